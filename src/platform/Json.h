@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace Engine {
+
+// Outcome of a parse: either a document or the reason there is none.
+struct JsonResult {
+    bool ok = false;
+    nlohmann::ordered_json value;
+    std::string error;
+};
+
+// JSON reading and writing that never throws to its caller. Documents keep their member order.
+class Json {
+public:
+    // Deep enough for every document the game reads; deep nesting only comes from hostile input.
+    static constexpr int kDefaultMaxDepth = 64;
+
+    // Parses `text`; a document nested deeper than `maxDepth` is refused, because copying or
+    // dumping a very deep tree recurses and can exhaust the stack.
+    static JsonResult Parse(std::string_view text, int maxDepth = kDefaultMaxDepth);
+
+    // Serialises `value` (compact when indent < 0). Invalid UTF-8 in strings is replaced, not thrown.
+    static std::string Dump(const nlohmann::ordered_json& value, int indent = -1);
+};
+
+}  // namespace Engine
