@@ -1,0 +1,37 @@
+#pragma once
+#include <memory>
+
+#include "platform/Bitmap.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace Engine {
+
+// Pixels that can be drawn: an RGBA bitmap, uploaded to a renderer the first time it is drawn
+// there and kept until the texture or the renderer goes away.
+class Texture {
+public:
+    static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int width() const { return bitmap_.width; }
+    int height() const { return bitmap_.height; }
+    const Bitmap& bitmap() const { return bitmap_; }
+    // The uploaded copy for `renderer` (made on first use); none if the upload failed.
+    SDL_Texture* GetSdlTexture(SDL_Renderer* renderer);
+    // Drops uploaded copies (the renderer is about to be destroyed).
+    void ReleaseGpu();
+
+private:
+    explicit Texture(Bitmap bitmap) : bitmap_(std::move(bitmap)) {}
+    Bitmap bitmap_;
+    SDL_Renderer* uploadedFor_ = nullptr;
+    SDL_Texture* uploaded_ = nullptr;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace Engine
