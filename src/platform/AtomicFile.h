@@ -1,0 +1,26 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <string>
+
+namespace Engine {
+
+// Replaces a file so that a crash or power cut leaves either the old or the new content:
+// write a temporary file in the same folder, fsync it, rename it over the target, fsync the
+// folder. Without the first fsync, ext4 can leave a zero-length file after a power cut.
+class AtomicFile {
+public:
+    enum class Step { Open, Write, Sync, Rename, SyncFolder };
+
+    // False with `error` set on failure; the target is then untouched and the temporary removed.
+    static bool Write(const std::string& path, const void* data, size_t size, std::string* error = nullptr);
+
+    // Temporaries that a killed process left beside `path`.
+    static void RemoveStaleTemporaries(const std::string& path);
+
+    // Crash tests: called before every step (and before every small chunk of the write), so a
+    // child process can kill itself at a chosen point. Empty function = no hook.
+    static void SetStepHookForTesting(std::function<void(Step)> hook);
+};
+
+}  // namespace Engine
