@@ -1,0 +1,7 @@
+#include "Groups.h"
+
+namespace Art {
+
+void GenerateCharacters(Output&, const Context&) {}
+
+}  // namespace Art

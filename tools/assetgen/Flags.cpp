@@ -1,0 +1,7 @@
+#include "Groups.h"
+
+namespace Art {
+
+void GenerateFlags(Output&, const Context&) {}
+
+}  // namespace Art

@@ -1,0 +1,7 @@
+#include "Groups.h"
+
+namespace Art {
+
+void GenerateSounds(Output&, const Context&) {}
+
+}  // namespace Art

@@ -1,0 +1,7 @@
+#include "Groups.h"
+
+namespace Art {
+
+void GenerateTexts(Output&, const Context&) {}
+
+}  // namespace Art

@@ -1,0 +1,7 @@
+#include "Groups.h"
+
+namespace Art {
+
+void GenerateThumbs(Output&, const Context&) {}
+
+}  // namespace Art

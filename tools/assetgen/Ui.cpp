@@ -1,0 +1,7 @@
+#include "Groups.h"
+
+namespace Art {
+
+void GenerateUi(Output&, const Context&) {}
+
+}  // namespace Art

@@ -1,0 +1,7 @@
+#include "Groups.h"
+
+namespace Art {
+
+void GenerateWearables(Output&, const Context&) {}
+
+}  // namespace Art
