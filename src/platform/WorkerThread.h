@@ -1,0 +1,36 @@
+#pragma once
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace Engine {
+
+// Runs one job on its own thread. The main thread polls IsDone() once a frame; after it reads
+// true, everything the job wrote is visible to it (the flag is released after the job). The
+// thread is joined by Join(), by the destructor, or for every worker alive by JoinAll() at quit.
+class WorkerThread {
+public:
+    WorkerThread();
+    ~WorkerThread();
+    WorkerThread(const WorkerThread&) = delete;
+    WorkerThread& operator=(const WorkerThread&) = delete;
+
+    // False when a job is still running; a finished worker can run another.
+    bool Start(std::function<void()> job);
+    bool IsDone() const;
+    bool IsRunning() const;
+    // Why the job failed (it threw), valid once IsDone(); empty after a clean run.
+    const std::string& Error() const;
+    void Join();
+
+    static void JoinAll();
+
+private:
+    struct Shared;
+    std::shared_ptr<Shared> shared_;
+    std::thread thread_;
+};
+
+}  // namespace Engine
