@@ -97,6 +97,7 @@ void DontDestroyOnLoad(GameObject* object);
 }  // namespace Engine
 
 #include "platform/Component.h"
+#include "platform/RectTransform.h"
 
 namespace Engine {
 

@@ -234,6 +234,9 @@ void SceneManager::LoadSceneNow(int buildIndex, LoadSceneMode mode) {
 
 void SceneManager::Reset() {
     auto& d = D();
+    // A teardown is not a scene change: nobody hears about it.
+    d.loaded.Clear();
+    d.unloaded.Clear();
     while (!d.scenes.empty()) UnloadNow(d.scenes.back().get());
     if (d.persistent)
         while (!d.persistent->rootStorage().empty()) World::DestroyImmediate(d.persistent->rootStorage().back().get());
