@@ -1,7 +1,186 @@
+#include <string>
+
 #include "Groups.h"
+#include "Looks.h"
 
 namespace Art {
 
-void GenerateCharacters(Output&, const Context&) {}
+using namespace ArtCatalog;
+
+namespace {
+
+float LipsDy(int girl) { return -kCharacters[size_t(girl - 1)].lipsOffset.y; }
+bool BigLips(int girl) { return kCharacters[size_t(girl - 1)].bigLips; }
+
+// Both sides at once: draws `f` for the left side, then mirrored for the right.
+template <typename F>
+void Both(Svg& s, F f) {
+    f();
+    s.MirrorX(kCx);
+    f();
+    s.Pop();
+}
+
+void DrawEyeBase(Svg& s, const Girl& g) {
+    Both(s, [&] {
+        s.Ellipse(252, 240, 27, 31, Rgb(0xffffff), OutlineColor(Darker(g.skin, 0.6f)));
+        s.Circle(254, 246, 19, g.eyes);
+        s.Circle(254, 247, 9, Darker(g.eyes, 0.8f), Flat());
+        s.Circle(261, 238, 6, Rgb(0xffffff), Flat());
+        s.Circle(248, 254, 3, Rgb(0xffffff), Flat());
+    });
+}
+
+}  // namespace
+
+std::string MouthPath(bool big, float dy) {
+    Path p;
+    if (big) {
+        p.M(265, 309 + dy).C(280, 306 + dy, 292, 310 + dy, 300, 315 + dy).C(308, 310 + dy, 320, 306 + dy, 335, 309 + dy);
+        p.C(326, 340 + dy, 274, 340 + dy, 265, 309 + dy).Z();
+    } else {
+        // A smile: corners up, a soft dip in the middle of the upper lip.
+        p.M(273, 310 + dy).C(286, 314 + dy, 294, 317 + dy, 300, 318 + dy).C(306, 317 + dy, 314, 314 + dy, 327, 310 + dy);
+        p.C(320, 335 + dy, 280, 335 + dy, 273, 310 + dy).Z();
+    }
+    return p.str();
+}
+
+void DrawHand(Svg& s, const Girl& g, bool forearm) {
+    if (forearm) s.Shape(Path::Blob({{184, 512}, {213, 516}, {196, 626}, {164, 624}}, 0.6f), g.skin);
+    s.Shape(Path::Blob({{162, 624}, {190, 622}, {197, 642}, {190, 668}, {172, 677}, {157, 665}, {153, 642}}), g.skin);
+    s.Stroke(Path().M(181, 652).Q(186, 660, 182, 668).str(), Darker(g.skin, 0.4f), 2.5f);
+}
+
+void DrawBody(Svg& s, int girl) {
+    const Girl& g = GirlLook(girl);
+    const Color skin = g.skin;
+    // Legs and shoes.
+    Both(s, [&] {
+        s.Shape(Path::Blob({{246, 640}, {286, 640}, {283, 800}, {277, 938}, {251, 938}, {245, 800}}, 0.7f), skin);
+        s.Shape(Path::Blob({{232, 950}, {250, 932}, {282, 934}, {290, 952}, {280, 964}, {238, 964}}, 0.8f), g.shoes);
+    });
+    // Arms (upper arm to hand, one piece).
+    Both(s, [&] {
+        s.Shape(Path::Blob({{214, 394}, {240, 412}, {213, 520}, {195, 628}, {163, 626}, {183, 516}, {198, 410}}, 0.7f),
+                skin);
+        DrawHand(s, g, false);
+    });
+    // Plain vest and shorts under everything.
+    s.Shape(Path::Blob({{228, 600}, {372, 600}, {382, 688}, {308, 694}, {300, 664}, {292, 694}, {218, 688}}, 0.45f),
+            Mix(g.base, Rgb(0x9ab0d0), 0.25f));
+    s.Shape(Path::RoundRect(282, 345, 36, 60, 14), skin);
+    s.Shape(Path::Blob({{232, 400}, {270, 392}, {300, 414}, {330, 392}, {368, 400}, {366, 470}, {358, 560},
+                        {364, 612}, {236, 612}, {242, 560}, {234, 470}}, 0.55f),
+            g.base);
+    // Ears and head.
+    Both(s, [&] { s.Ellipse(174, 250, 15, 23, skin); });
+    s.Shape(Path::Blob({{300, 103}, {390, 124}, {428, 200}, {421, 285}, {382, 345}, {300, 369}, {218, 345}, {179, 285},
+                        {172, 200}, {210, 124}}),
+            skin);
+    // Face: brows, eyes, nose, natural cheeks, mouth.
+    const Color brow = Darker(HairColor(kCharacters[size_t(girl - 1)].defaultHair), 0.2f);
+    Both(s, [&] { s.Stroke(Path().M(228, 201).Q(252, 187, 277, 197).str(), brow, 7); });
+    DrawEyeBase(s, g);
+    s.Stroke(Path().M(295, 285).Q(300, 290, 305, 285).str(), Darker(skin, 0.35f), 4);
+    Both(s, [&] { s.Ellipse(228, 292, 22, 12, Mix(skin, Rgb(0xff8fa0), 0.35f), Flat()); });
+    if (g.freckles) {
+        Both(s, [&] {
+            for (auto [x, y] : {std::pair{218, 280}, {230, 274}, {240, 283}, {225, 290}})
+                s.Circle(float(x), float(y), 2.4f, Darker(skin, 0.3f), Flat());
+        });
+    }
+    const Color lips = Mix(skin, Rgb(0xd8546e), 0.45f);
+    s.Shape(MouthPath(BigLips(girl), LipsDy(girl)), lips, OutlineColor(Darker(lips, 0.5f)));
+}
+
+namespace {
+
+void DrawLashes(Svg& s, Color c, float width, float flick) {
+    Both(s, [&] {
+        s.Stroke(Path().M(224, 238).Q(226, 207, 252, 207).Q(277, 207, 281, 232).str(), c, width);
+        s.Stroke(Path().M(226, 226).L(226 - 11 * flick, 216 - 9 * flick).str(), c, width * 0.8f);
+        s.Stroke(Path().M(231, 216).L(224 - 8 * flick, 204 - 10 * flick).str(), c, width * 0.8f);
+        s.Stroke(Path().M(240, 210).L(236 - 4 * flick, 197 - 10 * flick).str(), c, width * 0.8f);
+    });
+}
+
+void Eyelashes(Output& out, int girl) {
+    Svg s = SlotCanvas(Slot::kEyes);
+    const Color c = Darker(HairColor(kCharacters[size_t(girl - 1)].defaultHair), 0.5f);
+    DrawLashes(s, c, 4.5f, 0.8f + 0.08f * float(girl % 3));
+    out.Sprite(std::string("Gameplay/Characters/eye_lashes_") + std::to_string(girl), s, kPpuFace);
+}
+
+void FaceLayers(Output& out) {
+    auto name = [](const char* fmt, int n) {
+        std::string s = fmt;
+        return s.replace(s.find("{0}"), 3, std::to_string(n));
+    };
+    for (int n = 1; n <= kFaceLayerColorCount; ++n) {
+        {  // mascara: fuller lashes in the colour
+            Svg s = SlotCanvas(Slot::kEyes);
+            DrawLashes(s, MakeupColor(0, n), 7.0f, 1.25f);
+            out.Sprite(name(kMascaraPath, n), s, kPpuFace);
+        }
+        for (bool big : {false, true}) {  // lipstick
+            Svg s = SlotCanvas(big ? Slot::kLipsBig : Slot::kLipsSmall);
+            const Color c = MakeupColor(1, n);
+            s.Shape(MouthPath(big, 0), c, NoOutline());
+            s.Ellipse(big ? 290 : 292, big ? 324 : 323, big ? 11 : 8, 3.5f, Rgb(0xffffff), Flat());
+            out.Sprite(name(big ? kLipstickBigPath : kLipstickSmallPath, n), s, kPpuFace);
+        }
+        {  // blush: soft round glow on both cheeks
+            Svg s = SlotCanvas(Slot::kCheeks);
+            const std::string g = s.RadialGradient(MakeupColor(2, n), 0.85f, MakeupColor(2, n), 0.0f);
+            Both(s, [&] { s.GradientFill(Path::Ellipse(228, 290, 34, 22), g); });
+            out.Sprite(name(kBlushPath, n), s, kPpuFace);
+        }
+        {  // eye shadow: a soft crescent over each upper lid
+            Svg s = SlotCanvas(Slot::kEyes);
+            const std::string g = s.LinearGradient(MakeupColor(3, n), 0.95f, MakeupColor(3, n), 0.35f);
+            Both(s, [&] {
+                s.GradientFill(Path().M(221, 238).C(220, 196, 284, 196, 284, 238).C(272, 214, 233, 214, 221, 238).Z().str(), g);
+            });
+            out.Sprite(name(kEyeShadowPath, n), s, kPpuFace);
+        }
+    }
+    for (int n = 1; n <= kEyeColorCount; ++n) {
+        Svg s = SlotCanvas(Slot::kEyes);
+        const Color c = EyeColor(n);
+        Both(s, [&] {
+            s.Circle(254, 246, 19, c);
+            s.Circle(254, 247, 9, Darker(c, 0.8f), Flat());
+            s.Circle(261, 238, 6, Rgb(0xffffff), Flat());
+            s.Circle(248, 254, 3, Rgb(0xffffff), Flat());
+        });
+        out.Sprite(name(kEyeColorPath, n), s, kPpuFace);
+    }
+}
+
+}  // namespace
+
+void GenerateCharacters(Output& out, const Context&) {
+    for (int girl = 1; girl <= kCharacterCount; ++girl) {
+        const std::string stem = "Gameplay/Characters/girl" + std::to_string(girl);
+        Svg body = BodyCanvas();
+        DrawBody(body, girl);
+        out.Sprite(stem, body, kPpuBody);
+        for (bool forearm : {false, true}) {
+            Svg s = SlotCanvas(Slot::kHands);
+            Both(s, [&] { DrawHand(s, GirlLook(girl), forearm); });
+            out.Sprite(stem + (forearm ? "_hand2" : "_hand"), s, kPpuBody);
+        }
+        Eyelashes(out, girl);
+        // Portrait for the selection screen: head and hair on a round tile.
+        Svg p(130, 40, 340, 340);
+        p.Circle(300, 210, 165, Lighter(Palette(girl * 2), 0.55f));
+        DrawBody(p, girl);
+        DrawHair(p, girl, HairColor(kCharacters[size_t(girl - 1)].defaultHair));
+        DrawLashes(p, Darker(HairColor(kCharacters[size_t(girl - 1)].defaultHair), 0.5f), 4.5f, 0.9f);
+        out.Sprite("UI/Select/portrait_" + std::to_string(girl), p, 100);
+    }
+    FaceLayers(out);
+}
 
 }  // namespace Art
