@@ -3,9 +3,11 @@
 #include <array>
 
 #include "platform/Application.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/Routine.h"
 #include "platform/Time.h"
 #include "platform/Tween.h"
+#include "platform/WebRequests.h"
 #include "platform/World.h"
 
 namespace Engine {
@@ -31,6 +33,7 @@ void Runtime::Boot(std::vector<SceneEntry> buildList) {
 
 void Runtime::Step(double unscaledDelta) {
     Time::BeginFrame(unscaledDelta);
+    WebRequests::Poll();  // completion callbacks run on this thread, before the frame's updates
     RunHooks(FramePhase::BeginFrame);
     World::RunStarts();
     World::RunUpdates();
@@ -43,6 +46,7 @@ void Runtime::Step(double unscaledDelta) {
     World::FlushDestroyed();
     SceneManager::ProcessPending();
     RunHooks(FramePhase::EndFrame);
+    PlayerPrefs::SaveIfDirty();
 }
 
 void Runtime::StepFrames(int frames) {

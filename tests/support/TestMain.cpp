@@ -1,6 +1,29 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+// Every test process gets its own home, so no test reads or writes the real user's folders.
+void UseFreshHome() {
+    std::string base = std::filesystem::temp_directory_path().string() + "/tuvo-test-XXXXXX";
+    if (!mkdtemp(base.data())) return;
+    for (const char* sub : {"/config", "/data", "/cache", "/Pictures"})
+        std::filesystem::create_directories(base + sub);
+    setenv("HOME", base.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (base + "/config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (base + "/data").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (base + "/cache").c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+}
+}  // namespace
+
 int main(int argc, char** argv) {
+    UseFreshHome();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
