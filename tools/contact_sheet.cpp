@@ -53,6 +53,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path src = argv[1];
+    if (!fs::is_directory(src)) {
+        std::fprintf(stderr, "%s is not a folder\n", src.string().c_str());
+        return 1;
+    }
     const int cell = argc > 3 ? std::max(64, std::atoi(argv[3])) : 200;
     std::vector<Item> items = fs::exists(src / "index.json") ? ListAtlas(src) : ListFolder(src);
     if (items.empty()) {
