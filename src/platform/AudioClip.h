@@ -1,0 +1,54 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace Engine {
+
+// A sound decoded once into the mixer's format. Pitched copies are made on first use and kept,
+// one per pitch, for as long as the clip lives. Without an audio device a clip still knows its
+// length, so timing works while nothing is heard.
+class AudioClip {
+public:
+    // Files larger than this are refused before decoding.
+    static constexpr size_t kMaxFileBytes = 64u * 1024u * 1024u;
+
+    // Decodes WAV bytes; none (with a logged error) when they are not a readable WAV.
+    static std::shared_ptr<AudioClip> FromWav(const std::vector<uint8_t>& bytes, std::string name);
+    ~AudioClip();
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+
+    const std::string& name() const { return name_; }
+    // Seconds at pitch 1.
+    float length() const { return static_cast<float>(lengthSeconds_); }
+    double lengthSeconds() const { return lengthSeconds_; }
+    // Whether there are samples to hand to the mixer (false while the device is unavailable).
+    bool hasSamples() const { return chunk_ != nullptr; }
+
+    // The chunk to play at `pitch` (the decoded chunk itself at pitch 1); none without samples.
+    Mix_Chunk* ChunkForPitch(float pitch);
+    // Seconds that the chunk for `pitch` lasts.
+    double LengthAtPitch(float pitch);
+
+    // Pitches are cached at this resolution.
+    static int PitchKey(float pitch);
+
+private:
+    AudioClip() = default;
+    static double SecondsOfBytes(uint32_t bytes);
+    static bool ReadWavLength(const std::vector<uint8_t>& bytes, double& seconds);
+
+    std::string name_;
+    double lengthSeconds_ = 0;
+    Mix_Chunk* chunk_ = nullptr;
+    std::map<int, Mix_Chunk*> pitched_;
+};
+
+using AudioClipPtr = std::shared_ptr<AudioClip>;
+
+}  // namespace Engine
