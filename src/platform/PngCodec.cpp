@@ -129,8 +129,12 @@ PngCodec::DecodeResult PngCodec::Decode(const void* data, size_t size, const Lim
         result.error = std::string("damaged PNG: ") + IMG_GetError();
         return result;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(decoded);
+    // RGBA files already arrive in the wanted layout; only other kinds need a conversion pass.
+    SDL_Surface* rgba = decoded;
+    if (decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(decoded);
+    }
     if (!rgba) {
         result.error = std::string("cannot convert PNG pixels: ") + SDL_GetError();
         return result;
