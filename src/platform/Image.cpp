@@ -1,0 +1,46 @@
+#include "platform/Image.h"
+
+#include "platform/Canvas.h"
+#include "platform/RectTransform.h"
+
+namespace Engine {
+
+void Image::SetFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }
+
+// Canvas units per sprite pixel: a canvas counts `referencePixelsPerUnit` per world unit.
+float Image::PixelsPerUnitScale() const {
+    Canvas* c = canvas();
+    const float ref = c ? c->referencePixelsPerUnit : 100.f;
+    const float ppu = sprite && sprite->pixelsPerUnit() > 0 ? sprite->pixelsPerUnit() : 100.f;
+    return ref / ppu;
+}
+
+void Image::SetNativeSize() {
+    if (!sprite) return;
+    RectTransform* t = transform();
+    t->anchorMax = t->anchorMin;
+    t->sizeDelta = sprite->rect().size() * PixelsPerUnitScale();
+}
+
+Rect Image::DrawRect() const {
+    Rect r = transform()->rect();
+    if (!preserveAspect || !sprite || sprite->rect().height <= 0 || r.height <= 0) return r;
+    const float spriteRatio = sprite->rect().width / sprite->rect().height;
+    const float rectRatio = r.width / r.height;
+    const Vector2 pivot = transform()->pivot;
+    if (spriteRatio > rectRatio) {
+        const float h = r.width / spriteRatio;
+        r.y += (r.height - h) * pivot.y;
+        r.height = h;
+    } else {
+        const float w = r.height * spriteRatio;
+        r.x += (r.width - w) * pivot.x;
+        r.width = w;
+    }
+    return r;
+}
+
+float Image::preferredWidth() const { return sprite ? sprite->rect().width * PixelsPerUnitScale() : 0.f; }
+float Image::preferredHeight() const { return sprite ? sprite->rect().height * PixelsPerUnitScale() : 0.f; }
+
+}  // namespace Engine

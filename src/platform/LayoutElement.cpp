@@ -1,0 +1,7 @@
+#include "platform/LayoutElement.h"
+
+namespace Engine {
+
+LayoutElement::LayoutElement() { wantsUpdate_ = false; }
+
+}  // namespace Engine

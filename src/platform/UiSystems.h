@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Engine {
+
+// Hooks the per-frame systems of the UI into the frame loop, once, in a fixed order:
+//   begin frame:  canvases fit the screen, then input becomes pointer events;
+//   after update: canvases, the layout pass, trigger contacts, animator poses, particles.
+// Every UI component calls EnsureInstalled when it is made, so a program that uses the UI
+// has the systems without wiring them.
+class UiSystems {
+public:
+    static void EnsureInstalled();
+};
+
+}  // namespace Engine
