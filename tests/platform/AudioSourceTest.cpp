@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL_mixer.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -252,4 +254,36 @@ TEST_F(AudioSourceTest, DamagedWavIsRefusedWithALogLine) {
         EXPECT_EQ(AudioClip::FromWav(input, "broken"), nullptr);
         EXPECT_TRUE(Log::Contains("broken", LogLevel::Error));
     }
+}
+
+TEST_F(AudioSourceTest, LoopFlagChangedMidPlayFinishesOrRepeatsTheCurrentPass) {
+    source->clip = Tone(0.5);
+    source->loop = true;
+    source->Play();
+    Runtime::StepFrames(45);  // half way through the second pass
+    source->loop = false;
+    EXPECT_NEAR(FramesUntilSilent(source), 15, 1);
+
+    source->loop = false;
+    source->Play();
+    Runtime::StepFrames(15);
+    source->loop = true;
+    Runtime::StepFrames(90);
+    ASSERT_TRUE(source->isPlaying());
+    const auto voices = AudioSystem::Voices(source);
+    ASSERT_EQ(voices.size(), 1u);
+    if (voices[0].channel >= 0) {
+        EXPECT_TRUE(Mix_Playing(voices[0].channel)) << "the whole clip loops again after the first pass";
+    }
+}
+
+TEST_F(AudioSourceTest, MixerChannelIsHaltedWhenTheVoiceTimeIsUp) {
+    if (!AudioSystem::deviceOpen()) GTEST_SKIP() << "no audio device";
+    source->PlayOneShot(Tone(0.5));
+    const int channel = AudioSystem::Voices(source)[0].channel;
+    ASSERT_GE(channel, 0);
+    EXPECT_TRUE(Mix_Playing(channel));
+    FramesUntilSilent(source);
+    // The dummy device plays at wall-clock speed and would still be busy with it.
+    EXPECT_FALSE(Mix_Playing(channel));
 }
