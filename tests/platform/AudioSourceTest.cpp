@@ -45,6 +45,7 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         EngineFixture::SetUp();
         AudioSystem::Reset();
+        AudioSystem::EnsureOpen();  // each test may be a process of its own
         Runtime::Boot({SceneEntry{"Audio", [](Scene&) {}}});
         source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
     }
