@@ -1,0 +1,340 @@
+#include "platform/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/RectTransform.h"
+#include "platform/Runtime.h"
+#include "platform/Text.h"
+#include "platform/Texture.h"
+#include "platform/UiDrawOrder.h"
+
+namespace Engine {
+namespace {
+struct RendererState {
+    SDL_Renderer* renderer = nullptr;
+    bool hooked = false;
+    bool toWindow = false;
+    bool presentedSinceDraw = false;
+    int64_t frames = 0;
+    int drawCalls = 0;
+    int width = 0, height = 0;
+    bool clipOn = false;
+    SDL_Rect clip{0, 0, 0, 0};
+    std::vector<UiDrawItem> items;     // reused every frame
+    std::vector<SDL_Vertex> vertices;  // reused for fills and plain rectangles
+    std::vector<int> indices;
+};
+RendererState g_state;
+
+constexpr float kRadToDeg = 180.f / Mathf::PI;
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.f)); }
+SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+SDL_FPoint ToScreen(Vector2 world) { return {world.x, static_cast<float>(g_state.height) - world.y}; }
+
+// A grey copy of a texture for materials that desaturate, made once per texture.
+TexturePtr GreyVersion(const TexturePtr& source) {
+    static std::unordered_map<const Texture*, std::pair<std::weak_ptr<Texture>, TexturePtr>> cache;
+    auto it = cache.find(source.get());
+    if (it != cache.end() && it->second.first.lock() == source) return it->second.second;
+    if (cache.size() > 256) cache.clear();
+    Bitmap grey = source->bitmap();
+    for (size_t i = 0; i + 3 < grey.pixels.size(); i += 4) {
+        auto l = static_cast<uint8_t>((grey.pixels[i] * 77 + grey.pixels[i + 1] * 150 + grey.pixels[i + 2] * 29) >> 8);
+        grey.pixels[i] = grey.pixels[i + 1] = grey.pixels[i + 2] = l;
+    }
+    TexturePtr t = Texture::FromBitmap(std::move(grey));
+    cache[source.get()] = {source, t};
+    return t;
+}
+
+// The ray from `c` at `angle` (radians, counter-clockwise) to where it leaves `r`.
+Vector2 RayToEdge(Vector2 c, float angle, const Rect& r) {
+    float dx = std::cos(angle), dy = std::sin(angle);
+    float tx = dx > 1e-6f ? (r.x + r.width - c.x) / dx : dx < -1e-6f ? (r.x - c.x) / dx : 1e30f;
+    float ty = dy > 1e-6f ? (r.y + r.height - c.y) / dy : dy < -1e-6f ? (r.y - c.y) / dy : 1e30f;
+    float t = std::max(0.f, std::min(tx, ty));
+    return {c.x + dx * t, c.y + dy * t};
+}
+
+// Centre and angular range (degrees, counter-clockwise) that a radial fill sweeps.
+void RadialFrame(const Image& image, const Rect& r, Vector2& centre, float& start, float& span) {
+    int o = image.fillOrigin & 3;
+    switch (image.fillMethod) {
+        case Image::FillMethod::Radial90: {
+            const Vector2 corners[] = {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height},
+                                       {r.x + r.width, r.y}};
+            const float starts[] = {0, 270, 180, 90};
+            centre = corners[o], start = starts[o], span = 90;
+            break;
+        }
+        case Image::FillMethod::Radial180: {
+            const Vector2 mids[] = {{r.x + r.width / 2, r.y}, {r.x, r.y + r.height / 2},
+                                    {r.x + r.width / 2, r.y + r.height}, {r.x + r.width, r.y + r.height / 2}};
+            const float starts[] = {0, 270, 180, 90};
+            centre = mids[o], start = starts[o], span = 180;
+            break;
+        }
+        default: {
+            const float starts[] = {270, 0, 90, 180};
+            centre = r.center(), start = starts[o], span = 360;
+            break;
+        }
+    }
+}
+}  // namespace
+
+Color Renderer::clearColor = Color::Black();
+
+void Renderer::Attach(SDL_Renderer* renderer) {
+    g_state.renderer = renderer;
+    g_state.frames = 0;
+    g_state.presentedSinceDraw = false;
+    g_state.clipOn = false;
+    if (!g_state.hooked) {
+        g_state.hooked = true;
+        Runtime::AddHook(FramePhase::Render, [] { DrawFrame(); });
+    }
+}
+
+SDL_Renderer* Renderer::sdlRenderer() { return g_state.renderer; }
+void Renderer::SetPresentsToWindow(bool window) { g_state.toWindow = window; }
+int64_t Renderer::framesDrawn() { return g_state.frames; }
+int Renderer::drawCalls() { return g_state.drawCalls; }
+
+void Renderer::SetClip(bool clipped, const Rect& worldClip) {
+    if (!clipped) {
+        if (g_state.clipOn) SDL_RenderSetClipRect(g_state.renderer, nullptr);
+        g_state.clipOn = false;
+        return;
+    }
+    int x0 = static_cast<int>(std::floor(worldClip.x));
+    int x1 = static_cast<int>(std::ceil(worldClip.x + worldClip.width));
+    int top = static_cast<int>(std::floor(g_state.height - (worldClip.y + worldClip.height)));
+    int bottom = static_cast<int>(std::ceil(g_state.height - worldClip.y));
+    SDL_Rect r{x0, top, x1 - x0, bottom - top};
+    if (g_state.clipOn && SDL_RectEquals(&r, &g_state.clip)) return;
+    SDL_RenderSetClipRect(g_state.renderer, &r);
+    g_state.clip = r;
+    g_state.clipOn = true;
+}
+
+void Renderer::DrawFrame() {
+    SDL_Renderer* r = g_state.renderer;
+    if (!r) return;
+    if (SDL_GetRendererOutputSize(r, &g_state.width, &g_state.height) != 0) return;
+    g_state.drawCalls = 0;
+    SDL_RenderSetClipRect(r, nullptr);
+    g_state.clipOn = false;
+    SDL_Color c = ToSdl(clearColor);
+    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(r);
+    UiDrawOrder::CollectInto(g_state.items);
+    for (const UiDrawItem& item : g_state.items) {
+        // A mask that closed to nothing hides what it holds (SDL reads an empty clip as "none").
+        if (item.clipped && (item.clip.width <= 0 || item.clip.height <= 0)) continue;
+        float alpha = item.graphic ? item.graphic->InheritedAlpha() : 1.f;
+        if (alpha <= 0.f) continue;
+        SetClip(item.clipped, item.clip);
+        if (auto* image = dynamic_cast<Image*>(item.component)) DrawImage(*image, alpha);
+        else if (auto* text = dynamic_cast<Text*>(item.component)) DrawText(*text, alpha);
+    }
+    SDL_RenderSetClipRect(r, nullptr);
+    g_state.clipOn = false;
+    ++g_state.frames;
+    g_state.presentedSinceDraw = false;
+}
+
+void Renderer::Present() {
+    if (!g_state.renderer) return;
+    if (g_state.toWindow) SDL_RenderPresent(g_state.renderer);
+    g_state.presentedSinceDraw = true;
+}
+
+Bitmap Renderer::CaptureScreen() {
+    Bitmap out;
+    SDL_Renderer* r = g_state.renderer;
+    if (!r) {
+        Log::Error("Screen capture: nothing is being drawn");
+        return out;
+    }
+    // A window's back buffer is undefined after presenting: draw the same frame again.
+    if (g_state.toWindow && g_state.presentedSinceDraw) DrawFrame();
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(r, &w, &h) != 0 || w <= 0 || h <= 0) {
+        Log::Error(std::string("Screen capture: no output size: ") + SDL_GetError());
+        return out;
+    }
+    out.width = w;
+    out.height = h;
+    out.channels = 3;
+    out.pixels.resize(out.stride() * h);
+    if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGB24, out.pixels.data(), static_cast<int>(out.stride())) !=
+        0) {
+        Log::Error(std::string("Screen capture failed: ") + SDL_GetError());
+        return Bitmap{};
+    }
+    return out;
+}
+
+void Renderer::DrawTexturedQuad(SDL_Texture* texture, const Rect& source, const Affine2& m, const Rect& local,
+                                Color tint) {
+    Vector2 p0 = m.Apply(local.min());
+    Vector2 u = m.ApplyVector({local.width, 0});
+    Vector2 v = m.ApplyVector({0, local.height});
+    float w = u.Length(), h = v.Length();
+    if (w < 0.01f || h < 0.01f) return;
+    Vector2 centre = p0 + (u + v) * 0.5f;
+    SDL_FPoint c = ToScreen(centre);
+    float reach = (w + h) * 0.5f;
+    if (c.x + reach < 0 || c.y + reach < 0 || c.x - reach > g_state.width || c.y - reach > g_state.height) return;
+    SDL_Color col = ToSdl(tint);
+    SDL_SetTextureColorMod(texture, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(texture, col.a);
+    SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
+                 std::max(1, static_cast<int>(std::lround(source.width))),
+                 std::max(1, static_cast<int>(std::lround(source.height)))};
+    SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
+    // A negative determinant is a mirror; SDL mirrors before it rotates about the centre.
+    bool mirrored = u.x * v.y - u.y * v.x < 0;
+    float angle = -(std::atan2(v.y, v.x) * kRadToDeg - 90.f);
+    angle = std::remainder(angle, 360.f);
+    ++g_state.drawCalls;
+    if (!mirrored && std::fabs(angle) < 0.01f) {
+        SDL_RenderCopyF(g_state.renderer, texture, &src, &dst);
+        return;
+    }
+    SDL_RenderCopyExF(g_state.renderer, texture, &src, &dst, angle, nullptr,
+                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void Renderer::DrawSolidQuad(const Affine2& m, const Rect& local, Color tint) {
+    SDL_Color col = ToSdl(tint);
+    auto& v = g_state.vertices;
+    v.clear();
+    for (Vector2 p : {local.min(), Vector2{local.x + local.width, local.y}, local.max(),
+                      Vector2{local.x, local.y + local.height}})
+        v.push_back({ToScreen(m.Apply(p)), col, {0, 0}});
+    static const int kQuad[] = {0, 1, 2, 0, 2, 3};
+    ++g_state.drawCalls;
+    SDL_SetRenderDrawBlendMode(g_state.renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(g_state.renderer, nullptr, v.data(), 4, kQuad, 6);
+}
+
+void Renderer::DrawImage(Image& image, float alpha) {
+    Affine2 m = image.transform()->LocalToWorld();
+    Rect local = image.DrawRect();
+    Color tint = image.color;
+    tint.a = alpha;
+    if (image.material) {
+        tint.r *= image.material->tint.r, tint.g *= image.material->tint.g, tint.b *= image.material->tint.b;
+        tint.a *= image.material->tint.a;
+    }
+    if (!image.sprite || !image.sprite->texture()) {
+        DrawSolidQuad(m, local, tint);
+        return;
+    }
+    const Sprite& sprite = *image.sprite;
+    TexturePtr texture = sprite.texture();
+    float desaturate = image.material ? Mathf::Clamp01(image.material->desaturate) : 0.f;
+    if (desaturate >= 0.99f) texture = GreyVersion(texture);
+    SDL_Texture* sdl = texture->GetSdlTexture(g_state.renderer);
+    if (!sdl) return;
+    Rect src = sprite.rect();
+    bool radial = image.type == Image::Type::Filled && image.fillMethod != Image::FillMethod::Horizontal &&
+                  image.fillMethod != Image::FillMethod::Vertical;
+    if (image.type == Image::Type::Filled && !radial) {
+        float f = Mathf::Clamp01(image.fillAmount());
+        if (image.fillMethod == Image::FillMethod::Horizontal) {
+            float cut = local.width * (1 - f), srcCut = src.width * (1 - f);
+            if (image.fillOrigin == 1) local.x += cut, src.x += srcCut;
+            local.width -= cut, src.width -= srcCut;
+        } else {
+            float cut = local.height * (1 - f), srcCut = src.height * (1 - f);
+            // Texture rows run top down, local y runs bottom up.
+            if (image.fillOrigin == 1) local.y += cut; else src.y += srcCut;
+            local.height -= cut, src.height -= srcCut;
+        }
+        if (f <= 0) return;
+    }
+    if (radial) {
+        DrawRadial(image, sdl, m, local, src, tint);
+        return;
+    }
+    DrawTexturedQuad(sdl, src, m, local, tint);
+    if (desaturate > 0.f && desaturate < 0.99f) {
+        SDL_Texture* grey = GreyVersion(texture)->GetSdlTexture(g_state.renderer);
+        Color over = tint;
+        over.a *= desaturate;
+        if (grey) DrawTexturedQuad(grey, src, m, local, over);
+    }
+}
+
+void Renderer::DrawRadial(const Image& image, SDL_Texture* texture, const Affine2& m, const Rect& local,
+                          const Rect& src, Color tint) {
+    float f = Mathf::Clamp01(image.fillAmount());
+    if (f <= 0 || local.width <= 0 || local.height <= 0) return;
+    Vector2 centre;
+    float start = 0, span = 360;
+    RadialFrame(image, local, centre, start, span);
+    float from = image.fillClockwise ? start + span : start;
+    float to = image.fillClockwise ? from - span * f : from + span * f;
+    float lo = std::min(from, to), hi = std::max(from, to);
+    // The sector's outline: its two edges and every rectangle corner between them.
+    static std::vector<float> angles;
+    angles.clear();
+    angles.push_back(lo);
+    for (Vector2 corner : {local.min(), Vector2{local.x + local.width, local.y}, local.max(),
+                           Vector2{local.x, local.y + local.height}}) {
+        Vector2 d = corner - centre;
+        if (d.Length() < 1e-4f) continue;
+        float a = std::atan2(d.y, d.x) * kRadToDeg;
+        for (float k = -720; k <= 720; k += 360)
+            if (a + k > lo && a + k < hi) angles.push_back(a + k);
+    }
+    angles.push_back(hi);
+    std::sort(angles.begin(), angles.end());
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    SDL_Color col = ToSdl(tint);
+    auto vertex = [&](Vector2 p) {
+        float s = (p.x - local.x) / local.width, t = (p.y - local.y) / local.height;
+        SDL_FPoint uv{(src.x + s * src.width) / tw, (src.y + (1 - t) * src.height) / th};
+        return SDL_Vertex{ToScreen(m.Apply(p)), col, uv};
+    };
+    auto& v = g_state.vertices;
+    auto& idx = g_state.indices;
+    v.clear();
+    idx.clear();
+    v.push_back(vertex(centre));
+    for (float a : angles) v.push_back(vertex(RayToEdge(centre, a / kRadToDeg, local)));
+    for (int i = 1; i + 1 < static_cast<int>(v.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
+    ++g_state.drawCalls;
+    SDL_RenderGeometry(g_state.renderer, texture, v.data(), static_cast<int>(v.size()), idx.data(),
+                       static_cast<int>(idx.size()));
+}
+
+void Renderer::DrawText(Text& text, float alpha) {
+    Affine2 m = text.transform()->LocalToWorld();
+    float pixelsPerUnit = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+    if (pixelsPerUnit < 1e-4f) return;
+    Color tint = text.color;
+    tint.a = alpha;
+    for (const auto& line : text.PrepareForDrawing(pixelsPerUnit)) {
+        if (!line.texture) continue;
+        SDL_Texture* sdl = line.texture->GetSdlTexture(g_state.renderer);
+        if (!sdl) continue;
+        Rect src(0, 0, static_cast<float>(line.texture->width()), static_cast<float>(line.texture->height()));
+        DrawTexturedQuad(sdl, src, m, line.localRect, tint);
+    }
+}
+
+}  // namespace Engine

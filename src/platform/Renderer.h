@@ -1,0 +1,55 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/Bitmap.h"
+#include "platform/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace Engine {
+
+class Image;
+class Text;
+class Texture;
+
+// Draws the UI of every loaded scene (the persistent set included) once a frame, in the
+// Render phase: canvases by sorting order, then hierarchy order, masks clipping, images
+// stretched and tinted, texts, particles. World space (pixels, origin bottom left, y up) is
+// turned into SDL's top-left space here and nowhere else. Main thread only.
+class Renderer {
+public:
+    // Draws into `renderer` from now on (none: stop drawing). Adds the Render hook once.
+    static void Attach(SDL_Renderer* renderer);
+    static SDL_Renderer* sdlRenderer();
+    // Whether presenting shows the frame on a window (false: drawing into a memory surface).
+    static void SetPresentsToWindow(bool window);
+
+    static Color clearColor;
+
+    // Clears and draws the whole frame now (the Render hook calls this).
+    static void DrawFrame();
+    // Shows the drawn frame (a no-op when drawing into a surface).
+    static void Present();
+
+    // The last fully drawn frame as 24-bit RGB, rows top to bottom; empty when nothing is
+    // attached or reading failed (logged). Call it from an end-of-frame wait, or between frames.
+    static Bitmap CaptureScreen();
+
+    // Frames drawn since the renderer was attached, and draw calls of the last frame.
+    static int64_t framesDrawn();
+    static int drawCalls();
+
+private:
+    static void DrawImage(Image& image, float alpha);
+    static void DrawText(Text& text, float alpha);
+    static void DrawTexturedQuad(SDL_Texture* texture, const Rect& source, const Affine2& world, const Rect& local,
+                                 Color tint);
+    static void DrawRadial(const Image& image, SDL_Texture* texture, const Affine2& world, const Rect& local,
+                           const Rect& source, Color tint);
+    static void DrawSolidQuad(const Affine2& world, const Rect& local, Color tint);
+    static void SetClip(bool clipped, const Rect& worldClip);
+};
+
+}  // namespace Engine
