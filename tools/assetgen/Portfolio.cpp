@@ -74,7 +74,7 @@ void Picture(Output& out, const std::string& url, float w, float h, int kind) {
         st.opacity = 0.25f;
         s.Circle(w * float((i * 37 + kind * 11) % 100) / 100.0f, h * float((i * 53 + kind * 7) % 100) / 100.0f, h * 0.12f, Rgb(0xffffff), st);
     }
-    const float k = std::min(w, h) / 200.0f;
+    const float k = std::min(w, h) / 200.0f * (w > h * 2 ? 1.5f : 1.0f);  // banners: a bigger motif
     Motif(s, kind, w > h ? h * 0.6f : w / 2, h / 2, k);
     out.Sprite(rel, s);
 }
