@@ -1,6 +1,8 @@
 #include "platform/UiSystems.h"
 
 #include "platform/Canvas.h"
+#include "platform/EventSystem.h"
+#include "platform/Input.h"
 #include "platform/LayoutRebuilder.h"
 #include "platform/Runtime.h"
 
@@ -10,8 +12,13 @@ void UiSystems::EnsureInstalled() {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    Runtime::AddHook(FramePhase::BeginFrame, [] { Canvas::RefreshAll(); });
+    Runtime::AddHook(FramePhase::BeginFrame, [] {
+        Canvas::RefreshAll();
+        Input::ProcessFrame();
+    });
     Runtime::AddHook(FramePhase::AfterUpdate, [] {
+        // Before the frame's deferred destruction: handlers on their way out end their gestures.
+        EventSystem::CheckGestures();
         Canvas::RefreshAll();
         LayoutRebuilder::RebuildAll();
     });
