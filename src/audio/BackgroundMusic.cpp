@@ -1,12 +1,54 @@
 #include "audio/BackgroundMusic.h"
 
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/SceneManager.h"
+
 namespace TuvoCore {
 
-BackgroundMusic* BackgroundMusic::instance = nullptr;
+Engine::Ref<BackgroundMusic> BackgroundMusic::instance;
 
-void BackgroundMusic::Awake() {}
-void BackgroundMusic::OnDestroy() {}
-void BackgroundMusic::AddAudio(const Name_Audio&) {}
-void BackgroundMusic::LoadBackgroundMusic(Engine::Scene*) {}
+void BackgroundMusic::Awake() {
+    if (instance && instance.get() != this) {
+        Engine::Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    audioSource = GetComponent<Engine::AudioSource>();
+    if (!audioSource) {
+        Engine::Log::Warning("BackgroundMusic: the service object has no audio player; a looping one is added.",
+                             gameObject());
+        auto* source = gameObject()->AddComponent<Engine::AudioSource>();
+        source->playOnAwake = false;
+        source->loop = true;
+        audioSource = source;
+    }
+    sceneLoadedToken_ = Engine::SceneManager::sceneLoaded().Add(
+        [this](Engine::Scene* scene, Engine::LoadSceneMode) { LoadBackgroundMusic(scene); });
+    Engine::DontDestroyOnLoad(gameObject());
+}
+
+void BackgroundMusic::OnDestroy() {
+    if (sceneLoadedToken_ != 0) Engine::SceneManager::sceneLoaded().Remove(sceneLoadedToken_);
+    sceneLoadedToken_ = 0;
+}
+
+void BackgroundMusic::AddAudio(const Name_Audio& audios) {
+    for (const auto& [sceneName, config] : audios)
+        if (!bgMusics.Add(sceneName, config)) return;
+}
+
+void BackgroundMusic::LoadBackgroundMusic(Engine::Scene* scene) {
+    if (!scene || !audioSource) return;
+    const auto* entry = bgMusics.Find(scene->name());
+    if (!entry || !*entry) return;
+    const BackgroundMusicConfig& config = **entry;
+    // The same clip goes on from where it is, at the volume it started with.
+    if (config.audioClip == audioSource->clip) return;
+    audioSource->clip = config.audioClip;
+    audioSource->volume = config.volume;
+    audioSource->pitch = config.pitch;
+    audioSource->Play();
+}
 
 }  // namespace TuvoCore

@@ -1,25 +1,30 @@
 #pragma once
+#include "audio/Name_Audio.h"
 #include "platform/AudioSource.h"
 #include "platform/Component.h"
+#include "platform/Event.h"
 #include "platform/Scene.h"
 
 namespace TuvoCore {
 
-class Name_Audio;
-
 // The persistent service that plays each scene's background music on its own audio player.
+// A scene with an entry switches the music; a scene without one leaves it running.
 class BackgroundMusic : public Engine::Component {
 public:
-    static BackgroundMusic* instance;
+    static Engine::Ref<BackgroundMusic> instance;
 
     void AddAudio(const Name_Audio& audios);
     void LoadBackgroundMusic(Engine::Scene* scene);
+
+    Engine::AudioSource* player() const { return audioSource.get(); }
 
     void Awake() override;
     void OnDestroy() override;
 
 private:
     Engine::Ref<Engine::AudioSource> audioSource;
+    Name_Audio bgMusics;
+    Engine::EventToken sceneLoadedToken_ = 0;
 };
 
 }  // namespace TuvoCore

@@ -1,19 +1,163 @@
 #include "audio/SoundManager.h"
 
+#include <random>
+
+#include "platform/GameObject.h"
+#include "platform/Resources.h"
+#include "platform/Log.h"
+
 namespace TuvoCore {
 
-SoundManager* SoundManager::instance = nullptr;
+using Engine::Log;
 
-void SoundManager::Awake() {}
-void SoundManager::Start() {}
+Engine::Ref<SoundManager> SoundManager::instance;
+
+Engine::Event<const std::string&, float, float, int32_t, bool>& SoundManager::playCalled() {
+    static Engine::Event<const std::string&, float, float, int32_t, bool> event;
+    return event;
+}
+
+void SoundManager::Awake() {
+    if (instance && instance.get() != this) {
+        Engine::Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    auto* own = GetComponent<Engine::AudioSource>();
+    if (!own) {
+        Log::Warning("SoundManager: the service object has no audio player; channel 0 gets a new one.", gameObject());
+        own = gameObject()->AddComponent<Engine::AudioSource>();
+        own->playOnAwake = false;
+    }
+    audioSources[0] = own;
+    Engine::DontDestroyOnLoad(gameObject());
+}
+
+void SoundManager::Start() { RegisterClips(); }
+
 void SoundManager::OnApplicationQuit() { _applicationIsQuitting = true; }
 
-void SoundManager::Play(const std::string&, float, float, int32_t, bool) {}
-void SoundManager::PlayDelayed(const std::string&, float, float, float, int32_t, bool) {}
-void SoundManager::PlayEvent(const std::string&, int32_t) {}
-float SoundManager::GetSoundLength(const std::string&) { return 0.f; }
-bool SoundManager::IsPlaying(int32_t) { return false; }
-void SoundManager::Stop(int32_t) {}
-void SoundManager::AddAudioEvents(const Name_AudioEvent&) {}
+void SoundManager::RegisterClips() {
+    // Both folders load first; the game's clips are entered before the framework's.
+    auto core = Engine::Resources::LoadAllAudio(CORE_SOUND_FOLDER);
+    auto game = Engine::Resources::LoadAllAudio(GAME_SOUND_FOLDER);
+    if (EnterClips(game)) EnterClips(core);
+}
+
+bool SoundManager::EnterClips(const std::vector<Engine::AudioClipPtr>& clips) {
+    for (const auto& clip : clips) {
+        if (!audioClips.emplace(clip->name(), clip).second) {
+            Log::Error("SoundManager: an item with the same key has already been added. Key: " + clip->name());
+            return false;
+        }
+    }
+    return true;
+}
+
+Engine::AudioSource* SoundManager::Channel(int32_t channel) const {
+    auto it = audioSources.find(channel);
+    return it == audioSources.end() ? nullptr : it->second.get();
+}
+
+Engine::AudioSource* SoundManager::ChannelOrNew(int32_t channel) {
+    if (auto* source = Channel(channel)) return source;
+    auto* source = gameObject()->AddComponent<Engine::AudioSource>();
+    source->playOnAwake = false;
+    audioSources[channel] = source;
+    return source;
+}
+
+void SoundManager::Play(const std::string& clipName, float volume, float pitch, int32_t channel, bool loop) {
+    playCalled().Raise(clipName, volume, pitch, channel, loop);
+    auto found = audioClips.find(clipName);
+    if (found == audioClips.end()) {
+        Log::Error("The clipName [" + clipName + "] was not found!");
+        return;
+    }
+    auto* source = ChannelOrNew(channel);
+    source->volume = volume;
+    source->pitch = pitch;
+    source->loop = loop;
+    if (loop) {
+        source->clip = found->second;
+        source->Play();
+    } else {
+        // The channel's volume also scales the one-shot: heard at volume x volume.
+        source->PlayOneShot(found->second, volume);
+    }
+}
+
+void SoundManager::PlayDelayed(const std::string& clipName, float delay, float volume, float pitch, int32_t channel,
+                               bool loop) {
+    // Hosted by the service, so the play outlives scene changes.
+    StartCoroutine([](SoundManager* self, std::string name, float wait, float v, float p, int32_t c,
+                      bool l) -> Engine::Routine {
+        co_await Engine::Seconds{wait};
+        self->Play(name, v, p, c, l);
+    }(this, clipName, delay, volume, pitch, channel, loop));
+}
+
+void SoundManager::PlayEvent(const std::string& eventName, int32_t channel) {
+    const auto* collection = soundsEvents.Find(eventName);
+    if (!collection || !*collection) {
+        Log::Error("The eventName [" + eventName + "] was not found!");
+        return;
+    }
+    const auto& layers = (*collection)->simultaneousConfigs;
+    for (size_t i = 0; i < layers.size(); ++i) PlayLayer(eventName, static_cast<int>(i), layers[i], channel);
+}
+
+void SoundManager::PlayLayer(const std::string& eventName, int layerIndex, const AudioStepConfigCollection& layer,
+                             int32_t channel) {
+    const auto& variants = layer.stepConfigs;
+    if (variants.empty()) {
+        Log::Error("configs list is empty for eventName [" + eventName + "]");
+        return;
+    }
+    const std::string key = eventName + "_" + std::to_string(layerIndex);
+    auto it = soundEventIndexes.find(key);
+    if (it == soundEventIndexes.end()) it = soundEventIndexes.emplace(key, RandomStart(variants.size())).first;
+    const int32_t n = it->second;
+    const AudioConfig& variant = variants[static_cast<size_t>(n)];
+    // Advance before playing: a listener of the play may raise the same event again.
+    it->second = (static_cast<size_t>(n) + 1 < variants.size()) ? n + 1 : 0;
+    Play(variant.audioClipId, variant.volume, variant.pitch, channel, false);
+}
+
+int32_t SoundManager::RandomStart(size_t variantCount) {
+    static std::mt19937 generator{std::random_device{}()};
+    std::uniform_int_distribution<int32_t> pick(0, static_cast<int32_t>(variantCount) - 1);
+    return pick(generator);
+}
+
+float SoundManager::GetSoundLength(const std::string& clipName) {
+    auto found = audioClips.find(clipName);
+    if (found == audioClips.end()) {
+        Log::Error("The clipName [" + clipName + "] was not found!");
+        return 0.f;
+    }
+    return found->second->length();
+}
+
+bool SoundManager::IsPlaying(int32_t channel) {
+    if (_applicationIsQuitting) return false;
+    auto* source = Channel(channel);
+    return source && source->isPlaying();
+}
+
+void SoundManager::Stop(int32_t channel) {
+    if (_applicationIsQuitting) return;
+    auto* source = Channel(channel);
+    if (!source) {
+        Log::Error("The channel [" + std::to_string(channel) + "] does not exist!");
+        return;
+    }
+    if (source->isPlaying()) source->Stop();
+}
+
+void SoundManager::AddAudioEvents(const Name_AudioEvent& audioEvents) {
+    for (const auto& [name, collection] : audioEvents)
+        if (!soundsEvents.Add(name, collection)) return;
+}
 
 }  // namespace TuvoCore

@@ -2,20 +2,28 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "audio/Name_AudioEvent.h"
 #include "platform/AudioClip.h"
 #include "platform/AudioSource.h"
 #include "platform/Component.h"
+#include "platform/Event.h"
 
 namespace TuvoCore {
 
-class Name_AudioEvent;
-
-// The persistent sound-effect service: every packaged clip by name, numbered channels and the
-// named sound events of the extra settings.
+// The persistent sound-effect service: every packaged clip by name, numbered channels (audio
+// players on the service object) and the named sound events of the extra settings.
 class SoundManager : public Engine::Component {
 public:
-    static SoundManager* instance;
+    static constexpr const char* CORE_SOUND_FOLDER = "TuvoCore/Sound";
+    static constexpr const char* GAME_SOUND_FOLDER = "Sound";
+
+    static Engine::Ref<SoundManager> instance;
+
+    // Raised at the start of every Play (delayed plays when they fire), found or not; a
+    // listener sees the calls in order, which the splash timing relies on.
+    static Engine::Event<const std::string&, float, float, int32_t, bool>& playCalled();
 
     void Play(const std::string& clipName, float volume = 1.f, float pitch = 1.f, int32_t channel = 0,
               bool loop = false);
@@ -27,13 +35,26 @@ public:
     void Stop(int32_t channel = 0);
     void AddAudioEvents(const Name_AudioEvent& audioEvents);
 
+    // Read-only views for diagnostics and tests.
+    bool HasChannel(int32_t channel) const { return audioSources.count(channel) != 0; }
+    Engine::AudioSource* Channel(int32_t channel) const;
+    size_t clipCount() const { return audioClips.size(); }
+
     void Awake() override;
     void Start() override;
     void OnApplicationQuit() override;
 
 private:
+    Engine::AudioSource* ChannelOrNew(int32_t channel);
+    void RegisterClips();
+    bool EnterClips(const std::vector<Engine::AudioClipPtr>& clips);
+    void PlayLayer(const std::string& eventName, int layerIndex, const AudioStepConfigCollection& layer,
+                   int32_t channel);
+    int32_t RandomStart(size_t variantCount);
+
     std::map<int32_t, Engine::Ref<Engine::AudioSource>> audioSources;
     std::map<std::string, Engine::AudioClipPtr> audioClips;
+    Name_AudioEvent soundsEvents;
     std::map<std::string, int32_t> soundEventIndexes;
     bool _applicationIsQuitting = false;
 };

@@ -1,0 +1,13 @@
+#pragma once
+#include <vector>
+
+#include "audio/AudioStepConfigCollection.h"
+
+namespace TuvoCore {
+
+// A sound event: layers that all sound together when the event is played.
+struct AudioSimultaneousConfigCollection {
+    std::vector<AudioStepConfigCollection> simultaneousConfigs;
+};
+
+}  // namespace TuvoCore

@@ -1,0 +1,13 @@
+#pragma once
+#include <vector>
+
+#include "audio/AudioConfig.h"
+
+namespace TuvoCore {
+
+// The variants of one event layer; each play of the event takes the next one in turn.
+struct AudioStepConfigCollection {
+    std::vector<AudioConfig> stepConfigs;
+};
+
+}  // namespace TuvoCore

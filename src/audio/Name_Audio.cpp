@@ -1,0 +1,22 @@
+#include "audio/Name_Audio.h"
+
+#include "platform/Log.h"
+
+namespace TuvoCore {
+
+bool Name_Audio::Add(const std::string& key, Value value) {
+    if (Find(key)) {
+        Engine::Log::Error("Name_Audio: an entry with the key [" + key + "] has already been added.");
+        return false;
+    }
+    entries_.emplace_back(key, std::move(value));
+    return true;
+}
+
+const Name_Audio::Value* Name_Audio::Find(const std::string& key) const {
+    for (const auto& e : entries_)
+        if (e.first == key) return &e.second;
+    return nullptr;
+}
+
+}  // namespace TuvoCore
