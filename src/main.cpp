@@ -1,6 +1,12 @@
-#include <cstdio>
+#include "content/GameIdentity.h"
+#include "content/SceneBuilders.h"
+#include "platform/Runner.h"
 
-int main(int, char**) {
-    std::puts("Tuvo Dress Up");
-    return 0;
+// The game has no command line of its own: every option belongs to the engine's runner.
+int main(int argc, char** argv) {
+    Engine::RunnerOptions defaults;
+    defaults.company = GameIdentity::kCompanyName;
+    defaults.product = GameIdentity::kProductName;
+    SceneBuilders::RegisterScenes();
+    return Engine::Runner::Run(argc, argv, SceneBuilders::BuildList(), defaults);
 }

@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+// A replay of input and captures, read from a text file of lines
+//   at FRAME press|move|release X Y  |  at FRAME key back  |  at FRAME screenshot FILE
+//   at FRAME dump FILE  |  at FRAME quit
+// with "#" comments and blank lines allowed. Frames count from 1; X and Y are screen pixels
+// with the origin at the top left.
+class InputScript {
+public:
+    enum class Kind { Press, Move, Release, Back, Screenshot, Dump, Quit };
+    struct Action {
+        int64_t frame = 0;
+        Kind kind = Kind::Quit;
+        float x = 0, y = 0;
+        std::string file;
+        int line = 0;
+    };
+
+    // False with `error` ("script.txt:3: ...") when a line does not follow the format.
+    bool Parse(const std::string& text, const std::string& sourceName, std::string& error);
+    bool Load(const std::string& path, std::string& error);
+
+    const std::vector<Action>& actions() const { return actions_; }
+    // The actions of one frame, in file order.
+    std::vector<const Action*> At(int64_t frame) const;
+    // Whether the script ends the run (at or after `frame`).
+    bool QuitsAt(int64_t frame) const;
+    int64_t LastFrame() const;
+
+private:
+    std::vector<Action> actions_;
+};
+
+}  // namespace Engine
