@@ -1,0 +1,167 @@
+#include <benchmark/benchmark.h>
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+#include "platform/Canvas.h"
+#include "platform/Display.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/Renderer.h"
+#include "platform/Runtime.h"
+#include "platform/Screen.h"
+#include "platform/Sprite.h"
+#include "platform/Text.h"
+
+// A 1080 x 1920 frame of 200 stretched, alpha-blended sprites and 20 one-line texts, drawn by
+// the engine's renderer and by plain SDL calls that copy the same textures to the same places.
+// The ratio of the two is the engine's overhead. "software" draws into a memory surface;
+// "accelerated" needs a display (run under `xvfb-run -a`) and presents every frame.
+
+using namespace Engine;
+
+namespace {
+constexpr int kWidth = 1080, kHeight = 1920, kSprites = 200, kTexts = 20;
+
+SpritePtr Blob(int seed) {
+    Bitmap b;
+    b.width = b.height = 128;
+    b.channels = 4;
+    b.pixels.resize(b.stride() * b.height);
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x) {
+            uint8_t* p = b.at(x, y);
+            float d = std::hypot(x - 63.5f, y - 63.5f) / 64.f;
+            p[0] = uint8_t(60 * seed), p[1] = uint8_t(255 - 50 * seed), p[2] = uint8_t(x * 2);
+            p[3] = d < 1 ? uint8_t(255 * (1 - d * d)) : 0;
+        }
+    return Sprite::FromTexture(Texture::FromBitmap(std::move(b)), "blob" + std::to_string(seed));
+}
+
+struct Scene200 {
+    std::vector<Image*> images;
+    std::vector<Text*> texts;
+};
+Scene200 g_scene;
+
+void Build(Scene&) {
+    g_scene = {};
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> x(0, kWidth), y(0, kHeight), size(80, 200), turn(0, 1);
+    SpritePtr sprites[] = {Blob(0), Blob(1), Blob(2), Blob(3)};
+    auto* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    for (int i = 0; i < kSprites; ++i) {
+        auto* g = GameObject::Create("sprite", canvas);
+        float s = size(random);
+        g->transform()->Place({0, 0}, {0.5f, 0.5f}, {x(random), y(random)}, {s, s});
+        auto* image = g->AddComponent<Image>();
+        image->sprite = sprites[i % 4];
+        image->color = Color(1, 1, 1, 0.5f + 0.5f * turn(random));
+        g_scene.images.push_back(image);
+    }
+    for (int i = 0; i < kTexts; ++i) {
+        auto* g = GameObject::Create("text", canvas);
+        g->transform()->Place({0, 0}, {0, 0}, {40, 80.f + i * 90.f}, {1000, 80});
+        auto* text = g->AddComponent<Text>();
+        text->text = "Sparkly dress number " + std::to_string(i + 1);
+        text->fontSize = 48;
+        g_scene.texts.push_back(text);
+    }
+}
+
+// The same copies as plain SDL calls.
+struct RawCopy {
+    SDL_Texture* texture;
+    SDL_FRect dst;
+    SDL_Color tint;
+};
+
+std::vector<RawCopy> RawCopies(SDL_Renderer* r) {
+    std::vector<RawCopy> out;
+    for (Image* image : g_scene.images) {
+        Rect w = image->transform()->WorldRect();
+        out.push_back({image->sprite->texture()->GetSdlTexture(r),
+                       {w.x, kHeight - w.y - w.height, w.width, w.height},
+                       {255, 255, 255, Uint8(image->color.a * 255)}});
+    }
+    for (Text* text : g_scene.texts) {
+        Affine2 m = text->transform()->LocalToWorld();
+        for (const auto& line : text->PrepareForDrawing(1.f)) {
+            if (!line.texture) continue;
+            Vector2 p = m.Apply(line.localRect.min());
+            out.push_back({line.texture->GetSdlTexture(r),
+                           {p.x, kHeight - p.y - line.localRect.height, line.localRect.width, line.localRect.height},
+                           {255, 255, 255, 255}});
+        }
+    }
+    return out;
+}
+
+bool Open(Display& display, bool headless) {
+    if (!headless && !std::getenv("DISPLAY")) return false;
+    Runtime::Shutdown();
+    DisplayOptions o;
+    o.width = kWidth;
+    o.height = kHeight;
+    o.headless = headless;
+    o.vsync = false;
+    if (!headless && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (!display.Open(o)) return false;
+    Runtime::Boot({{"Bench", Build}});
+    Runtime::Step();  // canvases fit the screen, texts render
+    return headless || display.accelerated();
+}
+
+void EngineFrame(benchmark::State& state, bool headless) {
+    Display display;
+    if (!Open(display, headless)) {
+        state.SkipWithError("no accelerated display (run under xvfb-run -a)");
+        return;
+    }
+    for (auto _ : state) {
+        Renderer::DrawFrame();
+        Renderer::Present();
+    }
+    state.counters["draws"] = Renderer::drawCalls();
+    Runtime::Shutdown();
+    display.Close();
+}
+
+void RawFrame(benchmark::State& state, bool headless) {
+    Display display;
+    if (!Open(display, headless)) {
+        state.SkipWithError("no accelerated display (run under xvfb-run -a)");
+        return;
+    }
+    SDL_Renderer* r = display.renderer();
+    std::vector<RawCopy> copies = RawCopies(r);
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        for (const RawCopy& c : copies) {
+            SDL_SetTextureColorMod(c.texture, c.tint.r, c.tint.g, c.tint.b);
+            SDL_SetTextureAlphaMod(c.texture, c.tint.a);
+            SDL_RenderCopyF(r, c.texture, nullptr, &c.dst);
+        }
+        if (!headless) SDL_RenderPresent(r);
+    }
+    state.counters["draws"] = static_cast<double>(copies.size());
+    Runtime::Shutdown();
+    display.Close();
+}
+
+void Engine_Software(benchmark::State& s) { EngineFrame(s, true); }
+void Raw_Software(benchmark::State& s) { RawFrame(s, true); }
+void Engine_Accelerated(benchmark::State& s) { EngineFrame(s, false); }
+void Raw_Accelerated(benchmark::State& s) { RawFrame(s, false); }
+
+BENCHMARK(Raw_Software)->Unit(benchmark::kMillisecond);
+BENCHMARK(Engine_Software)->Unit(benchmark::kMillisecond);
+BENCHMARK(Raw_Accelerated)->Unit(benchmark::kMillisecond);
+BENCHMARK(Engine_Accelerated)->Unit(benchmark::kMillisecond);
+}  // namespace
