@@ -5,6 +5,7 @@
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/Graphic.h"
+#include "platform/ParticleSystem.h"
 #include "platform/RectMask2D.h"
 #include "platform/SceneManager.h"
 
@@ -33,9 +34,11 @@ void Walk(GameObject* g, WalkState state, std::vector<UiDrawItem>& out) {
     }
     if (state.canvas) {
         for (const auto& comp : g->components()) {
-            auto* graphic = dynamic_cast<Graphic*>(comp.get());
-            if (!graphic || !graphic->enabled()) continue;
-            out.push_back({graphic, graphic, state.canvas, state.sortingOrder, state.clipped, state.clip});
+            if (!comp->enabled()) continue;
+            if (auto* graphic = dynamic_cast<Graphic*>(comp.get()))
+                out.push_back({graphic, graphic, state.canvas, state.sortingOrder, state.clipped, state.clip});
+            else if (auto* particles = dynamic_cast<ParticleSystem*>(comp.get()))
+                out.push_back({particles, nullptr, state.canvas, state.sortingOrder, state.clipped, state.clip});
         }
     }
     for (const auto& child : g->children()) Walk(child.get(), state, out);

@@ -12,7 +12,7 @@ class Graphic;
 
 // One thing to draw on a canvas, with the clipping of the masks above it.
 struct UiDrawItem {
-    Component* component = nullptr;  // the graphic (or another drawn component)
+    Component* component = nullptr;  // the graphic, or a particle system (graphic none)
     Graphic* graphic = nullptr;      // set when the item is a graphic
     Canvas* canvas = nullptr;        // the nearest canvas above (or on) the item
     int sortingOrder = 0;            // the order of the canvas that sorts it
@@ -25,7 +25,7 @@ struct UiDrawItem {
 // raycasts walk it from the end, so what is drawn on top is hit first.
 class UiDrawOrder {
 public:
-    // Every active, enabled graphic under an enabled canvas, back to front.
+    // Every active, enabled graphic and particle system under an enabled canvas, back to front.
     static std::vector<UiDrawItem> Collect();
     static void CollectInto(std::vector<UiDrawItem>& out);
 };

@@ -1,10 +1,13 @@
 #include "platform/UiSystems.h"
 
+#include "platform/Animator.h"
 #include "platform/Canvas.h"
 #include "platform/EventSystem.h"
 #include "platform/Input.h"
 #include "platform/LayoutRebuilder.h"
+#include "platform/ParticleSystem.h"
 #include "platform/Runtime.h"
+#include "platform/TriggerSystem.h"
 
 namespace Engine {
 
@@ -13,6 +16,7 @@ void UiSystems::EnsureInstalled() {
     if (installed) return;
     installed = true;
     Runtime::AddHook(FramePhase::BeginFrame, [] {
+        Animator::RestoreAll();
         Canvas::RefreshAll();
         Input::ProcessFrame();
     });
@@ -21,6 +25,9 @@ void UiSystems::EnsureInstalled() {
         EventSystem::CheckGestures();
         Canvas::RefreshAll();
         LayoutRebuilder::RebuildAll();
+        TriggerSystem::Step();
+        Animator::ApplyAll();
+        ParticleSystem::StepAll();
     });
 }
 
