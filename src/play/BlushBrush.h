@@ -1,0 +1,13 @@
+#pragma once
+#include "play/MakeupItem.h"
+
+// Rubs blush onto the cheeks.
+class BlushBrush : public MakeupItem {
+public:
+    BlushBrush();
+    // The face layer of the "Cheek" area touched.
+    Engine::Ref<Engine::Image>& cheekBlush = layerImage;
+    using MakeupItem::CheckStopMove;
+    using MakeupItem::animator;
+    using MakeupItem::lastDragPos;
+};

@@ -1,0 +1,37 @@
+#include "play/DressTop.h"
+
+#include "platform/PlayerPrefs.h"
+#include "platform/Resources.h"
+#include "play/GamePlayManager.h"
+
+Engine::Ref<ThumbnailItem> DressTop::lastUsedThumbnailItem;
+
+DressTop::DressTop()
+    : WearableItem(Config{.variant = Variant::Slot,
+                          .artPath = GamePlayManager::dressesTopItemsPath,
+                          .nativeSizeAtSetUp = true,
+                          .zoomAtSetUp = std::nullopt,
+                          .areaTag = "DressTop",
+                          .placedChildName = nullptr,
+                          .nativeSizeInSlot = true,
+                          .zoomToOriginalOnRelease = false,
+                          .lastUsedThumbnailItem = &lastUsedThumbnailItem}) {}
+
+bool DressTop::CoversForearms(int itemNumber) {
+    const auto in = [itemNumber](int first, int last) { return itemNumber >= first && itemNumber <= last; };
+    return in(5, 15) || in(28, 31) || in(44, 47) || in(60, 63);
+}
+
+// The hands sprite changes only when the kind of hands changes.
+void DressTop::OnWorn() {
+    auto* play = GamePlayManager::instance.get();
+    if (!play || !thumbnailItem) return;
+    const int character = Engine::PlayerPrefs::GetInt("character index", 1);
+    const bool handsOnly = CoversForearms(thumbnailItem->ItemNumber());
+    const int current = handsOnly ? 2 : 0;
+    if (play->lastHands != current) return;
+    play->lastHands = handsOnly ? 0 : 2;
+    const std::string format = std::string(GamePlayManager::characterHandsPath) + (handsOnly ? "" : "2");
+    if (auto* hands = play->characterHandsImage.get())
+        hands->sprite = Engine::Resources::Load<Engine::Sprite>(GamePlayManager::FormatPath(format, character));
+}

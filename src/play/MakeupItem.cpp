@@ -1,0 +1,137 @@
+#include "play/MakeupItem.h"
+
+#include "audio/SoundManager.h"
+#include "play/GamePlayManager.h"
+#include "play/ThumbnailItem.h"
+#include "play/UseSound.h"
+#include "platform/Collider2D.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Resources.h"
+#include "platform/Screen.h"
+
+namespace {
+
+TuvoCore::SoundManager* Sound() { return TuvoCore::SoundManager::instance.get(); }
+
+void ZoomTo(ZoomMode mode) {
+    if (auto* play = GamePlayManager::instance.get()) play->ZoomToMode(mode);
+}
+
+std::string FileNamePart(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+MakeupItem::MakeupItem(const Config& config) : fadeAmountOnDrag(config.fadeAmountOnDrag), config_(config) {}
+
+void MakeupItem::Start() {
+    if (IsTool() && glitter) glitter->Stop();
+    if (config_.rubsWithAnimator) animator = GetComponent<Engine::Animator>();
+    ZoomTo(ZoomMode::Face);
+}
+
+bool MakeupItem::IsAreaTag(const Engine::Collider2D* other) const {
+    return other && other->CompareTag(config_.areaTag);
+}
+
+void MakeupItem::OnTriggerStay2D(Engine::Collider2D* other) {
+    if (isInsideCol || !IsAreaTag(other)) return;
+    TakeLayer(other);
+    if (IsTool()) LoadColorUnlessOn();
+}
+
+void MakeupItem::TakeLayer(Engine::Collider2D* other) {
+    isInsideCol = true;
+    layerImage = other->GetComponent<Engine::Image>();
+}
+
+std::string MakeupItem::ColorArtFormat() const { return config_.colorArtPath ? config_.colorArtPath : ""; }
+
+std::string MakeupItem::ColorSpriteName() const {
+    return FileNamePart(GamePlayManager::FormatPath(ColorArtFormat(), thumbnailItem->ItemNumber()));
+}
+
+// Rubbing the colour that is already on goes on from the opacity the face shows; another
+// colour starts transparent.
+void MakeupItem::LoadColorUnlessOn() {
+    Engine::Image* face = layer();
+    if (!face || !thumbnailItem) return;
+    if (face->sprite && face->sprite->name() == ColorSpriteName()) return;
+    face->sprite = Engine::Resources::Load<Engine::Sprite>(
+        GamePlayManager::FormatPath(ColorArtFormat(), thumbnailItem->ItemNumber()));
+    SetImageAlpha(face, 0.f);
+}
+
+void MakeupItem::OnTriggerExit2D(Engine::Collider2D* other) {
+    if (!IsAreaTag(other)) return;
+    if (IsTool()) {
+        if (glitter) glitter->Stop();
+        SetIdol(true);
+    } else if (config_.stopsSoundOnExit && Sound()) {
+        Sound()->Stop(0);
+    }
+    isInsideCol = false;
+}
+
+void MakeupItem::BeginItemDrag(Engine::PointerEventData* eventData) {
+    ItemUser::BeginItemDrag(eventData);
+    if (config_.showsColorOnSecondChild && gameObject()->childCount() > 1 && thumbnailItem) {
+        auto* colour = gameObject()->GetChild(1)->GetComponent<Engine::Image>();
+        auto* thumb = thumbnailItem->image();
+        if (colour && thumb) colour->sprite = thumb->sprite;
+    }
+    if (eventData) FaceThePointer(eventData->position);
+}
+
+void MakeupItem::ItemDrag(Engine::PointerEventData* eventData) {
+    if (!eventData) return;
+    FaceThePointer(eventData->position);
+    if (!isInsideCol) return;
+    if (IsTool())
+        Rub(eventData->position);
+    else
+        Wipe();
+}
+
+void MakeupItem::FaceThePointer(Engine::Vector2 pointer) {
+    if (!config_.mirrorsOnLeftHalf) return;
+    const bool leftHalf = pointer.x < static_cast<float>(Engine::Screen::width() / 2);
+    transform()->localEulerAngles = {0, leftHalf ? 180.f : 0.f, 0};
+}
+
+void MakeupItem::Rub(Engine::Vector2 pointer) {
+    if (glitter) glitter->Play();
+    PlayUseSoundIfIdle();
+    if (config_.rubsWithAnimator) lastDragPos = pointer;
+    if (Engine::Image* face = layer()) SetImageAlpha(face, face->color.a + fadeAmountOnDrag);
+    SetIdol(false);
+}
+
+void MakeupItem::Wipe() {
+    Engine::Image* face = layer();
+    if (!face || face->color.a <= 0.f) return;
+    PlayUseSoundIfIdle();
+    SetImageAlpha(face, face->color.a - fadeAmountOnDrag);
+}
+
+void MakeupItem::PlayUseSoundIfIdle() {
+    if (Sound() && !Sound()->IsPlaying(0)) UseSound::Play(useSoundsNames);
+}
+
+void MakeupItem::SetIdol(bool resting) {
+    if (config_.rubsWithAnimator && animator) animator->SetBool("idol", resting);
+}
+
+void MakeupItem::CheckStopMove() {
+    if (Engine::Vector2::Distance(Engine::Input::mousePosition(), lastDragPos) > 0.01f) return;
+    if (Sound()) Sound()->Stop(0);
+    SetIdol(true);
+}
+
+void MakeupItem::ReleaseItem(Engine::PointerEventData* eventData) {
+    ZoomTo(ZoomMode::Original);
+    ItemUser::ReleaseItem(eventData);
+}

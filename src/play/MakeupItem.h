@@ -1,0 +1,75 @@
+#pragma once
+#include <string>
+
+#include "play/ItemUser.h"
+#include "platform/Animator.h"
+#include "platform/Image.h"
+#include "platform/Math.h"
+#include "platform/ParticleSystem.h"
+
+// The makeup family: the four tools and the four sponges. Over the face area of its tag, each
+// drag step makes that area's colour layer a little more opaque (a tool) or a little more
+// transparent (a sponge). The members differ only in the few facts of their Config.
+class MakeupItem : public ItemUser {
+public:
+    enum class Kind { Tool, Sponge };
+
+    struct Config {
+        Kind kind = Kind::Tool;
+        const char* areaTag = "";
+        // Format of the colour art, "{0}" = item number (tools only).
+        const char* colorArtPath = nullptr;
+        float fadeAmountOnDrag = 0.015f;
+        // Brushes: the animator's "idol" follows the rubbing and a still finger ends it.
+        bool rubsWithAnimator = false;
+        // Lipstick and mascara show the chosen thumbnail on their second child.
+        bool showsColorOnSecondChild = false;
+        // The mascara faces the other way on the left half of the screen.
+        bool mirrorsOnLeftHalf = false;
+        // The blush sponge cuts its rubbing sound the moment it leaves the cheek.
+        bool stopsSoundOnExit = false;
+    };
+
+    bool isInsideCol = false;
+    // Alpha added (tool) or taken (sponge) per rubbing step; templates may override it.
+    float fadeAmountOnDrag = 0.015f;
+    // Sparkles while rubbing (tools); set by the template.
+    Engine::Ref<Engine::ParticleSystem> glitter;
+
+    const Config& config() const { return config_; }
+    // The face layer being worked on, or none before the first touch of the area.
+    Engine::Image* layer() const { return layerImage.get(); }
+
+    void Start() override;
+    void OnTriggerStay2D(Engine::Collider2D* other) override;
+    void OnTriggerExit2D(Engine::Collider2D* other) override;
+    void BeginItemDrag(Engine::PointerEventData* eventData) override;
+    void ItemDrag(Engine::PointerEventData* eventData) override;
+    void ReleaseItem(Engine::PointerEventData* eventData) override;
+
+protected:
+    explicit MakeupItem(const Config& config);
+
+    // The colour art of this item: its path format formatted with the item number.
+    virtual std::string ColorArtFormat() const;
+    // The brushes make it public: stops the rubbing sound and animation when the finger holds still.
+    void CheckStopMove();
+
+    Engine::Ref<Engine::Image> layerImage;
+    Engine::Ref<Engine::Animator> animator;
+    Engine::Vector2 lastDragPos{0, 0};
+
+private:
+    bool IsTool() const { return config_.kind == Kind::Tool; }
+    bool IsAreaTag(const Engine::Collider2D* other) const;
+    void TakeLayer(Engine::Collider2D* other);
+    void LoadColorUnlessOn();
+    std::string ColorSpriteName() const;
+    void Rub(Engine::Vector2 pointer);
+    void Wipe();
+    void PlayUseSoundIfIdle();
+    void FaceThePointer(Engine::Vector2 pointer);
+    void SetIdol(bool resting);
+
+    Config config_;
+};

@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// The use sound of an in-play item: the only name, or one of the names at random.
+class UseSound {
+public:
+    // Empty when there is no name to choose from.
+    static std::string Choose(const std::vector<std::string>& names);
+    // Plays the chosen sound on channel 0 without asking whether the channel is busy.
+    static void Play(const std::vector<std::string>& names);
+};

@@ -1,0 +1,70 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "play/ItemUser.h"
+#include "play/ThumbnailItem.h"
+#include "play/ZoomMode.h"
+#include "platform/Image.h"
+
+// The wearable family. Three variants share one life: set-up loads the art and zooms the stage,
+// stay and exit follow the item's area, release puts the art on the character and brings back
+// the thumbnail of the item of the same kind that was worn until now.
+//   Slot    the art goes into the slot image of the area touched and glides there from the drop
+//   Placed  a named child of the character shows the art exactly where the item was dropped
+//   HairColor  the hair of the area touched gets this colour, drawn for the current girl
+class WearableItem : public ItemUser {
+public:
+    enum class Variant { Slot, Placed, HairColor };
+
+    struct Config {
+        Variant variant = Variant::Slot;
+        // Format of the item's art, "{0}" = item number; none = the source thumbnail's sprite.
+        const char* artPath = nullptr;
+        bool nativeSizeAtSetUp = false;
+        std::optional<ZoomMode> zoomAtSetUp;
+        // None: the item lands wherever it is released and takes no part in overlaps.
+        const char* areaTag = nullptr;
+        // Placed: the character's child that shows the art.
+        const char* placedChildName = nullptr;
+        bool nativeSizeInSlot = false;
+        // Back from the face view on release, dropped or not.
+        bool zoomToOriginalOnRelease = false;
+        // The class's own record of the thumbnail whose item is worn now.
+        Engine::Ref<ThumbnailItem>* lastUsedThumbnailItem = nullptr;
+    };
+
+    // The dragged item's own image; its sprite is the full-size art.
+    Engine::Ref<Engine::Image> image;
+    bool isInsideCol = false;
+    // Duration of the glide into the slot; templates may override it.
+    float snapTime = 0.3f;
+
+    const Config& config() const { return config_; }
+    Engine::Image* slot() const { return slotImage.get(); }
+
+    void Start() override;
+    void OnTriggerStay2D(Engine::Collider2D* other) override;
+    void OnTriggerExit2D(Engine::Collider2D* other) override;
+    void ItemDrag(Engine::PointerEventData* eventData) override;
+    void ReleaseItem(Engine::PointerEventData* eventData) override;
+
+protected:
+    explicit WearableItem(const Config& config);
+    // Runs after the art went into the slot (the tops switch the hands here).
+    virtual void OnWorn() {}
+
+    Engine::Ref<Engine::Image> slotImage;
+
+private:
+    Engine::SpritePtr SetUpArt() const;
+    bool IsAreaTag(const Engine::Collider2D* other) const;
+    void SetNeedToAppear(bool value);
+    void ReleaseIntoSlot();
+    void ReleasePlaced();
+    void ReleaseHairColor();
+    void GlideIntoSlot(Engine::Image* target);
+    void RememberWornThumbnail();
+
+    Config config_;
+};
