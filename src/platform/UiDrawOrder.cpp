@@ -20,25 +20,37 @@ struct WalkState {
 
 void Walk(GameObject* g, WalkState state, std::vector<UiDrawItem>& out) {
     if (!g->activeInHierarchy()) return;
-    if (auto* c = g->GetComponent<Canvas>()) {
-        if (!c->enabled()) return;  // a switched-off canvas hides what it holds
-        if (!state.canvas || c->overrideSorting) state.sortingOrder = c->sortingOrder;
-        state.canvas = c;
-    }
+    // One pass over the components: this walk runs for every raycast and every drawn frame.
+    const size_t first = out.size();
     for (const auto& comp : g->components()) {
         Component* c = comp.get();
-        if (auto* m = dynamic_cast<RectMask2D*>(c); m && m->enabled()) {
+        if (!c->enabled()) {
+            if (dynamic_cast<Canvas*>(c)) {  // a switched-off canvas hides what it holds
+                out.resize(first);
+                return;
+            }
+            continue;
+        }
+        if (auto* graphic = dynamic_cast<Graphic*>(c)) {
+            out.push_back({graphic, graphic, nullptr, 0, false, {}});
+        } else if (auto* particles = dynamic_cast<ParticleSystem*>(c)) {
+            out.push_back({particles, nullptr, nullptr, 0, false, {}});
+        } else if (auto* canvas = dynamic_cast<Canvas*>(c)) {
+            if (!state.canvas || canvas->overrideSorting) state.sortingOrder = canvas->sortingOrder;
+            state.canvas = canvas;
+        } else if (auto* m = dynamic_cast<RectMask2D*>(c)) {
             state.clip = state.clipped ? RectMask2D::Intersect(state.clip, m->ClipRect()) : m->ClipRect();
             state.clipped = true;
         }
     }
-    if (state.canvas) {
-        for (const auto& comp : g->components()) {
-            if (!comp->enabled()) continue;
-            if (auto* graphic = dynamic_cast<Graphic*>(comp.get()))
-                out.push_back({graphic, graphic, state.canvas, state.sortingOrder, state.clipped, state.clip});
-            else if (auto* particles = dynamic_cast<ParticleSystem*>(comp.get()))
-                out.push_back({particles, nullptr, state.canvas, state.sortingOrder, state.clipped, state.clip});
+    if (!state.canvas) {
+        out.resize(first);  // graphics outside any canvas are not drawn
+    } else {
+        for (size_t i = first; i < out.size(); ++i) {
+            out[i].canvas = state.canvas;
+            out[i].sortingOrder = state.sortingOrder;
+            out[i].clipped = state.clipped;
+            out[i].clip = state.clip;
         }
     }
     for (const auto& child : g->children()) Walk(child.get(), state, out);
