@@ -1,0 +1,295 @@
+#include "play/GamePlayManager.h"
+
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Resources.h"
+#include "platform/Tween.h"
+#include "play/ThumbnailItem.h"
+
+Engine::Ref<GamePlayManager> GamePlayManager::instance;
+
+std::string GamePlayManager::FormatPath(const std::string& format, int arg0, int arg1) {
+    std::string out;
+    out.reserve(format.size() + 8);
+    for (size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '{' && i + 2 < format.size() && format[i + 2] == '}' &&
+            (format[i + 1] == '0' || format[i + 1] == '1')) {
+            out += std::to_string(format[i + 1] == '0' ? arg0 : arg1);
+            i += 2;
+        } else {
+            out += format[i];
+        }
+    }
+    return out;
+}
+
+void GamePlayManager::Awake() {
+    instance = this;
+    RegisterEndLoadingScreen();
+}
+
+void GamePlayManager::OnDestroy() {
+    UnregisterEndLoadingScreen();
+    if (instance == this) instance.reset();
+}
+
+void GamePlayManager::Start() {
+    int c = Engine::PlayerPrefs::GetInt(CHARACTER_INDEX_KEY, 1);
+    if (c < 1 || c > static_cast<int>(characterParams.size())) {
+        // Stored values come from the selection screen; anything else is a damaged file.
+        Engine::Log::Warning("GamePlayManager: no character " + std::to_string(c) + ", showing character 1", gameObject());
+        c = 1;
+    }
+    DressStage(c);
+    if (screen) screenStartPos = screen->transform()->position();
+    if (scrollPanel) scrollPanelStartPos = scrollPanel->transform()->position();
+    BuildPanel(0);
+}
+
+void GamePlayManager::DressStage(int c) {
+    const CharacterParams p = characterParams.empty() ? CharacterParams{} : characterParams[c - 1];
+    if (characterImage) characterImage->sprite = Engine::Resources::LoadSprite(FormatPath(characterPath, c));
+    if (hairImage) hairImage->sprite = Engine::Resources::LoadSprite(FormatPath(hairColorItemsPath, p.defaultHair, c));
+    if (defultEyelashesImage)
+        defultEyelashesImage->sprite = Engine::Resources::LoadSprite(FormatPath(defultEyelashesPath, c));
+    if (characterHandsImage)
+        characterHandsImage->sprite = Engine::Resources::LoadSprite(FormatPath(std::string(characterHandsPath) + "2", c));
+    if (hairImage) AddLocalOffset(hairImage->transform(), p.hairOffset);
+    if (lipsImage) AddLocalOffset(lipsImage->transform(), p.lipsOffset);
+}
+
+void GamePlayManager::AddLocalOffset(Engine::RectTransform* node, Engine::Vector2 offset) {
+    node->SetLocalPosition(node->localPosition() + Engine::Vector3(offset.x, offset.y, 0));
+}
+
+Engine::Vector2 GamePlayManager::FirstItemPosition() {
+    if (firstItemPositionKnown_ || !firstItemTemplate) return firstItemPosition_;
+    // Built under an inactive holder, so none of the copy's components wake up.
+    Engine::GameObject* holder = Engine::GameObject::Create("TemplateProbe", gameObject());
+    holder->SetActive(false);
+    if (Engine::GameObject* probe = Engine::Instantiate(firstItemTemplate, holder))
+        firstItemPosition_ = probe->transform()->anchoredPosition;
+    Engine::Destroy(holder);
+    firstItemPositionKnown_ = true;
+    return firstItemPosition_;
+}
+
+void GamePlayManager::BuildPanel(int panelIndex) {
+    if (panelIndex < 0 || panelIndex >= static_cast<int>(panelParams.size())) {
+        Engine::Log::Error("GamePlayManager: no category " + std::to_string(panelIndex), gameObject());
+        return;
+    }
+    currentCategory = panelIndex;
+    const PanelParams& P = panelParams[panelIndex];
+    Engine::SpriteAtlasPtr atlas = Engine::Resources::LoadAtlas(P.thumbsAtlasPath);
+    const int N = atlas ? atlas->spriteCount() : 0;
+    Engine::Vector2 pos = FirstItemPosition();
+    const int s = P.haveSponge ? 1 : 0;
+    if (Engine::RectTransform* content = itemsContent.get())
+        content->SetSizeWithCurrentAnchors(0, pos.x + P.spaceingX * static_cast<float>(N + s));
+    if (P.haveSponge) {
+        CreateScrollerItem(pos, spongeThumb, 0, P.eraserItem, 1.f);
+        pos.x += P.spaceingX;
+    }
+    for (int n = 1; n <= N; ++n) {
+        Engine::SpritePtr sprite = atlas->GetSprite(FormatPath(P.thumbsNamesPrefix, n));
+        CreateScrollerItem(pos, sprite, n, P.addingItem, P.itemScale);
+        pos.x += P.spaceingX;
+    }
+}
+
+void GamePlayManager::CreateScrollerItem(Engine::Vector2 ancher, const Engine::SpritePtr& sprite, int itemNumber,
+                                         const Engine::Prefab& itemUserTemplate, float itemScale) {
+    Engine::RectTransform* content = itemsContent.get();
+    if (!content) return;
+    Engine::GameObject* clone = Engine::Instantiate(firstItemTemplate, content->gameObject());
+    if (!clone) return;
+    if (ThumbnailItem* thumbnail = clone->GetComponent<ThumbnailItem>()) thumbnail->AssignItem(itemNumber, itemUserTemplate);
+    clone->transform()->anchoredPosition = ancher;
+    if (Engine::Image* image = clone->GetComponent<Engine::Image>()) {
+        image->sprite = sprite;
+        if (sprite) image->SetNativeSize();
+        clone->transform()->sizeDelta = clone->transform()->sizeDelta * itemScale;
+    }
+}
+
+void GamePlayManager::LoadCategory(int categoryIndex) {
+    if (categoryIndex == 7 || categoryIndex == 8) instance->ZoomToMode(ZoomMode::FullBody);
+    StartCoroutine(LoadCategoryCo(categoryIndex));
+}
+
+Engine::Routine GamePlayManager::LoadCategoryCo(int categoryIndex) {
+    if (categoryButton) categoryButton->SetInteractable(false);
+    if (scrollPanel && backForToggleDownTarget)
+        scrollPanel->transform()->SetPosition(backForToggleDownTarget->transform()->position());
+    stopScroll = true;
+    if (Engine::RectTransform* content = itemsContent.get())
+        for (const auto& child : content->gameObject()->children()) Engine::Destroy(child.get());
+    BuildPanel(categoryIndex);
+    Engine::Ref<Engine::ScrollRect> scrollView =
+        scrollPanel ? scrollPanel->GetComponent<Engine::ScrollRect>() : nullptr;
+    const float width = itemsContent ? itemsContent->rect().width : 0.f;
+    if (scrollView && width > 0) scrollView->SetHorizontalNormalizedPosition(2000.f / width);
+    co_await Engine::Seconds{0.3};
+    if (scrollPanel) Engine::Tweens::Move(scrollPanel.get(), scrollPanelStartPos, 0.3f).SetEase(Engine::Ease::OutExpo);
+    co_await Engine::Seconds{0.3};
+    if (categoryButton) categoryButton->SetInteractable(true);
+    StartCoroutine(SmoothScrollToStart(scrollView));
+}
+
+Engine::Routine GamePlayManager::SmoothScrollToStart(Engine::Ref<Engine::ScrollRect> scrollView) {
+    stopScroll = false;
+    for (;;) {
+        Engine::ScrollRect* scroll = scrollView.get();
+        if (stopScroll || !scroll || scroll->horizontalNormalizedPosition() <= 0) co_return;
+        const float width = itemsContent ? itemsContent->rect().width : 0.f;
+        if (width <= 0) co_return;
+        scroll->SetHorizontalNormalizedPosition(scroll->horizontalNormalizedPosition() - snapScrollRelativeSpeed / width);
+        co_await Engine::NextFrame{};
+    }
+}
+
+void GamePlayManager::OnEndLoadingScreen(Engine::GameObject*) {
+    if (screen) screenStartPos = screen->transform()->position();
+}
+
+// ---- Zoom ----------------------------------------------------------------------------------
+
+void GamePlayManager::ZoomToMode(ZoomMode mode) {
+    if (mode == lastZoomMode) return;
+    StopLastZoom(lastZoomMode, mode);
+    lastZoomMode = mode;
+    switch (mode) {
+        case ZoomMode::FullBody: ZoomBody(0); break;
+        case ZoomMode::HalfBody: ZoomBody(1); break;
+        case ZoomMode::Face: ZoomFace(); break;
+        case ZoomMode::Original: ZoomOriginal(); break;
+    }
+}
+
+void GamePlayManager::ZoomBody(int m) {
+    auto tweenTo = [](const Engine::Ref<Engine::GameObject>& node, const Engine::Ref<Engine::GameObject>& target) {
+        if (!node || !target) return;
+        Engine::Tweens::Move(node.get(), target->transform()->position(), ZOOM_TIME).SetEase(Engine::Ease::Linear);
+        Engine::Tweens::ScaleTo(node.get(), target->transform()->localScale, ZOOM_TIME).SetEase(Engine::Ease::Linear);
+    };
+    tweenTo(bg, bgTargets[m]);
+    tweenTo(character, characterTargets[m]);
+    originalZoom = m == 0 ? ZoomMode::FullBody : ZoomMode::HalfBody;
+    ShowZoomButtonSprite(m);
+}
+
+void GamePlayManager::ShowZoomButtonSprite(int index) {
+    Engine::Button* button = zoomInButton.get();
+    Engine::Image* image = button ? button->GetComponent<Engine::Image>() : nullptr;
+    if (image) image->sprite = zoomButtonSprites[index];
+}
+
+void GamePlayManager::ZoomFace() {
+    if (!screen || !character || !faceZoomTarget) return;
+    const float scaleX = character->transform()->localScale.x;
+    if (scaleX == 0) return;
+    const float k = 3.7f / scaleX;
+    const Engine::Vector3 d = (screen->transform()->position() - faceZoomTarget->transform()->position()) * k;
+    Engine::Tweens::MoveBy(screen.get(), d, ZOOM_TIME).SetEase(Engine::Ease::Linear);
+    Engine::Tweens::ScaleTo(screen.get(), {k, k, 1}, ZOOM_TIME).SetEase(Engine::Ease::Linear);
+}
+
+void GamePlayManager::ZoomOriginal() {
+    if (!screen) return;
+    Engine::Ref<Engine::GameObject> stage = screen;
+    const Engine::Vector3 rest = screenStartPos;
+    // Lands on the rest position itself, not on where the eased arithmetic rounds to.
+    Engine::Tweens::Move(stage.get(), rest, ZOOM_TIME).SetEase(Engine::Ease::Linear).OnComplete([stage, rest] {
+        if (stage) stage->transform()->SetPosition(rest);
+    });
+    Engine::Tweens::ScaleTo(stage.get(), {1, 1, 1}, ZOOM_TIME).SetEase(Engine::Ease::Linear);
+}
+
+void GamePlayManager::StopLastZoom(ZoomMode last, ZoomMode mode) {
+    const bool lastIsBody = last == ZoomMode::FullBody || last == ZoomMode::HalfBody;
+    const bool modeIsBody = mode == ZoomMode::FullBody || mode == ZoomMode::HalfBody;
+    if (lastIsBody && modeIsBody) {
+        if (bg) Engine::Tweens::Stop(bg.get());
+        if (character) Engine::Tweens::Stop(character.get());
+    } else if (!lastIsBody && !modeIsBody) {
+        if (screen) Engine::Tweens::Stop(screen.get());
+    }
+}
+
+void GamePlayManager::ZoomToModeFromButton() {
+    ZoomToMode(originalZoom == ZoomMode::HalfBody ? ZoomMode::FullBody : ZoomMode::HalfBody);
+}
+
+Engine::Routine GamePlayManager::syncCharacterPositionAndScale(bool displayBanner) {
+    co_await Engine::WaitWhile{[c = character] { return c && Engine::Tweens::IsTweening(c.get()); }};
+    const int b = displayBanner ? 1 : 0;
+    constexpr float halfScale[2] = {1.1111112f, 0.9f};
+    constexpr float halfShift[2] = {120.f, -120.f};
+    constexpr float fullScale[2] = {1.1627907f, 0.86f};
+    constexpr float fullShift[2] = {170.f, -170.f};
+    auto adjust = [](const Engine::Ref<Engine::GameObject>& target, float factor, float shift) {
+        if (!target) return;
+        Engine::RectTransform* t = target->transform();
+        t->localScale = t->localScale * factor;
+        Engine::Vector3 p = t->localPosition();
+        p.y += shift;
+        t->SetLocalPosition(p);
+    };
+    adjust(characterTargets[1], halfScale[b], halfShift[b]);
+    adjust(characterTargets[0], fullScale[b], fullShift[b]);
+    const Engine::Ref<Engine::GameObject>& rest = originalZoom == ZoomMode::HalfBody ? characterTargets[1] : characterTargets[0];
+    if (character && rest) {
+        character->transform()->localScale = rest->transform()->localScale;
+        character->transform()->SetLocalPosition(rest->transform()->localPosition());
+    }
+}
+
+// ---- Scene moves and windows ----------------------------------------------------------------
+// The screen loader and the window manager come with the start-up services; until their
+// headers exist these moves only log.
+#if __has_include("core/ScreenLoader.h") && __has_include("windows/WindowManager.h")
+#include "core/ScreenLoader.h"
+#include "platform/SceneManager.h"
+#include "windows/WindowManager.h"
+
+namespace {
+int ActiveBuildIndex() {
+    Engine::Scene* scene = Engine::SceneManager::GetActiveScene();
+    return scene ? scene->buildIndex() : 0;
+}
+}  // namespace
+
+void GamePlayManager::RegisterEndLoadingScreen() {
+    Engine::Ref<GamePlayManager> self(this);
+    endLoadingToken_ = TuvoCore::ScreenLoader::OnEndLoadingScreenCallback.Add([self](Engine::GameObject* moved) {
+        if (GamePlayManager* m = self.get()) m->OnEndLoadingScreen(moved);
+    });
+    endLoadingRegistered_ = true;
+}
+
+void GamePlayManager::UnregisterEndLoadingScreen() {
+    if (endLoadingRegistered_) TuvoCore::ScreenLoader::OnEndLoadingScreenCallback.Remove(endLoadingToken_);
+    endLoadingRegistered_ = false;
+}
+
+void GamePlayManager::OpenCategoryWindow() {
+    if (TuvoCore::WindowManager* windows = TuvoCore::WindowManager::instance.get()) windows->OpenWindow("Categories");
+}
+
+void GamePlayManager::Snapshot() {
+    if (TuvoCore::ScreenLoader* loader = TuvoCore::ScreenLoader::instance.get())
+        loader->MoveToScene(ActiveBuildIndex() + 1, 0.f, TuvoCore::ScreenTransition::None, character.get());
+}
+
+void GamePlayManager::HomeScreen() {
+    if (TuvoCore::ScreenLoader* loader = TuvoCore::ScreenLoader::instance.get())
+        loader->MoveToScene(ActiveBuildIndex() - 2, 0.5f, TuvoCore::ScreenTransition::Slide, nullptr);
+}
+#else
+void GamePlayManager::RegisterEndLoadingScreen() {}
+void GamePlayManager::UnregisterEndLoadingScreen() {}
+void GamePlayManager::OpenCategoryWindow() { Engine::Log::Warning("GamePlayManager: no window manager yet"); }
+void GamePlayManager::Snapshot() { Engine::Log::Warning("GamePlayManager: no screen loader yet"); }
+void GamePlayManager::HomeScreen() { Engine::Log::Warning("GamePlayManager: no screen loader yet"); }
+#endif

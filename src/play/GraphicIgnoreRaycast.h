@@ -1,0 +1,10 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/ICanvasRaycastFilter.h"
+
+// Makes the art it sits on (and everything below it) transparent to touches.
+class GraphicIgnoreRaycast : public Engine::Component, public Engine::ICanvasRaycastFilter {
+public:
+    GraphicIgnoreRaycast();
+    bool IsRaycastLocationValid(Engine::Vector2 screenPoint) const override;
+};

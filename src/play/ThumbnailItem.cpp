@@ -1,0 +1,92 @@
+#include "play/ThumbnailItem.h"
+
+#include "audio/SoundManager.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "play/ItemUser.h"
+
+Engine::Ref<ItemUser> ThumbnailItem::itemUser;
+
+namespace {
+constexpr int kStageDepth = 4;  // thumbnail -> content -> viewport -> strip panel -> stage
+}
+
+ThumbnailItem::ThumbnailItem() { wantsUpdate_ = false; }
+
+void ThumbnailItem::OnEnable() {
+    if (!partsTaken_) TakeParts();
+}
+
+void ThumbnailItem::TakeParts() {
+    partsTaken_ = true;
+    Engine::GameObject* node = gameObject();
+    for (int i = 0; i < kStageDepth && node; ++i) node = node->parent();
+    gameScreen = node;
+    thumbnailAnimator_ = GetComponent<Engine::Animator>();
+    image_ = GetComponent<Engine::Image>();
+}
+
+void ThumbnailItem::AssignItem(int itemNumber, const Engine::Prefab& itemUserTemplate) {
+    itemNumber_ = itemNumber;
+    itemUserTemplate_ = itemUserTemplate;
+}
+
+void ThumbnailItem::BeginItemDrag(Engine::PointerEventData* eventData) {
+    isDragged_ = true;
+    if (Engine::Image* img = image_.get()) img->SetEnabled(false);
+    if (!itemUser) SpawnItem();
+    if (ItemUser* item = itemUser.get()) item->BeginItemDrag(eventData);
+}
+
+void ThumbnailItem::SpawnItem() {
+    if (!itemUserTemplate_ || !gameScreen) {
+        Engine::Log::Warning("ThumbnailItem: nothing to spawn for item " + std::to_string(itemNumber_), gameObject());
+        return;
+    }
+    Engine::GameObject* clone = Engine::Instantiate(itemUserTemplate_, gameScreen.get());
+    ItemUser* item = clone ? clone->GetComponent<ItemUser>() : nullptr;
+    if (!item) {
+        Engine::Log::Error("ThumbnailItem: the template " + itemUserTemplate_.name() + " has no ItemUser", gameObject());
+        if (clone) Engine::Destroy(clone);
+        return;
+    }
+    const Engine::Vector3 at = transform()->position();
+    clone->transform()->SetPosition({at.x, at.y, clone->transform()->position().z});
+    item->thumbnailItem = this;
+    itemUser = item;
+}
+
+void ThumbnailItem::ItemDrag(Engine::PointerEventData* eventData) {
+    if (!isDragged_) return;
+    if (ItemUser* item = itemUser.get()) item->ItemDrag(eventData);
+}
+
+void ThumbnailItem::ReleaseItem(Engine::PointerEventData* eventData) {
+    if (isDragged_) {
+        if (needToAppearAfterRelease) {
+            if (TuvoCore::SoundManager* sound = TuvoCore::SoundManager::instance.get()) sound->Stop(0);
+            PlaySound(appearSoundName);
+            Appear();
+        }
+        if (ItemUser* item = itemUser.get()) item->ReleaseItem(eventData);
+    } else if (eventData && !eventData->dragging) {
+        // A plain tap. Without event data the real pointer-up follows and plays it.
+        PlaySound(clickSoundName);
+        if (Engine::Animator* animator = thumbnailAnimator_.get()) animator->SetTrigger("click");
+    }
+    isDragged_ = false;
+}
+
+void ThumbnailItem::EndItemDrag(Engine::PointerEventData* eventData) {
+    if (!isDragged_) return;
+    if (ItemUser* item = itemUser.get()) item->EndItemDrag(eventData);
+}
+
+void ThumbnailItem::Appear() {
+    if (Engine::Image* img = image_.get()) img->SetEnabled(true);
+    if (Engine::Animator* animator = thumbnailAnimator_.get()) animator->SetTrigger("appear");
+}
+
+void ThumbnailItem::PlaySound(const std::string& clipName) {
+    if (TuvoCore::SoundManager* sound = TuvoCore::SoundManager::instance.get()) sound->Play(clipName);
+}
