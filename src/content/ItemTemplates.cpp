@@ -1,0 +1,228 @@
+#include "content/ItemTemplates.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "content/ArtCatalog.h"
+#include "platform/Animator.h"
+#include "platform/Collider2D.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/ParticleSystem.h"
+#include "platform/Resources.h"
+#include "play/BlushBrush.h"
+#include "play/BlushSponge.h"
+#include "play/DressBottom.h"
+#include "play/DressTop.h"
+#include "play/Earings.h"
+#include "play/EyeColor.h"
+#include "play/EyeShadeBrush.h"
+#include "play/EyeShadeSponge.h"
+#include "play/HairAccessory.h"
+#include "play/HairColor.h"
+#include "play/Hat.h"
+#include "play/Lipstick.h"
+#include "play/LipstickSponge.h"
+#include "play/Mascara.h"
+#include "play/MascaraSponge.h"
+#include "play/Neckless.h"
+#include "play/Sikot.h"
+#include "play/Sunglasses.h"
+#include "play/Waist.h"
+#include "play/Wings.h"
+
+namespace {
+
+using Engine::GameObject;
+using Engine::Vector2;
+namespace Sounds = ArtCatalog::Sounds;
+
+template <size_t N>
+std::vector<std::string> Names(const std::array<const char*, N>& names) {
+    return {names.begin(), names.end()};
+}
+
+// The face areas are small: a tool counts as touching one where its tip is, under the finger.
+constexpr Vector2 kToolTip{40, 40};
+constexpr Vector2 kSpongeFace{70, 50};
+
+// How a makeup template looks.
+struct ToolLook {
+    const char* art;
+    // Where the finger holds the art (its tip or middle), as a pivot of the art's rectangle.
+    Vector2 grip;
+    // Centre and width of the chosen colour's picture on the art (as a pivot and in units);
+    // no picture when the width is 0.
+    float colorAt;
+    float colorSize;
+};
+
+GameObject* MakeRoot(const std::string& name, GameObject* parent, Vector2 size) {
+    GameObject* root = GameObject::Create(name, parent);
+    root->transform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
+    return root;
+}
+
+Engine::Image* AddPicture(GameObject* g, const char* spritePath) {
+    auto* image = g->AddComponent<Engine::Image>();
+    image->raycastTarget = false;  // items never catch touches
+    if (spritePath) image->sprite = Engine::Resources::Load<Engine::Sprite>(spritePath);
+    return image;
+}
+
+void AddTrigger(GameObject* g) { g->AddComponent<Engine::Collider2D>()->isTrigger = true; }
+
+void AddArt(GameObject* root, const ToolLook& look) {
+    GameObject* art = GameObject::Create(ItemTemplates::kArtChild, root);
+    Engine::Image* image = AddPicture(art, look.art);
+    image->SetNativeSize();
+    art->transform()->pivot = look.grip;
+    art->transform()->anchoredPosition = {0, 0};
+}
+
+// The chosen colour (its thumbnail), shown on the lipstick and the mascara.
+void AddColorChild(GameObject* root, const ToolLook& look) {
+    GameObject* colour = GameObject::Create(ItemTemplates::kColorChild, root);
+    AddPicture(colour, nullptr);
+    auto art = Engine::Resources::Load<Engine::Sprite>(look.art);
+    const float artHeight = art ? art->nativeSize().y : 200.f;
+    const float y = artHeight * (look.colorAt - look.grip.y);
+    colour->transform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {look.colorSize, look.colorSize});
+}
+
+Engine::ParticleSystem* AddGlitter(GameObject* root) {
+    GameObject* g = GameObject::Create(ItemTemplates::kGlitterChild, root);
+    g->transform()->sizeDelta = {10, 10};
+    auto* glitter = g->AddComponent<Engine::ParticleSystem>();
+    glitter->sprite = Engine::Resources::Load<Engine::Sprite>(ArtCatalog::Ui::kSparkle);
+    glitter->emissionRate = 24;
+    glitter->maxParticles = 60;
+    glitter->minLifetime = 0.35f;
+    glitter->maxLifetime = 0.7f;
+    glitter->minSpeed = 30;
+    glitter->maxSpeed = 90;
+    glitter->minSize = 10;
+    glitter->maxSize = 22;
+    glitter->shapeRadius = 18;
+    glitter->minColor = Engine::Color{1.f, 0.85f, 0.95f, 1.f};
+    glitter->maxColor = Engine::Color{1.f, 1.f, 0.8f, 1.f};
+    glitter->maxAngularVelocity = 180;
+    return glitter;
+}
+
+// "idol" true: the brush rests; false: it rocks while it rubs.
+void AddIdolAnimator(GameObject* root) {
+    auto* animator = root->AddComponent<Engine::Animator>();
+    animator->AddState("Idle", Engine::AnimationClip::Still());
+    animator->AddState("Rub", Engine::AnimationClip::Wiggle(0.3f, 10.f));
+    animator->AddBoolTransition("Idle", "idol", false, "Rub");
+    animator->AddBoolTransition("Rub", "idol", true, "Idle");
+    animator->SetBool("idol", true);
+}
+
+template <typename Tool, size_t N>
+Engine::Prefab MakeupTemplate(const char* name, ToolLook look, Vector2 contact,
+                              const std::array<const char*, N>& useSounds, bool withGlitter) {
+    return Engine::Prefab(name, [=](GameObject* parent) {
+        GameObject* root = MakeRoot(name, parent, contact);
+        AddArt(root, look);
+        if (look.colorSize > 0) AddColorChild(root, look);
+        auto* tool = root->AddComponent<Tool>();
+        tool->SetSounds(Sounds::kItemPickUp, Names(useSounds));
+        if (withGlitter) tool->glitter = AddGlitter(root);
+        if (tool->config().rubsWithAnimator) AddIdolAnimator(root);
+        AddTrigger(root);
+        return root;
+    });
+}
+
+template <typename Tool>
+Engine::Prefab SpongeTemplate(const char* name, const char* art) {
+    return MakeupTemplate<Tool>(name, ToolLook{art, {0.5f, 0.5f}, 0, 0}, kSpongeFace, Sounds::kSpongeRub, false);
+}
+
+// A wearable: its own image is the art (loaded when it is pulled out), and it counts as over
+// its place when the middle part of it is; the size is the art's own, or the slot's for the
+// kinds shown at the slot's size.
+template <typename Wearable, size_t N>
+Engine::Prefab WearableTemplate(const char* name, ArtCatalog::Placement shape,
+                                const std::array<const char*, N>& useSounds) {
+    return Engine::Prefab(name, [=](GameObject* parent) {
+        GameObject* root = MakeRoot(name, parent, {shape.width, shape.height});
+        AddPicture(root, nullptr);
+        auto* wearable = root->AddComponent<Wearable>();
+        wearable->SetSounds(Sounds::kItemPickUp, Names(useSounds));
+        auto* trigger = root->AddComponent<Engine::Collider2D>();
+        trigger->isTrigger = true;
+        trigger->useRectTransformRect = false;
+        trigger->size = {shape.width * 0.5f, shape.height * 0.5f};
+        return root;
+    });
+}
+
+namespace Tools = ArtCatalog::Tools;
+namespace Slot = ArtCatalog::Slot;
+constexpr ArtCatalog::Placement kHairColorShape = {0, 0, ArtCatalog::kThumbSize, ArtCatalog::kThumbSize};
+
+}  // namespace
+
+Engine::Prefab ItemTemplates::AddingItem(int categoryIndex) {
+    switch (categoryIndex) {
+        case 0:
+            return MakeupTemplate<Mascara>("Mascara", {Tools::kMascaraWand, {0.5f, 0.85f}, 0.2f, 64}, kToolTip,
+                                           Sounds::kMascaraRub, true);
+        case 1:
+            return MakeupTemplate<Lipstick>("Lipstick", {Tools::kLipstick, {0.5f, 0.79f}, 0.79f, 96}, kToolTip,
+                                            Sounds::kLipstickRub, true);
+        case 2:
+            return MakeupTemplate<BlushBrush>("BlushBrush", {Tools::kBlushBrush, {0.5f, 0.8f}, 0, 0}, kToolTip,
+                                              Sounds::kBrushRub, true);
+        case 3:
+            return MakeupTemplate<EyeShadeBrush>("EyeShadeBrush", {Tools::kEyeShadowBrush, {0.5f, 0.8f}, 0, 0},
+                                                 kToolTip, Sounds::kBrushRub, true);
+        case 4:
+            return WearableTemplate<HairColor>("HairColor", kHairColorShape, Sounds::kHairDrop);
+        case 5:
+            return WearableTemplate<Hat>("Hat", Slot::kHat, Sounds::kAccessoryDrop);
+        case 6:
+            return WearableTemplate<Wings>("Wings", Slot::kWings, Sounds::kClothDrop);
+        case 7:
+            return WearableTemplate<DressTop>("DressTop", Slot::kTop, Sounds::kClothDrop);
+        case 8:
+            return WearableTemplate<DressBottom>("DressBottom", Slot::kBottom, Sounds::kClothDrop);
+        case 9:
+            return WearableTemplate<Earings>("Earings", Slot::kEarrings, Sounds::kAccessoryDrop);
+        case 10:
+            return WearableTemplate<EyeColor>("EyeColor", Slot::kEyes, Sounds::kSparkle);
+        case 11:
+            return WearableTemplate<Neckless>("Neckless", Slot::kNecklace, Sounds::kAccessoryDrop);
+        case 12:
+            return WearableTemplate<Sunglasses>("Sunglasses", Slot::kSunglasses, Sounds::kAccessoryDrop);
+        case 13:
+            return WearableTemplate<Sikot>("Sikot", Slot::kSikot, Sounds::kAccessoryDrop);
+        case 14:
+            return WearableTemplate<Waist>("Waist", Slot::kWaist, Sounds::kAccessoryDrop);
+        default:
+            return {};
+    }
+}
+
+Engine::Prefab ItemTemplates::EraserItem(int categoryIndex) {
+    switch (categoryIndex) {
+        case 0:
+            return SpongeTemplate<MascaraSponge>("MascaraSponge", Tools::kMascaraSponge);
+        case 1:
+            return SpongeTemplate<LipstickSponge>("LipstickSponge", Tools::kLipstickSponge);
+        case 2:
+            return SpongeTemplate<BlushSponge>("BlushSponge", Tools::kBlushSponge);
+        case 3:
+            return SpongeTemplate<EyeShadeSponge>("EyeShadeSponge", Tools::kEyeShadowSponge);
+        default:
+            return {};
+    }
+}
+
+Engine::Prefab ItemTemplates::HairAccessoryItem() {
+    return WearableTemplate<HairAccessory>("HairAccessory", Slot::kHairAccessory, Sounds::kAccessoryDrop);
+}
