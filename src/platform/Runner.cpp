@@ -184,7 +184,8 @@ bool StartSdl(const RunnerOptions& o) {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     Uint32 systems = SDL_INIT_EVENTS | SDL_INIT_TIMER | (o.headless ? 0 : SDL_INIT_VIDEO);
     if (SDL_Init(systems) != 0) {
-        Log::Error(std::string("SDL could not start: ") + SDL_GetError());
+        Log::Error(std::string("SDL could not start: ") + SDL_GetError() +
+                   (o.headless ? "" : " (without a display, run with --headless)"));
         return false;
     }
     return true;
