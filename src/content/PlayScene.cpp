@@ -1,8 +1,232 @@
-#include "content/EmptyScreen.h"
+#include <string>
+
+#include "content/ArtCatalog.h"
+#include "content/PlayContent.h"
 #include "content/SceneBuilders.h"
+#include "content/SceneParts.h"
+#include "platform/Collider2D.h"
+#include "platform/ParticleSystem.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/RectMask2D.h"
+#include "platform/Resources.h"
+#include "platform/ScrollRect.h"
+#include "play/ContentTouchManager.h"
+#include "play/GamePlayManager.h"
+#include "play/GraphicIgnoreRaycast.h"
 
 namespace SceneBuilders {
 
-void BuildPlay(Engine::Scene&) { EmptyScreen::Build("PlayScreen"); }
+namespace {
+
+using Engine::GameObject;
+using Engine::Vector2;
+
+// Where the stage puts the background and the character at each body zoom, in reference
+// units from the stage's centre. Half body is what the scene shows when it opens.
+struct StageLayout {
+    float stripHeight;
+    Vector2 fullBodyPosition;
+    float fullBodyScale;
+    Vector2 halfBodyPosition;
+    float halfBodyScale;
+    Vector2 bgFullPosition;
+    float bgFullScale;
+    Vector2 bgHalfPosition;
+    float bgHalfScale;
+};
+// Portrait: 1680 units of stage above the strip; the whole girl fits at 1.35, her head and
+// upper body fill the screen at 2.4. Landscape: 880 units above the strip.
+constexpr StageLayout kPortrait = {240, {0, 120}, 1.35f, {0, -300}, 2.4f, {0, 0}, 1.f, {0, -150}, 1.25f};
+constexpr StageLayout kLandscape = {200, {0, 100}, 0.82f, {0, -225}, 1.45f, {0, 0}, 1.f, {0, -100}, 1.25f};
+// The middle of the face (between the eyes and the mouth), in the body's units.
+constexpr Vector2 kFaceCentre{0, 225};
+constexpr Vector2 kCentre{0.5f, 0.5f};
+
+GameObject* Layer(const std::string& name, GameObject* character, const ArtCatalog::Placement& at) {
+    return SceneParts::MakeNode(name, character, kCentre, {at.x, at.y}, {at.width, at.height});
+}
+
+// A face layer: no colour on it yet (transparent) and the tagged area the makeup tools rub on.
+Engine::Image* FaceLayer(const std::string& name, GameObject* character, const ArtCatalog::Placement& at,
+                         const char* tag) {
+    GameObject* node = Layer(name, character, at);
+    auto* image = node->AddComponent<Engine::Image>();
+    image->color = {1, 1, 1, 0};
+    node->tag = tag;
+    node->AddComponent<Engine::Collider2D>();
+    return image;
+}
+
+// A slot a wearable fills: hidden until something is worn, with its tagged area.
+Engine::Image* Slot(const std::string& name, GameObject* character, const ArtCatalog::Placement& at, const char* tag) {
+    GameObject* node = Layer(name, character, at);
+    auto* image = node->AddComponent<Engine::Image>();
+    image->SetEnabled(false);
+    node->tag = tag;
+    node->AddComponent<Engine::Collider2D>();
+    return image;
+}
+
+Engine::Image* Art(const std::string& name, GameObject* character, const ArtCatalog::Placement& at) {
+    return Layer(name, character, at)->AddComponent<Engine::Image>();
+}
+
+// A named child that a placed wearable (hat, sunglasses, hair clip) activates where it lands.
+void PlacedChild(const std::string& name, GameObject* character, const ArtCatalog::Placement& at) {
+    Art(name, character, at)->gameObject()->SetActive(false);
+}
+
+bool UsesBigLips() {
+    const int c = Engine::PlayerPrefs::GetInt(GamePlayManager::CHARACTER_INDEX_KEY, 1);
+    return c >= 1 && c <= ArtCatalog::kCharacterCount && ArtCatalog::kCharacters[c - 1].bigLips;
+}
+
+// The character node, its layers back to front.
+GameObject* BuildCharacter(GameObject* stage, const StageLayout& layout, GamePlayManager* manager) {
+    namespace S = ArtCatalog::Slot;
+    GameObject* character = SceneParts::MakeNode("character", stage, kCentre, layout.halfBodyPosition,
+                                                 {ArtCatalog::kCharacterWidth, ArtCatalog::kCharacterHeight});
+    character->transform()->localScale = {layout.halfBodyScale, layout.halfBodyScale, 1};
+    // The girl is looked at, never touched: touches go through to what is behind.
+    character->AddComponent<GraphicIgnoreRaycast>();
+    manager->character = character;
+
+    Slot("wings", character, S::kWings, "Wings");
+    manager->characterImage = Art("body", character, S::kBody);
+    Slot("bottom", character, S::kBottom, "DressBottom");
+    Slot("top", character, S::kTop, "DressTop");
+    Slot("waist", character, S::kWaist, "Waist");
+    manager->characterHandsImage = Art("hands", character, S::kHands);
+    Slot("necklace", character, S::kNecklace, "Neckless");
+    Slot("eyeColor", character, S::kEyes, "Eyes");
+    FaceLayer("eyeShadow", character, S::kEyes, "EyeShadow");
+    manager->defultEyelashesImage = Art("eyelashes", character, S::kEyes);
+    FaceLayer("mascara", character, S::kEyes, "Eyelashes");
+    FaceLayer("blush", character, S::kCheeks, "Cheek");
+    manager->lipsImage = FaceLayer("lipstick", character, UsesBigLips() ? S::kLipsBig : S::kLipsSmall, "Lips");
+    Engine::Image* hair = Art("hair", character, S::kHair);
+    hair->gameObject()->tag = "Hair";
+    hair->gameObject()->AddComponent<Engine::Collider2D>();
+    manager->hairImage = hair;
+    Slot("earrings", character, S::kEarrings, "Earings");
+    Slot("hairAccessory", character, S::kHairAccessory, "HairAccessory");
+    PlacedChild("sikot", character, S::kSikot);
+    PlacedChild("hat", character, S::kHat);
+    PlacedChild("sunglasses", character, S::kSunglasses);
+    GameObject* glitter = SceneParts::MakeNode("glitter", character, kCentre, {0, 0}, {0, 0});
+    glitter->AddComponent<Engine::ParticleSystem>()->sprite = Engine::Resources::LoadSprite(ArtCatalog::Ui::kSparkle);
+    GameObject* dropArea = Layer("dropArea", character, S::kDropArea);
+    dropArea->tag = "DropArea";
+    dropArea->AddComponent<Engine::Collider2D>();
+
+    manager->faceZoomTarget = SceneParts::MakeNode("faceZoomTarget", character, kCentre, kFaceCentre, {0, 0});
+    return character;
+}
+
+// A node that marks where a zoom puts the background or the character.
+Engine::Ref<GameObject> ZoomTarget(const std::string& name, GameObject* stage, Vector2 position, float scale) {
+    GameObject* target = SceneParts::MakeNode(name, stage, kCentre, position, {0, 0});
+    target->transform()->localScale = {scale, scale, 1};
+    return target;
+}
+
+void BuildStage(GameObject* panel, const StageLayout& layout, GamePlayManager* manager) {
+    GameObject* stage = Engine::GameObject::Create("screen", panel);
+    stage->transform()->Stretch();
+    manager->screen = stage;
+    Engine::Image* bg = SceneParts::MakeBackground(stage, ArtCatalog::Backgrounds::kPlay);
+    bg->transform()->anchoredPosition = layout.bgHalfPosition;
+    bg->transform()->localScale = {layout.bgHalfScale, layout.bgHalfScale, 1};
+    manager->bg = bg->gameObject();
+    BuildCharacter(stage, layout, manager);
+    manager->bgTargets = {ZoomTarget("bgTargetFullBody", stage, layout.bgFullPosition, layout.bgFullScale),
+                          ZoomTarget("bgTargetHalfBody", stage, layout.bgHalfPosition, layout.bgHalfScale)};
+    manager->characterTargets = {
+        ZoomTarget("characterTargetFullBody", stage, layout.fullBodyPosition, layout.fullBodyScale),
+        ZoomTarget("characterTargetHalfBody", stage, layout.halfBodyPosition, layout.halfBodyScale)};
+}
+
+// The strip: a panel along the bottom with a horizontal scroll view of thumbnails.
+void BuildStrip(GameObject* panel, const StageLayout& layout, GamePlayManager* manager) {
+    GameObject* strip = Engine::GameObject::Create("scrollPanel", panel);
+    Engine::RectTransform* rect = strip->transform();
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 0};
+    rect->pivot = {0.5f, 0};
+    rect->anchoredPosition = {0, 0};
+    rect->sizeDelta = {0, layout.stripHeight};
+    auto* background = strip->AddComponent<Engine::Image>();
+    background->sprite = Engine::Resources::LoadSprite(ArtCatalog::Ui::kStripPanel);
+
+    GameObject* viewport = Engine::GameObject::Create("viewport", strip);
+    viewport->transform()->Stretch();
+    viewport->AddComponent<Engine::RectMask2D>();
+
+    GameObject* content = Engine::GameObject::Create("content", viewport);
+    Engine::RectTransform* contentRect = content->transform();
+    contentRect->anchorMin = {0, 0};
+    contentRect->anchorMax = {0, 1};
+    contentRect->pivot = {0, 0.5f};
+    contentRect->anchoredPosition = {0, 0};
+    contentRect->sizeDelta = {0, 0};
+
+    auto* scroll = strip->AddComponent<Engine::ScrollRect>();
+    scroll->content = contentRect;
+    scroll->viewport = viewport->transform();
+    scroll->horizontal = true;
+    scroll->vertical = false;
+    // After the scroll view, so the scroll view has begun a drag before a pull switches it off.
+    strip->AddComponent<ContentTouchManager>();
+
+    manager->scrollPanel = strip;
+    manager->itemsContent = contentRect;
+    manager->backForToggleDownTarget =
+        SceneParts::MakeNode("backForToggleDownTarget", panel, {0.5f, 0}, {0, -layout.stripHeight - 60}, {0, 0}, {0.5f, 0});
+}
+
+template <typename F>
+void Bind(Engine::Button* button, GamePlayManager* manager, F action) {
+    Engine::Ref<GamePlayManager> ref(manager);
+    button->onClick.Add([ref, action] {
+        if (GamePlayManager* m = ref.get()) (m->*action)();
+    });
+}
+
+void BuildButtons(GameObject* panel, const StageLayout& layout, GamePlayManager* manager) {
+    namespace Ui = ArtCatalog::Ui;
+    constexpr float kInset = 110;
+    const float aboveStrip = layout.stripHeight + kInset;
+    Engine::Button* home = SceneParts::MakeButton("homeButton", panel, Ui::kHomeButton, {0, 1}, {kInset, -kInset});
+    Engine::Button* camera = SceneParts::MakeButton("cameraButton", panel, Ui::kCameraButton, {1, 1}, {-kInset, -kInset});
+    Engine::Button* zoom = SceneParts::MakeButton("zoomInButton", panel, Ui::kZoomOutButton, {0, 0}, {kInset, aboveStrip});
+    Engine::Button* category =
+        SceneParts::MakeButton("categoryButton", panel, Ui::kCategoryButton, {1, 0}, {-kInset, aboveStrip});
+    Bind(home, manager, &GamePlayManager::HomeScreen);
+    Bind(camera, manager, &GamePlayManager::Snapshot);
+    Bind(zoom, manager, &GamePlayManager::ZoomToModeFromButton);
+    Bind(category, manager, &GamePlayManager::OpenCategoryWindow);
+    manager->homeButton = home->gameObject();
+    manager->cameraButton = camera->gameObject();
+    manager->zoomInButton = zoom;
+    manager->categoryButton = category;
+    manager->zoomButtonSprites = {Engine::Resources::LoadSprite(Ui::kZoomInButton),
+                                  Engine::Resources::LoadSprite(Ui::kZoomOutButton)};
+}
+
+}  // namespace
+
+void BuildPlay(Engine::Scene&) {
+    const StageLayout& layout = SceneParts::IsLandscape() ? kLandscape : kPortrait;
+    GameObject* panel = SceneParts::MakeScreen("PlayScreen");
+    auto* manager = panel->AddComponent<GamePlayManager>();
+    manager->panelParams = PlayContent::MakePanelParams();
+    manager->characterParams = PlayContent::MakeCharacterParams();
+    manager->firstItemTemplate = PlayContent::ThumbnailTemplate();
+    manager->spongeThumb = Engine::Resources::LoadSprite(ArtCatalog::kSpongeThumbPath);
+    manager->snapshotClickSoundNames = {ArtCatalog::Sounds::kCameraShutter};
+    BuildStage(panel, layout, manager);
+    BuildStrip(panel, layout, manager);
+    BuildButtons(panel, layout, manager);
+}
 
 }  // namespace SceneBuilders

@@ -190,8 +190,15 @@ void GamePlayManager::ZoomFace() {
     const float scaleX = character->transform()->localScale.x;
     if (scaleX == 0) return;
     const float k = 3.7f / scaleX;
-    const Engine::Vector3 d = (screen->transform()->position() - faceZoomTarget->transform()->position()) * k;
-    Engine::Tweens::MoveBy(screen.get(), d, ZOOM_TIME).SetEase(Engine::Ease::Linear);
+    Engine::RectTransform* stage = screen->transform();
+    const Engine::Vector3 from = stage->position();
+    const Engine::Vector3 d = (from - faceZoomTarget->transform()->position()) * k;
+    // d is in screen pixels; the stage moves in its parent's units, which a canvas scaler may
+    // make differ from pixels.
+    Engine::Vector3 localDelta = d;
+    if (Engine::RectTransform* parent = stage->parentRect())
+        localDelta = parent->InverseTransformPoint(from + d) - parent->InverseTransformPoint(from);
+    Engine::Tweens::MoveBy(screen.get(), localDelta, ZOOM_TIME).SetEase(Engine::Ease::Linear);
     Engine::Tweens::ScaleTo(screen.get(), {k, k, 1}, ZOOM_TIME).SetEase(Engine::Ease::Linear);
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+#include <vector>
+
+#include "platform/Prefab.h"
+#include "play/GamePlayManager.h"
+
+// The play screen's editor data: one strip entry per category, one entry per girl, and the
+// templates of the strip's thumbnails and of the items they spawn.
+namespace PlayContent {
+
+// Indexed by category 0 to 14.
+std::vector<GamePlayManager::PanelParams> MakePanelParams();
+// Indexed by character index - 1.
+std::vector<GamePlayManager::CharacterParams> MakeCharacterParams();
+// A strip thumbnail: image, ThumbnailItem, and an animator with the "appear" and "click"
+// animations.
+Engine::Prefab ThumbnailTemplate();
+// The in-play item a category's thumbnails spawn.
+Engine::Prefab AddingItemTemplate(int category);
+// The in-play item a category's sponge spawns.
+Engine::Prefab EraserItemTemplate(int category);
+
+// Where the first thumbnail sits in the strip's content (left edge, vertically centred).
+inline constexpr Engine::Vector2 kFirstThumbPosition{110, 0};
+
+}  // namespace PlayContent
