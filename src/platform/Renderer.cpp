@@ -9,7 +9,9 @@
 
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/CanvasGroup.h"
 #include "platform/Log.h"
+#include "platform/ParticleSystem.h"
 #include "platform/RectTransform.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
@@ -141,11 +143,13 @@ void Renderer::DrawFrame() {
     for (const UiDrawItem& item : g_state.items) {
         // A mask that closed to nothing hides what it holds (SDL reads an empty clip as "none").
         if (item.clipped && (item.clip.width <= 0 || item.clip.height <= 0)) continue;
-        float alpha = item.graphic ? item.graphic->InheritedAlpha() : 1.f;
+        float alpha = item.graphic ? item.graphic->InheritedAlpha()
+                                   : CanvasGroup::AlphaAt(item.component->gameObject());
         if (alpha <= 0.f) continue;
         SetClip(item.clipped, item.clip);
         if (auto* image = dynamic_cast<Image*>(item.component)) DrawImage(*image, alpha);
         else if (auto* text = dynamic_cast<Text*>(item.component)) DrawText(*text, alpha);
+        else if (auto* particles = dynamic_cast<ParticleSystem*>(item.component)) DrawParticles(*particles, alpha);
     }
     SDL_RenderSetClipRect(r, nullptr);
     g_state.clipOn = false;
@@ -320,6 +324,30 @@ void Renderer::DrawRadial(const Image& image, SDL_Texture* texture, const Affine
     ++g_state.drawCalls;
     SDL_RenderGeometry(g_state.renderer, texture, v.data(), static_cast<int>(v.size()), idx.data(),
                        static_cast<int>(idx.size()));
+}
+
+void Renderer::DrawParticles(const ParticleSystem& system, float alpha) {
+    const auto& particles = system.particles();
+    if (particles.empty()) return;
+    SDL_Texture* texture = nullptr;
+    Rect src;
+    if (system.sprite && system.sprite->texture()) {
+        texture = system.sprite->texture()->GetSdlTexture(g_state.renderer);
+        src = system.sprite->rect();
+    }
+    const Rect unitSquare(-0.5f, -0.5f, 1, 1);
+    for (const Particle& p : particles) {
+        // The emitter keeps positions and sizes in world pixels.
+        float side = p.size;
+        float a = p.rotation / kRadToDeg;
+        float c = std::cos(a) * side, s = std::sin(a) * side;
+        Affine2 m{c, s, -s, c, p.position.x, p.position.y};
+        Color tint = p.color;
+        tint.a *= alpha;
+        if (tint.a <= 0 || side <= 0) continue;
+        if (texture) DrawTexturedQuad(texture, src, m, unitSquare, tint);
+        else DrawSolidQuad(m, unitSquare, tint);
+    }
 }
 
 void Renderer::DrawText(Text& text, float alpha) {

@@ -11,6 +11,7 @@ struct SDL_Texture;
 namespace Engine {
 
 class Image;
+class ParticleSystem;
 class Text;
 class Texture;
 
@@ -44,6 +45,7 @@ public:
 private:
     static void DrawImage(Image& image, float alpha);
     static void DrawText(Text& text, float alpha);
+    static void DrawParticles(const ParticleSystem& system, float alpha);
     static void DrawTexturedQuad(SDL_Texture* texture, const Rect& source, const Affine2& world, const Rect& local,
                                  Color tint);
     static void DrawRadial(const Image& image, SDL_Texture* texture, const Affine2& world, const Rect& local,

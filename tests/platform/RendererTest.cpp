@@ -7,6 +7,7 @@
 #include "platform/CanvasGroup.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/ParticleSystem.h"
 #include "platform/RectMask2D.h"
 #include "platform/RectTransform.h"
 #include "platform/Renderer.h"
@@ -298,4 +299,32 @@ TEST_F(RendererTest, CaptureWithoutARendererIsEmptyAndLogged) {
     EXPECT_TRUE(app.LogContains("Screen capture"));
 }
 
+}  // namespace
+
+namespace {
+TEST_F(RendererTest, ParticlesDrawAsTintedSquaresWhereTheyAre) {
+    ParticleSystem* particles = nullptr;
+    ASSERT_TRUE(app.Boot({{"Scene",
+                           [&](Scene&) {
+                               auto* canvas = MakeCanvas("Canvas");
+                               auto* g = GameObject::Create("sparkles", canvas);
+                               g->transform()->Place({0, 0}, {0.5f, 0.5f}, {100, 150}, {10, 10});
+                               particles = g->AddComponent<ParticleSystem>();
+                               particles->minSpeed = particles->maxSpeed = 0;
+                               particles->minSize = particles->maxSize = 30;
+                               particles->minColor = particles->maxColor = Color(0, 1, 0, 1);
+                               particles->fadeOut = false;
+                           }}},
+                         kW, kH));
+    app.Step();
+    particles->Emit(1);
+    app.Step();
+    ASSERT_EQ(particles->particleCount(), 1);
+    Bitmap shot = app.Capture();
+    EXPECT_EQ(PixelAt(shot, 100, 150), kGreen);
+    EXPECT_EQ(PixelAt(shot, 100 + 40, 150), kBlack);
+    particles->Clear();
+    app.Step();
+    EXPECT_EQ(PixelAt(app.Capture(), 100, 150), kBlack);
+}
 }  // namespace
