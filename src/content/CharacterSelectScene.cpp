@@ -1,8 +1,56 @@
-#include "content/EmptyScreen.h"
+#include <string>
+
+#include "content/ArtCatalog.h"
 #include "content/SceneBuilders.h"
+#include "content/SceneParts.h"
+#include "play/GamePlayManager.h"
+#include "play/SelectButton.h"
+#include "play/SelectManager.h"
 
 namespace SceneBuilders {
 
-void BuildCharacterSelect(Engine::Scene&) { EmptyScreen::Build("CharacterSelectScreen"); }
+namespace {
+// The six girls in a grid: two columns in portrait, three in landscape.
+struct SelectLayout {
+    int columns;
+    Engine::Vector2 cell;
+    Engine::Vector2 gridCentre;
+};
+constexpr SelectLayout kPortrait = {2, {420, 420}, {0, -60}};
+constexpr SelectLayout kLandscape = {3, {400, 400}, {0, -40}};
+constexpr float kInset = 110;
+
+Engine::Vector2 CellPosition(const SelectLayout& layout, int slot) {
+    const int rows = (ArtCatalog::kCharacterCount + layout.columns - 1) / layout.columns;
+    const int column = slot % layout.columns;
+    const int row = slot / layout.columns;
+    const float x = (static_cast<float>(column) - (layout.columns - 1) / 2.f) * layout.cell.x;
+    const float y = ((rows - 1) / 2.f - static_cast<float>(row)) * layout.cell.y;
+    return layout.gridCentre + Engine::Vector2{x, y};
+}
+}  // namespace
+
+void BuildCharacterSelect(Engine::Scene&) {
+    const SelectLayout& layout = SceneParts::IsLandscape() ? kLandscape : kPortrait;
+    Engine::GameObject* panel = SceneParts::MakeScreen("CharacterSelectScreen");
+    SceneParts::MakeBackground(panel, ArtCatalog::Backgrounds::kSelect);
+    auto* manager = panel->AddComponent<SelectManager>();
+    manager->clickSoundName = ArtCatalog::Sounds::kCharacterPick;
+    for (int c = 1; c <= ArtCatalog::kCharacterCount; ++c) {
+        const std::string portrait = GamePlayManager::FormatPath(ArtCatalog::kCharacterPortraitPath, c);
+        // The manager plays the choosing sound itself.
+        Engine::Button* button = SceneParts::MakeButton("character" + std::to_string(c), panel, portrait, {0.5f, 0.5f},
+                                                        CellPosition(layout, c - 1), {0, 0}, false);
+        auto* select = button->gameObject()->AddComponent<SelectButton>();
+        select->_characterIndex = c;
+        manager->_selectButtons.emplace_back(select);
+    }
+    Engine::Button* back =
+        SceneParts::MakeButton("backButton", panel, ArtCatalog::Ui::kBackButton, {0, 1}, {kInset, -kInset});
+    Engine::Ref<SelectManager> ref(manager);
+    back->onClick.Add([ref] {
+        if (SelectManager* m = ref.get()) m->BackScreen();
+    });
+}
 
 }  // namespace SceneBuilders

@@ -1,8 +1,33 @@
-#include "content/EmptyScreen.h"
+#include "content/ArtCatalog.h"
 #include "content/SceneBuilders.h"
+#include "content/SceneParts.h"
+#include "play/HomeManager.h"
 
 namespace SceneBuilders {
 
-void BuildHome(Engine::Scene&) { EmptyScreen::Build("HomeScreen"); }
+namespace {
+// The logo over a big play button; landscape puts them closer together.
+struct HomeLayout {
+    Engine::Vector2 logoPosition;
+    Engine::Vector2 playPosition;
+    float playSize;
+};
+constexpr HomeLayout kPortrait = {{0, 520}, {0, -120}, 360};
+constexpr HomeLayout kLandscape = {{0, 300}, {0, -140}, 300};
+}  // namespace
+
+void BuildHome(Engine::Scene&) {
+    const HomeLayout& layout = SceneParts::IsLandscape() ? kLandscape : kPortrait;
+    Engine::GameObject* panel = SceneParts::MakeScreen("HomeScreen");
+    auto* manager = panel->AddComponent<HomeManager>();
+    SceneParts::MakeBackground(panel, ArtCatalog::Backgrounds::kHome);
+    SceneParts::MakeImage("logo", panel, ArtCatalog::Ui::kHomeLogo, {0.5f, 0.5f}, layout.logoPosition);
+    Engine::Button* play = SceneParts::MakeButton("playButton", panel, ArtCatalog::Ui::kPlayButton, {0.5f, 0.5f},
+                                                  layout.playPosition, {layout.playSize, layout.playSize});
+    Engine::Ref<HomeManager> ref(manager);
+    play->onClick.Add([ref] {
+        if (HomeManager* m = ref.get()) m->PressPlayButton();
+    });
+}
 
 }  // namespace SceneBuilders

@@ -4,6 +4,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/Resources.h"
 #include "platform/Tween.h"
+#include "play/SceneMoves.h"
 #include "play/ThumbnailItem.h"
 
 Engine::Ref<GamePlayManager> GamePlayManager::instance;
@@ -253,19 +254,16 @@ Engine::Routine GamePlayManager::syncCharacterPositionAndScale(bool displayBanne
 }
 
 // ---- Scene moves and windows ----------------------------------------------------------------
+
+void GamePlayManager::Snapshot() { SceneMoves::JumpBy(+1, character.get()); }
+
+void GamePlayManager::HomeScreen() { SceneMoves::SlideBy(-2); }
+
 // The screen loader and the window manager come with the start-up services; until their
-// headers exist these moves only log.
+// headers exist there is nothing to register with and no window to open.
 #if __has_include("core/ScreenLoader.h") && __has_include("windows/WindowManager.h")
 #include "core/ScreenLoader.h"
-#include "platform/SceneManager.h"
 #include "windows/WindowManager.h"
-
-namespace {
-int ActiveBuildIndex() {
-    Engine::Scene* scene = Engine::SceneManager::GetActiveScene();
-    return scene ? scene->buildIndex() : 0;
-}
-}  // namespace
 
 void GamePlayManager::RegisterEndLoadingScreen() {
     Engine::Ref<GamePlayManager> self(this);
@@ -283,20 +281,8 @@ void GamePlayManager::UnregisterEndLoadingScreen() {
 void GamePlayManager::OpenCategoryWindow() {
     if (TuvoCore::WindowManager* windows = TuvoCore::WindowManager::instance.get()) windows->OpenWindow("Categories");
 }
-
-void GamePlayManager::Snapshot() {
-    if (TuvoCore::ScreenLoader* loader = TuvoCore::ScreenLoader::instance.get())
-        loader->MoveToScene(ActiveBuildIndex() + 1, 0.f, TuvoCore::ScreenTransition::None, character.get());
-}
-
-void GamePlayManager::HomeScreen() {
-    if (TuvoCore::ScreenLoader* loader = TuvoCore::ScreenLoader::instance.get())
-        loader->MoveToScene(ActiveBuildIndex() - 2, 0.5f, TuvoCore::ScreenTransition::Slide, nullptr);
-}
 #else
 void GamePlayManager::RegisterEndLoadingScreen() {}
 void GamePlayManager::UnregisterEndLoadingScreen() {}
 void GamePlayManager::OpenCategoryWindow() { Engine::Log::Warning("GamePlayManager: no window manager yet"); }
-void GamePlayManager::Snapshot() { Engine::Log::Warning("GamePlayManager: no screen loader yet"); }
-void GamePlayManager::HomeScreen() { Engine::Log::Warning("GamePlayManager: no screen loader yet"); }
 #endif

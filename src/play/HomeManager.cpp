@@ -1,0 +1,7 @@
+#include "play/HomeManager.h"
+
+#include "play/SceneMoves.h"
+
+HomeManager::HomeManager() { wantsUpdate_ = false; }
+
+void HomeManager::PressPlayButton() { SceneMoves::SlideBy(+1); }

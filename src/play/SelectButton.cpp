@@ -1,0 +1,12 @@
+#include "play/SelectButton.h"
+
+#include "play/SceneMoves.h"
+#include "play/SelectManager.h"
+
+void SelectButton::SetManager(SelectManager* manager) { _manager = manager; }
+
+void SelectButton::OnClick() {
+    // A tap while a scene change runs is ignored.
+    if (SceneMoves::IsLoadingScreen()) return;
+    if (SelectManager* manager = _manager.get()) manager->SeletCharacter(_characterIndex);
+}

@@ -1,0 +1,15 @@
+#pragma once
+#include "core/ButtonBase.h"
+#include "platform/Ref.h"
+
+class SelectManager;
+
+// One character's button on the selection screen.
+class SelectButton : public TuvoCore::ButtonBase {
+public:
+    int _characterIndex = 1;  // 1-based
+    Engine::Ref<SelectManager> _manager;
+
+    void SetManager(SelectManager* manager);
+    void OnClick() override;
+};

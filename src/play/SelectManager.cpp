@@ -1,0 +1,22 @@
+#include "play/SelectManager.h"
+
+#include "audio/SoundManager.h"
+#include "platform/PlayerPrefs.h"
+#include "play/GamePlayManager.h"
+#include "play/SceneMoves.h"
+#include "play/SelectButton.h"
+
+SelectManager::SelectManager() { wantsUpdate_ = false; }
+
+void SelectManager::Awake() {
+    for (const Engine::Ref<SelectButton>& button : _selectButtons)
+        if (SelectButton* b = button.get()) b->SetManager(this);
+}
+
+void SelectManager::SeletCharacter(int index) {
+    if (TuvoCore::SoundManager* sound = TuvoCore::SoundManager::instance.get()) sound->Play(clickSoundName);
+    Engine::PlayerPrefs::SetInt(GamePlayManager::CHARACTER_INDEX_KEY, index);
+    SceneMoves::SlideBy(+1);
+}
+
+void SelectManager::BackScreen() { SceneMoves::SlideBy(-1); }
