@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Prefab.h"
+#include "platform/Ref.h"
+
+namespace TuvoCore {
+
+// What the home and the end-session overlays share: a copy of the overlay canvas made from
+// a template off iOS, or, on iOS, reports to the native host, which draws the overlay itself.
+class OverlayLayout : public Engine::Component {
+public:
+    Engine::Prefab overlayTemplate;
+    Engine::Ref<Engine::GameObject> _canvasInstance;
+
+    void Show();
+    void Hide();
+    void HideAndDestroy();
+
+    // Whether the overlay was last asked to be visible (true until Hide is called).
+    bool visible() const { return visible_; }
+
+protected:
+    // Makes the canvas copy (off iOS) or sends the open event (on iOS).
+    void Open(const char* iosOpenEvent);
+    // Sends the close event on iOS.
+    void ReportClose(const char* iosCloseEvent);
+
+private:
+    void SetVisible(bool visible);
+    bool visible_ = true;
+};
+
+}  // namespace TuvoCore
