@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "content/ArtCatalog.h"
@@ -24,7 +26,6 @@ using Engine::Vector2;
 constexpr float kLetterGap = 12;
 constexpr float kLogoCentreY = -220;   // the row of letters, 270 units high
 constexpr float kLogoTopY = -85;       // the edge the cat peeks over
-constexpr float kBackgroundSize = 2600;  // covers screens up to 2.4 : 1 either way
 
 std::string LetterName(int letter) { return "logo_letter_" + std::to_string(letter); }
 
@@ -36,6 +37,15 @@ Image* AddImage(GameObject* parent, const std::string& name, Engine::SpritePtr s
     go->transform()->anchoredPosition = position;
     if (image->sprite) image->SetNativeSize();
     return image;
+}
+
+// A square that covers the whole canvas of this screen, so no edge of the picture shows.
+Vector2 BackgroundSize(const Engine::CanvasScaler* scaler) {
+    const float w = static_cast<float>(std::max(Engine::Screen::width(), 1));
+    const float h = static_cast<float>(std::max(Engine::Screen::height(), 1));
+    const float factor = scaler->ComputeScaleFactor(w, h, Engine::Screen::dpi());
+    const float side = std::ceil(std::max(w, h) / factor);
+    return {side, side};
 }
 
 GameObject* BuildCanvas() {
@@ -112,7 +122,7 @@ void BuildCompanySplash(Engine::Scene&) {
 
     auto* background = AddImage(screen, "Background", Engine::Resources::LoadSprite(ArtCatalog::Backgrounds::kSplash),
                                 {0, 0});
-    background->transform()->sizeDelta = {kBackgroundSize, kBackgroundSize};
+    background->transform()->sizeDelta = BackgroundSize(canvas->GetComponent<Engine::CanvasScaler>());
 
     auto* stage = BuildCatStage(screen);
     auto* cat = AddImage(stage, "Cat",
