@@ -1,12 +1,12 @@
 #include "core/OverlayLayout.h"
 
-#include "platform/Application.h"
+#include "core/Utils.h"
 #include "platform/IosHost.h"
 
 namespace TuvoCore {
 namespace {
 
-bool OnIos() { return Engine::Application::platform() == Engine::RuntimePlatform::IPhonePlayer; }
+bool OnIos() { return Utils::IsIOS(); }
 
 }  // namespace
 

@@ -1,0 +1,21 @@
+#pragma once
+#include "core/OverlayLayout.h"
+#include "platform/Routine.h"
+
+namespace TuvoCore {
+
+// The home screen's overlay of framework buttons. It appears once the slide into the home
+// screen has ended, so it never travels with a sliding panel.
+class HomeLayout : public OverlayLayout {
+public:
+    static Engine::Ref<HomeLayout> Instance;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    Engine::Routine OpenAfterScreenChange();
+};
+
+}  // namespace TuvoCore

@@ -1,0 +1,216 @@
+#include "play/SnapshotManager.h"
+
+#include <chrono>
+#include <ctime>
+#include <random>
+
+#include "audio/SoundManager.h"
+#include "core/Constants.h"
+#include "core/EndSessionLayout.h"
+#include "core/ScreenLoader.h"
+#include "core/Utils.h"
+#include "platform/AppPaths.h"
+#include "platform/Bitmap.h"
+#include "platform/Button.h"
+#include "platform/GallerySaver.h"
+#include "platform/GraphicTweens.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Renderer.h"
+#include "platform/SceneManager.h"
+#include "platform/Tween.h"
+#include "platform/WorkerThread.h"
+#include "windows/WindowManager.h"
+
+namespace {
+
+// Ticks (100 ns) from 1 January 0001 to 1 January 1970.
+constexpr int64_t kTicksAtUnixEpoch = 621355968000000000LL;
+constexpr int64_t kTicksPerSecond = 10000000LL;
+constexpr float kTickMarkLifetime = 3.f;
+constexpr float kFlashTime = 0.1f;
+constexpr float kFlashHold = 0.3f;
+
+// The local date and time as 100-nanosecond intervals since 1 January 0001.
+int64_t LocalTicksNow() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const int64_t sinceEpoch = duration_cast<duration<int64_t, std::ratio<1, kTicksPerSecond>>>(now.time_since_epoch()).count();
+    return kTicksAtUnixEpoch + sinceEpoch + static_cast<int64_t>(local.tm_gmtoff) * kTicksPerSecond;
+}
+
+void OpenMoreGames() {
+    if (TuvoCore::WindowManager::instance)
+        TuvoCore::WindowManager::instance->OpenWindow(TuvoCore::Constants::WindowsNames::MoreGames);
+}
+
+void PlaySound(const std::string& clipName) {
+    if (TuvoCore::SoundManager::instance) TuvoCore::SoundManager::instance->Play(clipName);
+}
+
+TuvoCore::EndSessionLayout* Overlay() { return TuvoCore::EndSessionLayout::Instance.get(); }
+
+Engine::GameObject* ParentOf(const Engine::Ref<Engine::GameObject>& g) { return g ? g->parent() : nullptr; }
+
+}  // namespace
+
+// What the worker needs to encode and write the picture, and what it answers.
+struct SnapshotManager::SaveJob {
+    Engine::Bitmap picture;
+    std::string album;
+    std::string fileName;
+    Engine::GallerySaveResult result;
+};
+
+SnapshotManager::SnapshotManager() = default;
+SnapshotManager::~SnapshotManager() = default;
+
+void SnapshotManager::Awake() {
+    endLoadingToken_ = TuvoCore::ScreenLoader::OnEndLoadingScreenCallback.Add(
+        [self = Engine::MakeRef(this)](Engine::GameObject* moved) {
+            if (self) self->OnEndLoadingScreen(moved);
+        });
+    listening_ = true;
+    TuvoCore::Utils::IncrementPreferenceInt(TuvoCore::Constants::PreferenceKeys::FINISH_GAME);
+}
+
+void SnapshotManager::Start() {
+    PopUp();
+    if (particles) particles->Play();
+    if (endSessionSoundNames.empty()) {
+        Engine::Log::Error("SnapshotManager has no end session sound names", this);
+        return;
+    }
+    static std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<size_t> pick(0, endSessionSoundNames.size() - 1);
+    PlaySound(endSessionSoundNames[pick(random)]);
+}
+
+void SnapshotManager::OnDestroy() {
+    if (listening_) TuvoCore::ScreenLoader::OnEndLoadingScreenCallback.Remove(endLoadingToken_);
+    listening_ = false;
+}
+
+void SnapshotManager::PopUp() {
+    const int played = Engine::PlayerPrefs::GetInt(SESSIONS_PLAYED_KEY, 0);
+    Engine::PlayerPrefs::SetInt(SESSIONS_PLAYED_KEY, played + 1);
+    if (played == 1 || played == 4) {
+        OpenMoreGames();
+    } else if (played == 7) {
+        Engine::PlayerPrefs::SetInt(SESSIONS_PLAYED_KEY, 0);
+        OpenMoreGames();
+    }
+}
+
+void SnapshotManager::OnEndLoadingScreen(Engine::GameObject* movedObject) {
+    if (movedObject && frameMask) {
+        movedObject->SetParent(frameMask.get());
+        Engine::RectTransform* character = movedObject->transform();
+        character->localScale = {0.26f, 0.26f, 1};
+        character->SetLocalPosition({0, 0, 0});
+        character->anchoredPosition = {0, 555};
+    }
+    if (frame) {
+        const Engine::Vector3 laidOut = frame->transform()->localScale;
+        frame->transform()->localScale = {5, 5, 1};
+        Engine::Tweens::ScaleTo(frame.get(), laidOut, 1.f).SetEase(Engine::Ease::OutExpo).SetDelay(0);
+    }
+    for (Engine::GameObject* container : {ParentOf(snapshotButton), ParentOf(playAginButton)}) {
+        if (!container) continue;
+        Engine::Tweens::ScaleTo(container, {1, 1, 1}, 1.f).SetEase(Engine::Ease::OutElastic).SetDelay(0.5f);
+    }
+}
+
+void SnapshotManager::PressSnapshotButton() {
+    if (snapshotButton) snapshotButton->SetActive(false);
+    if (playAginButton) playAginButton->SetActive(false);
+    if (auto* overlay = Overlay()) overlay->Hide();
+    if (particles && particles->isPlaying()) particles->Pause();
+    StartCoroutine(RecordFrame());
+}
+
+void SnapshotManager::PressPlayAginButton() {
+    Engine::Scene* active = Engine::SceneManager::GetActiveScene();
+    if (!active || !TuvoCore::ScreenLoader::instance) return;
+    TuvoCore::ScreenLoader::instance->MoveToScene(active->buildIndex() - 3, 0.5f, TuvoCore::ScreenTransition::Slide,
+                                                  nullptr);
+}
+
+Engine::Routine SnapshotManager::RecordFrame() {
+    // The frame drawn without the hidden buttons and overlay.
+    co_await Engine::EndOfFrame{};
+    auto job = std::make_shared<SaveJob>();
+    job->picture = Engine::Renderer::CaptureScreen();
+    std::string error;
+    if (job->picture.empty() || job->picture.channels != 3) {
+        error = "the screen could not be read";
+    } else {
+        job->album = Engine::AppPaths::Product();
+        job->fileName = std::to_string(LocalTicksNow()) + ".png";
+        co_await SaveInBackground(job);
+        if (!job->result.ok) error = job->result.error.empty() ? "the gallery refused the picture" : job->result.error;
+    }
+    if (!error.empty()) Engine::Log::Error("Could not save the snapshot: " + error, this);
+
+    job.reset();
+    if (particles && particles->isPaused()) particles->Play();
+    if (snapshotButton) {
+        snapshotButton->SetActive(true);
+        // One picture per visit.
+        if (auto* button = snapshotButton->GetComponent<Engine::Button>()) button->SetInteractable(false);
+    }
+    if (playAginButton) playAginButton->SetActive(true);
+
+    ShowTickMark();
+    co_await Flash();
+    if (auto* overlay = Overlay()) overlay->Show();
+    if (Engine::GameObject* container = ParentOf(snapshotButton))
+        Engine::Tweens::ScaleTo(container, {0, 0, 1}, 0.5f).SetEase(Engine::Ease::InElastic);
+}
+
+// Encoding and writing a full-screen PNG takes longer than a frame, so it runs on the worker
+// while frames go on; the routine resumes once the worker is done.
+Engine::Routine SnapshotManager::SaveInBackground(std::shared_ptr<SaveJob> job) {
+    if (!saver_) saver_ = std::make_unique<Engine::WorkerThread>();
+    const bool started = saver_->Start([job] {
+        job->result = Engine::GallerySaver::SaveImage(job->picture, job->album, job->fileName);
+    });
+    if (!started) {
+        job->result.error = "the gallery saver is busy";
+        co_return;
+    }
+    Engine::WorkerThread* worker = saver_.get();
+    co_await Engine::WaitUntil{[worker] { return worker->IsDone(); }};
+    saver_->Join();
+    if (!saver_->Error().empty()) job->result.error = saver_->Error();
+}
+
+void SnapshotManager::ShowTickMark() {
+    if (whiteScreen) whiteScreen->SetActive(true);
+    Engine::GameObject* tick = vIcon ? Engine::Instantiate(vIcon, screen.get()) : nullptr;
+    PlaySound(vSoundName);
+    if (!tick) return;
+    TuvoCore::Utils::SetTimer(this, kTickMarkLifetime, [ref = Engine::MakeRef(tick)] {
+        if (ref) Engine::Destroy(ref.get());
+    });
+}
+
+Engine::Routine SnapshotManager::Flash() {
+    Engine::Ref<Engine::Image> flash = whiteScreen ? whiteScreen->GetComponent<Engine::Image>() : nullptr;
+    if (!flash) co_return;
+    const Engine::Color opaque = flash->color;
+    flash->color = {1, 1, 1, 0};
+    Engine::GraphicTweens::Color(flash.get(), opaque, kFlashTime).SetEase(Engine::Ease::OutExpo);
+    co_await Engine::Seconds{kFlashHold};
+    if (!flash) co_return;
+    Engine::GraphicTweens::Color(flash.get(), {1, 1, 1, 0}, kFlashTime).SetEase(Engine::Ease::OutExpo);
+    Engine::Ref<Engine::GameObject> flashObject = whiteScreen;
+    co_await Engine::WaitWhile{[flashObject] { return flashObject && Engine::Tweens::IsTweening(flashObject.get()); }};
+    if (!flash) co_return;
+    flash->gameObject()->SetActive(false);
+    flash->color = Engine::Color::White();
+}

@@ -1,0 +1,61 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Canvas.h"
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/GameObject.h"
+#include "platform/ParticleSystem.h"
+#include "platform/Prefab.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+
+namespace Engine {
+class WorkerThread;
+}
+
+// The snapshot scene's controller: frames the dressed character carried from the play scene,
+// celebrates the finished session, takes one picture of the screen into the gallery, counts
+// finished sessions and now and then asks for the more-games window.
+class SnapshotManager : public Engine::Component {
+public:
+    static constexpr const char* SESSIONS_PLAYED_KEY = "sessions played";
+
+    Engine::Ref<Engine::GameObject> snapshotButton;
+    Engine::Ref<Engine::GameObject> playAginButton;
+    Engine::Ref<Engine::GameObject> whiteScreen;
+    Engine::Ref<Engine::Canvas> mainCanvas;
+    Engine::Ref<Engine::ParticleSystem> particles;
+    Engine::Prefab vIcon;
+    Engine::Ref<Engine::GameObject> frameMask;
+    Engine::Ref<Engine::GameObject> frame;
+    Engine::Ref<Engine::GameObject> characterAnimFrame;
+    Engine::Ref<Engine::GameObject> screen;
+    std::string vSoundName;
+    std::vector<std::string> endSessionSoundNames;
+
+    SnapshotManager();
+    ~SnapshotManager() override;
+
+    void PopUp();
+    void OnEndLoadingScreen(Engine::GameObject* movedObject);
+    void PressSnapshotButton();
+    void PressPlayAginButton();
+    Engine::Routine RecordFrame();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    struct SaveJob;
+    Engine::Routine SaveInBackground(std::shared_ptr<SaveJob> job);
+    void ShowTickMark();
+    Engine::Routine Flash();
+
+    Engine::EventToken endLoadingToken_ = 0;
+    bool listening_ = false;
+    std::unique_ptr<Engine::WorkerThread> saver_;
+};
