@@ -1,5 +1,6 @@
 #include "audio/BackgroundMusic.h"
 
+#include "core/PersistentService.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
@@ -9,11 +10,7 @@ namespace TuvoCore {
 Engine::Ref<BackgroundMusic> BackgroundMusic::instance;
 
 void BackgroundMusic::Awake() {
-    if (instance && instance.get() != this) {
-        Engine::Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    if (!PersistentService::Claim(instance, this)) return;
     audioSource = GetComponent<Engine::AudioSource>();
     if (!audioSource) {
         Engine::Log::Warning("BackgroundMusic: the service object has no audio player; a looping one is added.",
@@ -25,7 +22,6 @@ void BackgroundMusic::Awake() {
     }
     sceneLoadedToken_ = Engine::SceneManager::sceneLoaded().Add(
         [this](Engine::Scene* scene, Engine::LoadSceneMode) { LoadBackgroundMusic(scene); });
-    Engine::DontDestroyOnLoad(gameObject());
 }
 
 void BackgroundMusic::OnDestroy() {

@@ -1,30 +1,13 @@
 #pragma once
 #include <memory>
-#include <string>
-#include <utility>
-#include <vector>
 
 #include "audio/AudioSimultaneousConfigCollection.h"
+#include "core/KeyedTable.h"
 
 namespace TuvoCore {
 
-// Event name to its layers, enumerated in the order the entries were added. The collections
-// are shared, so a table handed on reads the same records as the settings.
-class Name_AudioEvent {
-public:
-    using Value = std::shared_ptr<AudioSimultaneousConfigCollection>;
-    using Entry = std::pair<std::string, Value>;
-
-    // False, with the duplicate-key error on the log, when the key is present already.
-    bool Add(const std::string& key, Value value);
-    // The value under the key, or none.
-    const Value* Find(const std::string& key) const;
-    size_t Count() const { return entries_.size(); }
-    std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
-    std::vector<Entry>::const_iterator end() const { return entries_.end(); }
-
-private:
-    std::vector<Entry> entries_;
-};
+// Event name to its layers. The collections are shared, so a table handed on reads the same
+// records as the settings.
+class Name_AudioEvent : public KeyedTable<std::shared_ptr<AudioSimultaneousConfigCollection>> {};
 
 }  // namespace TuvoCore

@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "core/PersistentService.h"
+#include "core/Utils.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/Log.h"
@@ -18,11 +20,7 @@ Engine::Event<const std::string&, float, float, int32_t, bool>& SoundManager::pl
 }
 
 void SoundManager::Awake() {
-    if (instance && instance.get() != this) {
-        Engine::Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    if (!PersistentService::Claim(instance, this)) return;
     auto* own = GetComponent<Engine::AudioSource>();
     if (!own) {
         Log::Warning("SoundManager: the service object has no audio player; channel 0 gets a new one.", gameObject());
@@ -30,7 +28,6 @@ void SoundManager::Awake() {
         own->playOnAwake = false;
     }
     audioSources[0] = own;
-    Engine::DontDestroyOnLoad(gameObject());
 }
 
 void SoundManager::Start() { RegisterClips(); }
@@ -47,7 +44,7 @@ void SoundManager::RegisterClips() {
 bool SoundManager::EnterClips(const std::vector<Engine::AudioClipPtr>& clips) {
     for (const auto& clip : clips) {
         if (!audioClips.emplace(clip->name(), clip).second) {
-            Log::Error("SoundManager: an item with the same key has already been added. Key: " + clip->name());
+            Log::Error("An item with the same key has already been added. Key: " + clip->name());
             return false;
         }
     }
@@ -90,11 +87,9 @@ void SoundManager::Play(const std::string& clipName, float volume, float pitch, 
 void SoundManager::PlayDelayed(const std::string& clipName, float delay, float volume, float pitch, int32_t channel,
                                bool loop) {
     // Hosted by the service, so the play outlives scene changes.
-    StartCoroutine([](SoundManager* self, std::string name, float wait, float v, float p, int32_t c,
-                      bool l) -> Engine::Routine {
-        co_await Engine::Seconds{wait};
-        self->Play(name, v, p, c, l);
-    }(this, clipName, delay, volume, pitch, channel, loop));
+    Utils::SetTimer(this, delay, [this, clipName, volume, pitch, channel, loop] {
+        Play(clipName, volume, pitch, channel, loop);
+    });
 }
 
 void SoundManager::PlayEvent(const std::string& eventName, int32_t channel) {

@@ -3,6 +3,9 @@
 #include <cstdio>
 
 #include "audio/SoundManager.h"
+#include "core/Constants.h"
+#include "core/ScreenLoader.h"
+#include "core/Utils.h"
 #include "platform/GraphicTweens.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
@@ -13,7 +16,7 @@
 namespace TuvoCore {
 
 namespace {
-constexpr const char* APP_LAUNCH_KEY = "tuvocore_app_launch";
+constexpr const char* APP_LAUNCH_KEY = Constants::PreferenceKeys::APP_LAUNCH;
 constexpr const char* PAW_RIGHT = "cat_Peaks_pawRight";
 constexpr const char* PAWS = "cat_peaks_paws";
 constexpr float LETTER_TIME = 0.15f;
@@ -61,7 +64,7 @@ Engine::Routine CompanySplashManager::PlaySplash() {
     PlaySound("05_KittenPeeks");
     co_await PlayPeekOverLogo();
     co_await Engine::Seconds{0.9};
-    Engine::PlayerPrefs::SetInt(APP_LAUNCH_KEY, Engine::PlayerPrefs::GetInt(APP_LAUNCH_KEY, 0) + 1);
+    Utils::IncrementPreferenceInt(APP_LAUNCH_KEY);
     Next(MoveToNextBuildIndex);
 }
 
@@ -176,7 +179,13 @@ void CompanySplashManager::MoveToTheNextScreen() {
 void CompanySplashManager::MoveToNextBuildIndex() {
     auto* active = Engine::SceneManager::GetActiveScene();
     if (!active) return;
-    Engine::SceneManager::LoadScene(active->buildIndex() + 1);
+    if (!ScreenLoader::instance) {
+        // Without the loader the app would stay on the splash for good; go on plainly.
+        Engine::Log::Error("CompanySplashManager: no ScreenLoader; loading the next scene directly");
+        Engine::SceneManager::LoadScene(active->buildIndex() + 1);
+        return;
+    }
+    ScreenLoader::instance->MoveToScene(active->buildIndex() + 1, 0.f, ScreenTransition::None, nullptr);
 }
 
 }  // namespace TuvoCore

@@ -131,7 +131,7 @@ TEST_F(BackgroundMusicTest, ADuplicateSceneNameStopsTheAddingAtThatEntry) {
     more.Add("A", Music(clip3));
     more.Add("Start", Music(clip3));
     music->AddAudio(more);
-    EXPECT_TRUE(Log::Contains("[A]", LogLevel::Error));
+    EXPECT_TRUE(Log::Contains("An item with the same key has already been added. Key: A", LogLevel::Error));
     Load("C");
     EXPECT_EQ(Voices().at(0).clip, clip2);
     Load("A");

@@ -250,7 +250,7 @@ TEST_F(SoundManagerTest, EventsArriveOnlyThroughAddAudioEventsAndADuplicateStops
     second.Add("A", Event({{"short"}}));
     second.Add("C", Event({{"x"}}));
     sound->AddAudioEvents(second);
-    EXPECT_TRUE(Log::Contains("[A]", LogLevel::Error)) << "the table's duplicate-key error names the key";
+    EXPECT_TRUE(Log::Contains("An item with the same key has already been added. Key: A", LogLevel::Error)) << "the table's duplicate-key error names the key";
     PlayRecorder recorder;
     Log::ClearCaptured();
     sound->PlayEvent("A");
@@ -314,7 +314,7 @@ TEST_F(AudioFixture, ADuplicateClipNameStopsTheRegistrationAtThatClip) {
           {"Sound", {{"dup", 0.1}, {"game", 0.1}}}});
     auto* sound = CreateSoundManager();
     Runtime::Step();
-    EXPECT_TRUE(Log::Contains("dup", LogLevel::Error));
+    EXPECT_TRUE(Log::Contains("An item with the same key has already been added. Key: dup", LogLevel::Error));
     EXPECT_EQ(sound->clipCount(), 3u);
     EXPECT_GT(sound->GetSoundLength("game"), 0.f) << "the game's folder is entered first";
     EXPECT_GT(sound->GetSoundLength("a_core"), 0.f);

@@ -7,6 +7,7 @@
 #include "audio/SoundManager.h"
 #include "content/SceneBuilders.h"
 #include "core/CompanySplashManager.h"
+#include "core/ScreenLoader.h"
 #include "platform/AppPaths.h"
 #include "platform/AudioSource.h"
 #include "platform/AudioSystem.h"
@@ -76,6 +77,7 @@ protected:
         auto* go = GameObject::Create("SoundManager");
         go->AddComponent<AudioSource>()->playOnAwake = false;
         go->AddComponent<SoundManager>();
+        GameObject::Create("ScreenLoader")->AddComponent<TuvoCore::ScreenLoader>();
         Runtime::Step();
         SceneManager::LoadScene(1);
         Runtime::Step();  // the splash is built at the end of this frame
@@ -182,9 +184,10 @@ TEST_F(CompanySplashTest, AFullSplashCountsOneLaunchAndMovesToBuildIndex2) {
     Runtime::StepFrames(kEnd - 1);
     EXPECT_EQ(ActiveScene(), "CompanySplash");
     EXPECT_EQ(PlayerPrefs::GetInt(kLaunchKey), 4);
-    Runtime::StepFrames(3);
+    Runtime::StepFrames(1);
     EXPECT_EQ(PlayerPrefs::GetInt(kLaunchKey), 5);
-    EXPECT_EQ(SceneManager::GetActiveScene()->buildIndex(), 2);
+    EXPECT_TRUE(Runtime::RunUntil([] { return SceneManager::GetActiveScene()->buildIndex() == 2; }, 10));
+    EXPECT_FALSE(Log::Contains("no ScreenLoader"));
 }
 
 TEST_F(CompanySplashTest, TheFirstLaunchCannotSkip) {
@@ -201,6 +204,7 @@ TEST_F(CompanySplashTest, AfterOneFullSplashASkipMovesOnAtOnceWithTheVoice) {
     OpenSplash();
     Runtime::StepFrames(kEnd + 2);
     ASSERT_EQ(PlayerPrefs::GetInt(kLaunchKey), 1);
+    ASSERT_TRUE(Runtime::RunUntil([this] { return ActiveScene() == "Home"; }, 10));
     SceneManager::LoadScene(1);
     Runtime::Step();
     manager = Ref<CompanySplashManager>(FindManager());
@@ -210,8 +214,7 @@ TEST_F(CompanySplashTest, AfterOneFullSplashASkipMovesOnAtOnceWithTheVoice) {
     manager->MoveToTheNextScreen();
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0].clip, "TUVO_Voice_8");
-    Runtime::StepFrames(2);
-    EXPECT_EQ(ActiveScene(), "Home");
+    EXPECT_TRUE(Runtime::RunUntil([this] { return ActiveScene() == "Home"; }, 10));
     EXPECT_EQ(PlayerPrefs::GetInt(kLaunchKey), 1) << "a skip is not a completed launch";
 }
 
