@@ -1,6 +1,8 @@
 #include "content/ArtCatalog.h"
+#include "content/OverlayTemplates.h"
 #include "content/SceneBuilders.h"
 #include "content/SceneParts.h"
+#include "core/HomeLayout.h"
 #include "play/HomeManager.h"
 
 namespace SceneBuilders {
@@ -28,6 +30,8 @@ void BuildHome(Engine::Scene&) {
     play->onClick.Add([ref] {
         if (HomeManager* m = ref.get()) m->PressPlayButton();
     });
+    Engine::GameObject::Create("HomeLayout")->AddComponent<TuvoCore::HomeLayout>()->overlayTemplate =
+        OverlayTemplates::HomeOverlay();
 }
 
 }  // namespace SceneBuilders

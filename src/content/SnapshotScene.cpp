@@ -1,8 +1,159 @@
-#include "content/EmptyScreen.h"
+#include <string>
+
+#include "content/ArtCatalog.h"
+#include "content/OverlayTemplates.h"
 #include "content/SceneBuilders.h"
+#include "content/SceneParts.h"
+#include "core/EndSessionLayout.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/ParticleSystem.h"
+#include "platform/RectMask2D.h"
+#include "platform/Resources.h"
+#include "play/SnapshotManager.h"
 
 namespace SceneBuilders {
+namespace {
 
-void BuildSnapshot(Engine::Scene&) { EmptyScreen::Build("SnapshotScreen"); }
+using Engine::GameObject;
+using Engine::Vector2;
+
+// Layout numbers in reference units (1080 x 1920 portrait, 1920 x 1080 landscape).
+struct SnapshotLayout {
+    Vector2 framePosition;
+    float frameScale;
+    Vector2 buttonAnchor;
+    Vector2 snapshotButtonPosition;
+    Vector2 playAgainButtonPosition;
+};
+constexpr SnapshotLayout kPortrait{{0, 140}, 1.f, {0.5f, 0}, {-190, 250}, {190, 250}};
+constexpr SnapshotLayout kLandscape{{-260, 0}, 0.9f, {1, 0.5f}, {-300, 160}, {-300, -160}};
+
+constexpr Vector2 kCentre{0.5f, 0.5f};
+constexpr Vector2 kFrameSize{800, 1000};
+constexpr Vector2 kPhotoSize{680, 880};
+constexpr float kButtonSize = 240;
+constexpr float kTickSize = 320;
+
+// The carried girl arrives at scale 0.26, 555 units above the centre of the node that
+// receives her. That node is scaled and lowered so she stands whole inside the photo area.
+constexpr float kCharacterArrivalScale = 0.26f;
+constexpr float kCharacterArrivalHeight = 555;
+constexpr float kPhotoZoom = 3.2f;
+constexpr float kCharacterCentreInPhoto = -10;
+
+const Engine::Color kPhotoBackground{1.f, 0.95f, 0.97f, 1};
+
+Engine::Image* Picture(const std::string& name, GameObject* parent, const char* sprite, Vector2 size) {
+    Engine::Image* image = SceneParts::MakeImage(name, parent, sprite, kCentre, {0, 0}, size);
+    image->raycastTarget = false;
+    return image;
+}
+
+// The frame: the masked photo area that receives the character, with the frame art over it.
+void AddFrame(SnapshotManager& manager, GameObject* panel, const SnapshotLayout& layout) {
+    GameObject* frame = SceneParts::MakeNode("frame", panel, kCentre, layout.framePosition, kFrameSize);
+    frame->transform()->localScale = {layout.frameScale, layout.frameScale, 1};
+    Engine::Image* photo = Picture("photo", frame, ArtCatalog::Ui::kSnapshotMask, kPhotoSize);
+    photo->color = kPhotoBackground;
+    photo->gameObject()->AddComponent<Engine::RectMask2D>();
+    const float lift = kCharacterCentreInPhoto - kCharacterArrivalHeight * kPhotoZoom;
+    GameObject* mask = SceneParts::MakeNode("frameMask", photo->gameObject(), kCentre, {0, lift}, {0, 0});
+    mask->transform()->localScale = {kPhotoZoom, kPhotoZoom, 1};
+    Engine::Image* art = Picture("frameArt", frame, ArtCatalog::Ui::kSnapshotFrame, {0, 0});
+    art->transform()->Stretch();
+    manager.frame = frame;
+    manager.frameMask = mask;
+    manager.characterAnimFrame = frame;
+}
+
+// A round button inside a holder that pops in from nothing once the character has arrived.
+Engine::Button* AddPopInButton(const std::string& name, GameObject* panel, const char* sprite, Vector2 anchor,
+                               Vector2 position) {
+    GameObject* holder = SceneParts::MakeNode(name + "Holder", panel, anchor, position, {kButtonSize, kButtonSize});
+    holder->transform()->localScale = {0, 0, 1};
+    Engine::Button* button = SceneParts::MakeButton(name, holder, sprite, kCentre, {0, 0}, {kButtonSize, kButtonSize});
+    return button;
+}
+
+void AddButtons(SnapshotManager& manager, GameObject* panel, const SnapshotLayout& layout) {
+    Engine::Button* snapshot = AddPopInButton("snapshotButton", panel, ArtCatalog::Ui::kCameraButton,
+                                              layout.buttonAnchor, layout.snapshotButtonPosition);
+    Engine::Button* again = AddPopInButton("playAginButton", panel, ArtCatalog::Ui::kPlayAgainButton,
+                                           layout.buttonAnchor, layout.playAgainButtonPosition);
+    Engine::Ref<SnapshotManager> ref(&manager);
+    snapshot->onClick.Add([ref] {
+        if (ref) ref->PressSnapshotButton();
+    });
+    again->onClick.Add([ref] {
+        if (ref) ref->PressPlayAginButton();
+    });
+    manager.snapshotButton = snapshot->gameObject();
+    manager.playAginButton = again->gameObject();
+}
+
+// Confetti raining from the top of the screen.
+void AddParticles(SnapshotManager& manager, GameObject* panel) {
+    GameObject* g = SceneParts::MakeNode("particles", panel, {0.5f, 1}, {0, 40}, {0, 0});
+    auto* p = g->AddComponent<Engine::ParticleSystem>();
+    p->sprite = Engine::Resources::LoadSprite(ArtCatalog::Ui::kConfetti);
+    p->emissionRate = 30;
+    p->burstCount = 40;
+    p->maxParticles = 160;
+    p->minLifetime = 3.f;
+    p->maxLifetime = 5.f;
+    p->minSpeed = 120;
+    p->maxSpeed = 320;
+    p->minSize = 24;
+    p->maxSize = 44;
+    p->direction = 270;
+    p->spread = 70;
+    p->shapeRadius = 520;
+    p->gravity = 60;
+    p->maxAngularVelocity = 180;
+    p->minColor = {1.f, 0.55f, 0.7f, 1};
+    p->maxColor = {0.6f, 0.85f, 1.f, 1};
+    manager.particles = p;
+}
+
+// The white flash over everything (it also keeps taps off the screen while it shows), and
+// the layer the tick mark appears on.
+void AddFlashAndTickLayer(SnapshotManager& manager, GameObject* panel) {
+    Engine::Image* flash = SceneParts::MakeImage("whiteScreen", panel, ArtCatalog::Ui::kFlash, kCentre, {0, 0});
+    flash->transform()->Stretch();
+    flash->gameObject()->SetActive(false);
+    GameObject* screen = SceneParts::MakeNode("screen", panel, kCentre, {0, 0}, {0, 0});
+    screen->transform()->Stretch();
+    manager.whiteScreen = flash->gameObject();
+    manager.screen = screen;
+    manager.vIcon = Engine::Prefab("vIcon", [](GameObject* parent) {
+        return Picture("vIcon", parent, ArtCatalog::Ui::kTick, {kTickSize, kTickSize})->gameObject();
+    });
+}
+
+void AddEndSessionOverlay() {
+    GameObject* g = GameObject::Create("EndSessionLayout");
+    g->AddComponent<TuvoCore::EndSessionLayout>()->overlayTemplate = OverlayTemplates::EndSessionOverlay();
+}
+
+}  // namespace
+
+void BuildSnapshot(Engine::Scene&) {
+    const SnapshotLayout& layout = SceneParts::IsLandscape() ? kLandscape : kPortrait;
+    GameObject* panel = SceneParts::MakeScreen("SnapshotScreen");
+    // The controller sits beside the canvas, so it ends with the scene and not with a panel
+    // that a slide keeps on screen a little longer.
+    auto* manager = GameObject::Create("SnapshotManager")->AddComponent<SnapshotManager>();
+    manager->mainCanvas = panel->parent()->GetComponent<Engine::Canvas>();
+    manager->vSoundName = ArtCatalog::Sounds::kTick;
+    for (const char* name : ArtCatalog::Sounds::kCelebrate) manager->endSessionSoundNames.push_back(name);
+    SceneParts::MakeBackground(panel, ArtCatalog::Backgrounds::kSnapshot)->raycastTarget = false;
+    AddFrame(*manager, panel, layout);
+    AddButtons(*manager, panel, layout);
+    AddParticles(*manager, panel);
+    AddFlashAndTickLayer(*manager, panel);
+    AddEndSessionOverlay();
+}
 
 }  // namespace SceneBuilders

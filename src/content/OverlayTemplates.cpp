@@ -1,0 +1,61 @@
+#include "content/OverlayTemplates.h"
+
+#include "content/ArtCatalog.h"
+#include "core/ForParentsButton.h"
+#include "platform/Button.h"
+#include "platform/Canvas.h"
+#include "platform/CanvasScaler.h"
+#include "platform/Image.h"
+#include "platform/Resources.h"
+#include "platform/Screen.h"
+
+namespace OverlayTemplates {
+namespace {
+
+constexpr float kButtonSize = 180;
+constexpr float kMargin = 40;
+
+// A screen-space canvas laid out for the screen's shape at the moment the copy is made.
+Engine::GameObject* OverlayCanvas(const std::string& name, Engine::GameObject* parent) {
+    auto* root = Engine::GameObject::Create(name, parent);
+    auto* canvas = root->AddComponent<Engine::Canvas>();
+    canvas->sortingOrder = kSortingOrder;
+    auto* scaler = root->AddComponent<Engine::CanvasScaler>();
+    scaler->uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    const bool landscape = Engine::Screen::width() > Engine::Screen::height();
+    scaler->referenceResolution = landscape ? Engine::Vector2{1920, 1080} : Engine::Vector2{1080, 1920};
+    scaler->matchWidthOrHeight = landscape ? 1.f : 0.f;
+    return root;
+}
+
+// The padlock button in the top left corner.
+void AddForParentsButton(Engine::GameObject* overlay) {
+    auto* g = Engine::GameObject::Create(kForParentsButtonName, overlay);
+    g->transform()->Place({0, 1}, {0, 1}, {kMargin, -kMargin}, {kButtonSize, kButtonSize});
+    auto* image = g->AddComponent<Engine::Image>();
+    image->sprite = Engine::Resources::LoadSprite(ArtCatalog::Ui::kForParentsButton);
+    image->preserveAspect = true;
+    auto* button = g->AddComponent<Engine::Button>();
+    button->transition = Engine::Selectable::Transition::ColorTint;
+    button->targetGraphic = image;
+    g->AddComponent<TuvoCore::ForParentsButton>();
+}
+
+Engine::GameObject* BuildOverlay(const std::string& name, Engine::GameObject* parent) {
+    Engine::GameObject* overlay = OverlayCanvas(name, parent);
+    AddForParentsButton(overlay);
+    return overlay;
+}
+
+}  // namespace
+
+Engine::Prefab HomeOverlay() {
+    return Engine::Prefab(kHomeOverlayName, [](Engine::GameObject* parent) { return BuildOverlay(kHomeOverlayName, parent); });
+}
+
+Engine::Prefab EndSessionOverlay() {
+    return Engine::Prefab(kEndSessionOverlayName,
+                          [](Engine::GameObject* parent) { return BuildOverlay(kEndSessionOverlayName, parent); });
+}
+
+}  // namespace OverlayTemplates
