@@ -1,8 +1,20 @@
-#include "content/EmptyScreen.h"
+#include "content/GameSettingsValues.h"
 #include "content/SceneBuilders.h"
+#include "content/ServiceTemplates.h"
+#include "core/Loader.h"
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "platform/RectTransform.h"
 
 namespace SceneBuilders {
 
-void BuildStart(Engine::Scene&) { EmptyScreen::Build("StartScreen"); }
+// Build index 0: an empty screen and the start-up object that creates the services.
+void BuildStart(Engine::Scene&) {
+    auto* canvas = Engine::GameObject::Create("Canvas");
+    canvas->AddComponent<Engine::Canvas>();
+    Engine::GameObject::Create("StartScreen", canvas)->transform()->Stretch();
+    auto* loader = Engine::GameObject::Create("Loader")->AddComponent<TuvoCore::Loader>();
+    ServiceTemplates::FillLoader(*loader, GameSettingsValues::MainSettings(), GameSettingsValues::ExtraSettings());
+}
 
 }  // namespace SceneBuilders

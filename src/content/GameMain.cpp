@@ -1,0 +1,14 @@
+#include "content/GameMain.h"
+
+#include "content/GameIdentity.h"
+#include "content/SceneBuilders.h"
+#include "platform/Runner.h"
+
+// The game has no command line of its own: every option belongs to the engine's runner.
+int RunGame(int argc, char** argv) {
+    Engine::RunnerOptions defaults;
+    defaults.company = GameIdentity::kCompanyName;
+    defaults.product = GameIdentity::kProductName;
+    SceneBuilders::RegisterScenes();
+    return Engine::Runner::Run(argc, argv, SceneBuilders::BuildList(), defaults);
+}

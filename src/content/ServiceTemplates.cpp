@@ -1,0 +1,90 @@
+#include "content/ServiceTemplates.h"
+
+#include "audio/BackgroundMusic.h"
+#include "audio/SoundManager.h"
+#include "core/ScreenLoader.h"
+#include "core/SettingsManager.h"
+#include "localization/LocalizationManager.h"
+#include "platform/AudioSource.h"
+#include "platform/Canvas.h"
+#include "platform/CanvasScaler.h"
+#include "server/FileManager.h"
+#include "server/MoreGamesManager.h"
+#include "windows/WindowManager.h"
+
+namespace ServiceTemplates {
+
+using Engine::GameObject;
+using Engine::Prefab;
+
+namespace {
+// Popups draw above every scene canvas.
+constexpr int kPopupSortingOrder = 100;
+
+template <typename Service>
+Prefab PlainService(const char* name) {
+    return Prefab(name, [name](GameObject* parent) {
+        auto* go = GameObject::Create(name, parent);
+        go->AddComponent<Service>();
+        return go;
+    });
+}
+
+// Services that play sound own their first player; it stays silent until asked.
+template <typename Service>
+Prefab AudioService(const char* name) {
+    return Prefab(name, [name](GameObject* parent) {
+        auto* go = GameObject::Create(name, parent);
+        go->AddComponent<Engine::AudioSource>()->playOnAwake = false;
+        go->AddComponent<Service>();
+        return go;
+    });
+}
+}  // namespace
+
+Prefab SettingsManager(std::shared_ptr<const TuvoCore::GameSettings> settings,
+                       std::shared_ptr<const TuvoCore::GameExtraSettings> extraSettings) {
+    return Prefab("SettingsManager", [settings, extraSettings](GameObject* parent) {
+        auto* go = GameObject::Create("SettingsManager", parent);
+        auto* holder = go->AddComponent<TuvoCore::SettingsManager>();
+        holder->_settings = settings;
+        holder->_extraSettings = extraSettings;
+        return go;
+    });
+}
+
+Prefab FileManager() { return PlainService<TuvoCore::FileManager>("FileManager"); }
+
+Prefab BackgroundMusic() { return AudioService<TuvoCore::BackgroundMusic>("BackgroundMusic"); }
+
+Prefab LocalizationManager() { return PlainService<TuvoCore::LocalizationManager>("LocalizationManager"); }
+
+Prefab ScreenLoader() { return PlainService<TuvoCore::ScreenLoader>("ScreenLoader"); }
+
+Prefab SoundManager() { return AudioService<TuvoCore::SoundManager>("SoundManager"); }
+
+Prefab WindowManager() {
+    return Prefab("WindowManager", [](GameObject* parent) {
+        auto* go = GameObject::Create("WindowManager", parent);
+        go->AddComponent<Engine::Canvas>()->sortingOrder = kPopupSortingOrder;
+        go->AddComponent<Engine::CanvasScaler>()->uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+        go->AddComponent<TuvoCore::WindowManager>();
+        return go;
+    });
+}
+
+Prefab MoreGamesManager() { return PlainService<TuvoCore::MoreGamesManager>("MoreGamesManager"); }
+
+void FillLoader(TuvoCore::Loader& loader, std::shared_ptr<const TuvoCore::GameSettings> settings,
+                std::shared_ptr<const TuvoCore::GameExtraSettings> extraSettings) {
+    loader.backgroundMusic = BackgroundMusic();
+    loader.localizationManager = LocalizationManager();
+    loader.moreGamesManger = MoreGamesManager();
+    loader.screenLoader = ScreenLoader();
+    loader.settingsManager = SettingsManager(std::move(settings), std::move(extraSettings));
+    loader.soundManager = SoundManager();
+    loader.windowManager = WindowManager();
+    loader.fileManager = FileManager();
+}
+
+}  // namespace ServiceTemplates

@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace TuvoCore {
+
+// The main settings record, made in the editor and only read at run time.
+struct GameSettings {
+    enum class AndroidStoreType : int32_t { GooglePlay = 1, AmazonAppStore = 2 };
+
+    // Decides the shape of store links and the store of the more-games entries.
+    AndroidStoreType androidStore = AndroidStoreType::GooglePlay;
+    // The more-games catalogue leaves out the entry with this scheme, so it never lists us.
+    std::string schemeUrl;
+    std::string productName;
+    std::string companyName;
+    std::string version;
+    int32_t bundleVersionCode = 0;
+    // The store links to this game are built from it.
+    std::string androidIdentifier;
+    std::string iosIdentifier;
+};
+
+}  // namespace TuvoCore

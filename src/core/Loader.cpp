@@ -1,0 +1,53 @@
+#include "core/Loader.h"
+
+#include "audio/BackgroundMusic.h"
+#include "audio/SoundManager.h"
+#include "core/ScreenLoader.h"
+#include "core/SettingsManager.h"
+#include "core/Utils.h"
+#include "localization/LocalizationManager.h"
+#include "platform/Application.h"
+#include "platform/SceneManager.h"
+#include "server/FileManager.h"
+#include "server/MoreGamesManager.h"
+#include "windows/WindowManager.h"
+
+namespace TuvoCore {
+
+namespace {
+constexpr int kFrameRate = 60;
+constexpr int kNeverSleep = -1;
+
+// Each copy's creation step runs inside Instantiate, so the service is `instance` before the
+// next one is made.
+template <typename T>
+void CreateIfMissing(const Engine::Ref<T>& instance, const Engine::Prefab& prefab) {
+    if (!instance) Engine::Instantiate(prefab);
+}
+}  // namespace
+
+void Loader::Awake() {
+    Engine::Application::SetTargetFrameRate(kFrameRate);
+    Engine::Application::SetSleepTimeout(kNeverSleep);
+    CreateMissingServices();
+}
+
+void Loader::CreateMissingServices() const {
+    CreateIfMissing(SettingsManager::instance, settingsManager);
+    CreateIfMissing(FileManager::instance, fileManager);
+    CreateIfMissing(BackgroundMusic::instance, backgroundMusic);
+    CreateIfMissing(LocalizationManager::instance, localizationManager);
+    CreateIfMissing(ScreenLoader::instance, screenLoader);
+    CreateIfMissing(SoundManager::instance, soundManager);
+    CreateIfMissing(WindowManager::instance, windowManager);
+    if (Utils::IsAndroid()) CreateIfMissing(MoreGamesManager::instance, moreGamesManger);
+}
+
+void Loader::Start() {
+    if (SettingsManager* settings = SettingsManager::instance.get(); settings && settings->_extraSettings)
+        for (const Engine::Prefab& prefab : settings->ExtraSettings().persistentObjects) Engine::Instantiate(prefab);
+    Engine::Scene* active = Engine::SceneManager::GetActiveScene();
+    if (active && active->buildIndex() == 0) Engine::SceneManager::LoadScene(1);
+}
+
+}  // namespace TuvoCore

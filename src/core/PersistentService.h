@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+
+namespace TuvoCore {
+
+// The rule every persistent service follows when its object is created: the first one becomes
+// `instance` and survives every later scene load; any later copy destroys its own object.
+// `instance` is never cleared.
+class PersistentService {
+public:
+    // True when `self` is the instance (now or already); false when its object was destroyed.
+    template <typename T>
+    static bool Claim(Engine::Ref<T>& instance, T* self) {
+        if (!instance) {
+            instance = self;
+            Engine::DontDestroyOnLoad(self->gameObject());
+            return true;
+        }
+        if (instance.get() == self) return true;
+        Engine::Destroy(self->gameObject());
+        return false;
+    }
+};
+
+}  // namespace TuvoCore

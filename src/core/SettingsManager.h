@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+
+#include "core/GameExtraSettings.h"
+#include "core/GameSettings.h"
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+namespace TuvoCore {
+
+// The persistent holder of the two settings records. At its first frame it hands the extra
+// settings' tables to the services that own them.
+class SettingsManager : public Engine::Component {
+public:
+    static Engine::Ref<SettingsManager> instance;
+
+    // Both records are set on the template and never change at run time.
+    std::shared_ptr<const GameSettings> _settings;
+    std::shared_ptr<const GameExtraSettings> _extraSettings;
+
+    const GameSettings& MainSettings() const { return *_settings; }
+    const GameExtraSettings& ExtraSettings() const { return *_extraSettings; }
+
+    void Awake() override;
+    void Start() override;
+
+private:
+    void HandOverTables() const;
+};
+
+}  // namespace TuvoCore
