@@ -38,7 +38,7 @@ bool MakeupItem::IsAreaTag(const Engine::Collider2D* other) const {
 }
 
 void MakeupItem::OnTriggerStay2D(Engine::Collider2D* other) {
-    if (isInsideCol || !IsAreaTag(other)) return;
+    if (released_ || isInsideCol || !IsAreaTag(other)) return;
     TakeLayer(other);
     if (IsTool()) LoadColorUnlessOn();
 }
@@ -66,7 +66,7 @@ void MakeupItem::LoadColorUnlessOn() {
 }
 
 void MakeupItem::OnTriggerExit2D(Engine::Collider2D* other) {
-    if (!IsAreaTag(other)) return;
+    if (released_ || !IsAreaTag(other)) return;
     if (IsTool()) {
         if (glitter) glitter->Stop();
         SetIdol(true);
@@ -132,6 +132,7 @@ void MakeupItem::CheckStopMove() {
 }
 
 void MakeupItem::ReleaseItem(Engine::PointerEventData* eventData) {
+    released_ = true;
     ZoomTo(ZoomMode::Original);
     ItemUser::ReleaseItem(eventData);
 }

@@ -72,4 +72,6 @@ private:
     void SetIdol(bool resting);
 
     Config config_;
+    // Set on release: the contacts that end because the item goes away are no moves of the finger.
+    bool released_ = false;
 };

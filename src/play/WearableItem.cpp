@@ -38,14 +38,14 @@ void WearableItem::SetNeedToAppear(bool value) {
 }
 
 void WearableItem::OnTriggerStay2D(Engine::Collider2D* other) {
-    if (isInsideCol || !IsAreaTag(other)) return;
+    if (released_ || isInsideCol || !IsAreaTag(other)) return;
     isInsideCol = true;
     SetNeedToAppear(false);
     if (config_.variant != Variant::Placed) slotImage = other->GetComponent<Engine::Image>();
 }
 
 void WearableItem::OnTriggerExit2D(Engine::Collider2D* other) {
-    if (!IsAreaTag(other)) return;
+    if (released_ || !IsAreaTag(other)) return;
     isInsideCol = false;
     SetNeedToAppear(true);
 }
@@ -53,6 +53,7 @@ void WearableItem::OnTriggerExit2D(Engine::Collider2D* other) {
 void WearableItem::ItemDrag(Engine::PointerEventData*) {}
 
 void WearableItem::ReleaseItem(Engine::PointerEventData* eventData) {
+    released_ = true;
     switch (config_.variant) {
         case Variant::Slot: ReleaseIntoSlot(); break;
         case Variant::Placed: ReleasePlaced(); break;

@@ -67,4 +67,6 @@ private:
     void RememberWornThumbnail();
 
     Config config_;
+    // Set on release: the contacts that end because the item goes away are no moves of the finger.
+    bool released_ = false;
 };
