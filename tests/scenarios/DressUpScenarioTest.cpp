@@ -1,0 +1,154 @@
+// Makeup and wearables played through real pointer events on the game's own play scene.
+#include "content/ArtCatalog.h"
+#include "platform/Image.h"
+#include "play/ItemUser.h"
+#include "scenarios/PlayScenarioFixture.h"
+
+using Engine::Vector2;
+
+namespace {
+
+class DressUp : public PlayScenario {
+protected:
+    void Category(int c) {
+        manager()->LoadCategory(c);
+        Wait(1.5);  // the strip rises and scrolls back to its start
+        sounds.clear();
+    }
+    Engine::Image* Part(const std::string& name) const {
+        Engine::GameObject* g = manager()->character->FindDescendant(name);
+        return g ? g->GetComponent<Engine::Image>() : nullptr;
+    }
+    Vector2 Now(const std::string& name) const {
+        const auto p = Part(name)->transform()->position();
+        return {p.x, p.y};
+    }
+    Vector2 OnCharacter(ArtCatalog::Placement p) const {
+        const auto at = manager()->character->transform()->TransformPoint({p.x, p.y, 0});
+        return {at.x, at.y};
+    }
+    // A child's pull: press the thumbnail, go straight up out of the strip, hold while the
+    // stage zooms.
+    void PullOut(int index) {
+        from_ = thumbCentre(index);
+        Press(from_);
+        app.Step();
+        for (int i = 1; i <= 6; ++i) {
+            Move({from_.x, from_.y + 30.f * i});
+            app.Step();
+        }
+        Wait(0.6);
+    }
+    void GlideTo(Vector2 to, int steps = 8) {
+        const Vector2 start = last_.x || last_.y ? last_ : Vector2{from_.x, from_.y + 180};
+        for (int i = 1; i <= steps; ++i) {
+            last_ = start + (to - start) * (static_cast<float>(i) / steps);
+            Move(last_);
+            app.Step();
+        }
+    }
+    void RubAround(Vector2 at, int steps) {
+        for (int i = 0; i < steps; ++i) {
+            last_ = {at.x + ((i % 2) ? 5.f : -5.f), at.y};
+            Move(last_);
+            app.Step();
+        }
+    }
+    void LetGo() {
+        Release(last_);
+        app.Step(2);
+        last_ = {};
+    }
+    int PlayedCount(std::initializer_list<const char*> names) const {
+        int n = 0;
+        for (const auto& s : sounds)
+            for (const char* name : names) n += s == name;
+        return n;
+    }
+
+    Vector2 from_, last_;
+};
+
+TEST_F(DressUp, BlushRubbedOnTheCheekThenWipedOffWithTheSponge) {
+    OpenPlay();
+    Category(2);
+    PullOut(3);
+    GlideTo(Now("blush"));
+    RubAround(Now("blush"), 30);
+    Engine::Image* blush = Part("blush");
+    ASSERT_TRUE(blush->sprite);
+    EXPECT_EQ(blush->sprite->name(), "item_2_3");
+    EXPECT_NEAR(blush->color.a, 30 * 0.015f, 2 * 0.015f);
+    EXPECT_GE(PlayedCount({"rub_1", "rub_2", "rub_3"}), 1);
+    LetGo();
+    Wait(0.6);
+    const float rubbed = blush->color.a;
+    PullOut(0);  // the sponge
+    GlideTo(Now("blush"));
+    RubAround(Now("blush"), 20);
+    EXPECT_LT(blush->color.a, rubbed);
+    EXPECT_EQ(blush->sprite->name(), "item_2_3");
+    LetGo();
+}
+
+TEST_F(DressUp, ASpongeOverABareFacePlaysNothing) {
+    OpenPlay();
+    Category(1);
+    PullOut(0);
+    GlideTo(Now("lipstick"));
+    RubAround(Now("lipstick"), 30);
+    EXPECT_EQ(PlayedCount({"sponge_1", "sponge_2", "sponge_3"}), 0);
+    EXPECT_FLOAT_EQ(Part("lipstick")->color.a, 0.f);
+    LetGo();
+}
+
+TEST_F(DressUp, ASecondTopReplacesTheFirstAndItsThumbnailComesBack) {
+    OpenPlay();
+    Category(7);
+    PullOut(1);
+    GlideTo(OnCharacter(ArtCatalog::Slot::kTop));
+    LetGo();
+    Wait(0.5);
+    EXPECT_FALSE(thumbItem(1)->image()->enabled());
+    PullOut(5);
+    GlideTo(OnCharacter(ArtCatalog::Slot::kTop));
+    LetGo();
+    Wait(0.5);
+    EXPECT_TRUE(thumbItem(1)->image()->enabled()) << "the first top's thumbnail is back";
+    EXPECT_FALSE(thumbItem(5)->image()->enabled());
+    EXPECT_EQ(Part("top")->sprite->name(), "shirt_6");
+    EXPECT_EQ(manager()->lastHands, 0) << "top 6 covers the forearms";
+    EXPECT_EQ(PlayedCount({"cloth_drop_1", "cloth_drop_2"}), 2);
+}
+
+TEST_F(DressUp, ATopDroppedBesideTheGirlChangesNothing) {
+    OpenPlay();
+    Category(7);
+    Engine::Image* top = Part("top");
+    const auto sprite = top->sprite;
+    const bool shown = top->enabled();
+    PullOut(2);
+    GlideTo({20, app.height() - 40.f});
+    LetGo();
+    EXPECT_TRUE(thumbItem(1)->image()->enabled());
+    EXPECT_EQ(top->sprite, sprite);
+    EXPECT_EQ(top->enabled(), shown);
+    EXPECT_EQ(PlayedCount({ArtCatalog::Sounds::kThumbAppear}), 1);
+    EXPECT_EQ(PlayedCount({"cloth_drop_1", "cloth_drop_2"}), 0);
+}
+
+TEST_F(DressUp, AHatLandsWhereItWasShown) {
+    OpenPlay();
+    Category(5);
+    PullOut(2);
+    GlideTo(OnCharacter({30, 440, 0, 0}));
+    const auto shown = ThumbnailItem::itemUser->transform()->position();
+    LetGo();
+    Engine::GameObject* hat = manager()->character->FindDescendant("hat");
+    ASSERT_TRUE(hat);
+    EXPECT_TRUE(hat->activeSelf());
+    EXPECT_NEAR(hat->transform()->position().x, shown.x, 0.01f);
+    EXPECT_NEAR(hat->transform()->position().y, shown.y, 0.01f);
+}
+
+}  // namespace
