@@ -1,11 +1,13 @@
 #include "play/GamePlayManager.h"
 
+#include "core/ScreenLoader.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Resources.h"
 #include "platform/Tween.h"
 #include "play/SceneMoves.h"
 #include "play/ThumbnailItem.h"
+#include "windows/WindowManager.h"
 
 Engine::Ref<GamePlayManager> GamePlayManager::instance;
 
@@ -259,12 +261,6 @@ void GamePlayManager::Snapshot() { SceneMoves::JumpBy(+1, character.get()); }
 
 void GamePlayManager::HomeScreen() { SceneMoves::SlideBy(-2); }
 
-// The screen loader and the window manager come with the start-up services; until their
-// headers exist there is nothing to register with and no window to open.
-#if __has_include("core/ScreenLoader.h") && __has_include("windows/WindowManager.h")
-#include "core/ScreenLoader.h"
-#include "windows/WindowManager.h"
-
 void GamePlayManager::RegisterEndLoadingScreen() {
     Engine::Ref<GamePlayManager> self(this);
     endLoadingToken_ = TuvoCore::ScreenLoader::OnEndLoadingScreenCallback.Add([self](Engine::GameObject* moved) {
@@ -281,8 +277,3 @@ void GamePlayManager::UnregisterEndLoadingScreen() {
 void GamePlayManager::OpenCategoryWindow() {
     if (TuvoCore::WindowManager* windows = TuvoCore::WindowManager::instance.get()) windows->OpenWindow("Categories");
 }
-#else
-void GamePlayManager::RegisterEndLoadingScreen() {}
-void GamePlayManager::UnregisterEndLoadingScreen() {}
-void GamePlayManager::OpenCategoryWindow() { Engine::Log::Warning("GamePlayManager: no window manager yet"); }
-#endif

@@ -1,6 +1,6 @@
 #include "play/SceneMoves.h"
 
-#include "platform/Log.h"
+#include "core/ScreenLoader.h"
 #include "platform/SceneManager.h"
 
 namespace {
@@ -9,10 +9,6 @@ int ActiveBuildIndex() {
     return scene ? scene->buildIndex() : 0;
 }
 }  // namespace
-
-// The screen loader comes with the start-up services; until its header exists a move only logs.
-#if __has_include("core/ScreenLoader.h")
-#include "core/ScreenLoader.h"
 
 namespace SceneMoves {
 
@@ -32,12 +28,3 @@ bool IsLoadingScreen() {
 }
 
 }  // namespace SceneMoves
-#else
-namespace SceneMoves {
-void SlideBy(int offset) {
-    Engine::Log::Warning("SceneMoves: no screen loader for a move to " + std::to_string(ActiveBuildIndex() + offset));
-}
-void JumpBy(int offset, Engine::GameObject*) { SlideBy(offset); }
-bool IsLoadingScreen() { return false; }
-}  // namespace SceneMoves
-#endif

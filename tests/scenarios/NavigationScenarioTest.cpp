@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "content/GameIdentity.h"
+#include "content/SceneBuilders.h"
+#include "core/ScreenLoader.h"
+#include "platform/AppPaths.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/SceneManager.h"
+#include "play/GamePlayManager.h"
+#include "support/HeadlessApp.h"
+#include "support/TempHome.h"
+
+namespace {
+
+// The whole game from its first scene, headless, played by tapping what a child sees.
+class Navigation : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::AppPaths::SetIdentity(GameIdentity::kCompanyName, GameIdentity::kProductName);
+        Engine::PlayerPrefs::Reload();
+        SceneBuilders::RegisterScenes();
+        ASSERT_TRUE(app.Boot(SceneBuilders::BuildList(), 540, 960));
+    }
+    void TearDown() override { Engine::AppPaths::SetIdentity("", ""); }
+
+    static std::string ActiveScene() {
+        Engine::Scene* s = Engine::SceneManager::GetActiveScene();
+        return s ? s->name() : "";
+    }
+    static bool Settled() {
+        TuvoCore::ScreenLoader* loader = TuvoCore::ScreenLoader::instance.get();
+        return loader && !loader->IsLoadingScreen();
+    }
+    // Waits for a scene to be in view with no change running.
+    bool ReachScene(const std::string& name, int maxFrames = 1200) {
+        return app.RunUntil([&] { return ActiveScene() == name && Settled(); }, maxFrames);
+    }
+    Engine::GameObject* Find(const std::string& path) const {
+        return Engine::SceneManager::GetActiveScene()->Find(path);
+    }
+    void Tap(Engine::GameObject* g) {
+        ASSERT_NE(g, nullptr);
+        const Engine::Vector3 p = g->transform()->position();
+        app.Press(p.x, app.height() - p.y);
+        app.Step();
+        app.Release(p.x, app.height() - p.y);
+        app.Step();
+    }
+
+    TestSupport::TempHome home;
+    TestSupport::HeadlessApp app;
+};
+
+TEST_F(Navigation, HomeToSelectionToPlayStoresTheTappedGirl) {
+    ASSERT_TRUE(ReachScene("Home"));
+    Tap(Find("Canvas/HomeScreen/playButton"));
+    ASSERT_TRUE(ReachScene("CharacterSelect"));
+    Tap(Find("Canvas/CharacterSelectScreen/character4"));
+    ASSERT_TRUE(ReachScene("Play"));
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("character index", 0), 4);
+    GamePlayManager* m = GamePlayManager::instance.get();
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(m->characterImage->sprite);
+    EXPECT_EQ(m->characterImage->sprite->name(), "girl4");
+    // The rest position is read again once the slide has put the stage in place.
+    EXPECT_EQ(m->screenStartPos, m->screen->transform()->position());
+
+    Tap(m->categoryButton->gameObject());
+    EXPECT_TRUE(app.LogContains("No window found with name Categories"));
+
+    Tap(m->homeButton.get());
+    EXPECT_TRUE(ReachScene("Home"));
+}
+
+TEST_F(Navigation, TheSecondOfTwoQuickTapsIsIgnored) {
+    ASSERT_TRUE(ReachScene("Home"));
+    Tap(Find("Canvas/HomeScreen/playButton"));
+    ASSERT_TRUE(ReachScene("CharacterSelect"));
+    Tap(Find("Canvas/CharacterSelectScreen/character2"));
+    Tap(Find("Canvas/CharacterSelectScreen/character5"));
+    ASSERT_TRUE(ReachScene("Play"));
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("character index", 0), 2);
+}
+
+TEST_F(Navigation, BackFromSelectionReturnsHome) {
+    ASSERT_TRUE(ReachScene("Home"));
+    Tap(Find("Canvas/HomeScreen/playButton"));
+    ASSERT_TRUE(ReachScene("CharacterSelect"));
+    Tap(Find("Canvas/CharacterSelectScreen/backButton"));
+    EXPECT_TRUE(ReachScene("Home"));
+    EXPECT_FALSE(Engine::PlayerPrefs::HasKey("character index"));
+}
+
+}  // namespace
