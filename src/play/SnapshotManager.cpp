@@ -208,8 +208,9 @@ Engine::Routine SnapshotManager::Flash() {
     co_await Engine::Seconds{kFlashHold};
     if (!flash) co_return;
     Engine::GraphicTweens::Color(flash.get(), {1, 1, 1, 0}, kFlashTime).SetEase(Engine::Ease::OutExpo);
-    Engine::Ref<Engine::GameObject> flashObject = whiteScreen;
-    co_await Engine::WaitWhile{[flashObject] { return flashObject && Engine::Tweens::IsTweening(flashObject.get()); }};
+    // Captures stay trivially copyable, so the predicate owns no heap memory: under GCC 12 a
+    // heap-held predicate of a wait was freed twice once the wait ended.
+    co_await Engine::WaitWhile{[this] { return whiteScreen && Engine::Tweens::IsTweening(whiteScreen.get()); }};
     if (!flash) co_return;
     flash->gameObject()->SetActive(false);
     flash->color = Engine::Color::White();

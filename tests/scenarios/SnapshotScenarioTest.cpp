@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "content/GameIdentity.h"
+#include "content/OverlayTemplates.h"
+#include "content/SceneBuilders.h"
+#include "core/EndSessionLayout.h"
+#include "core/HomeLayout.h"
+#include "core/ScreenLoader.h"
+#include "platform/AppPaths.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/PngCodec.h"
+#include "platform/SceneManager.h"
+#include "play/GamePlayManager.h"
+#include "play/SnapshotManager.h"
+#include "support/HeadlessApp.h"
+
+namespace fs = std::filesystem;
+using Engine::GameObject;
+
+namespace {
+
+constexpr const char* kFinishGame = "tuvocore_finish_game";
+
+// What a child sees of one layer of the character: its picture, tint and whether it shows.
+struct LayerState {
+    const Engine::Sprite* sprite = nullptr;
+    Engine::Color color;
+    bool enabled = false;
+    bool active = false;
+    bool operator==(const LayerState& o) const {
+        return sprite == o.sprite && color.r == o.color.r && color.g == o.color.g && color.b == o.color.b &&
+               color.a == o.color.a && enabled == o.enabled && active == o.active;
+    }
+};
+
+std::string RelativePath(const GameObject* g, const GameObject* root) {
+    std::string path;
+    for (; g && g != root; g = g->parent()) path = "/" + g->name + path;
+    return path;
+}
+
+std::map<std::string, LayerState> Layers(GameObject* character) {
+    std::map<std::string, LayerState> out;
+    for (Engine::Image* image : character->GetComponentsInChildren<Engine::Image>(true)) {
+        out[RelativePath(image->gameObject(), character)] = {image->sprite.get(), image->color, image->enabled(),
+                                                              image->gameObject()->activeSelf()};
+    }
+    return out;
+}
+
+Engine::Image* LayerImage(GameObject* character, const std::string& name) {
+    GameObject* g = character->FindDescendant(name);
+    return g ? g->GetComponent<Engine::Image>() : nullptr;
+}
+
+std::vector<fs::path> Pictures() {
+    std::vector<fs::path> out;
+    const fs::path album = fs::path(Engine::AppPaths::PicturesDir()) / GameIdentity::kProductName;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(album, ec))
+        if (entry.path().extension() == ".png") out.push_back(entry.path());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+Engine::Bitmap ReadPng(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Engine::PngDecodeResult decoded = Engine::PngCodec::Decode(bytes);
+    return decoded.ok ? decoded.bitmap : Engine::Bitmap{};
+}
+
+// Screen pixels (top-left origin) of an object's rectangle.
+struct PixelRect {
+    int x0, y0, x1, y1;
+};
+
+PixelRect OnScreen(const GameObject* g, int screenHeight) {
+    Engine::Rect r = g->transform()->WorldRect();
+    return {int(r.x) + 2, screenHeight - int(r.y + r.height) + 2, int(r.x + r.width) - 2, screenHeight - int(r.y) - 2};
+}
+
+// The share of pixels of `rect` that are the same in both pictures (RGB against RGB or RGBA).
+double SameShare(const Engine::Bitmap& a, const Engine::Bitmap& b, PixelRect rect) {
+    int same = 0, all = 0;
+    for (int y = std::max(0, rect.y0); y < std::min(a.height, rect.y1); ++y) {
+        for (int x = std::max(0, rect.x0); x < std::min(a.width, rect.x1); ++x) {
+            const uint8_t* p = a.at(x, y);
+            const uint8_t* q = b.at(x, y);
+            const bool equal = std::abs(p[0] - q[0]) <= 2 && std::abs(p[1] - q[1]) <= 2 && std::abs(p[2] - q[2]) <= 2;
+            same += equal;
+            ++all;
+        }
+    }
+    return all ? double(same) / all : 0;
+}
+
+class SnapshotScenario : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::AppPaths::SetIdentity(GameIdentity::kCompanyName, GameIdentity::kProductName);
+        Engine::PlayerPrefs::Reload();
+        Engine::PlayerPrefs::DeleteAll();
+        SceneBuilders::RegisterScenes();
+        std::error_code ec;
+        fs::remove_all(fs::path(Engine::AppPaths::PicturesDir()) / GameIdentity::kProductName, ec);
+        ASSERT_TRUE(app.Boot(SceneBuilders::BuildList(), kWidth, kHeight));
+        ASSERT_TRUE(app.RunUntil([] { return TuvoCore::ScreenLoader::instance.get() != nullptr; }, 10));
+    }
+    void TearDown() override { Engine::AppPaths::SetIdentity("", ""); }
+
+    static constexpr int kWidth = 720;
+    static constexpr int kHeight = 1280;
+
+    void Tap(const GameObject* g) {
+        ASSERT_NE(g, nullptr);
+        Engine::Vector3 p = g->transform()->TransformPoint({0, 0, 0});
+        app.Press(p.x, kHeight - p.y);
+        app.Step();
+        app.Release(p.x, kHeight - p.y);
+        app.Step();
+    }
+    bool Changing() const { return TuvoCore::ScreenLoader::instance->IsLoadingScreen(); }
+    void WaitForIdle() { ASSERT_TRUE(app.RunUntil([this] { return !Changing(); }, 300)); }
+
+    // Opens the play scene as the selection screen would and dresses the girl a little.
+    GameObject* DressedCharacterInPlay() {
+        Engine::SceneManager::LoadScene("Play");
+        app.Step(3);
+        GamePlayManager* play = GamePlayManager::instance.get();
+        if (!play || !play->character) return nullptr;
+        GameObject* character = play->character.get();
+        const std::pair<const char*, float> faceLayers[] = {{"eyeShadow", 0.35f}, {"mascara", 0.6f}, {"blush", 0.25f},
+                                                            {"lipstick", 0.8f}};
+        for (auto [name, alpha] : faceLayers) {
+            Engine::Image* layer = LayerImage(character, name);
+            if (!layer) continue;
+            layer->sprite = play->characterImage->sprite;  // any picture: only its identity is compared
+            layer->color.a = alpha;
+        }
+        for (const char* slot : {"top", "bottom", "earrings", "hat"}) {
+            Engine::Image* layer = LayerImage(character, slot);
+            if (!layer) continue;
+            layer->sprite = play->hairImage->sprite;
+            layer->SetEnabled(true);
+            layer->gameObject()->SetActive(true);
+        }
+        app.Step();
+        return character;
+    }
+
+    // From play, the camera button carries the girl into the snapshot scene.
+    SnapshotManager* EnterSnapshotFromPlay() {
+        GamePlayManager* play = GamePlayManager::instance.get();
+        if (!play) return nullptr;
+        Tap(play->cameraButton.get());
+        app.RunUntil([] { return Engine::SceneManager::GetActiveScene()->name() == "Snapshot"; }, 60);
+        WaitForIdle();
+        app.Step(100);  // the frame shrinks into place and the buttons pop in
+        auto* root = Engine::SceneManager::GetActiveScene()->Find("SnapshotManager");
+        return root ? root->GetComponent<SnapshotManager>() : nullptr;
+    }
+
+    // Taps the picture button and runs until the flash is over and the overlay is back.
+    void TakePicture(SnapshotManager* snapshot) {
+        Tap(snapshot->snapshotButton.get());
+        ASSERT_TRUE(app.RunUntil(
+            [snapshot] {
+                return !snapshot->whiteScreen->activeSelf() && TuvoCore::EndSessionLayout::Instance->visible() &&
+                       snapshot->snapshotButton->activeSelf();
+            },
+            240));
+    }
+
+    TestSupport::HeadlessApp app;
+};
+
+TEST_F(SnapshotScenario, TheDressedGirlArrivesInTheFrameWithEverythingSheWears) {
+    GameObject* character = DressedCharacterInPlay();
+    ASSERT_NE(character, nullptr);
+    const auto before = Layers(character);
+    ASSERT_GE(before.size(), 10u);
+    Engine::Ref<GameObject> carried(character);
+
+    SnapshotManager* snapshot = EnterSnapshotFromPlay();
+    ASSERT_NE(snapshot, nullptr);
+    ASSERT_TRUE(carried);
+    EXPECT_EQ(carried->parent(), snapshot->frameMask.get());
+    EXPECT_EQ(Layers(carried.get()), before);
+    EXPECT_FLOAT_EQ(carried->transform()->localScale.x, 0.26f);
+    EXPECT_FLOAT_EQ(carried->transform()->anchoredPosition.y, 555.f);
+    EXPECT_FLOAT_EQ(LayerImage(carried.get(), "lipstick")->color.a, 0.8f);
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt(kFinishGame), 1);
+}
+
+TEST_F(SnapshotScenario, ThePictureHoldsTheScreenWithoutButtonsOrOverlayAndOnlyOncePerVisit) {
+    ASSERT_NE(DressedCharacterInPlay(), nullptr);
+    SnapshotManager* snapshot = EnterSnapshotFromPlay();
+    ASSERT_NE(snapshot, nullptr);
+    GameObject* overlay = TuvoCore::EndSessionLayout::Instance->_canvasInstance.get();
+    ASSERT_NE(overlay, nullptr);
+    GameObject* forParents = overlay->Find(OverlayTemplates::kForParentsButtonName);
+    ASSERT_NE(forParents, nullptr);
+    // Confetti moves between frames; without it the two pictures can be compared pixel by pixel.
+    snapshot->particles->Stop(true);
+    snapshot->particles->emissionRate = 0;
+    app.Step(2);
+    const Engine::Bitmap withButtons = app.Capture();
+    const PixelRect buttons[] = {OnScreen(snapshot->snapshotButton.get(), kHeight),
+                                 OnScreen(snapshot->playAginButton.get(), kHeight), OnScreen(forParents, kHeight)};
+    const PixelRect frameArea = OnScreen(snapshot->frame.get(), kHeight);
+
+    TakePicture(snapshot);
+    const std::vector<fs::path> pictures = Pictures();
+    ASSERT_EQ(pictures.size(), 1u);
+    const Engine::Bitmap saved = ReadPng(pictures[0]);
+    ASSERT_EQ(saved.width, kWidth);
+    ASSERT_EQ(saved.height, kHeight);
+    ASSERT_EQ(saved.channels, 3);
+    for (const PixelRect& r : buttons) EXPECT_LT(SameShare(saved, withButtons, r), 0.5);
+    EXPECT_GT(SameShare(saved, withButtons, frameArea), 0.95);
+
+    // The used button is back, cannot be pressed, and shrinks away; play-again still works.
+    EXPECT_FALSE(snapshot->snapshotButton->GetComponent<Engine::Button>()->interactable());
+    Tap(snapshot->snapshotButton.get());
+    app.Step(60);
+    EXPECT_EQ(Pictures().size(), 1u);
+    EXPECT_FLOAT_EQ(snapshot->snapshotButton->parent()->transform()->localScale.x, 0.f);
+    EXPECT_TRUE(snapshot->playAginButton->activeInHierarchy());
+}
+
+TEST_F(SnapshotScenario, PlayAgainSlidesHomeAndTheHomeOverlayWaitsForTheSlideToEnd) {
+    ASSERT_NE(DressedCharacterInPlay(), nullptr);
+    SnapshotManager* snapshot = EnterSnapshotFromPlay();
+    ASSERT_NE(snapshot, nullptr);
+    Tap(snapshot->playAginButton.get());
+    int framesWithOverlayDuringSlide = 0, slideFrames = 0;
+    for (int i = 0; i < 120 && Changing(); ++i) {
+        ++slideFrames;
+        Engine::Scene* active = Engine::SceneManager::GetActiveScene();
+        if (active->Find(OverlayTemplates::kHomeOverlayName)) ++framesWithOverlayDuringSlide;
+        app.Step();
+    }
+    EXPECT_GT(slideFrames, 20);
+    EXPECT_EQ(framesWithOverlayDuringSlide, 0);
+    app.Step();
+    Engine::Scene* home = Engine::SceneManager::GetActiveScene();
+    EXPECT_EQ(home->name(), "Home");
+    ASSERT_NE(home->Find(OverlayTemplates::kHomeOverlayName), nullptr);
+    EXPECT_EQ(TuvoCore::HomeLayout::Instance->_canvasInstance.get(), home->Find(OverlayTemplates::kHomeOverlayName));
+}
+
+TEST_F(SnapshotScenario, EveryVisitCountsAndPicturesOfTwoVisitsGetTwoNames) {
+    for (int visit = 1; visit <= 3; ++visit) {
+        ASSERT_NE(DressedCharacterInPlay(), nullptr);
+        SnapshotManager* snapshot = EnterSnapshotFromPlay();
+        ASSERT_NE(snapshot, nullptr);
+        EXPECT_EQ(Engine::PlayerPrefs::GetInt(kFinishGame), visit);
+        if (visit != 2) TakePicture(snapshot);  // the second visit ends without a picture
+        Tap(snapshot->playAginButton.get());
+        WaitForIdle();
+    }
+    const std::vector<fs::path> pictures = Pictures();
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_NE(pictures[0].filename(), pictures[1].filename());
+    for (const fs::path& p : pictures) {
+        const std::string stem = p.stem().string();
+        EXPECT_FALSE(stem.empty());
+        EXPECT_TRUE(std::all_of(stem.begin(), stem.end(), [](char c) { return c >= '0' && c <= '9'; })) << stem;
+    }
+}
+
+}  // namespace
