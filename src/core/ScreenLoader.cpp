@@ -18,6 +18,11 @@ Engine::GameObject* FirstChild(Engine::Canvas* canvas) {
     if (!canvas || canvas->gameObject()->childCount() == 0) return nullptr;
     return canvas->gameObject()->GetChild(0);
 }
+// The operation stays owned by the waiting sequence. The predicate captures only a plain
+// pointer: g++ 12 destroys a heap-held capture of a co_await temporary twice.
+Engine::Routine WaitForLoad(Engine::AsyncOperation* loading) {
+    co_await Engine::WaitUntil{[loading] { return loading->isDone; }};
+}
 }  // namespace
 
 void ScreenLoader::Awake() { PersistentService::Claim(instance, this); }
@@ -78,7 +83,7 @@ void ScreenLoader::RunSequence(ScreenTransition transition, float duration, Scre
 
 Engine::Routine ScreenLoader::PlainSequence() {
     std::shared_ptr<Engine::AsyncOperation> op = async;
-    co_await Engine::WaitUntil{[op] { return op->isDone; }};
+    co_await WaitForLoad(op.get());
     nextCanvas = FindSceneCanvas();
     FinishChange();
 }
@@ -86,7 +91,7 @@ Engine::Routine ScreenLoader::PlainSequence() {
 Engine::Routine ScreenLoader::SlideSequence(float duration, ScreenTransitionDirection direction) {
     Engine::Ref<Engine::GameObject> oldPanel = FirstChild(currentCanvas.get());
     std::shared_ptr<Engine::AsyncOperation> op = async;
-    co_await Engine::WaitUntil{[op] { return op->isDone; }};
+    co_await WaitForLoad(op.get());
     // Cameras are not modelled: every canvas draws in screen space, whatever its render mode.
     nextCanvas = FindSceneCanvas();
     StartSlide(oldPanel.get(), duration, direction);
