@@ -1,5 +1,7 @@
 #include "content/ServiceTemplates.h"
 
+#include "content/WindowManagerTemplate.h"
+
 #include "audio/BackgroundMusic.h"
 #include "audio/SoundManager.h"
 #include "core/ScreenLoader.h"
@@ -63,15 +65,8 @@ Prefab ScreenLoader() { return PlainService<TuvoCore::ScreenLoader>("ScreenLoade
 
 Prefab SoundManager() { return AudioService<TuvoCore::SoundManager>("SoundManager"); }
 
-Prefab WindowManager() {
-    return Prefab("WindowManager", [](GameObject* parent) {
-        auto* go = GameObject::Create("WindowManager", parent);
-        go->AddComponent<Engine::Canvas>()->sortingOrder = kPopupSortingOrder;
-        go->AddComponent<Engine::CanvasScaler>()->uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-        go->AddComponent<TuvoCore::WindowManager>();
-        return go;
-    });
-}
+// The popup layer's template brings the gate, the banner and the exit dialog with it.
+Prefab WindowManager() { return WindowManagerTemplate::Template(); }
 
 Prefab MoreGamesManager() { return PlainService<TuvoCore::MoreGamesManager>("MoreGamesManager"); }
 

@@ -1,26 +1,61 @@
 #include "windows/WindowManager.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include "audio/SoundManager.h"
 #include "core/PersistentService.h"
-#include "platform/CanvasScaler.h"
+#include "core/ScreenLoader.h"
+#include "platform/Image.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/SceneManager.h"
 #include "platform/Screen.h"
+#include "windows/AndroidDialog.h"
+#include "windows/ParentalControl.h"
+#include "windows/TuvoNotification.h"
+#include "windows/Window.h"
 
 namespace TuvoCore {
 
 Engine::Ref<WindowManager> WindowManager::instance;
+std::function<bool()> WindowManager::OnBackButtonAction;
+
+namespace {
+// The class name as written in code, without its namespace ("RectTransform").
+std::string TypeName(const Engine::Component& component) {
+    const char* mangled = typeid(component).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
+    std::string name = (status == 0 && demangled) ? demangled.get() : mangled;
+    auto colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+Engine::GameObject* DirectChildNamed(Engine::GameObject* parent, const std::string& name) {
+    for (const auto& child : parent->children())
+        if (child->name == name) return child.get();
+    return nullptr;
+}
+}  // namespace
 
 void WindowManager::Awake() {
     PersistentService::Claim(instance, this);
     // A copy that lost to the instance still sets its canvas up: it goes at the end of the frame.
-    FitCanvasToScreenShape();
+    if (auto* scaler = GetComponent<Engine::CanvasScaler>())
+        FitScalerToScreen(*scaler, Engine::Screen::width(), Engine::Screen::height());
 }
 
-void WindowManager::FitCanvasToScreenShape() {
-    auto* scaler = GetComponent<Engine::CanvasScaler>();
-    if (!scaler) return;
-    bool landscape = Engine::Screen::width() > Engine::Screen::height();
-    scaler->referenceResolution = landscape ? Engine::Vector2{2048, 945} : Engine::Vector2{945, 2048};
-    scaler->matchWidthOrHeight = landscape ? 0.95f : 0.05f;
+void WindowManager::FitScalerToScreen(Engine::CanvasScaler& scaler, int screenWidth, int screenHeight) {
+    const bool landscape = screenWidth > screenHeight;
+    scaler.uiScaleMode = Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler.screenMatchMode = Engine::CanvasScaler::ScreenMatchMode::MatchWidthOrHeight;
+    scaler.referenceResolution = landscape ? Engine::Vector2{2048, 945} : Engine::Vector2{945, 2048};
+    scaler.matchWidthOrHeight = landscape ? 0.95f : 0.05f;
 }
 
 void WindowManager::AddWindows(const Name_Window& table) {
@@ -33,7 +68,16 @@ void WindowManager::AddNameBackScene(const Name_Back_Scene& table) {
         if (!nameBackScene.Add(name, config)) return;
 }
 
-Engine::GameObject* WindowManager::OpenWindow(const std::string& windowName) {
+Engine::RectTransform* WindowManager::ParentalControlTransform() const {
+    return parentalControl ? parentalControl->transform() : nullptr;
+}
+
+void WindowManager::PlaySound(const std::string& clipName) {
+    if (clipName.empty() || !SoundManager::instance) return;
+    SoundManager::instance->Play(clipName, 1.f, 1.f, 0, false);
+}
+
+Window* WindowManager::OpenWindow(const std::string& windowName) {
     const Engine::Prefab* window = windows.Find(windowName);
     if (!window) {
         Engine::Log::Error("No window found with name " + windowName);
@@ -43,8 +87,92 @@ Engine::GameObject* WindowManager::OpenWindow(const std::string& windowName) {
         Engine::Log::Error("Window is null for name " + windowName);
         return nullptr;
     }
-    Engine::Log::Warning("WindowManager: windows cannot open yet; " + windowName + " stays closed", gameObject());
+    return Window::OpenWindow(*window);
+}
+
+void WindowManager::OpenWindowWithPerentalControl(const std::string& windowName) {
+    Engine::Ref<WindowManager> self(this);
+    OpenPerentalControlWithAction([self, windowName] {
+        if (self) self->OpenWindow(windowName);
+    });
+}
+
+void WindowManager::OpenPerentalControlWithAction(std::function<void()> action) {
+    PlaySound(prentelControlPopUpSoundName);
+    if (!parentalControl) {
+        Engine::Log::Error("The window manager has no parental gate; the guarded action stays locked.", gameObject());
+        return;
+    }
+    parentalControl->StartCoroutine(parentalControl->Init(std::move(action), nullptr));
+}
+
+void WindowManager::OpenNotification(const std::string& massage) {
+    PlaySound(prentelControlPopUpSoundName);
+    if (!notification) return;
+    // Off and on again: a banner already showing restarts its animation and its timer.
+    if (notification->activeSelf()) notification->SetActive(false);
+    notification->SetActive(true);
+    if (auto* banner = notification->GetComponent<TuvoNotification>())
+        if (banner->massage) banner->massage->text = massage;
+}
+
+void WindowManager::PlayHideSound() { PlaySound(prentelControlHideSoundName); }
+
+void WindowManager::ShowAndroidDialog() {
+    if (androidDialog) androidDialog->ShowDialog();
+}
+
+Engine::Component* WindowManager::GetActiveWindow() {
+    if (notification && notification->activeSelf())
+        if (auto* banner = notification->GetComponent<TuvoNotification>()) return banner;
+    if (parentalControl && parentalControl->IsShown()) return parentalControl.get();
+    for (const auto& [name, windowTemplate] : windows) {
+        Engine::GameObject* open = DirectChildNamed(gameObject(), name);
+        if (!open) continue;
+        if (auto* window = open->GetComponent<Window>()) return window;
+        // Something else under a window's name: the back key reports it by its type.
+        return open->transform();
+    }
     return nullptr;
+}
+
+void WindowManager::Update() {
+    if (!Engine::Input::BackKeyDown()) return;
+    if (ScreenLoader::instance && ScreenLoader::instance->IsLoadingScreen()) return;
+    if (!IsBackButtonEnable) return;
+    OnBackKey();
+}
+
+void WindowManager::OnBackKey() {
+    if (Engine::Component* front = GetActiveWindow()) {
+        CloseFrontPopup(front);
+        return;
+    }
+    if (OnBackButtonAction && OnBackButtonAction()) return;
+    GoBackFromScene();
+}
+
+void WindowManager::CloseFrontPopup(Engine::Component* front) {
+    if (auto* window = dynamic_cast<Window*>(front)) window->CloseWindow();
+    else if (auto* gate = dynamic_cast<ParentalControl*>(front)) gate->Hide(-1);
+    else if (auto* banner = dynamic_cast<TuvoNotification*>(front)) banner->CloseWindow();
+    else Engine::Log::Error("No case found for a window " + TypeName(*front));
+}
+
+void WindowManager::GoBackFromScene() {
+    Engine::Scene* scene = Engine::SceneManager::GetActiveScene();
+    if (!scene) return;
+    const BackSceneLoadConfig* entry = nameBackScene.Find(scene->name());
+    if (!entry) return;
+    if (entry->backScene == ANDROID_DIALOG_SCENE) {
+        ShowAndroidDialog();
+    } else if (entry->withAnimation) {
+        if (ScreenLoader::instance)
+            ScreenLoader::instance->MoveToScene(entry->backScene, ScreenTransitionDirection::Left, BACK_SLIDE_TIME,
+                                                ScreenTransition::Slide, nullptr);
+    } else {
+        Engine::SceneManager::LoadScene(entry->backScene);
+    }
 }
 
 }  // namespace TuvoCore

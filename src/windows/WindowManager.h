@@ -1,37 +1,72 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "core/Name_Back_Scene.h"
 #include "core/Name_Window.h"
+#include "platform/CanvasScaler.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 
 namespace TuvoCore {
 
-// The persistent popup-window service on its own canvas. So far it keeps the window and
-// back-scene tables and answers opening requests for names it does not know; opening a known
-// window comes with the window base.
+class AndroidDialog;
+class ParentalControl;
+class Window;
+
+// The persistent popup layer: one canvas kept across scene changes that holds every open
+// window, the parental gate, the notification banner and the exit dialog. Opens windows by
+// name, puts the gate in front of parent-only ones, and turns the back key into closing the
+// front popup or going back a scene.
 class WindowManager : public Engine::Component {
 public:
+    static constexpr const char* ANDROID_DIALOG_SCENE = "AndroidDialog";
+    static constexpr float BACK_SLIDE_TIME = 0.5f;
+
     static Engine::Ref<WindowManager> instance;
+    // Asked before the back-scene table when no popup is open; true means "handled".
+    static std::function<bool()> OnBackButtonAction;
+
+    Name_Window windows;
+    Name_Back_Scene nameBackScene;
+    Engine::Ref<Engine::GameObject> notification;
+    Engine::Ref<ParentalControl> parentalControl;
+    Engine::Ref<AndroidDialog> androidDialog;
+    std::string prentelControlPopUpSoundName;
+    std::string prentelControlHideSoundName;
+    bool IsBackButtonEnable = true;
 
     // The opened window, or none when nothing was opened.
-    Engine::GameObject* OpenWindow(const std::string& windowName);
+    Window* OpenWindow(const std::string& windowName);
+    void OpenWindowWithPerentalControl(const std::string& windowName);
+    void OpenPerentalControlWithAction(std::function<void()> action);
+    void OpenNotification(const std::string& massage);
+    void PlayHideSound();
+    void ShowAndroidDialog();
+    // What the back key acts on: the banner, the gate, or the first open window in table
+    // order; none when no popup is up.
+    Engine::Component* GetActiveWindow();
     // Appends every entry, in order; a name present already fails with the duplicate-key error.
     void AddWindows(const Name_Window& windows);
     void AddNameBackScene(const Name_Back_Scene& nameBackScene);
+    Engine::RectTransform* ParentalControlTransform() const;
 
     const Name_Window& windowTable() const { return windows; }
     const Name_Back_Scene& backSceneTable() const { return nameBackScene; }
 
+    // Portrait (and square) or landscape reference of the popup canvas for a screen size.
+    static void FitScalerToScreen(Engine::CanvasScaler& scaler, int screenWidth, int screenHeight);
+
     void Awake() override;
+    // The back key, every frame.
+    void Update() override;
 
 private:
-    void FitCanvasToScreenShape();
-
-    Name_Window windows;
-    Name_Back_Scene nameBackScene;
+    void OnBackKey();
+    void PlaySound(const std::string& clipName);
+    void CloseFrontPopup(Engine::Component* front);
+    void GoBackFromScene();
 };
 
 }  // namespace TuvoCore

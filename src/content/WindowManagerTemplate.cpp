@@ -1,0 +1,93 @@
+#include "content/WindowManagerTemplate.h"
+
+#include <string>
+
+#include "content/ArtCatalog.h"
+#include "content/PopupParts.h"
+#include "platform/Canvas.h"
+#include "platform/CanvasScaler.h"
+#include "platform/Image.h"
+#include "platform/Resources.h"
+#include "windows/AndroidDialog.h"
+#include "windows/ParentalControl.h"
+#include "windows/TuvoNotification.h"
+#include "windows/WindowManager.h"
+
+namespace WindowManagerTemplate {
+
+namespace {
+
+using Engine::GameObject;
+using Engine::Vector2;
+
+constexpr Vector2 kCentre{0.5f, 0.5f};
+constexpr Vector2 kGatePanelSize{900, 700};
+// Three answers of one size in one row, far enough apart that a finger meant for one never
+// lands on another: a random tap on the panel hits each answer equally often.
+constexpr Vector2 kAnswerSize{210, 210};
+constexpr float kAnswerPitch = 270;
+constexpr float kAnswerRowY = -195;
+constexpr int kAnswerCount = 3;
+
+// The dim full-screen backdrop that catches every touch behind a popup.
+Engine::Image* Backdrop(GameObject* object) {
+    auto* image = PopupParts::Picture(object, ArtCatalog::Ui::kBackdrop);
+    image->raycastTarget = true;
+    return image;
+}
+
+void BuildGate(GameObject* canvas, TuvoCore::WindowManager* manager) {
+    auto* gateObject = PopupParts::FullScreen("ParentalControl", canvas);
+    auto* gate = gateObject->AddComponent<TuvoCore::ParentalControl>();
+    Backdrop(gateObject)->SetEnabled(false);
+
+    auto* panel = PopupParts::Node("Panel", gateObject, kCentre, {0, 0}, kGatePanelSize);
+    PopupParts::Picture(panel, ArtCatalog::Ui::kParentalGatePanel)->raycastTarget = true;
+    // Laid-out English; the localized text component puts the language's words in.
+    PopupParts::Label("Title", panel, "Ask a grown-up", 60, {0, 250}, {800, 90}, true);
+    PopupParts::Label("Hint", panel, "Choose the right answer", 42, {0, 170}, {800, 64});
+    gate->drill = PopupParts::Label("Drill", panel, "", 150, {0, 30}, {800, 190}, true);
+    for (int i = 0; i < kAnswerCount; ++i) {
+        const float x = (i - 1) * kAnswerPitch;
+        auto* button = PopupParts::PictureButton("Answer" + std::to_string(i), panel, ArtCatalog::Ui::kAnswerButton,
+                                                 {x, kAnswerRowY}, kAnswerSize);
+        gate->answersButtons.push_back(button);
+        gate->answersTexts.push_back(
+            PopupParts::Label("Label", button->gameObject(), "", 96, {0, 0}, kAnswerSize, true));
+    }
+    gate->BindAnswerButtons();
+    panel->SetActive(false);
+    manager->parentalControl = gate;
+}
+
+void BuildNotification(GameObject* canvas, TuvoCore::WindowManager* manager) {
+    auto* root = PopupParts::FullScreen("Notification", canvas);
+    auto* banner = root->AddComponent<TuvoCore::TuvoNotification>();
+    auto* panel = PopupParts::Node("Window", root, {0.5f, 1.f}, {0, -170}, {800, 180});
+    PopupParts::Picture(panel, ArtCatalog::Ui::kNotificationPanel);
+    banner->window = panel;
+    banner->massage = PopupParts::Label("Massage", panel, "", 52, {0, 0}, {720, 140}, true);
+    banner->startScale = panel->transform()->localScale;
+    root->SetActive(false);
+    manager->notification = root;
+}
+
+GameObject* Build(GameObject* parent) {
+    auto* object = GameObject::Create("WindowManager", parent);
+    auto* canvas = object->AddComponent<Engine::Canvas>();
+    canvas->sortingOrder = kSortingOrder;
+    object->AddComponent<Engine::CanvasScaler>();
+    auto* manager = object->AddComponent<TuvoCore::WindowManager>();
+    manager->prentelControlPopUpSoundName = ArtCatalog::Sounds::kGatePopUp;
+    manager->prentelControlHideSoundName = ArtCatalog::Sounds::kGateHide;
+    manager->androidDialog = object->AddComponent<TuvoCore::AndroidDialog>();
+    BuildGate(object, manager);
+    BuildNotification(object, manager);
+    return object;
+}
+
+}  // namespace
+
+Engine::Prefab Template() { return Engine::Prefab("WindowManager", Build); }
+
+}  // namespace WindowManagerTemplate

@@ -1,0 +1,61 @@
+#include "play/Categories.h"
+
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/Tween.h"
+#include "play/GamePlayManager.h"
+
+std::string Categories::IconName(int categoryIndex, bool highlighted) {
+    std::string name = iconsNamesPrefix;
+    const std::string slot = "{0}";
+    name.replace(name.find(slot), slot.size(), std::to_string(categoryIndex));
+    if (highlighted) name += HIGHLIGHT_SUFFIX;
+    return name;
+}
+
+void Categories::Start() {
+    if (!window || window->childCount() == 0) {
+        Engine::Log::Error("Categories: the window has no container for its icons.", gameObject());
+        return;
+    }
+    startScale = window->transform()->localScale;
+    // Outside the play screen nothing is highlighted.
+    const int current = GamePlayManager::instance ? GamePlayManager::instance->currentCategory : -1;
+    Engine::GameObject* container = window->GetChild(0);
+    for (int i = 0; i < CATEGORY_COUNT; ++i) AddEntry(container, i, current);
+    window->transform()->localScale = {0, 0, 0};
+    Engine::Tweens::ScaleTo(window.get(), startScale, OPEN_TIME).SetEase(Engine::Ease::OutBack);
+}
+
+void Categories::AddEntry(Engine::GameObject* container, int categoryIndex, int currentCategory) {
+    Engine::GameObject* entry = Engine::Instantiate(item, container);
+    if (!entry || entry->childCount() == 0) return;
+    Engine::GameObject* icon = entry->GetChild(0);
+    if (auto* image = icon->GetComponent<Engine::Image>()) {
+        const std::string name = IconName(categoryIndex, categoryIndex == currentCategory);
+        image->sprite = categoryIcons ? categoryIcons->GetSprite(name) : nullptr;
+        if (!image->sprite) Engine::Log::Warning("Categories: no icon named " + name, gameObject());
+        image->SetNativeSize();
+    }
+    if (auto* button = icon->GetComponent<Engine::Button>()) {
+        Engine::Ref<Categories> self(this);
+        button->onClick.Add([self, categoryIndex] {
+            if (self) self->ItemTapped(categoryIndex);
+        });
+    }
+}
+
+void Categories::ItemTapped(int categoryIndex) {
+    // A second tap before the window is gone (two fingers, one frame) must not switch again.
+    if (_closed) return;
+    if (GamePlayManager::instance) GamePlayManager::instance->LoadCategory(categoryIndex);
+    CloseWindow();
+}
+
+void Categories::CloseWindow() {
+    if (_closed) return;
+    _closed = true;
+    Window::CloseWindow();
+    CloseWindowEnd();
+}

@@ -1,0 +1,50 @@
+#include "windows/TuvoNotification.h"
+
+#include "core/Utils.h"
+#include "platform/Tween.h"
+
+namespace TuvoCore {
+
+void TuvoNotification::Awake() {
+    if (window) startScale = window->transform()->localScale;
+}
+
+void TuvoNotification::OnEnable() {
+    if (!window) return;
+    // A close animation cut short by a restart would otherwise keep pulling the panel down.
+    Engine::Tweens::Stop(window.get());
+    window->transform()->localScale = {0, 0, 0};
+    Engine::Tweens::ScaleTo(window.get(), startScale, OPEN_TIME).SetEase(Engine::Ease::OutBack);
+    Engine::Ref<TuvoNotification> self(this);
+    _autoCloseTimer = Utils::SetTimer(this, AUTO_CLOSE_DELAY, [self] {
+        if (self) self->CloseWindow();
+    });
+}
+
+void TuvoNotification::OnDisable() {
+    // Routines end with the object; the handles just have to say so.
+    _autoCloseTimer = {};
+    _closing = {};
+}
+
+void TuvoNotification::CloseWindow() {
+    if (_autoCloseTimer.running()) StopCoroutine(_autoCloseTimer);
+    _autoCloseTimer = {};
+    if (IsClosing() || !isActiveAndEnabled()) return;
+    _closing = StartCoroutine(CloseSequence());
+}
+
+Engine::Routine TuvoNotification::CloseSequence() {
+    if (window) {
+        // Closing during the opening animation starts from wherever the panel is now.
+        Engine::Tweens::Stop(window.get());
+        Engine::Tweens::ScaleTo(window.get(), {0, 0, 1}, CLOSE_TIME).SetEase(Engine::Ease::InBack);
+    }
+    // A plain loop rather than a wait with a capturing predicate: g++ 12 destroys a predicate
+    // that does not fit std::function's inline buffer twice (once in the routine's frame, once
+    // in the scheduler), which the address sanitizer reports as a use after free.
+    while (window && Engine::Tweens::IsTweening(window.get())) co_await Engine::NextFrame{};
+    gameObject()->SetActive(false);
+}
+
+}  // namespace TuvoCore

@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/Text.h"
+
+namespace TuvoCore {
+
+// The short message banner of the window manager's canvas. Activating its object shows it
+// (the panel pops in and closes itself after three seconds); deactivating it ends everything
+// that was pending, which is how a new message restarts a banner that is still showing.
+class TuvoNotification : public Engine::Component {
+public:
+    static constexpr float OPEN_TIME = 0.5f;
+    static constexpr float CLOSE_TIME = 0.5f;
+    static constexpr float AUTO_CLOSE_DELAY = 3.f;
+
+    Engine::Ref<Engine::GameObject> window;
+    Engine::Ref<Engine::Text> massage;
+    Engine::Vector3 startScale{1, 1, 1};
+    Engine::RoutineHandle _autoCloseTimer;
+
+    void CloseWindow();
+    // The close animation is running.
+    bool IsClosing() const { return _closing.running(); }
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Engine::Routine CloseSequence();
+    Engine::RoutineHandle _closing;
+};
+
+}  // namespace TuvoCore
