@@ -1,0 +1,132 @@
+// Frame cost of the play screen while a child rubs blush onto the cheek: glitter playing, the
+// rubbing sound chain running and a face zoom in progress the whole time. 600 frames at
+// 1080 x 1920, headless (software renderer) and, under `xvfb-run -a`, in an accelerated window.
+// Reports the median and the worst frame.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <vector>
+
+#include "audio/SoundManager.h"
+#include "content/SceneBuilders.h"
+#include "play/GamePlayManager.h"
+#include "play/MakeupItem.h"
+#include "play/ThumbnailItem.h"
+#include "platform/Display.h"
+#include "platform/GameObject.h"
+#include "platform/InputFeed.h"
+#include "platform/Renderer.h"
+#include "platform/Runtime.h"
+#include "platform/SceneManager.h"
+
+namespace {
+
+using namespace Engine;
+
+constexpr int kWidth = 1080;
+constexpr int kHeight = 1920;
+constexpr int kFrames = 600;
+constexpr int kBlushCategory = 2;
+
+void Frame() {
+    Runtime::Step(Runtime::kFixedStep);
+    Renderer::Present();
+}
+void Frames(int n) {
+    for (int i = 0; i < n; ++i) Frame();
+}
+// Pointer helpers take world positions (origin bottom left).
+void Press(Vector2 p) { InputFeed::Press(p.x, kHeight - p.y); }
+void Move(Vector2 p) { InputFeed::Move(p.x, kHeight - p.y); }
+
+Vector2 Cheek() {
+    Engine::GameObject* blush = GamePlayManager::instance->character->FindDescendant("blush");
+    const Vector3 p = blush->transform()->position();
+    return {p.x, p.y};
+}
+
+bool Open(Display& display, bool headless) {
+    if (!headless && !std::getenv("DISPLAY")) return false;
+    Runtime::Shutdown();
+    DisplayOptions o;
+    o.width = kWidth;
+    o.height = kHeight;
+    o.headless = headless;
+    o.vsync = false;
+    if (!headless && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (!display.Open(o)) return false;
+    std::vector<SceneEntry> list = SceneBuilders::BuildList();
+    list[0].build = [](Scene&) { GameObject::Create("SoundManager")->AddComponent<TuvoCore::SoundManager>(); };
+    Runtime::Boot(std::move(list));
+    Frame();
+    SceneManager::LoadScene("Play");
+    Frames(2);
+    return GamePlayManager::instance && (headless || display.accelerated());
+}
+
+// Brings the blush brush onto the cheek, rubbing.
+void StartRubbing() {
+    GamePlayManager::instance->LoadCategory(kBlushCategory);
+    Frames(90);
+    Engine::GameObject* content = GamePlayManager::instance->itemsContent->gameObject();
+    const Vector3 thumb = content->GetChild(3)->transform()->position();
+    Press({thumb.x, thumb.y});
+    Frame();
+    for (int i = 1; i <= 6; ++i) {
+        Move({thumb.x, thumb.y + 30.f * i});
+        Frame();
+    }
+    Frames(36);
+    for (int i = 0; i < 4; ++i) {
+        Move(Cheek());
+        Frame();
+    }
+}
+
+void RubFrames(benchmark::State& state, bool headless) {
+    Display display;
+    if (!Open(display, headless)) {
+        state.SkipWithError("no accelerated display (run under xvfb-run -a)");
+        return;
+    }
+    StartRubbing();
+    std::vector<double> ms;
+    ms.reserve(kFrames);
+    bool glitter = true, soundRunning = true;
+    for (auto _ : state) {
+        ms.clear();
+        for (int i = 0; i < kFrames; ++i) {
+            // A face zoom is always under way: it turns round every 20 frames (each lasts 30).
+            if (i % 20 == 0)
+                GamePlayManager::instance->ZoomToMode((i / 20) % 2 ? ZoomMode::Face : ZoomMode::Original);
+            const Vector2 c = Cheek();
+            Move({c.x + ((i % 2) ? 6.f : -6.f), c.y});
+            const auto t0 = std::chrono::steady_clock::now();
+            Frame();
+            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            auto* tool = dynamic_cast<MakeupItem*>(ThumbnailItem::itemUser.get());
+            glitter = glitter && tool && tool->glitter && tool->glitter->isPlaying();
+            soundRunning = soundRunning && TuvoCore::SoundManager::instance->IsPlaying(0);
+        }
+    }
+    std::vector<double> sorted = ms;
+    std::sort(sorted.begin(), sorted.end());
+    state.counters["median_ms"] = sorted[sorted.size() / 2];
+    state.counters["worst_ms"] = sorted.back();
+    state.counters["glitter_all_frames"] = glitter ? 1 : 0;
+    state.counters["sound_all_frames"] = soundRunning ? 1 : 0;
+    Runtime::Shutdown();
+    display.Close();
+}
+
+void BM_RubbingHeadless(benchmark::State& state) { RubFrames(state, true); }
+void BM_RubbingAccelerated(benchmark::State& state) { RubFrames(state, false); }
+
+}  // namespace
+
+BENCHMARK(BM_RubbingHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RubbingAccelerated)->Iterations(1)->Unit(benchmark::kMillisecond);
