@@ -94,14 +94,27 @@ Engine::RoutineHandle Utils::ExecuteAfterEndOfFrame(Engine::Component* host, std
     return host->StartCoroutine(WaitEndOfFrameThen(std::move(action)));
 }
 
+namespace {
+// The records are set on the settings template; without them a store link has no shape.
+const GameSettings* MainSettingsOrNone() {
+    SettingsManager* holder = SettingsManager::instance.get();
+    if (holder && holder->_settings) return &holder->MainSettings();
+    Engine::Log::Error("Utils: store links need the settings holder");
+    return nullptr;
+}
+}  // namespace
+
 std::pair<std::string, std::string> Utils::GetStoreUrl(const std::string& storeId) {
-    if (SettingsManager::instance->MainSettings().androidStore == GameSettings::AndroidStoreType::AmazonAppStore)
+    const GameSettings* settings = MainSettingsOrNone();
+    if (settings && settings->androidStore == GameSettings::AndroidStoreType::AmazonAppStore)
         return {"amzn://apps/android?p=" + storeId, "https://www.amazon.com/gp/mas/dl/android?p=" + storeId};
     return {"market://details?id=" + storeId, "https://play.google.com/store/apps/details?id=" + storeId};
 }
 
 void Utils::RateApp() {
-    auto [app, web] = GetStoreUrl(SettingsManager::instance->MainSettings().androidIdentifier);
+    const GameSettings* settings = MainSettingsOrNone();
+    if (!settings) return;
+    auto [app, web] = GetStoreUrl(settings->androidIdentifier);
     OpenSpecialUrlAndroid(app, web, nullptr);
 }
 
