@@ -1,10 +1,18 @@
 #include "content/LocalizationFontTable.h"
 
+#include "content/ArtCatalog.h"
+#include "platform/FontLibrary.h"
+
 namespace LocalizationFontTable {
 
-// Filled when localized texts switch fonts; until then every text keeps its own font.
+// One font per font type, in font-type order; each keeps the text's own style.
 std::shared_ptr<std::vector<TuvoCore::LocalizationManager::LocalizationFont>> Fonts() {
-    return std::make_shared<std::vector<TuvoCore::LocalizationManager::LocalizationFont>>();
+    auto fonts = std::make_shared<std::vector<TuvoCore::LocalizationManager::LocalizationFont>>();
+    for (size_t type = 0; type < ArtCatalog::kFontPatterns.size(); ++type) {
+        fonts->push_back({static_cast<TuvoCore::LocalizationManager::FontType>(type),
+                          Engine::FontLibrary::Get(ArtCatalog::kFontPatterns[type]), Engine::FontStyle::Normal});
+    }
+    return fonts;
 }
 
 }  // namespace LocalizationFontTable

@@ -1,16 +1,239 @@
 #include "localization/LocalizationManager.h"
 
+#include <algorithm>
+
+#include "core/Constants.h"
 #include "core/GameLocalizationSettings.h"
 #include "core/PersistentService.h"
+#include "core/Utils.h"
+#include "localization/LocalizationData.h"
+#include "localization/LocalizationFileCheck.h"
+#include "platform/AndroidBridge.h"
+#include "platform/DeviceInfo.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Resources.h"
+#include "platform/Text.h"
 
 namespace TuvoCore {
 
 Engine::Ref<LocalizationManager> LocalizationManager::instance;
 
-void LocalizationManager::Awake() { PersistentService::Claim(instance, this); }
+namespace {
+constexpr const char* kCoreFolder = "TuvoCore/Localization";
+constexpr const char* kGameFolder = "Localization";
+
+// The one element that matches: 0 when none, 2 when more than one (a content error).
+template <typename Range, typename Pred>
+int FindSingle(const Range& range, Pred pred, typename Range::const_iterator& found) {
+    int matches = 0;
+    for (auto it = range.begin(); it != range.end(); ++it) {
+        if (!pred(*it)) continue;
+        if (++matches > 1) return 2;
+        found = it;
+    }
+    return matches;
+}
+
+bool Contains(const std::vector<std::string>& codes, const std::string& code) {
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+std::string LanguageNumberText(SystemLanguage language) {
+    return std::to_string(static_cast<int32_t>(language));
+}
+}  // namespace
+
+void LocalizationManager::Awake() {
+    if (!PersistentService::Claim(instance, this)) return;
+    if (!TakeDefaults()) return;
+    const std::string storedTitle = Engine::PlayerPrefs::GetString(Constants::PreferenceKeys::COUNTRY, "");
+    const auto storedLanguage = static_cast<SystemLanguage>(
+        Engine::PlayerPrefs::GetInt(Constants::PreferenceKeys::LANGUAGE, Engine::DeviceInfo::kUnknownLanguage));
+    Choice choice;
+    _hasChoice = storedTitle.empty()
+                     ? FindLanguage(static_cast<SystemLanguage>(Engine::DeviceInfo::SystemLanguage()), choice)
+                     : GetSupportedLanguage(storedTitle, storedLanguage, choice);
+    if (!_hasChoice) return;
+    currentCountry = std::move(choice.first);
+    currentLanguage = std::move(choice.second);
+}
+
+void LocalizationManager::Start() {
+    if (instance.get() != this || !_hasChoice) return;
+    SetLanguage(currentCountry, currentLanguage);
+}
+
+bool LocalizationManager::TakeDefaults() {
+    if (supportedCountries.empty()) {
+        Engine::Log::Error("LocalizationManager: the country and language table is empty", gameObject());
+        return false;
+    }
+    const auto& first = supportedCountries.front();
+    if (first.second.supportedLanguages.empty()) {
+        Engine::Log::Error("LocalizationManager: the first country [" + first.first.title + "] lists no language",
+                           gameObject());
+        return false;
+    }
+    projectDefaultCountry = first.first;
+    projectDefaultLanguage = first.second.supportedLanguages.front();
+    return true;
+}
+
+bool LocalizationManager::FindLanguage(SystemLanguage systemLanguage, Choice& result) const {
+    const std::string code = GetCountryCode();
+    if (Utils::IsEditor()) Engine::Log::Info("countryCode " + code);
+    Country_SupportedLanguages::const_iterator entry = supportedCountries.begin();
+    if (FindSingle(supportedCountries, [&](const auto& e) { return Contains(e.first.CountryCode, code); }, entry) ==
+        2) {
+        Engine::Log::Error("LocalizationManager: more than one country lists the country code [" + code + "]",
+                           gameObject());
+        return false;
+    }
+    for (const SupportedLanguage& language : entry->second.supportedLanguages) {
+        if (language.isLocalaized && language.systemLanguage == systemLanguage) {
+            result = Choice{entry->first, language};
+            return true;
+        }
+    }
+    result = Choice{projectDefaultCountry, projectDefaultLanguage};
+    return true;
+}
+
+bool LocalizationManager::GetSupportedLanguage(const std::string& countryName, SystemLanguage systemLanguage,
+                                               Choice& result) const {
+    result = Choice{projectDefaultCountry, projectDefaultLanguage};
+    Country_SupportedLanguages::const_iterator entry;
+    const int countries = FindSingle(supportedCountries, [&](const auto& e) { return e.first == countryName; }, entry);
+    if (countries == 2) {
+        Engine::Log::Error("LocalizationManager: more than one country has the title [" + countryName + "]",
+                           gameObject());
+        return false;
+    }
+    if (countries == 0) return true;
+    const auto& languages = entry->second.supportedLanguages;
+    std::vector<SupportedLanguage>::const_iterator language;
+    const int matches =
+        FindSingle(languages, [&](const SupportedLanguage& l) { return l.systemLanguage == systemLanguage; }, language);
+    if (matches == 2) {
+        Engine::Log::Error("LocalizationManager: the country [" + countryName + "] lists the system language " +
+                               LanguageNumberText(systemLanguage) + " more than once",
+                           gameObject());
+        return false;
+    }
+    if (matches == 1 && language->isLocalaized) result = Choice{entry->first, *language};
+    return true;
+}
+
+std::string LocalizationManager::GetCountryCode() {
+    std::string code;
+    if (Utils::IsEditor()) {
+        // The runtime's culture name, as "en-US".
+        const Engine::AndroidLocale locale = Engine::AndroidBridge::LocaleFromEnvironment();
+        std::string culture = locale.language.empty() ? "" : locale.language + "-" + locale.country;
+        if (culture.empty()) culture = "-US";
+        const size_t dash = culture.find('-');
+        code = dash == std::string::npos ? culture : culture.substr(dash + 1);
+    } else {
+        // A device before the locale list (SDK 24) reports one locale field; the desktop bridge
+        // serves the configuration's first locale for every version.
+        code = Engine::AndroidBridge::GetLocale().country;
+    }
+    return code.empty() ? "US" : code;
+}
+
+void LocalizationManager::SetLanguage(const Country& country, const SupportedLanguage& language) {
+    if (Utils::IsEditor()) Engine::Log::Info(country.title);
+    Engine::PlayerPrefs::SetString(Constants::PreferenceKeys::COUNTRY, country.title);
+    Engine::PlayerPrefs::SetInt(Constants::PreferenceKeys::LANGUAGE, static_cast<int32_t>(language.systemLanguage));
+    Engine::PlayerPrefs::Save();
+    // Copies first: the arguments may be these very fields.
+    Country newCountry = country;
+    SupportedLanguage newLanguage = language;
+    currentCountry = std::move(newCountry);
+    currentLanguage = std::move(newLanguage);
+    LoadLocalizedText(projectDefaultLanguage);
+    LoadLocalizedText(currentLanguage);
+}
+
+void LocalizationManager::LoadLocalizedText(const SupportedLanguage& language) {
+    const bool core = LoadFile(std::string(kCoreFolder) + "/" + language.languageKey, language.fontType);
+    const bool game = LoadFile(std::string(kGameFolder) + "/" + language.languageKey, language.fontType);
+    if (!Utils::IsEditor()) return;
+    if (core || game)
+        Engine::Log::Info("Data loaded, dictionary contains: " + std::to_string(localizedText.size()) + " entries");
+    else
+        Engine::Log::Warning("Cannot find file!");
+}
+
+bool LocalizationManager::LoadFile(const std::string& path, FontType fontType) {
+    Engine::TextAssetPtr asset = Engine::Resources::LoadText(path);
+    if (!asset) return false;
+    std::optional<LocalizationData> data = LocalizationData::FromJson(asset->text(), path);
+    if (!data) return true;
+    for (LocalizationItem& item : data->items) localizedText[item.key] = LocalizedSentence{item.value, fontType};
+    return true;
+}
+
+LocalizedSentence LocalizationManager::GetLocalizedSentence(const std::string& key) const {
+    auto it = localizedText.find(key);
+    if (it != localizedText.end()) return it->second;
+    return LocalizedSentence{key, projectDefaultLanguage.fontType};
+}
+
+const LocalizationManager::LocalizationFont* LocalizationManager::GetLocalizationFont(FontType key) const {
+    if (!_localizationFonts) return nullptr;
+    std::vector<LocalizationFont>::const_iterator found;
+    const int matches =
+        FindSingle(*_localizationFonts, [key](const LocalizationFont& f) { return f.key == key; }, found);
+    if (matches == 2) {
+        Engine::Log::Error("LocalizationManager: more than one font is configured for font type " +
+                               std::to_string(static_cast<int32_t>(key)),
+                           gameObject());
+        return nullptr;
+    }
+    return matches == 1 ? &*found : nullptr;
+}
+
+void LocalizationManager::ChangeFont(Engine::Text* text, FontType fontType) const {
+    if (!text) return;
+    const LocalizationFont* font = GetLocalizationFont(fontType);
+    if (!font) return;
+    text->font = font->defaultFont;
+    // A style the editor chose stays; a plain one takes the font's own.
+    if (text->fontStyle == Engine::FontStyle::Normal) text->fontStyle = font->defaultFontStyle;
+}
 
 void LocalizationManager::InitSettings(const GameLocalizationSettings& settings) {
     if (settings.localizationFontsSettings) _localizationFonts = settings.localizationFontsSettings->localizationFonts;
+}
+
+std::vector<SupportedLanguage> LocalizationManager::GetSupportedLanguages() const {
+    std::vector<SupportedLanguage> all;
+    for (const auto& entry : supportedCountries)
+        all.insert(all.end(), entry.second.supportedLanguages.begin(), entry.second.supportedLanguages.end());
+    return all;
+}
+
+std::vector<SupportedLanguage> LocalizationManager::FindLaungaugesBySystem(SystemLanguage systemLanguage) const {
+    std::vector<SupportedLanguage> found;
+    for (const auto& entry : supportedCountries)
+        for (const SupportedLanguage& language : entry.second.supportedLanguages)
+            if (language.systemLanguage == systemLanguage) found.push_back(language);
+    return found;
+}
+
+void LocalizationManager::ValidateCoreLanguages() const {
+    LocalizationFileCheck::CrossCheck(supportedCountries, kCoreFolder);
+}
+void LocalizationManager::ValidateGameLanguages() const {
+    LocalizationFileCheck::CrossCheck(supportedCountries, kGameFolder);
+}
+void LocalizationManager::ValidateCoreEnglish() const {
+    LocalizationFileCheck::EnglishCheck(supportedCountries, kCoreFolder);
+}
+void LocalizationManager::ValidateGameEnglish() const {
+    LocalizationFileCheck::EnglishCheck(supportedCountries, kGameFolder);
 }
 
 }  // namespace TuvoCore
