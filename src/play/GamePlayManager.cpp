@@ -232,7 +232,9 @@ void GamePlayManager::ZoomToModeFromButton() {
 }
 
 Engine::Routine GamePlayManager::syncCharacterPositionAndScale(bool displayBanner) {
-    co_await Engine::WaitWhile{[c = character] { return c && Engine::Tweens::IsTweening(c.get()); }};
+    // A plain frame loop: a wait object holding a capturing predicate, made inside the co_await
+    // expression, can be destroyed twice by GCC 12's coroutine lowering.
+    while (character && Engine::Tweens::IsTweening(character.get())) co_await Engine::NextFrame{};
     const int b = displayBanner ? 1 : 0;
     constexpr float halfScale[2] = {1.1111112f, 0.9f};
     constexpr float halfShift[2] = {120.f, -120.f};
