@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "platform/Object.h"
 
@@ -17,10 +18,25 @@ struct EndOfFrame {};
 struct Seconds {
     double seconds = 0;  // scaled game time
 };
+// g++ 12 destroys a temporary in a co_await operand twice. A closure whose captures own
+// something (a shared_ptr, a Ref, a string) would then be freed while the wait still holds a
+// copy, so temporary predicates may capture only plain values and pointers; a named
+// predicate (an lvalue) is safe.
+template <typename F>
+constexpr bool kSafePredicate = std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
+
 struct WaitUntil {
+    template <typename F>
+    explicit WaitUntil(F&& f) : predicate(std::forward<F>(f)) {
+        static_assert(kSafePredicate<F>, "capture only pointers and plain values, or name the predicate first");
+    }
     std::function<bool()> predicate;
 };
 struct WaitWhile {
+    template <typename F>
+    explicit WaitWhile(F&& f) : predicate(std::forward<F>(f)) {
+        static_assert(kSafePredicate<F>, "capture only pointers and plain values, or name the predicate first");
+    }
     std::function<bool()> predicate;
 };
 
@@ -59,8 +75,8 @@ public:
         WaitAwaiter<NextFrame> await_transform(NextFrame w) { return {w}; }
         WaitAwaiter<EndOfFrame> await_transform(EndOfFrame w) { return {w}; }
         WaitAwaiter<Seconds> await_transform(Seconds w) { return {w}; }
-        WaitAwaiter<WaitUntil> await_transform(WaitUntil w) { return {std::move(w)}; }
-        WaitAwaiter<WaitWhile> await_transform(WaitWhile w) { return {std::move(w)}; }
+        WaitAwaiter<WaitUntil> await_transform(WaitUntil&& w) { return {std::move(w)}; }
+        WaitAwaiter<WaitWhile> await_transform(WaitWhile&& w) { return {std::move(w)}; }
         Routine&& await_transform(Routine&& child) { return std::move(child); }
     };
 

@@ -130,3 +130,16 @@ TEST_F(RoutineTest, WaitUntilAndEndOfFrame) {
     Runtime::Step();
     EXPECT_EQ(log, (std::vector<std::string>{"until", "end of frame"}));
 }
+
+TEST_F(RoutineTest, NamedPredicateKeepsItsOwnedCapturesAliveUntilTheWaitEnds) {
+    auto flag = std::make_shared<bool>(false);
+    host->StartCoroutine([](std::shared_ptr<bool> f) -> Routine {
+        auto ready = [f] { return *f; };
+        co_await WaitUntil{ready};
+    }(flag));
+    Runtime::StepFrames(2);
+    EXPECT_GE(flag.use_count(), 3) << "the predicate and the wait's copy still hold it";
+    *flag = true;
+    Runtime::StepFrames(2);
+    EXPECT_EQ(flag.use_count(), 1);
+}
