@@ -1,9 +1,12 @@
 #include "content/EmptyScreen.h"
 
+#include "platform/Canvas.h"
+
 namespace EmptyScreen {
 
 Engine::GameObject* Build(const std::string& firstChildName) {
     auto* canvas = Engine::GameObject::Create("Canvas");
+    canvas->AddComponent<Engine::Canvas>();
     auto* first = Engine::GameObject::Create(firstChildName, canvas);
     first->transform()->Stretch();
     return canvas;
