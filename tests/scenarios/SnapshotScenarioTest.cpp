@@ -74,9 +74,16 @@ std::vector<fs::path> Pictures() {
     return out;
 }
 
-Engine::Bitmap ReadPng(const fs::path& path) {
+std::vector<uint8_t> ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Bit depth 8 and colour type 2 in the header chunk: 24-bit RGB without alpha.
+bool IsRgb24Png(const std::vector<uint8_t>& bytes) { return bytes.size() > 25 && bytes[24] == 8 && bytes[25] == 2; }
+
+Engine::Bitmap ReadPng(const fs::path& path) {
+    std::vector<uint8_t> bytes = ReadBytes(path);
     Engine::PngDecodeResult decoded = Engine::PngCodec::Decode(bytes);
     return decoded.ok ? decoded.bitmap : Engine::Bitmap{};
 }
@@ -227,7 +234,7 @@ TEST_F(SnapshotScenario, ThePictureHoldsTheScreenWithoutButtonsOrOverlayAndOnlyO
     const Engine::Bitmap saved = ReadPng(pictures[0]);
     ASSERT_EQ(saved.width, kWidth);
     ASSERT_EQ(saved.height, kHeight);
-    ASSERT_EQ(saved.channels, 3);
+    EXPECT_TRUE(IsRgb24Png(ReadBytes(pictures[0])));
     for (const PixelRect& r : buttons) EXPECT_LT(SameShare(saved, withButtons, r), 0.5);
     EXPECT_GT(SameShare(saved, withButtons, frameArea), 0.95);
 
