@@ -1,5 +1,6 @@
 #include "content/GameSettingsValues.h"
 
+#include "content/ArtCatalog.h"
 #include "content/BackSceneTable.h"
 #include "content/GameIdentity.h"
 #include "content/LocalizationFontTable.h"
@@ -24,6 +25,7 @@ std::shared_ptr<const TuvoCore::GameSettings> MainSettings() {
 
 std::shared_ptr<const TuvoCore::GameExtraSettings> ExtraSettings() {
     auto extra = std::make_shared<TuvoCore::GameExtraSettings>();
+    extra->defaultCloseWindowSound = ArtCatalog::Sounds::kWindowClose;
     extra->windows = WindowTable::Rows();
     extra->nameBackScene = BackSceneTable::Rows();
     extra->backgroundMusics = SoundTables::BackgroundMusics();

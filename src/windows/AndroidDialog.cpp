@@ -2,6 +2,7 @@
 
 #include "core/SettingsManager.h"
 #include "core/Utils.h"
+#include "localization/LocalizationManager.h"
 #include "platform/AndroidBridge.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
@@ -9,9 +10,12 @@
 namespace TuvoCore {
 
 namespace {
-// The localization service comes with its own issue; until then a key reads as itself, which
-// is what the service does for a key that no loaded file defines.
-std::string Sentence(const std::string& key) { return key; }
+// Before the localization service exists a key reads as itself, as the service answers for a
+// key that no loaded text defines.
+std::string Sentence(const std::string& key) {
+    if (!LocalizationManager::instance) return key;
+    return LocalizationManager::instance->GetLocalizedSentence(key).sentence;
+}
 
 std::string ProductName() {
     if (!SettingsManager::instance) return std::string();

@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "audio/SoundManager.h"
+#include "content/GameIdentity.h"
+#include "content/SceneBuilders.h"
+#include "core/ScreenLoader.h"
+#include "localization/LocalizationManager.h"
+#include "platform/AppPaths.h"
+#include "platform/Application.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Input.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/SceneManager.h"
+#include "platform/SystemDialog.h"
+#include "play/Categories.h"
+#include "play/GamePlayManager.h"
+#include "play/ThumbnailItem.h"
+#include "support/HeadlessApp.h"
+#include "support/TempHome.h"
+#include "windows/WindowManager.h"
+
+// The whole game booted headless through its real start scene (so the popup layer is the
+// one the game ships), then sent straight to a scene. Pointer helpers take world positions.
+class WindowScenario : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::AppPaths::SetIdentity(GameIdentity::kCompanyName, GameIdentity::kProductName);
+        Engine::PlayerPrefs::Reload();
+        Engine::SystemDialog::ClearScript();
+        Engine::SystemDialog::ClearShown();
+        Engine::Application::Reset();
+        soundToken_ = TuvoCore::SoundManager::playCalled().Add(
+            [this](const std::string& clip, float, float, int32_t, bool) { sounds.push_back(clip); });
+    }
+    void TearDown() override {
+        TuvoCore::SoundManager::playCalled().Remove(soundToken_);
+        Engine::SystemDialog::ClearScript();
+        Engine::AppPaths::SetIdentity("", "");
+    }
+
+    void OpenScene(const std::string& scene) {
+        SceneBuilders::RegisterScenes();
+        ASSERT_TRUE(app.Boot(SceneBuilders::BuildList(), 1080, 1920));
+        ASSERT_TRUE(app.RunUntil([] { return TuvoCore::WindowManager::instance.get() != nullptr; }, 10));
+        app.Step();
+        Engine::SceneManager::LoadScene(scene);
+        app.Step(3);
+        ASSERT_EQ(Engine::SceneManager::GetActiveScene()->name(), scene);
+    }
+    void OpenPlay() {
+        OpenScene("Play");
+        ASSERT_NE(play(), nullptr);
+        Wait(0.2);
+    }
+
+    GamePlayManager* play() const { return GamePlayManager::instance.get(); }
+    TuvoCore::WindowManager* windows() const { return TuvoCore::WindowManager::instance.get(); }
+    Categories* categoryWindow() const {
+        for (const auto& child : windows()->gameObject()->children())
+            if (child->name == "Categories" && !child->destroyRequested()) return child->GetComponent<Categories>();
+        return nullptr;
+    }
+    Engine::GameObject* icon(int i) const { return categoryWindow()->window->GetChild(0)->GetChild(i)->GetChild(0); }
+    std::string iconName(int i) const {
+        auto* image = icon(i)->GetComponent<Engine::Image>();
+        return image->sprite ? image->sprite->name() : "";
+    }
+    std::vector<std::string> iconNames() const {
+        std::vector<std::string> names;
+        for (int i = 0; i < Categories::CATEGORY_COUNT; ++i) names.push_back(iconName(i));
+        return names;
+    }
+
+    void Tap(Engine::GameObject* target) {
+        const Engine::Vector3 p = target->transform()->position();
+        app.Press(p.x, app.height() - p.y);
+        app.Step();
+        app.Release(p.x, app.height() - p.y);
+        app.Step();
+    }
+    // Opens the category window with the play screen's own button and lets it pop in.
+    void OpenCategoryWindow() {
+        Tap(play()->categoryButton->gameObject());
+        ASSERT_NE(categoryWindow(), nullptr);
+        Wait(0.6);
+    }
+    void Wait(double seconds) { app.Step(static_cast<int>(seconds * 60.0 + 0.999)); }
+    int Count(const std::string& clip) const {
+        int n = 0;
+        for (const auto& s : sounds) n += s == clip ? 1 : 0;
+        return n;
+    }
+
+    TestSupport::TempHome home;
+    TestSupport::HeadlessApp app;
+    std::vector<std::string> sounds;
+
+private:
+    Engine::EventToken soundToken_ = 0;
+};
+
+namespace {
+std::vector<std::string> ExpectedIcons(int highlighted) {
+    std::vector<std::string> names;
+    for (int i = 0; i < Categories::CATEGORY_COUNT; ++i) names.push_back(Categories::IconName(i, i == highlighted));
+    return names;
+}
+}  // namespace
+
+TEST_F(WindowScenario, TheCategoryButtonOpensFifteenIconsWithTheCurrentOneHighlighted) {
+    OpenPlay();
+    sounds.clear();
+    OpenCategoryWindow();
+    EXPECT_EQ(Count("window_open"), 1);
+    EXPECT_EQ(iconNames(), ExpectedIcons(0));
+    EXPECT_EQ(categoryWindow()->window->transform()->localScale, categoryWindow()->startScale);
+    // The icons sit inside the screen, each a whole 180-unit tile.
+    for (int i = 0; i < Categories::CATEGORY_COUNT; ++i) {
+        const Engine::Rect r = icon(i)->transform()->WorldRect();
+        EXPECT_GE(r.min().x, 0.f);
+        EXPECT_LE(r.max().x, static_cast<float>(app.width()));
+        EXPECT_GE(r.min().y, 0.f);
+        EXPECT_LE(r.max().y, static_cast<float>(app.height()));
+    }
+}
+
+TEST_F(WindowScenario, TheHighlightFollowsTheCategoryShownWhenTheWindowOpens) {
+    OpenPlay();
+    play()->LoadCategory(9);
+    Wait(1.0);
+    OpenCategoryWindow();
+    EXPECT_EQ(iconNames(), ExpectedIcons(9));
+}
+
+TEST_F(WindowScenario, TheBackKeyClosesTheWindowAndKeepsTheCategory) {
+    OpenPlay();
+    OpenCategoryWindow();
+    Engine::Ref<Engine::GameObject> firstThumb(play()->itemsContent->gameObject()->GetChild(0));
+    sounds.clear();
+    app.Back();
+    app.Step();
+    EXPECT_EQ(categoryWindow(), nullptr);
+    EXPECT_EQ(Count("window_close"), 1);
+    app.Step();
+    EXPECT_EQ(play()->currentCategory, 0);
+    EXPECT_TRUE(play()->categoryButton->interactable());
+    EXPECT_EQ(play()->itemsContent->gameObject()->GetChild(0), firstThumb.get());  // the strip was not rebuilt
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "Play");
+}
+
+TEST_F(WindowScenario, TappingTheCurrentCategoryReloadsIt) {
+    OpenPlay();
+    OpenCategoryWindow();
+    Engine::Ref<Engine::GameObject> firstThumb(play()->itemsContent->gameObject()->GetChild(0));
+    Tap(icon(0));
+    EXPECT_EQ(categoryWindow(), nullptr);
+    EXPECT_EQ(play()->currentCategory, 0);
+    // The strip dropped out of view and is being built again.
+    EXPECT_FALSE(play()->categoryButton->interactable());
+    EXPECT_FALSE(firstThumb);
+    Wait(1.0);
+    EXPECT_TRUE(play()->categoryButton->interactable());
+    EXPECT_NEAR(play()->scrollPanel->transform()->position().y, play()->scrollPanelStartPos.y, 0.5f);
+}
+
+TEST_F(WindowScenario, PickingTopsThenDraggingOneOntoTheGirlDressesHer) {
+    OpenPlay();
+    OpenCategoryWindow();
+    Tap(icon(7));
+    EXPECT_EQ(categoryWindow(), nullptr);
+    EXPECT_EQ(play()->currentCategory, 7);
+    Wait(1.0);
+    ASSERT_TRUE(play()->categoryButton->interactable());
+    Engine::GameObject* top = play()->character->Find("top");
+    ASSERT_NE(top, nullptr);
+    ASSERT_TRUE(top->CompareTag("DressTop"));
+    auto* thumb = play()->itemsContent->gameObject()->GetChild(0)->GetComponent<ThumbnailItem>();
+    ASSERT_EQ(thumb->ItemNumber(), 1);
+
+    // Pull the first top up out of the strip, let the zoom settle, then hold it over her top.
+    Engine::Vector3 at = thumb->transform()->position();
+    app.Press(at.x, app.height() - at.y);
+    app.Step();
+    for (int i = 0; i < 6; ++i) {
+        at.y += 40;
+        app.Move(at.x, app.height() - at.y);
+        app.Step();
+    }
+    ASSERT_TRUE(ThumbnailItem::itemUser);
+    Wait(0.6);
+    const Engine::Vector3 target = top->transform()->position();
+    for (int i = 0; i < 3; ++i) {
+        app.Move(target.x + (i % 2 ? 4.f : -4.f), app.height() - target.y);
+        app.Step();
+    }
+    app.Release(target.x, app.height() - target.y);
+    Wait(1.0);
+    EXPECT_TRUE(top->activeSelf());
+    auto* worn = top->GetComponent<Engine::Image>();
+    ASSERT_NE(worn->sprite, nullptr);
+    EXPECT_NE(worn->sprite->name().find("shirt_1"), std::string::npos) << worn->sprite->name();
+    EXPECT_FALSE(thumb->GetComponent<Engine::Image>()->enabled());  // worn: the thumbnail stays hidden
+}
+
+TEST_F(WindowScenario, TheBackKeyOnThePlayScreenSlidesBackToTheSelection) {
+    OpenPlay();
+    app.Back();
+    app.Step();
+    EXPECT_TRUE(TuvoCore::ScreenLoader::instance->IsLoadingScreen());
+    ASSERT_TRUE(app.RunUntil([] { return !TuvoCore::ScreenLoader::instance->IsLoadingScreen(); }, 120));
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "CharacterSelect");
+    app.Back();
+    app.Step();
+    ASSERT_TRUE(app.RunUntil([] { return !TuvoCore::ScreenLoader::instance->IsLoadingScreen(); }, 120));
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "Home");
+}
+
+struct ExitCase {
+    const char* title;
+    Engine::DialogChoice answer;
+    bool quits;
+};
+
+class ExitDialog : public WindowScenario, public ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(ExitDialog, TheBackKeyAtHomeAsksBeforeLeaving) {
+    OpenScene("Home");
+    Engine::SystemDialog::ScriptAnswer(GetParam().answer);
+    app.Back();
+    app.Step();
+    ASSERT_EQ(Engine::SystemDialog::Shown().size(), 1u);
+    const Engine::DialogRecord& shown = Engine::SystemDialog::Shown()[0];
+    auto text = [](const char* key) { return TuvoCore::LocalizationManager::instance->GetLocalizedSentence(key).sentence; };
+    std::string message = text("android_dialog_message");
+    if (auto slot = message.find("{0}"); slot != std::string::npos) message.replace(slot, 3, GameIdentity::kProductName);
+    EXPECT_EQ(shown.title, text("android_dialog_title"));
+    EXPECT_EQ(shown.message, message);
+    EXPECT_EQ(shown.yesText, text("yes"));
+    EXPECT_EQ(shown.noText, text("no"));
+    EXPECT_EQ(Engine::Application::quitRequested(), GetParam().quits);
+    app.Step(2);
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "Home");
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ExitDialog,
+                         ::testing::Values(ExitCase{"Yes", Engine::DialogChoice::Yes, true},
+                                           ExitCase{"No", Engine::DialogChoice::No, false},
+                                           ExitCase{"Closed", Engine::DialogChoice::Closed, false}),
+                         [](const auto& info) { return std::string(info.param.title); });
