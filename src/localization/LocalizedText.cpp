@@ -1,0 +1,62 @@
+#include "localization/LocalizedText.h"
+
+#include "localization/LocalizationManager.h"
+#include "localization/SystemLanguage.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Text.h"
+
+namespace TuvoCore {
+
+namespace {
+LocalizedSentence SentenceOf(const std::string& key) {
+    if (LocalizationManager* manager = LocalizationManager::instance.get()) return manager->GetLocalizedSentence(key);
+    return LocalizedSentence{key, LocalizationFontType::English};
+}
+
+// Under Hebrew and Arabic a text that keeps its letters as written still aligns to the right.
+bool LanguageReadsLeftToRight() {
+    LocalizationManager* manager = LocalizationManager::instance.get();
+    if (!manager) return true;
+    const SystemLanguage language = manager->currentLanguage.systemLanguage;
+    return language != SystemLanguage::Hebrew && language != SystemLanguage::Arabic;
+}
+}  // namespace
+
+void LocalizedText::Awake() {
+    if (!TakeText()) return;
+    ChangeText(SentenceOf(key));
+}
+
+bool LocalizedText::TakeText() {
+    if (text) return true;
+    text = GetComponent<Engine::Text>();
+    if (!text) {
+        Engine::Log::Error("LocalizedText: the object has no text element (key [" + key + "])", gameObject());
+        return false;
+    }
+    defaultFontStyle = text->fontStyle;
+    return true;
+}
+
+void LocalizedText::ChangeText(const LocalizedSentence& sentence) { ChangeText(sentence.sentence, sentence.fontType); }
+
+void LocalizedText::ChangeText(const std::string& txt, LocalizationFontType requestFontType) {
+    if (!TakeText()) return;
+    Engine::Text* element = text.get();
+    if (requestFontType != fontType) {
+        element->fontStyle = defaultFontStyle;
+        fontType = requestFontType;
+        if (LocalizationManager* manager = LocalizationManager::instance.get())
+            manager->ChangeFont(element, requestFontType);
+    }
+    if (!ignoreRTL) {
+        if (std::optional<std::string> laidOut = RTLUtils::GetRTLText(txt, &rtlData, element))
+            element->text = std::move(*laidOut);
+        return;
+    }
+    element->text = txt;
+    if (rtlData.align) RTLUtils::Aligned(LanguageReadsLeftToRight(), element);
+}
+
+}  // namespace TuvoCore

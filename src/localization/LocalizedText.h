@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+
+#include "localization/LocalizationFontType.h"
+#include "localization/LocalizedSentence.h"
+#include "localization/RTLUtils.h"
+#include "platform/Component.h"
+#include "platform/Font.h"
+#include "platform/Ref.h"
+
+namespace Engine {
+class Text;
+}
+
+namespace TuvoCore {
+
+// Makes the text element of its object show a localized sentence: fetched once at creation, in
+// the font of the sentence's font type, passed through the right-to-left layout unless told not
+// to. A later language change reaches it only when its scene is built again.
+class LocalizedText : public Engine::Component {
+public:
+    bool ignoreRTL = false;
+    std::string key;
+    RTLUtils::RTLData rtlData;
+
+    Engine::Ref<Engine::Text> text;
+    Engine::FontStyle defaultFontStyle = Engine::FontStyle::Normal;
+    // The font type shown now; English stands for the font the element was made with.
+    LocalizationFontType fontType = LocalizationFontType::English;
+
+    void ChangeText(const LocalizedSentence& sentence);
+    void ChangeText(const std::string& txt, LocalizationFontType requestFontType);
+
+    void Awake() override;
+
+private:
+    bool TakeText();
+};
+
+}  // namespace TuvoCore
