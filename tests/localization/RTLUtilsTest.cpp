@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "localization/LocalizationTestWorld.h"
+#include "localization/RTLUtils.h"
+#include "platform/FontLibrary.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/Text.h"
+#include "platform/Utf8.h"
+
+using namespace Engine;
+using namespace TuvoCore;
+
+namespace {
+
+// Hebrew letters alef, bet, gimel.
+#define H1 "\u05D0"
+#define H2 "\u05D1"
+#define H3 "\u05D2"
+
+enum class Force { None, RTL, LTR };
+
+struct ReorderCase {
+    const char* name;
+    const char* input;
+    Force force;
+    bool priorLetterLtr;  // what the previous call left behind
+    std::optional<std::string> expected;  // none: the markup is broken
+};
+
+const ReorderCase kReorderCases[] = {
+    {"Empty", "", Force::None, true, ""},
+    {"LatinUnchangedBracketsKept", "ab (c) [d]", Force::None, false, "ab (c) [d]"},
+    {"HebrewThenLatin", H1 H2 " ab", Force::None, true, "ab " H2 H1},
+    {"LatinHebrewLatin", "ab " H1 H2 " c", Force::None, true, "ab " H2 H1 " c"},
+    {"HebrewBracketsMirrored", H1 "(" H2 ")", Force::None, true, "(" H2 ")" H1},
+    {"HebrewWithNumber", H1 H2 " 123", Force::None, true, "123 " H2 H1},
+    {"HebrewWordsAndNumbers", H1 H2 " 2 " H3 H3 " 10", Force::None, true, "10 " H3 H3 " 2 " H2 H1},
+    {"LatinFirstKeepsLeftAnchor", "a " H1 H2, Force::None, true, "a " H2 H1},
+    {"LatinFirstForcedRight", "a " H1 H2, Force::RTL, true, H2 H1 " a"},
+    {"MarkedBoldForcedRight", "~<b>~" H1 H2 "~</b>~", Force::RTL, true, "<b>" H2 H1 "</b>"},
+    {"MarkedBoldTagLetterDecidesLeft", "~<b>~" H1 H2 "~</b>~", Force::None, true, "<b>" H2 H1 "</b>"},
+    {"UnmarkedTagsAreBrackets", "<b>" H1 H2 "</b>", Force::RTL, true, "<b/>" H2 H1 "<b>"},
+    {"MarkedColourAndNumber", "~<color=red>~" H1 H2 "~</color>~ 12", Force::RTL, true,
+     "12 <color=red>" H2 H1 "</color>"},
+    {"NestedTagsLeftAnchor", "~<b>~~<i>~a~</i>~~</b>~", Force::None, true, "<b><i>a</i></b>"},
+    {"NestedTagsRightAnchor", "~<b>~~<i>~" H1 "~</i>~~</b>~", Force::RTL, true, "<b><i>" H1 "</i></b>"},
+    {"LinesReorderedEachOnItsOwn", H1 H2 " a\nb " H3, Force::RTL, true, "a " H2 H1 "\n" H3 " b"},
+    {"LeadingNeutralAfterLeftRun", "-" H1, Force::LTR, true, "-" H1},
+    {"LeadingNeutralAfterRightRun", "-" H1, Force::LTR, false, H1 "-"},
+    {"UnpartneredClosingLeftAnchor", "a~</b>~", Force::None, true, "a</b>"},
+    {"UnpartneredClosingRightAnchor", H1 "~</b>~", Force::None, true, std::nullopt},
+    {"OpeningWithoutClosingRightAnchor", "~<b>~" H1, Force::RTL, true, std::nullopt},
+    {"UnclosedMarker", "a ~<b> b", Force::None, true, std::nullopt},
+    {"MarkedTagTooShort", "a ~<~ b", Force::None, true, std::nullopt},
+    {"ClosingTooShortToPair", "~<b>~a~</~", Force::None, true, std::nullopt},
+};
+
+class Reorder : public ::testing::TestWithParam<ReorderCase> {
+protected:
+    void SetUp() override {
+        Log::SetQuiet(true);
+        Log::ClearCaptured();
+    }
+    void TearDown() override { Log::SetQuiet(false); }
+};
+
+TEST_P(Reorder, WithoutATextBox) {
+    const ReorderCase& c = GetParam();
+    RTLUtils::RTLData data;
+    data.forceRTL = c.force == Force::RTL;
+    data.forceLTR = c.force == Force::LTR;
+    RTLUtils::currentLetterLtr = c.priorLetterLtr;
+    EXPECT_EQ(RTLUtils::GetRTLText(c.input, &data, nullptr), c.expected);
+    EXPECT_TRUE(RTLUtils::reverseLetters.empty());
+    EXPECT_EQ(Log::Contains("RTLUtils:"), !c.expected.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Reorder, ::testing::ValuesIn(kReorderCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RTLUtilsState, LastLetterDirectionCarriesIntoTheNextCall) {
+    RTLUtils::RTLData ltr;
+    ltr.forceLTR = true;
+    ASSERT_EQ(RTLUtils::GetRTLText("a " H1, nullptr, nullptr), "a " H1);  // ends on a right-to-left letter
+    EXPECT_FALSE(RTLUtils::currentLetterLtr);
+    EXPECT_EQ(RTLUtils::GetRTLText("-" H1, &ltr, nullptr), H1 "-");
+    ASSERT_EQ(RTLUtils::GetRTLText("ab", nullptr, nullptr), "ab");
+    EXPECT_EQ(RTLUtils::GetRTLText("-" H1, &ltr, nullptr), "-" H1);
+}
+
+// Texts in a box: line breaking by glyph advances and the alignment flip.
+class RTLInABox : public LocalizationTestWorld {
+protected:
+    void SetUp() override {
+        LocalizationTestWorld::SetUp();
+        text_ = GameObject::Create("label")->AddComponent<Text>();
+        // Every glyph of a monospaced font advances the same, so widths count characters.
+        text_->font = FontLibrary::Get("DejaVu Sans Mono");
+        text_->fontSize = 20;
+        advance_ = text_->GetCharacterAdvance(U'a').value_or(0);
+        text_->transform()->sizeDelta = {10.f * advance_, 100};
+        RTLUtils::currentLetterLtr = true;
+    }
+    int Width(const std::string& utf8) const {
+        int width = 0;
+        for (char32_t c : Utf8::Decode(utf8)) width += text_->GetCharacterAdvance(c).value_or(0);
+        return width;
+    }
+    Text* text_ = nullptr;
+    int advance_ = 0;
+};
+
+TEST_F(RTLInABox, TheFontIsMonospacedForLatinHebrewAndSpace) {
+    ASSERT_GT(advance_, 0);
+    for (char32_t c : {U'b', U'c', U' ', U'1'}) EXPECT_EQ(text_->GetCharacterAdvance(c), advance_);
+}
+
+struct LineCase {
+    const char* name;
+    const char* input;
+    const char* widthOf;  // W is this text's width; none: from `glyphs`
+    int glyphs;           // >= 0: that many glyphs; < 0: the box less (-glyphs - 1) glyphs
+    const char* expected;
+};
+
+// The box is ten Latin glyphs wide.
+const LineCase kLineCases[] = {
+    {"BreaksBeforeTheWordThatOverflows", "aaa bbb ccc", "aaaaaaaaaa", 0, "aaa bbb \nccc"},
+    {"FullBoxWidth", "aaa bbb ccc", nullptr, -1, "aaa bbb \nccc"},
+    {"BoxLessTwoGlyphs", "aaa bbb cc", nullptr, -3, "aaa bbb \ncc"},
+    {"ZeroWidthTurnsBreakingOff", "aaa bbb ccc", nullptr, 0, "aaa bbb ccc"},
+    {"WiderThanTheTextStaysOneLine", "aaa bbb ccc", "aaaaaaaaaaa", 0, "aaa bbb ccc"},
+    {"LongWordOnALineOfItsOwn", "aaaaaaaaaaaa b", "aaaaaaaaaa", 0, "aaaaaaaaaaaa \nb"},
+    {"LongFirstWordLeavesNoEmptyLine", "aaaaaaaaaaaa", "aaaaaaaaaa", 0, "aaaaaaaaaaaa"},
+    {"HebrewBrokenThenReordered", H1 H1 H1 " " H2 H2 H2 " " H3 H3 H3, H1 H1 H1 " " H2 H2 H2 " ", 0,
+     " " H2 H2 H2 " " H1 H1 H1 "\n" H3 H3 H3},
+    {"HebrewWithNumberAcrossLines", H1 H1 H1 " 12345 " H2 H2, H1 H1 H1 " 12345 ", 0,
+     " 12345 " H1 H1 H1 "\n" H2 H2},
+    {"TagsAreNotMeasured", "~<b>~aaa~</b>~ bbb ccc", "aaaaaaaaaa", 0, "<b>aaa</b> bbb \nccc"},
+    {"ExistingBreakResetsTheWidth", "aaaaaa\nbbb ccc", "aaaaaaaaaa", 0, "aaaaaa\nbbb ccc"},
+};
+
+class LineBreaking : public RTLInABox, public ::testing::WithParamInterface<LineCase> {};
+
+TEST_P(LineBreaking, ByGlyphAdvances) {
+    const LineCase& c = GetParam();
+    RTLUtils::RTLData data;
+    if (c.widthOf) data.fixedLineSize = Width(c.widthOf);
+    else data.fixedLineSize = c.glyphs >= 0 ? c.glyphs * advance_ : (c.glyphs + 1) * advance_ - 1;
+    EXPECT_EQ(RTLUtils::GetRTLText(c.input, &data, text_), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LineBreaking, ::testing::ValuesIn(kLineCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RTLInABox, MeasuresAtTheFixedFontSize) {
+    RTLUtils::RTLData data;
+    data.fixedLineSize = 10 * advance_;
+    data.fixedFontSize = 10.9f;  // half the box's size: twice the glyphs fit
+    EXPECT_EQ(RTLUtils::GetRTLText("aaa bbb ccc ddd", &data, text_), "aaa bbb ccc ddd");
+}
+
+TEST_F(RTLInABox, WithoutLineBreakingLineBreaksCanBecomeSpaces) {
+    RTLUtils::RTLData data;
+    data.lines = false;
+    EXPECT_EQ(RTLUtils::GetRTLText("a\nb", &data, text_), "a\nb");
+    data.removeLines = true;
+    EXPECT_EQ(RTLUtils::GetRTLText("a\nb", &data, text_), "a b");
+    EXPECT_EQ(RTLUtils::GetRTLText("a\nb", &data, nullptr), "a\nb");  // no box, no box steps
+}
+
+TEST_F(RTLInABox, BestFitBoxesBreakOnlyInRightToLeftLanguages) {
+    text_->resizeTextForBestFit = true;
+    RTLUtils::RTLData data;
+    data.fixedLineSize = 10 * advance_;
+    EXPECT_EQ(RTLUtils::GetRTLText("aaa bbb ccc", &data, text_), "aaa bbb ccc");  // no service: not RTL
+    LocalizationManager* manager = MakeManager(Table());
+    EXPECT_EQ(RTLUtils::GetRTLText("aaa bbb ccc", &data, text_), "aaa bbb ccc");
+    manager->currentLanguage.isRTL = true;
+    EXPECT_EQ(RTLUtils::GetRTLText("aaa bbb ccc", &data, text_), "aaa bbb \nccc");
+}
+
+struct AlignCase {
+    bool anchorLtr;
+    TextAnchor before;
+    TextAnchor after;
+};
+
+TEST_F(RTLInABox, FixAlignmentMovesSidesToTheAnchor) {
+    using A = TextAnchor;
+    const AlignCase cases[] = {
+        {false, A::UpperLeft, A::UpperRight},   {false, A::MiddleLeft, A::MiddleRight},
+        {false, A::LowerLeft, A::LowerRight},   {false, A::MiddleCenter, A::MiddleCenter},
+        {false, A::UpperRight, A::UpperRight},  {true, A::UpperRight, A::UpperLeft},
+        {true, A::MiddleRight, A::MiddleLeft},  {true, A::LowerRight, A::LowerLeft},
+        {true, A::LowerCenter, A::LowerCenter}, {true, A::UpperLeft, A::UpperLeft},
+    };
+    for (const AlignCase& c : cases) {
+        text_->alignment = c.before;
+        RTLUtils::FixAlignment(text_, c.anchorLtr);
+        EXPECT_EQ(text_->alignment, c.after) << static_cast<int>(c.before) << " ltr " << c.anchorLtr;
+    }
+    auto* image = GameObject::Create("picture")->AddComponent<Image>();
+    RTLUtils::FixAlignment(image, false);  // not a text element: nothing to flip, nothing breaks
+}
+
+TEST_F(RTLInABox, AlignFollowsTheTextsDirectionAndEmptyTextLeavesIt) {
+    RTLUtils::RTLData data;
+    data.align = true;
+    text_->alignment = TextAnchor::UpperRight;
+    EXPECT_EQ(RTLUtils::GetRTLText("", &data, text_), "");
+    EXPECT_EQ(text_->alignment, TextAnchor::UpperRight);
+    RTLUtils::GetRTLText("ab", &data, text_);
+    EXPECT_EQ(text_->alignment, TextAnchor::UpperLeft);
+    RTLUtils::GetRTLText(H1 H2, &data, text_);
+    EXPECT_EQ(text_->alignment, TextAnchor::UpperRight);
+}
+
+TEST_F(RTLInABox, SetRTLTextKeepsThePreviousTextWhenTheMarkupIsBroken) {
+    text_->text = "before";
+    RTLUtils::RTLData rtl;
+    rtl.forceRTL = true;
+    RTLUtils::SetRTLText("~<b>~" H1, &rtl, text_);
+    EXPECT_EQ(text_->text, "before");
+    RTLUtils::SetRTLText(H1 H2, nullptr, text_);
+    EXPECT_EQ(text_->text, H2 H1);
+}
+
+}  // namespace
