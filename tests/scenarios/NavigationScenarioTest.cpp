@@ -3,6 +3,7 @@
 #include "content/GameIdentity.h"
 #include "content/SceneBuilders.h"
 #include "core/ScreenLoader.h"
+#include "windows/WindowManager.h"
 #include "platform/AppPaths.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -67,8 +68,14 @@ TEST_F(Navigation, HomeToSelectionToPlayStoresTheTappedGirl) {
     // The rest position is read again once the slide has put the stage in place.
     EXPECT_EQ(m->screenStartPos, m->screen->transform()->position());
 
+    // The category button opens the category window by name; the back key closes it again.
     Tap(m->categoryButton->gameObject());
-    EXPECT_TRUE(app.LogContains("No window found with name Categories"));
+    TuvoCore::WindowManager* windows = TuvoCore::WindowManager::instance.get();
+    ASSERT_NE(windows, nullptr);
+    EXPECT_NE(windows->gameObject()->FindDescendant("Categories"), nullptr);
+    app.Back();
+    app.Step(2);
+    EXPECT_EQ(windows->gameObject()->FindDescendant("Categories"), nullptr);
 
     Tap(m->homeButton.get());
     EXPECT_TRUE(ReachScene("Home"));
@@ -78,8 +85,10 @@ TEST_F(Navigation, TheSecondOfTwoQuickTapsIsIgnored) {
     ASSERT_TRUE(ReachScene("Home"));
     Tap(Find("Canvas/HomeScreen/playButton"));
     ASSERT_TRUE(ReachScene("CharacterSelect"));
-    Tap(Find("Canvas/CharacterSelectScreen/character2"));
-    Tap(Find("Canvas/CharacterSelectScreen/character5"));
+    Engine::GameObject* second = Find("Canvas/CharacterSelectScreen/character2");
+    Engine::GameObject* fifth = Find("Canvas/CharacterSelectScreen/character5");
+    Tap(second);
+    Tap(fifth);  // the slide to the play screen has begun
     ASSERT_TRUE(ReachScene("Play"));
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("character index", 0), 2);
 }
