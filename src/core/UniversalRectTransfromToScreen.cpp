@@ -1,0 +1,49 @@
+#include "core/UniversalRectTransfromToScreen.h"
+
+#include "core/Utils.h"
+#include "platform/RectTransform.h"
+
+namespace TuvoCore {
+
+void UniversalRectTransfromToScreen::Start() { ApplyValues(); }
+
+bool UniversalRectTransfromToScreen::PresetFor(ScreenClass screenClass, Preset& preset) {
+    switch (screenClass) {
+        case ScreenClass::Portrait: preset = {&_scalePortrait, &_positionPortrait}; return true;
+        case ScreenClass::Tall: preset = {&_scaleTall, &_positionTall}; return true;
+        case ScreenClass::VeryTall: preset = {&_scaleVeryTall, &_positionVeryTall}; return true;
+        case ScreenClass::Landscape: preset = {&_scaleLandscape, &_positionLandscape}; return true;
+        case ScreenClass::Wide: preset = {&_scaleWide, &_positionWide}; return true;
+        case ScreenClass::VeryWide: preset = {&_scaleVeryWide, &_positionVeryWide}; return true;
+        case ScreenClass::None: break;
+    }
+    return false;
+}
+
+void UniversalRectTransfromToScreen::ApplyValues() {
+    Preset preset{};
+    if (PresetFor(ScreenShape::Current(), preset)) {
+        // An unset scale keeps the object's own; the position applies even when never stored.
+        if (*preset.scale > 0) transform()->localScale = {*preset.scale, *preset.scale, *preset.scale};
+        transform()->anchoredPosition = *preset.position;
+    }
+    if (OnApplyCompleted) OnApplyCompleted();
+}
+
+void UniversalRectTransfromToScreen::SaveValues() {
+    Preset preset{};
+    if (!PresetFor(ScreenShape::Current(), preset)) return;
+    *preset.scale = transform()->localScale.x;
+    *preset.position = transform()->anchoredPosition;
+}
+
+void UniversalRectTransfromToScreen::Editor_SaveValuesForCurrentScreen() {
+    // The wait runs on this component, so it never outlives it.
+    Utils::ExecuteNextFrame(this, [this] { SaveValues(); });
+}
+
+void UniversalRectTransfromToScreen::Editor_ApplyValuesForCurrentScreen() {
+    Utils::ExecuteNextFrame(this, [this] { ApplyValues(); });
+}
+
+}  // namespace TuvoCore

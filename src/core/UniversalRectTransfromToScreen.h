@@ -1,0 +1,48 @@
+#pragma once
+#include <functional>
+
+#include "core/ScreenShape.h"
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace TuvoCore {
+
+// Gives its object, at its first frame, the scale and anchored position stored for the current
+// screen class: six presets, one per class, tuned in the editor.
+class UniversalRectTransfromToScreen : public Engine::Component {
+public:
+    float _scalePortrait = 0;
+    Engine::Vector2 _positionPortrait{0, 0};
+    float _scaleTall = 0;
+    Engine::Vector2 _positionTall{0, 0};
+    float _scaleVeryTall = 0;
+    Engine::Vector2 _positionVeryTall{0, 0};
+    float _scaleLandscape = 0;
+    Engine::Vector2 _positionLandscape{0, 0};
+    float _scaleWide = 0;
+    Engine::Vector2 _positionWide{0, 0};
+    float _scaleVeryWide = 0;
+    Engine::Vector2 _positionVeryWide{0, 0};
+    // Runs after every application of the presets, square screens included, once the layout is
+    // final (the more-games screen starts its slide-in from here).
+    std::function<void()> OnApplyCompleted;
+
+    void Start() override;
+
+    // Editor tools: one frame later, store the object's scale (x) and anchored position into the
+    // current class's preset, or apply the presets as at start.
+    void Editor_SaveValuesForCurrentScreen();
+    void Editor_ApplyValuesForCurrentScreen();
+
+private:
+    struct Preset {
+        float* scale;
+        Engine::Vector2* position;
+    };
+    // The preset fields of a class; none for a square screen.
+    bool PresetFor(ScreenClass screenClass, Preset& preset);
+    void ApplyValues();
+    void SaveValues();
+};
+
+}  // namespace TuvoCore

@@ -1,0 +1,113 @@
+#include "core/UniversalRectTransfromToScreen.h"
+#include "ScreenFittingFixture.h"
+
+using Engine::Runtime;
+using Engine::Vector2;
+using TuvoCore::UniversalRectTransfromToScreen;
+
+namespace {
+
+// A distinct scale and position per preset, so the one applied can be read off the object.
+void Configure(UniversalRectTransfromToScreen& u) {
+    u._scalePortrait = 1.1f;
+    u._positionPortrait = {1, 10};
+    u._scaleTall = 1.2f;
+    u._positionTall = {2, 20};
+    u._scaleVeryTall = 1.3f;
+    u._positionVeryTall = {3, 30};
+    u._scaleLandscape = 1.4f;
+    u._positionLandscape = {4, 40};
+    u._scaleWide = 1.5f;
+    u._positionWide = {5, 50};
+    u._scaleVeryWide = 1.6f;
+    u._positionVeryWide = {6, 60};
+    u.transform()->anchoredPosition = {-7, -70};
+    u.transform()->localScale = {0.5f, 0.5f, 0.5f};
+}
+
+struct PresetCase {
+    int width, height;
+    float scale;
+    Vector2 position;
+};
+
+const PresetCase kPresets[] = {
+    {1001, 1600, 1.1f, {1, 10}}, {768, 1024, 1.1f, {1, 10}},   {1000, 1600, 1.2f, {2, 20}},
+    {1080, 1920, 1.2f, {2, 20}}, {1000, 2000, 1.3f, {3, 30}},  {1080, 2340, 1.3f, {3, 30}},
+    {1599, 1000, 1.4f, {4, 40}}, {1600, 1000, 1.5f, {5, 50}},  {1920, 1080, 1.5f, {5, 50}},
+    {2000, 1000, 1.6f, {6, 60}}, {2340, 1080, 1.6f, {6, 60}},
+    {1000, 1000, 0.5f, {-7, -70}},  // square: no preset
+};
+
+class ScreenFittingPresetTest : public ScreenFittingFixture {
+protected:
+    // A configured object and the number of times its completion action ran.
+    UniversalRectTransfromToScreen* MakeCounted(int& completed) {
+        return Make<UniversalRectTransfromToScreen>([&completed](UniversalRectTransfromToScreen& u) {
+            Configure(u);
+            u.OnApplyCompleted = [&completed] { ++completed; };
+        });
+    }
+};
+
+TEST_F(ScreenFittingPresetTest, FirstFrameAppliesThePresetOfTheScreenClassThenCompletes) {
+    for (const auto& c : kPresets) {
+        SCOPED_TRACE(ScreenName(c.width, c.height));
+        SetScreen(c.width, c.height);
+        int completed = 0;
+        auto* u = MakeCounted(completed);
+        EXPECT_EQ(completed, 0);  // nothing on creation
+        Runtime::Step();
+        ExpectScale(u->transform(), c.scale);
+        EXPECT_EQ(u->transform()->anchoredPosition, c.position);
+        EXPECT_EQ(completed, 1);
+        Runtime::StepFrames(2);
+        EXPECT_EQ(completed, 1);
+        Engine::Destroy(u->gameObject());
+    }
+}
+
+TEST_F(ScreenFittingPresetTest, AnUnsetScaleKeepsTheObjectsScaleButThePositionStillApplies) {
+    SetScreen(1920, 1080);
+    auto* u = Make<UniversalRectTransfromToScreen>([](UniversalRectTransfromToScreen& p) {
+        p._scaleWide = 0;
+        p._scaleLandscape = 2;
+        p.transform()->localScale = {0.75f, 0.75f, 0.75f};
+        p.transform()->anchoredPosition = {33, 44};
+    });
+    Runtime::Step();
+    ExpectScale(u->transform(), 0.75f);
+    EXPECT_EQ(u->transform()->anchoredPosition, Vector2(0, 0));
+}
+
+TEST_F(ScreenFittingPresetTest, WithoutACompletionActionNothingBreaks) {
+    SetScreen(1000, 1000);
+    auto* u = Make<UniversalRectTransfromToScreen>(Configure);
+    Runtime::Step();
+    EXPECT_EQ(u->transform()->anchoredPosition, Vector2(-7, -70));
+}
+
+TEST_F(ScreenFittingPresetTest, EditorToolsStoreAndApplyTheCurrentClassOneFrameLater) {
+    SetScreen(1920, 1080);
+    int completed = 0;
+    auto* u = MakeCounted(completed);
+    Runtime::Step();
+    u->transform()->localScale = {2.5f, 9, 9};
+    u->transform()->anchoredPosition = {8, 80};
+    u->Editor_SaveValuesForCurrentScreen();
+    EXPECT_FLOAT_EQ(u->_scaleWide, 1.5f);  // not yet
+    Runtime::Step();
+    EXPECT_FLOAT_EQ(u->_scaleWide, 2.5f);
+    EXPECT_EQ(u->_positionWide, Vector2(8, 80));
+    EXPECT_FLOAT_EQ(u->_scaleVeryWide, 1.6f);  // other presets untouched
+
+    SetScreen(2340, 1080);
+    u->Editor_ApplyValuesForCurrentScreen();
+    EXPECT_EQ(completed, 1);
+    Runtime::Step();
+    ExpectScale(u->transform(), 1.6f);
+    EXPECT_EQ(u->transform()->anchoredPosition, Vector2(6, 60));
+    EXPECT_EQ(completed, 2);
+}
+
+}  // namespace
