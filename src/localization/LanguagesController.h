@@ -1,0 +1,47 @@
+#pragma once
+#include <vector>
+
+#include "localization/Country.h"
+#include "localization/SupportedLanguage.h"
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/GameObject.h"
+#include "platform/Prefab.h"
+#include "platform/Ref.h"
+
+namespace TuvoCore {
+
+class FlagCubeController;
+
+// The language chooser scene's controller: one flag cube per country, a second level with one
+// cube per language for countries with several. A choice is stored and the scene underneath
+// is loaded again, so every text is made anew in the new language.
+class LanguagesController : public Engine::Component {
+public:
+    Engine::Prefab FlagCubeTemplate;
+    Engine::Ref<Engine::GameObject> FlagsContainer;
+    Engine::Ref<Engine::GameObject> bg;
+    Engine::Ref<Engine::GameObject> title;
+    Engine::Ref<Engine::GameObject> xButton;
+    Engine::Ref<Engine::GameObject> backButton;  // shown at the languages level only
+
+    // For the close and back buttons.
+    void Close();
+    void OnTapBack();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void FillAllFlags();
+    void ClearFlags();
+    void OnTapFlag(FlagCubeController* flagCube);
+    FlagCubeController* AddCube(const Country& country, const std::vector<SupportedLanguage>& languages);
+    void FadeIn(const Engine::Ref<Engine::GameObject>& object);
+    static void UnloadChooser();
+
+    Engine::EventToken tapToken_ = 0;
+};
+
+}  // namespace TuvoCore
