@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/LanguagesButtonTemplate.h"
 #include "content/SceneBuilders.h"
 #include "core/Constants.h"
 #include "localization/FlagCubeController.h"
@@ -34,11 +35,7 @@ void BuildHomeForTest(Scene&) {
     label->transform()->sizeDelta = {2000, 100};
     label->AddComponent<Text>();
     label->AddComponent<LocalizedText>()->key = "hello";
-    auto* flagButton = GameObject::Create("LanguagesButton", canvas);
-    flagButton->AddComponent<Image>();
-    flagButton->AddComponent<Button>();
-    auto* flag = GameObject::Create("flag", flagButton)->AddComponent<Image>();
-    flagButton->AddComponent<LanguagesButton>()->flag = flag;
+    LanguagesButtonTemplate::Make(canvas, {0, 1}, {120, -120});
 }
 
 class LanguagesChooser : public LocalizationTestWorld {
