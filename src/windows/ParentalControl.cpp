@@ -1,5 +1,6 @@
 #include "windows/ParentalControl.h"
 
+#include <algorithm>
 #include <random>
 
 #include "platform/GameObject.h"
@@ -79,7 +80,8 @@ Engine::Routine ParentalControl::Init(Action right, Action wrong) {
     const int generation = _generation;
     onRightAnswer = std::move(right);
     onWrongAnswer = std::move(wrong);
-    correctAnswerIndex = Draw(0, static_cast<int>(answersButtons.size()) - 1);
+    const int last = static_cast<int>(answersButtons.size()) - 1;
+    correctAnswerIndex = std::clamp(Draw(0, last), 0, last);
     co_await Engine::NextFrame{};
     if (generation != _generation) co_return;
     const int first = Draw(kFactorMin, kFactorMax);
