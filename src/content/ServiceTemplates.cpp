@@ -1,5 +1,6 @@
 #include "content/ServiceTemplates.h"
 
+#include "content/LocalizationTables.h"
 #include "content/WindowManagerTemplate.h"
 
 #include "audio/BackgroundMusic.h"
@@ -59,7 +60,14 @@ Prefab FileManager() { return PlainService<TuvoCore::FileManager>("FileManager")
 
 Prefab BackgroundMusic() { return AudioService<TuvoCore::BackgroundMusic>("BackgroundMusic"); }
 
-Prefab LocalizationManager() { return PlainService<TuvoCore::LocalizationManager>("LocalizationManager"); }
+// The country and language table is editor data of the localization service's template.
+Prefab LocalizationManager() {
+    return Prefab("LocalizationManager", [](GameObject* parent) {
+        auto* go = GameObject::Create("LocalizationManager", parent);
+        go->AddComponent<TuvoCore::LocalizationManager>()->supportedCountries = LocalizationTables::SupportedCountries();
+        return go;
+    });
+}
 
 Prefab ScreenLoader() { return PlainService<TuvoCore::ScreenLoader>("ScreenLoader"); }
 
