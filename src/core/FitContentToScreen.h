@@ -18,6 +18,8 @@ public:
     Engine::Ref<Engine::RectTransform> _screen;
     EffectType _effectType = EffectType::XY;
 
+    // Acts once and has nothing to do per frame.
+    FitContentToScreen() { wantsUpdate_ = false; }
     void Start() override;
 
     // Sets the local scale of `transformToScale` to the fitting factor on all axes and returns

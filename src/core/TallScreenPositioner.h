@@ -11,6 +11,8 @@ public:
     Engine::Vector2 positionThin{0, 0};
     Engine::Vector2 positionVaryThin{0, 0};
 
+    // Acts once and has nothing to do per frame.
+    TallScreenPositioner() { wantsUpdate_ = false; }
     void Awake() override;
 };
 

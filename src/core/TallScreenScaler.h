@@ -16,6 +16,8 @@ public:
     Engine::Ref<Engine::RectTransform> ownRect;
     bool changeAnchoredPosition = true;
 
+    // Acts once and has nothing to do per frame.
+    TallScreenScaler() { wantsUpdate_ = false; }
     void Awake() override;
 
 private:

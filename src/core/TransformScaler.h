@@ -16,6 +16,8 @@ public:
     float _scaleDefaultLandscape = 1;
     float _scaleDefaultPortrait = 1;
 
+    // Acts once and has nothing to do per frame.
+    TransformScaler() { wantsUpdate_ = false; }
     void Awake() override;
 
 private:

@@ -27,6 +27,8 @@ public:
     // final (the more-games screen starts its slide-in from here).
     std::function<void()> OnApplyCompleted;
 
+    // Acts once and has nothing to do per frame.
+    UniversalRectTransfromToScreen() { wantsUpdate_ = false; }
     void Start() override;
 
     // Editor tools: one frame later, store the object's scale (x) and anchored position into the

@@ -1,0 +1,37 @@
+#pragma once
+#include "core/FlipParams.h"
+#include "platform/Component.h"
+#include "platform/GridLayoutGroup.h"
+#include "platform/TextAnchor.h"
+
+namespace Engine {
+class LayoutGroup;
+class RectTransform;
+}  // namespace Engine
+
+namespace TuvoCore {
+
+// Mirrors a layout made for left-to-right reading, once, on creation, when the current
+// language is written right to left: a layout group mirrors its start corner, order and
+// alignment; without one, every direct child mirrors its anchors, pivot and position.
+// Switching the language later does not flip back (a language change reloads the scene).
+class FlipLayout : public Engine::Component {
+public:
+    bool gridChildAlignment = false;
+
+    // Acts once and has nothing to do per frame.
+    FlipLayout() { wantsUpdate_ = false; }
+    void Awake() override;
+
+    static Engine::TextAnchor MirroredAlignment(Engine::TextAnchor alignment);
+    static Engine::GridLayoutGroup::Corner MirroredCorner(Engine::GridLayoutGroup::Corner corner);
+
+private:
+    static bool IsRightToLeft();
+    void FlipGroup(Engine::LayoutGroup& group) const;
+    void ReverseChildren() const;
+    void FlipChildren() const;
+    static void FlipChild(Engine::RectTransform& child, const FlipParams::FlipParam& param);
+};
+
+}  // namespace TuvoCore

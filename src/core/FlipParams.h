@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/Component.h"
+
+namespace TuvoCore {
+
+// Sits on a child of a FlipLayout object to keep parts of that child as laid out.
+class FlipParams : public Engine::Component {
+public:
+    struct FlipParam {
+        bool dontFlip = false;  // leave this child alone
+        bool dontChangeAnchor = false;
+        bool dontChangePivot = false;
+        bool dontChangePosition = false;
+    };
+
+    FlipParam param;
+
+    FlipParams();
+};
+
+}  // namespace TuvoCore
