@@ -1,6 +1,7 @@
 #include "content/OverlayTemplates.h"
 
 #include "content/ArtCatalog.h"
+#include "content/LanguagesButtonTemplate.h"
 #include "core/ForParentsButton.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -49,8 +50,13 @@ Engine::GameObject* BuildOverlay(const std::string& name, Engine::GameObject* pa
 
 }  // namespace
 
+// The home screen also carries the flag button of the language chooser, top right.
 Engine::Prefab HomeOverlay() {
-    return Engine::Prefab(kHomeOverlayName, [](Engine::GameObject* parent) { return BuildOverlay(kHomeOverlayName, parent); });
+    return Engine::Prefab(kHomeOverlayName, [](Engine::GameObject* parent) {
+        Engine::GameObject* overlay = BuildOverlay(kHomeOverlayName, parent);
+        LanguagesButtonTemplate::Make(overlay, {1, 1}, {-130, -130});
+        return overlay;
+    });
 }
 
 Engine::Prefab EndSessionOverlay() {
