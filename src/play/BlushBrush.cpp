@@ -3,11 +3,5 @@
 #include "play/GamePlayManager.h"
 
 BlushBrush::BlushBrush()
-    : MakeupItem(Config{.kind = Kind::Tool,
-                        .areaTag = "Cheek",
-                        .colorArtPath = GamePlayManager::blushItemsPath,
-                        .fadeAmountOnDrag = 0.015f,
-                        .rubsWithAnimator = true,
-                        .showsColorOnSecondChild = false,
-                        .mirrorsOnLeftHalf = false,
-                        .stopsSoundOnExit = false}) {}
+    : MakeupItem(
+          Config{.areaTag = "Cheek", .colorArtPath = GamePlayManager::blushItemsPath, .rubsWithAnimator = true}) {}

@@ -1,11 +1,5 @@
 #include "play/BlushSponge.h"
 
 BlushSponge::BlushSponge()
-    : MakeupItem(Config{.kind = Kind::Sponge,
-                        .areaTag = "Cheek",
-                        .colorArtPath = nullptr,
-                        .fadeAmountOnDrag = 0.007f,
-                        .rubsWithAnimator = false,
-                        .showsColorOnSecondChild = false,
-                        .mirrorsOnLeftHalf = false,
-                        .stopsSoundOnExit = true}) {}
+    : MakeupItem(
+          Config{.kind = Kind::Sponge, .areaTag = "Cheek", .fadeAmountOnDrag = 0.007f, .stopsSoundOnExit = true}) {}

@@ -1,11 +1,4 @@
 #include "play/EyeShadeSponge.h"
 
 EyeShadeSponge::EyeShadeSponge()
-    : MakeupItem(Config{.kind = Kind::Sponge,
-                        .areaTag = "EyeShadow",
-                        .colorArtPath = nullptr,
-                        .fadeAmountOnDrag = 0.007f,
-                        .rubsWithAnimator = false,
-                        .showsColorOnSecondChild = false,
-                        .mirrorsOnLeftHalf = false,
-                        .stopsSoundOnExit = false}) {}
+    : MakeupItem(Config{.kind = Kind::Sponge, .areaTag = "EyeShadow", .fadeAmountOnDrag = 0.007f}) {}

@@ -4,14 +4,9 @@
 #include "play/GamePlayManager.h"
 
 Lipstick::Lipstick()
-    : MakeupItem(Config{.kind = Kind::Tool,
-                        .areaTag = "Lips",
+    : MakeupItem(Config{.areaTag = "Lips",
                         .colorArtPath = GamePlayManager::lipstickSmallItemsPath,
-                        .fadeAmountOnDrag = 0.015f,
-                        .rubsWithAnimator = false,
-                        .showsColorOnSecondChild = true,
-                        .mirrorsOnLeftHalf = false,
-                        .stopsSoundOnExit = false}) {}
+                        .showsColorOnSecondChild = true}) {}
 
 // Girls 5 and 6 have fuller lips with art of their own; without a stored girl the small set is used.
 std::string Lipstick::ColorArtFormat() const {

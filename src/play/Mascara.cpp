@@ -3,11 +3,8 @@
 #include "play/GamePlayManager.h"
 
 Mascara::Mascara()
-    : MakeupItem(Config{.kind = Kind::Tool,
-                        .areaTag = "Eyelashes",
+    : MakeupItem(Config{.areaTag = "Eyelashes",
                         .colorArtPath = GamePlayManager::mascaraItemsPath,
                         .fadeAmountOnDrag = 0.007f,
-                        .rubsWithAnimator = false,
                         .showsColorOnSecondChild = true,
-                        .mirrorsOnLeftHalf = true,
-                        .stopsSoundOnExit = false}) {}
+                        .mirrorsOnLeftHalf = true}) {}
