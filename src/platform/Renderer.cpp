@@ -14,6 +14,7 @@
 #include "platform/ParticleSystem.h"
 #include "platform/RectTransform.h"
 #include "platform/Runtime.h"
+#include "platform/SoftwareStretch.h"
 #include "platform/Text.h"
 #include "platform/Texture.h"
 #include "platform/UiDrawOrder.h"
@@ -189,8 +190,8 @@ Bitmap Renderer::CaptureScreen() {
     return out;
 }
 
-void Renderer::DrawTexturedQuad(SDL_Texture* texture, const Rect& source, const Affine2& m, const Rect& local,
-                                Color tint) {
+void Renderer::DrawTexturedQuad(const Texture& pixels, SDL_Texture* texture, const Rect& source, const Affine2& m,
+                                const Rect& local, Color tint) {
     Vector2 p0 = m.Apply(local.min());
     Vector2 u = m.ApplyVector({local.width, 0});
     Vector2 v = m.ApplyVector({0, local.height});
@@ -213,7 +214,8 @@ void Renderer::DrawTexturedQuad(SDL_Texture* texture, const Rect& source, const 
     angle = std::remainder(angle, 360.f);
     ++g_state.drawCalls;
     if (!mirrored && std::fabs(angle) < 0.01f) {
-        SDL_RenderCopyF(g_state.renderer, texture, &src, &dst);
+        if (!SoftwareStretch::Draw(g_state.renderer, pixels, texture, src, dst, g_state.clipOn ? &g_state.clip : nullptr))
+            SDL_RenderCopyF(g_state.renderer, texture, &src, &dst);
         return;
     }
     SDL_RenderCopyExF(g_state.renderer, texture, &src, &dst, angle, nullptr,
@@ -273,12 +275,13 @@ void Renderer::DrawImage(Image& image, float alpha) {
         DrawRadial(image, sdl, m, local, src, tint);
         return;
     }
-    DrawTexturedQuad(sdl, src, m, local, tint);
+    DrawTexturedQuad(*texture, sdl, src, m, local, tint);
     if (desaturate > 0.f && desaturate < 0.99f) {
-        SDL_Texture* grey = GreyVersion(texture)->GetSdlTexture(g_state.renderer);
+        TexturePtr greyTexture = GreyVersion(texture);
+        SDL_Texture* grey = greyTexture->GetSdlTexture(g_state.renderer);
         Color over = tint;
         over.a *= desaturate;
-        if (grey) DrawTexturedQuad(grey, src, m, local, over);
+        if (grey) DrawTexturedQuad(*greyTexture, grey, src, m, local, over);
     }
 }
 
@@ -345,7 +348,7 @@ void Renderer::DrawParticles(const ParticleSystem& system, float alpha) {
         Color tint = p.color;
         tint.a *= alpha;
         if (tint.a <= 0 || side <= 0) continue;
-        if (texture) DrawTexturedQuad(texture, src, m, unitSquare, tint);
+        if (texture) DrawTexturedQuad(*system.sprite->texture(), texture, src, m, unitSquare, tint);
         else DrawSolidQuad(m, unitSquare, tint);
     }
 }
@@ -361,7 +364,7 @@ void Renderer::DrawText(Text& text, float alpha) {
         SDL_Texture* sdl = line.texture->GetSdlTexture(g_state.renderer);
         if (!sdl) continue;
         Rect src(0, 0, static_cast<float>(line.texture->width()), static_cast<float>(line.texture->height()));
-        DrawTexturedQuad(sdl, src, m, line.localRect, tint);
+        DrawTexturedQuad(*line.texture, sdl, src, m, line.localRect, tint);
     }
 }
 

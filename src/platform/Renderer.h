@@ -46,8 +46,8 @@ private:
     static void DrawImage(Image& image, float alpha);
     static void DrawText(Text& text, float alpha);
     static void DrawParticles(const ParticleSystem& system, float alpha);
-    static void DrawTexturedQuad(SDL_Texture* texture, const Rect& source, const Affine2& world, const Rect& local,
-                                 Color tint);
+    static void DrawTexturedQuad(const Texture& pixels, SDL_Texture* texture, const Rect& source, const Affine2& world,
+                                 const Rect& local, Color tint);
     static void DrawRadial(const Image& image, SDL_Texture* texture, const Affine2& world, const Rect& local,
                            const Rect& source, Color tint);
     static void DrawSolidQuad(const Affine2& world, const Rect& local, Color tint);

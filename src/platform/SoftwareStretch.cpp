@@ -1,0 +1,121 @@
+#include "platform/SoftwareStretch.h"
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "platform/Texture.h"
+
+namespace Engine {
+namespace {
+// SDL's nearest-neighbour scaler refuses sides above this; the copy then draws nothing.
+constexpr int kMaxScaledSide = 65535;
+
+// Renderers are never destroyed while the process runs (see Display), so entries stay valid.
+struct RendererEntry {
+    SDL_Renderer* renderer = nullptr;
+    bool software = false;
+    SDL_Texture* scratch = nullptr;
+    int width = 0, height = 0;
+};
+
+RendererEntry& EntryFor(SDL_Renderer* renderer) {
+    static std::vector<RendererEntry> entries;
+    for (RendererEntry& e : entries)
+        if (e.renderer == renderer) return e;
+    SDL_RendererInfo info{};
+    RendererEntry e;
+    e.renderer = renderer;
+    e.software = SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
+    entries.push_back(e);
+    return entries.back();
+}
+
+SDL_Texture* Scratch(RendererEntry& e, int width, int height) {
+    if (e.scratch && e.width == width && e.height == height) return e.scratch;
+    if (e.scratch) SDL_DestroyTexture(e.scratch);
+    e.scratch = SDL_CreateTexture(e.renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    e.width = e.scratch ? width : 0;
+    e.height = e.scratch ? height : 0;
+    return e.scratch;
+}
+
+// Whether the renderer draws 1:1 into its whole output, as the engine sets it up.
+bool PlainViewport(SDL_Renderer* renderer, int width, int height) {
+    SDL_Rect viewport{};
+    float sx = 0, sy = 0;
+    SDL_RenderGetViewport(renderer, &viewport);
+    SDL_RenderGetScale(renderer, &sx, &sy);
+    return viewport.x == 0 && viewport.y == 0 && viewport.w == width && viewport.h == height && sx == 1.f && sy == 1.f;
+}
+
+// The source offset of every step of SDL's scaler (16.16 fixed point, starting half a step
+// in) for destination steps `from` .. `from + count - 1` of a side scaled from `src` to `dst`.
+void Steps(int src, int dst, int from, int count, int offset, std::vector<int>& out) {
+    const uint32_t inc = static_cast<uint32_t>((src << 16) / dst);
+    out.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const auto pos = static_cast<uint32_t>(inc / 2 + static_cast<uint64_t>(from + i) * inc);
+        out[static_cast<size_t>(i)] = offset + static_cast<int>(pos >> 16);
+    }
+}
+
+// Samples the visible part `v` of the scaled copy into `pixels` (rows `pitch` bytes apart).
+void Sample(const Bitmap& b, const SDL_Rect& src, const SDL_Rect& d, const SDL_Rect& v, uint8_t* pixels, int pitch) {
+    static std::vector<int> columns, rows;
+    Steps(src.w, d.w, v.x - d.x, v.w, src.x, columns);
+    Steps(src.h, d.h, v.y - d.y, v.h, src.y, rows);
+    const size_t rowBytes = static_cast<size_t>(v.w) * 4;
+    for (int y = 0; y < v.h; ++y) {
+        uint8_t* out = pixels + static_cast<ptrdiff_t>(y) * pitch;
+        if (y > 0 && rows[static_cast<size_t>(y)] == rows[static_cast<size_t>(y) - 1]) {
+            std::memcpy(out, out - pitch, rowBytes);  // magnified: the same source row again
+            continue;
+        }
+        const uint8_t* in = b.pixels.data() + static_cast<size_t>(rows[static_cast<size_t>(y)]) * b.stride();
+        for (int x = 0; x < v.w; ++x) std::memcpy(out + x * 4, in + columns[static_cast<size_t>(x)] * 4, 4);
+    }
+}
+}  // namespace
+
+bool SoftwareStretch::Draw(SDL_Renderer* renderer, const Texture& texture, SDL_Texture* sdlTexture,
+                           const SDL_Rect& source, const SDL_FRect& dst, const SDL_Rect* clip) {
+    RendererEntry& entry = EntryFor(renderer);
+    const Bitmap& bitmap = texture.bitmap();
+    if (!entry.software || bitmap.channels != 4 || bitmap.empty()) return false;
+    int outW = 0, outH = 0;
+    if (SDL_GetRendererOutputSize(renderer, &outW, &outH) != 0 || !PlainViewport(renderer, outW, outH)) return false;
+    // What SDL_RenderCopyF hands the software renderer: the source cut to the texture, the
+    // destination truncated to whole pixels.
+    const SDL_Rect whole{0, 0, bitmap.width, bitmap.height};
+    const SDL_FRect screen{0, 0, static_cast<float>(outW), static_cast<float>(outH)};
+    SDL_Rect src{};
+    if (!SDL_IntersectRect(&source, &whole, &src) || !SDL_HasIntersectionF(&dst, &screen)) return true;
+    const SDL_Rect d{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                     static_cast<int>(dst.h)};
+    const bool scaled = src.w != d.w || src.h != d.h;
+    const bool pastEdge = d.x < 0 || d.y < 0 || d.x + d.w > outW || d.y + d.h > outH;
+    if (!scaled || !pastEdge || d.w <= 0 || d.h <= 0 || src.w >= 32768 || src.h >= 32768) return false;
+    if (d.w > kMaxScaledSide || d.h > kMaxScaledSide) return true;
+    SDL_Rect visible{}, bounds{0, 0, outW, outH};
+    if (clip && !SDL_IntersectRect(&bounds, clip, &bounds)) return true;
+    if (!SDL_IntersectRect(&d, &bounds, &visible)) return true;
+    SDL_Texture* scratch = Scratch(entry, outW, outH);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!scratch || SDL_LockTexture(scratch, &visible, &pixels, &pitch) != 0) return false;
+    Sample(bitmap, src, d, visible, static_cast<uint8_t*>(pixels), pitch);
+    SDL_UnlockTexture(scratch);
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureColorMod(sdlTexture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(sdlTexture, &a);
+    SDL_GetTextureBlendMode(sdlTexture, &blend);
+    SDL_SetTextureColorMod(scratch, r, g, b);
+    SDL_SetTextureAlphaMod(scratch, a);
+    SDL_SetTextureBlendMode(scratch, blend);
+    SDL_RenderCopy(renderer, scratch, &visible, &visible);
+    return true;
+}
+
+}  // namespace Engine

@@ -1,0 +1,24 @@
+#pragma once
+#include <SDL.h>
+
+namespace Engine {
+
+class Texture;
+
+// SDL's software renderer draws a scaled copy whose destination runs past the surface by
+// first scaling the whole source into a temporary surface of the destination's size: at the
+// face close-up that is a fresh 60 MB surface per layer per frame, nearly all of it off screen.
+// This draws such a copy the same way, pixel for pixel (the same nearest-neighbour steps and
+// the same blend), but samples only the part that shows into a reused screen-sized scratch
+// texture. Other renderers and other copies are left to SDL.
+class SoftwareStretch {
+public:
+    // Draws `source` of `texture` (uploaded to `renderer` as `sdlTexture`, with its colour, alpha
+    // and blend mode set) to `dst` when SDL would take its temporary-surface path there; returns
+    // false, drawing nothing, when the caller should draw with SDL_RenderCopyF as usual.
+    // `clip` is the renderer's clip rectangle, or none.
+    static bool Draw(SDL_Renderer* renderer, const Texture& texture, SDL_Texture* sdlTexture, const SDL_Rect& source,
+                     const SDL_FRect& dst, const SDL_Rect* clip);
+};
+
+}  // namespace Engine
