@@ -54,6 +54,12 @@ public:
     // 32 upper-case hex characters over the text's one-byte-per-character form.
     static std::string CalculateMD5Hash(const std::string& input);
 
+    // The texture file cache's download routines (UtilsDownload.cpp); start them on a host.
+    static Engine::Routine DownloadOrLoadTexture(std::string name, std::string url,
+                                                 std::function<void(const std::string&)> assign,
+                                                 std::function<void()> onFailed);
+    static Engine::Routine DownloadTexture(std::string uri, std::function<void(const Engine::TexturePtr&)> assign);
+
 private:
     static const char* PlatformName(EditorForcePlatformType type);
 };

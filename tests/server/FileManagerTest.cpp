@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Utils.h"
+#include "platform/DeviceInfo.h"
+#include "platform/SceneManager.h"
+#include "server/ServerFixture.h"
+
+using Engine::Log;
+using Engine::LogLevel;
+using Engine::PlayerPrefs;
+using TestSupport::TempHome;
+using TuvoCore::FileManager;
+using TuvoCore::Utils;
+
+namespace {
+
+struct Outcome {
+    int assigned = 0;
+    int failed = 0;
+    std::string name;
+};
+
+class FileManagerTest : public ServerFixture {
+protected:
+    void SetUp() override {
+        ServerFixture::SetUp();
+        cache = MakeFileManager();
+        ASSERT_TRUE(cache->IsReady());
+    }
+
+    // Starts the download-or-load routine on the cache's own object and reports into `out`.
+    void StartDownload(const std::string& name, const std::string& url, Outcome& out) {
+        cache->StartCoroutine(Utils::DownloadOrLoadTexture(
+            name, url,
+            [&out](const std::string& assigned) {
+                ++out.assigned;
+                out.name = assigned;
+            },
+            [&out] { ++out.failed; }));
+    }
+    bool RunToEnd(const Outcome& out) {
+        return StepUntil([&out] { return out.assigned + out.failed > 0; });
+    }
+    static std::string StoredList() { return PlayerPrefs::GetString(FileManager::PREFERENCES_KEY); }
+
+    FileManager* cache = nullptr;
+};
+
+TEST_F(FileManagerTest, AMissIsDownloadedStoredUnderItsNameAndListed) {
+    server.Route("/icon.png", Png(8, 4));
+    const std::string url = server.Url("/icon.png");
+    const std::string name = Utils::CalculateMD5Hash(url);
+    Outcome out;
+    StartDownload(name, url, out);
+    ASSERT_TRUE(RunToEnd(out));
+    EXPECT_EQ(out.assigned, 1);
+    EXPECT_EQ(out.failed, 0);
+    EXPECT_EQ(out.name, name);
+    EXPECT_TRUE(std::filesystem::exists(DataPath(name + ".png")));
+    EXPECT_EQ(cache->CreateTexturePathFromName(name), DataPath(name + ".png"));
+    EXPECT_EQ(StoredList(), "{\"list\":[\"" + name + "\"]}");
+    auto sprite = cache->GetSprite(name);
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->rect().width, 8);
+    EXPECT_EQ(sprite->rect().height, 4);
+    EXPECT_EQ(sprite->pixelsPerUnit(), 100.f);
+}
+
+TEST_F(FileManagerTest, AHitIsAssignedAtOnceWithoutTheNetwork) {
+    TempHome::WriteFile(DataPath("CACHED.png"), PngBytes(3, 3, 200));
+    server.Route("/icon.png", Png(8, 4));
+    Outcome out;
+    StartDownload("CACHED", server.Url("/icon.png"), out);
+    EXPECT_EQ(out.assigned, 1) << "assigned during the routine's first step";
+    Engine::Runtime::StepFrames(5);
+    EXPECT_EQ(server.RequestCount(), 0);
+    EXPECT_EQ(cache->GetSprite("CACHED")->rect().width, 3);
+}
+
+TEST_F(FileManagerTest, ADamagedCachedFileIsDownloadedAgainAndReplaced) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const std::vector<Case> cases = {{"not a PNG", "garbage bytes"},
+                                     {"empty", ""},
+                                     {"cut short", PngBytes(8, 4, 1).substr(0, 40)}};
+    server.Route("/icon.png", Png(8, 4));
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const std::string name = "DAMAGED" + std::to_string(i);
+        TempHome::WriteFile(DataPath(name + ".png"), cases[i].bytes);
+        Outcome out;
+        StartDownload(name, server.Url("/icon.png"), out);
+        ASSERT_TRUE(RunToEnd(out)) << cases[i].what;
+        EXPECT_EQ(out.assigned, 1) << cases[i].what;
+        EXPECT_EQ(server.RequestCount(), int(i + 1)) << cases[i].what;
+        auto sprite = cache->GetSprite(name);
+        ASSERT_TRUE(sprite) << cases[i].what;
+        EXPECT_EQ(sprite->rect().width, 8) << cases[i].what;
+        EXPECT_TRUE(Log::Contains("The cached image " + name + " is damaged", LogLevel::Warning)) << cases[i].what;
+    }
+    EXPECT_EQ(cache->GetFilesList(), (std::vector<std::string>{"DAMAGED0", "DAMAGED1", "DAMAGED2"}));
+}
+
+TEST_F(FileManagerTest, AFailedDownloadRunsOnFailedOnceAndChangesNothing) {
+    server.Route("/broken.png", Text("not an image"));
+    const std::vector<std::string> urls = {
+        server.Url("/missing.png"), server.Url("/broken.png"),
+        "http://127.0.0.1:" + std::to_string(TestSupport::LocalHttpServer::UnusedPort()) + "/x.png",
+        "ftp://127.0.0.1/x.png"};
+    for (const std::string& url : urls) {
+        Outcome out;
+        StartDownload("FAILING", url, out);
+        ASSERT_TRUE(RunToEnd(out)) << url;
+        Engine::Runtime::StepFrames(3);
+        EXPECT_EQ(out.failed, 1) << url;
+        EXPECT_EQ(out.assigned, 0) << url;
+        EXPECT_FALSE(std::filesystem::exists(DataPath("FAILING.png"))) << url;
+        EXPECT_TRUE(cache->GetFilesList().empty()) << url;
+    }
+    EXPECT_TRUE(Log::Contains("404", LogLevel::Error));
+}
+
+// The list follows the files on disk: the file decides.
+TEST_F(FileManagerTest, TheExistenceCheckBringsTheListInLineWithTheDisk) {
+    struct Case {
+        bool listed;
+        bool present;
+        bool exists;
+        const char* log;
+        bool listedAfter;
+    };
+    const Case cases[] = {
+        {false, false, false, nullptr, false},
+        {false, true, true, "Name N is NOT in the list but actually exists!", true},
+        {true, false, false, "Name N is in the list but not actually exists!", false},
+        {true, true, true, nullptr, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.listed) + std::to_string(c.present));
+        std::filesystem::remove(DataPath("N.png"));
+        PlayerPrefs::SetString(FileManager::PREFERENCES_KEY, c.listed ? "{\"list\":[\"N\"]}" : "");
+        Engine::Runtime::Shutdown();
+        Engine::Runtime::Boot({{"Empty", [](Engine::Scene&) {}}});
+        FileManager::instance = nullptr;
+        FileManager* fresh = MakeFileManager();
+        if (c.present) TempHome::WriteFile(DataPath("N.png"), PngBytes(2, 2, 0));
+        Log::ClearCaptured();
+        EXPECT_EQ(fresh->TextureExists("N"), c.exists);
+        if (c.log) EXPECT_TRUE(Log::Contains(c.log, LogLevel::Error));
+        else EXPECT_TRUE(Log::Captured().empty());
+        EXPECT_EQ(fresh->GetFilesList().size(), c.listedAfter ? 1u : 0u);
+        EXPECT_EQ(StoredList().find("\"N\"") != std::string::npos, c.listedAfter);
+        EXPECT_TRUE(fresh->TextureExists("N") == c.exists);
+    }
+}
+
+TEST_F(FileManagerTest, SavingANameThatExistsKeepsTheOldFile) {
+    const std::string old = PngBytes(2, 2, 7);
+    TempHome::WriteFile(DataPath("KEEP.png"), old);
+    ASSERT_TRUE(cache->TextureExists("KEEP"));
+    Log::ClearCaptured();
+    cache->SaveTexture("KEEP", MakeTexture(5, 5, 9));
+    EXPECT_TRUE(Log::Contains("Texture KEEP already exists!", LogLevel::Error));
+    EXPECT_EQ(TempHome::ReadFile(DataPath("KEEP.png")), old);
+}
+
+// A file that does not decode is dropped from the list but stays; the next check lists it again.
+TEST_F(FileManagerTest, AFileThatDoesNotDecodeIsUnlistedButKept) {
+    TempHome::WriteFile(DataPath("BAD.png"), "not a png");
+    ASSERT_TRUE(cache->TextureExists("BAD"));
+    Engine::TexturePtr texture;
+    EXPECT_FALSE(cache->TryLoadTexture("BAD", texture));
+    EXPECT_FALSE(texture);
+    EXPECT_TRUE(Log::Contains("Failed to load image " + DataPath("BAD.png"), LogLevel::Info));
+    EXPECT_TRUE(cache->GetFilesList().empty());
+    EXPECT_TRUE(std::filesystem::exists(DataPath("BAD.png")));
+    EXPECT_FALSE(cache->GetSprite("BAD"));
+    EXPECT_TRUE(Log::Contains("No texture found with name BAD", LogLevel::Error));
+    Log::ClearCaptured();
+    EXPECT_TRUE(cache->TextureExists("BAD"));
+    EXPECT_TRUE(Log::Contains("Name BAD is NOT in the list but actually exists!", LogLevel::Error));
+    EXPECT_FALSE(cache->TryLoadTexture("", texture));
+    EXPECT_TRUE(Log::Contains("name is null or empty", LogLevel::Error));
+}
+
+TEST_F(FileManagerTest, DecodedTexturesLastUntilASceneUnloadOrLowMemory) {
+    TempHome::WriteFile(DataPath("ICON.png"), PngBytes(4, 4, 3));
+    Engine::TexturePtr first, again;
+    ASSERT_TRUE(cache->TryLoadTexture("ICON", first));
+    ASSERT_TRUE(cache->TryLoadTexture("ICON", again));
+    EXPECT_EQ(first, again) << "decoded once per scene";
+    Engine::SceneManager::LoadSceneNow(0);
+    Engine::Runtime::Step();
+    EXPECT_EQ(cache->CachedTextureCount(), 0u);
+    ASSERT_TRUE(cache->TryLoadTexture("ICON", again));
+    EXPECT_NE(first, again) << "decoded again from disk after the scene change";
+    Engine::DeviceInfo::RaiseLowMemory();
+    EXPECT_EQ(cache->CachedTextureCount(), 0u);
+    EXPECT_TRUE(Log::Contains("OnLowMemory", LogLevel::Info));
+}
+
+TEST_F(FileManagerTest, TheStoredListIsReadOnTheFirstFrame) {
+    struct Case {
+        const char* stored;
+        std::vector<std::string> list;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"", {}, false},
+        {"{\"list\":[\"A\",\"B\"]}", {"A", "B"}, false},
+        {"{\"list\":[", {}, true},
+        {"{\"list\":5}", {}, true},
+        {"[\"A\"]", {}, true},
+        {"{\"list\":[\"A\",3]}", {}, true},
+        {"{\"list\":[[[[[[[[[[\"deep\"]]]]]]]]]]}", {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        PlayerPrefs::SetString(FileManager::PREFERENCES_KEY, c.stored);
+        Engine::Runtime::Shutdown();
+        Engine::Runtime::Boot({{"Empty", [](Engine::Scene&) {}}});
+        FileManager::instance = nullptr;
+        Log::ClearCaptured();
+        auto* fresh = Engine::GameObject::Create("FileManager")->AddComponent<FileManager>();
+        EXPECT_FALSE(fresh->IsReady());
+        Engine::Runtime::Step();
+        EXPECT_TRUE(fresh->IsReady());
+        EXPECT_EQ(fresh->GetFilesList(), c.list);
+        EXPECT_EQ(Log::Contains(FileManager::PREFERENCES_KEY, LogLevel::Error), c.logged);
+    }
+}
+
+TEST_F(FileManagerTest, HostileNamesNeverReachTheDisk) {
+    const std::vector<std::string> names = {"../outside", "../../config/x", "a/b", "/tmp/evil", ".hidden", "",
+                                            "name\nline", "back\\slash", std::string(200, 'a'), "%2e%2e%2fx"};
+    const Engine::TexturePtr texture = MakeTexture(2, 2);
+    server.Route("/icon.png", Png(2, 2));
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(cache->TextureExists(name));
+        cache->SaveTexture(name, texture);
+        Outcome out;
+        StartDownload(name, server.Url("/icon.png"), out);
+        ASSERT_TRUE(RunToEnd(out));
+        EXPECT_EQ(out.failed, 1);
+    }
+    EXPECT_TRUE(cache->GetFilesList().empty());
+    EXPECT_TRUE(FilesOutsideGameFolders().empty());
+    EXPECT_FALSE(std::filesystem::exists(DataPath("%2e%2e%2fx.png")));
+}
+
+}  // namespace

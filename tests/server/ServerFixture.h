@@ -1,0 +1,107 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/AppPaths.h"
+#include "platform/Application.h"
+#include "platform/Bitmap.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/PngCodec.h"
+#include "platform/Runtime.h"
+#include "platform/Texture.h"
+#include "platform/WebRequests.h"
+#include "server/FileManager.h"
+#include "support/EngineFixture.h"
+#include "support/LocalHttpServer.h"
+#include "support/TempHome.h"
+
+// A fresh home, identity and preferences per test, one empty scene, a local HTTP server, and
+// helpers to drive frames until something happens (bounded, so a fault fails instead of hanging).
+class ServerFixture : public EngineFixture {
+protected:
+    static constexpr int kMaxFrames = 200000;
+
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Engine::AppPaths::SetIdentity("Tuvo Test", "Server Test");
+        Engine::PlayerPrefs::Reload();
+        Engine::PlayerPrefs::DeleteAll();
+        Engine::Application::Reset();
+        Engine::Log::SetQuiet(true);
+        Engine::Log::ClearCaptured();
+        Engine::Runtime::Boot({{"Empty", [](Engine::Scene&) {}}});
+    }
+    void TearDown() override {
+        Engine::WebRequests::Shutdown();
+        EngineFixture::TearDown();
+        Engine::Application::Reset();
+        Engine::AppPaths::SetIdentity("", "");
+        Engine::Log::SetQuiet(false);
+    }
+
+    static TuvoCore::FileManager* MakeFileManager() {
+        auto* cache = Engine::GameObject::Create("FileManager")->AddComponent<TuvoCore::FileManager>();
+        Engine::Runtime::Step();
+        return cache;
+    }
+
+    static bool StepUntil(const std::function<bool()>& done, int maxFrames = kMaxFrames) {
+        return done() || Engine::Runtime::RunUntil(done, maxFrames);
+    }
+
+    static std::string PngBytes(int width, int height, uint8_t red) {
+        Engine::Bitmap bitmap;
+        bitmap.width = width;
+        bitmap.height = height;
+        bitmap.pixels.assign(size_t(width) * height * 4, 255);
+        for (size_t i = 0; i < bitmap.pixels.size(); i += 4) bitmap.pixels[i] = red;
+        auto png = Engine::PngCodec::Encode(bitmap);
+        return std::string(png.bytes.begin(), png.bytes.end());
+    }
+
+    static Engine::TexturePtr MakeTexture(int width, int height, uint8_t red = 10) {
+        const std::string bytes = PngBytes(width, height, red);
+        return Engine::Texture::FromBitmap(Engine::PngCodec::Decode(bytes.data(), bytes.size()).bitmap);
+    }
+
+    static TestSupport::LocalHttpServer::Response Png(int width, int height, uint8_t red = 10) {
+        TestSupport::LocalHttpServer::Response response;
+        response.body = PngBytes(width, height, red);
+        response.contentType = "image/png";
+        return response;
+    }
+
+    static TestSupport::LocalHttpServer::Response Text(const std::string& body, int status = 200) {
+        TestSupport::LocalHttpServer::Response response;
+        response.status = status;
+        response.reason = status == 200 ? "OK" : "Server Error";
+        response.body = body;
+        response.contentType = "application/json";
+        return response;
+    }
+
+    static std::string DataPath(const std::string& file) { return Engine::AppPaths::DataDir() + "/" + file; }
+
+    // Every regular file of the temporary home that lies outside the game's data and
+    // preference folders.
+    std::vector<std::string> FilesOutsideGameFolders() const {
+        std::vector<std::string> outside;
+        const std::string data = Engine::AppPaths::DataDir() + "/";
+        const std::string config = Engine::AppPaths::ConfigDir() + "/";
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(home.Root())) {
+            if (!entry.is_regular_file()) continue;
+            const std::string path = entry.path().string();
+            if (path.rfind(data, 0) != 0 && path.rfind(config, 0) != 0) outside.push_back(path);
+        }
+        return outside;
+    }
+
+    TestSupport::TempHome home;
+    TestSupport::LocalHttpServer server;
+};
