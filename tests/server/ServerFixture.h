@@ -16,6 +16,7 @@
 #include "platform/Runtime.h"
 #include "platform/Texture.h"
 #include "platform/WebRequests.h"
+#include "core/SettingsManager.h"
 #include "server/FileManager.h"
 #include "support/EngineFixture.h"
 #include "support/LocalHttpServer.h"
@@ -49,6 +50,21 @@ protected:
         auto* cache = Engine::GameObject::Create("FileManager")->AddComponent<TuvoCore::FileManager>();
         Engine::Runtime::Step();
         return cache;
+    }
+
+    // A settings holder with this store kind and content server (empty: the packaged folder).
+    static TuvoCore::SettingsManager* MakeSettings(
+        const std::string& contentServerUrl,
+        TuvoCore::GameSettings::AndroidStoreType store = TuvoCore::GameSettings::AndroidStoreType::GooglePlay) {
+        auto settings = std::make_shared<TuvoCore::GameSettings>();
+        settings->androidStore = store;
+        settings->schemeUrl = "tuvodressup";
+        settings->androidIdentifier = "com.tuvo.dressup";
+        settings->contentServerUrl = contentServerUrl;
+        auto* holder = Engine::GameObject::Create("SettingsManager")->AddComponent<TuvoCore::SettingsManager>();
+        holder->_settings = settings;
+        holder->_extraSettings = std::make_shared<TuvoCore::GameExtraSettings>();
+        return holder;
     }
 
     static bool StepUntil(const std::function<bool()>& done, int maxFrames = kMaxFrames) {

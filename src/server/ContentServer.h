@@ -1,0 +1,41 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/Json.h"
+#include "platform/Routine.h"
+#include "platform/WebRequests.h"
+
+namespace TuvoCore {
+
+// Where the content server is and how its documents are taken in. Its documents are untrusted:
+// they are size- and depth-limited, and the images they name may only be fetched over http(s)
+// or from inside a content folder given by the game itself.
+class ContentServer {
+public:
+    static constexpr size_t kMaxDocumentBytes = size_t(1) << 20;
+    // A portfolio nests five levels; anything far deeper is hostile.
+    static constexpr int kMaxDocumentDepth = 16;
+    static constexpr const char* BASE_TOKEN = "{BASE}";
+
+    // file://<asset root>/ContentServer, the content folder packaged with the game.
+    static std::string EmbeddedFolderUrl();
+    // The settings' content server address without a trailing slash, else the packaged folder.
+    static std::string BaseUrl();
+    static std::string PortfolioUrl();
+
+    // Image addresses in documents start with BASE_TOKEN, so one document serves from any root.
+    static std::string WithBase(std::string_view text, const std::string& baseUrl);
+    // Size limit, base substitution, depth-limited parse; a document that is not an object fails.
+    static Engine::JsonResult ParseDocument(std::string_view text, const std::string& baseUrl);
+    static bool IsAllowedImageUrl(const std::string& url, std::string* reason = nullptr);
+    // GETs `url` into `out` and ends when the answer is there; the request is released however
+    // the routine ends. `out` must outlive the routine (the caller awaits it).
+    static Engine::Routine FetchDocument(std::string url, Engine::WebResult* out);
+
+private:
+    static bool IsInsideFileFolder(const std::string& url, const std::string& folderUrl);
+};
+
+}  // namespace TuvoCore

@@ -1,0 +1,125 @@
+#include "server/TuvoServerDataManager.h"
+
+#include <utility>
+#include <vector>
+
+#include "content/ArtCatalog.h"
+#include "core/PersistentService.h"
+#include "core/Utils.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "server/ContentServer.h"
+#include "server/FileManager.h"
+
+namespace TuvoCore {
+
+using Engine::Log;
+using nlohmann::ordered_json;
+
+Engine::Ref<TuvoServerDataManager> TuvoServerDataManager::instance;
+
+void TuvoServerDataManager::Awake() { PersistentService::Claim(instance, this); }
+
+void TuvoServerDataManager::Start() {
+    _starting = instance.get() == this;
+    if (!_starting) return;
+    StartCoroutine(StartSequence());
+}
+
+Engine::Routine TuvoServerDataManager::StartSequence() {
+    Engine::TextAssetPtr packaged = Engine::Resources::LoadText(ArtCatalog::kDefaultPortfolio);
+    if (!packaged) {
+        Log::Error(std::string("Server data: the packaged portfolio ") + ArtCatalog::kDefaultPortfolio + " is missing", this);
+    } else {
+        Engine::JsonResult parsed = ContentServer::ParseDocument(packaged->text(), ContentServer::BaseUrl());
+        if (parsed.ok) _tuvoPortfolioJson = std::move(parsed.value);
+        else Log::Error("Server data: the packaged portfolio is unusable: " + parsed.error, this);
+    }
+    Engine::Routine prefetch = DownloadGenralImages();
+    co_await std::move(prefetch);
+    _starting = false;
+}
+
+const ordered_json* TuvoServerDataManager::Member(const char* key) const {
+    if (!_tuvoPortfolioJson) {
+        Log::Error(std::string("Server data: no portfolio to read \"") + key + "\" from", this);
+        return nullptr;
+    }
+    auto it = _tuvoPortfolioJson->find(key);
+    if (it == _tuvoPortfolioJson->end()) {
+        Log::Error(std::string("Server data: the portfolio has no \"") + key + "\"", this);
+        return nullptr;
+    }
+    return it->is_object() ? &*it : nullptr;
+}
+
+const ordered_json* TuvoServerDataManager::GetCommon() const { return Member("common"); }
+
+const ordered_json* TuvoServerDataManager::GetSettings() const { return Member("settings"); }
+
+namespace {
+const ordered_json* ObjectMember(const ordered_json* object, const char* key) {
+    if (!object) return nullptr;
+    auto it = object->find(key);
+    return it != object->end() && it->is_object() ? &*it : nullptr;
+}
+}  // namespace
+
+Engine::Routine TuvoServerDataManager::DownloadGenralImages() {
+    const ordered_json* general = ObjectMember(ObjectMember(GetCommon(), "images"), "general");
+    if (!general) {
+        Log::Error("Server data: the portfolio has no \"common\" / \"images\" / \"general\" object of images", this);
+        co_return;
+    }
+    _runningDownloads = 0;
+    // A copy: the held document may be replaced while this sequence waits.
+    std::vector<std::pair<std::string, ServerImage>> images;
+    for (const auto& [name, value] : general->items()) images.emplace_back(name, ServerImage::FromJson(value));
+    for (auto& [name, record] : images) {
+        StartImage(name, std::move(record));
+        if (_runningDownloads >= PARALLEL_DOWNLOAD_AMOUNT)
+            co_await Engine::WaitUntil([this] { return _runningDownloads <= PARALLEL_DOWNLOAD_AMOUNT; });
+        co_await Engine::NextFrame{};
+    }
+}
+
+void TuvoServerDataManager::StartImage(const std::string& name, ServerImage record) {
+    std::string reason;
+    if (!FileManager::IsValidCacheName(name)) reason = "the name is not a plain file name";
+    else ContentServer::IsAllowedImageUrl(record.url, &reason);
+    if (!reason.empty()) {
+        Log::Error("Server data: refused image \"" + name + "\" at \"" + record.url + "\": " + reason, this);
+        ++downloadFailCount;
+        return;
+    }
+    ++_runningDownloads;
+    const std::string url = record.url;
+    auto stored = [this, record = std::move(record)](const std::string& cacheName) {
+        if (!_cashedServerImages.emplace(cacheName, record).second)
+            Log::Error("Server data: an image named " + cacheName + " has already been added", this);
+        --_runningDownloads;
+    };
+    auto failed = [this] {
+        ++downloadFailCount;
+        --_runningDownloads;
+    };
+    StartCoroutine(Utils::DownloadOrLoadTexture(name, url, std::move(stored), std::move(failed)));
+}
+
+Engine::Routine TuvoServerDataManager::DownloadTuvoPortfolioPlist() {
+    Engine::WebResult response;
+    Engine::Routine fetch = ContentServer::FetchDocument(ContentServer::PortfolioUrl(), &response);
+    co_await std::move(fetch);
+    if (!response.ok) {
+        Log::Info(response.error, this);
+        co_return;
+    }
+    Engine::JsonResult parsed = ContentServer::ParseDocument(response.Text(), ContentServer::BaseUrl());
+    if (!parsed.ok) {
+        Log::Error("Server data: the fetched portfolio is unusable: " + parsed.error, this);
+        co_return;
+    }
+    _tuvoPortfolioJson = std::move(parsed.value);
+}
+
+}  // namespace TuvoCore
