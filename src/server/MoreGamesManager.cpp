@@ -1,11 +1,297 @@
 #include "server/MoreGamesManager.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "content/ArtCatalog.h"
 #include "core/PersistentService.h"
+#include "core/SettingsManager.h"
+#include "core/Utils.h"
+#include "platform/AndroidBridge.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "server/ContentServer.h"
+#include "server/FileManager.h"
+#include "server/PortfolioReader.h"
 
 namespace TuvoCore {
 
+using Engine::Log;
+using nlohmann::ordered_json;
+
 Engine::Ref<MoreGamesManager> MoreGamesManager::instance;
 
+namespace {
+const GameSettings* Settings() {
+    const SettingsManager* holder = SettingsManager::instance.get();
+    return holder && holder->_settings ? &holder->MainSettings() : nullptr;
+}
+
+// What a worker hands back; read by the main thread only once the worker says it is done.
+struct ParseJob {
+    std::string text;
+    std::string baseUrl;
+    std::string platformTag;
+    MoreGamesManager::Document document;
+};
+
+void ParseOffTheMainThread(ParseJob& job) {
+    Engine::JsonResult parsed = ContentServer::ParseDocument(job.text, job.baseUrl);
+    if (!parsed.ok) {
+        Log::Error("More games: the portfolio is unusable: " + parsed.error);
+        return;
+    }
+    const std::string problem = PortfolioReader::Validate(parsed.value, job.platformTag);
+    if (!problem.empty()) {
+        Log::Error("More games: the portfolio is unusable: " + problem);
+        return;
+    }
+    job.document = std::make_shared<const ordered_json>(std::move(parsed.value));
+}
+}  // namespace
+
 void MoreGamesManager::Awake() { PersistentService::Claim(instance, this); }
+
+void MoreGamesManager::Start() {
+    if (instance.get() != this) return;
+    StartCoroutine(StartSequence());
+}
+
+Engine::Routine MoreGamesManager::StartSequence() {
+    Engine::Routine build = DownloadMoreGames();
+    co_await std::move(build);
+    if (!_activePromoGames.empty()) {
+        CheckInstalledGames();
+        _isReady = true;
+    }
+    startCompleted = true;
+}
+
+std::string MoreGamesManager::PlatformTag() const {
+    const GameSettings* settings = Settings();
+    if (!settings) return std::string();
+    switch (settings->androidStore) {
+        case GameSettings::AndroidStoreType::GooglePlay: return "Android";
+        case GameSettings::AndroidStoreType::AmazonAppStore: return "Amazon";
+    }
+    return std::string();
+}
+
+bool MoreGamesManager::HoldsGame(const std::string& gameId) const {
+    return std::any_of(_activePromoGames.begin(), _activePromoGames.end(),
+                       [&gameId](const GameParamsPtr& game) { return game->gameID == gameId; });
+}
+
+Engine::Routine MoreGamesManager::DownloadMoreGames() {
+    if (downloadInProgress) co_return;
+    downloadInProgress = true;
+    if (!_tuvoPortfolioJson) {
+        Engine::Routine fetch = DownloadTuvoPortfolioPlist();
+        co_await std::move(fetch);
+        if (!_tuvoPortfolioJson) {
+            downloadInProgress = false;
+            co_return;
+        }
+    }
+    downloadFailCount = 0;
+    const Document document = _tuvoPortfolioJson;
+    const ordered_json& games = document->at("Games");
+    co_await Engine::WaitUntil([] {
+        const FileManager* cache = FileManager::instance.get();
+        return !cache || cache->IsReady();
+    });
+    const GameSettings* settings = Settings();
+    if (!FileManager::instance || !settings) {
+        Log::Error("More games: the catalogue needs the texture file cache and the game settings", this);
+        downloadInProgress = false;
+        co_return;
+    }
+    const std::string tag = PlatformTag();
+    _runningDownloads = 0;
+    const int count = static_cast<int>(games.size());
+    for (int i = 0; i < count; ++i) {
+        std::string gameId, error;
+        bool offered = false;
+        if (!PortfolioReader::ReadKey(games[i], tag, gameId, offered, error))
+            co_return EndMalformedBuild("game " + std::to_string(i) + ": " + error);
+        if (HoldsGame(gameId)) continue;
+        if (tag.empty()) {
+            Log::Error("No case found for " + std::to_string(static_cast<int>(Settings()->androidStore)), this);
+            continue;
+        }
+        if (!offered) continue;
+        PortfolioReader::Game read;
+        if (!PortfolioReader::ReadGame(games[i], read, error))
+            co_return EndMalformedBuild("game " + std::to_string(i) + ": " + error);
+        auto game = std::make_shared<GameParams>(std::move(read.params));
+        game->sort = count - i;
+        StartImage(game, read.iconUrl, true);
+        StartImage(game, read.bannerUrl, false);
+        _activePromoGames.push_back(game);
+        if (_runningDownloads >= PARALLEL_DOWNLOAD_AMOUNT)
+            co_await Engine::WaitUntil([this] { return _runningDownloads <= PARALLEL_DOWNLOAD_AMOUNT; });
+        co_await Engine::NextFrame{};
+    }
+    ApplyStrips(*document);
+    if (const GameSettings* now = Settings()) thisGameUrlScheme = now->schemeUrl;
+    co_await Engine::WaitUntil([this] { return _runningDownloads == 0; });
+    _activePromoGames = GetCleanPromoGames();
+    downloadInProgress = false;
+}
+
+// A validated document never gets here; should one, the games read so far stay, and the
+// document is dropped so the next resume fetches it again.
+void MoreGamesManager::EndMalformedBuild(const std::string& error) {
+    Log::Error("More games: the build stopped at " + error, this);
+    _tuvoPortfolioJson.reset();
+    downloadInProgress = false;
+}
+
+void MoreGamesManager::StartImage(const GameParamsPtr& game, const std::string& url, bool icon) {
+    std::string reason;
+    if (!ContentServer::IsAllowedImageUrl(url, &reason)) {
+        Log::Error("More games: refused image URL \"" + url + "\" of game " + game->gameID + ": " + reason, this);
+        ++downloadFailCount;
+        return;
+    }
+    ++_runningDownloads;
+    auto stored = [this, game, icon](const std::string& name) {
+        (icon ? game->IconTextureName : game->BannerTextureName) = name;
+        --_runningDownloads;
+    };
+    auto failed = [this] {
+        ++downloadFailCount;
+        --_runningDownloads;
+    };
+    StartCoroutine(Utils::DownloadOrLoadTexture(Utils::CalculateMD5Hash(url), url, std::move(stored), std::move(failed)));
+}
+
+void MoreGamesManager::ApplyStrips(const ordered_json& document) {
+    for (const ordered_json& value : document.at("Strips")) {
+        PortfolioReader::Strip strip;
+        std::string error;
+        if (!PortfolioReader::ReadStrip(value, strip, error)) {
+            Log::Error("More games: a strip is unusable: " + error, this);
+            continue;
+        }
+        if (strip.type != "wideBanner" || !strip.firstGameId) continue;
+        for (const GameParamsPtr& game : _activePromoGames) {
+            if (game->gameID != *strip.firstGameId) continue;
+            game->sort = strip.order;
+            break;
+        }
+    }
+}
+
+std::vector<GameParamsPtr> MoreGamesManager::GetCleanPromoGames() const {
+    std::vector<GameParamsPtr> clean;
+    for (const GameParamsPtr& game : _activePromoGames)
+        if (game->urlScheme != thisGameUrlScheme && !game->androidStoreId.empty() && game->IsAvailable())
+            clean.push_back(game);
+    return clean;
+}
+
+Engine::Routine MoreGamesManager::DownloadTuvoPortfolioPlist() {
+    const std::string tag = PlatformTag();
+    Engine::WebResult response;
+    Engine::Routine fetch = ContentServer::FetchDocument(ContentServer::PortfolioUrl(), &response);
+    co_await std::move(fetch);
+    Document parsed;
+    if (!response.ok) {
+        Log::Info(response.error, this);
+    } else {
+        Engine::Routine parse = ParseOnWorker(response.Text(), ContentServer::BaseUrl(), tag, &parsed);
+        co_await std::move(parse);
+    }
+    if (parsed) {
+        _tuvoPortfolioJson = std::move(parsed);
+        _usingPackagedPortfolio = false;
+    } else if (!_tuvoPortfolioJson) {
+        Engine::Routine fallback = UsePackagedPortfolio(tag);
+        co_await std::move(fallback);
+    }
+}
+
+Engine::Routine MoreGamesManager::UsePackagedPortfolio(const std::string& platformTag) {
+    Engine::TextAssetPtr packaged = Engine::Resources::LoadText(ArtCatalog::kDefaultPortfolio);
+    if (!packaged) {
+        Log::Error(std::string("More games: the packaged portfolio ") + ArtCatalog::kDefaultPortfolio + " is missing", this);
+        co_return;
+    }
+    Log::Warning("More games: the content server's portfolio could not be used; showing the packaged one", this);
+    Document parsed;
+    Engine::Routine parse = ParseOnWorker(packaged->text(), ContentServer::EmbeddedFolderUrl(), platformTag, &parsed);
+    co_await std::move(parse);
+    if (!parsed) co_return;
+    _tuvoPortfolioJson = std::move(parsed);
+    _usingPackagedPortfolio = true;
+}
+
+Engine::Routine MoreGamesManager::ParseOnWorker(std::string text, std::string baseUrl, std::string platformTag,
+                                                Document* out) {
+    if (!_worker) _worker = std::make_unique<Engine::WorkerThread>();
+    auto job = std::make_shared<ParseJob>(ParseJob{std::move(text), std::move(baseUrl), std::move(platformTag), {}});
+    if (!_worker->Start([job] { ParseOffTheMainThread(*job); })) {
+        Log::Error("More games: a portfolio is already being read", this);
+        co_return;
+    }
+    const Engine::WorkerThread* worker = _worker.get();
+    co_await Engine::WaitUntil([worker] { return worker->IsDone(); });
+    *out = job->document;
+}
+
+void MoreGamesManager::CheckInstalledGames() {
+    for (const GameParamsPtr& game : _activePromoGames)
+        if (game->IsAvailable()) game->isInstalled = IsPackageInstalled(game->androidStoreId);
+    std::sort(_activePromoGames.begin(), _activePromoGames.end(),
+              [](const GameParamsPtr& a, const GameParamsPtr& b) { return a->CompareTo(*b) < 0; });
+}
+
+void MoreGamesManager::UpdatePromoGames() { CheckInstalledGames(); }
+
+bool MoreGamesManager::IsPackageInstalled(const std::string& packagename) const {
+    if (Utils::IsEditor()) return false;
+    return Engine::AndroidBridge::IsPackageInstalled(packagename);
+}
+
+std::vector<std::shared_ptr<const GameParams>> MoreGamesManager::GetActivePromoGames() const {
+    std::vector<std::shared_ptr<const GameParams>> available;
+    for (const GameParamsPtr& game : _activePromoGames)
+        if (game->IsAvailable()) available.push_back(game);
+    return available;
+}
+
+std::shared_ptr<const GameParams> MoreGamesManager::GetActivePromoGameWithID(const std::string& gameId) const {
+    for (const GameParamsPtr& game : _activePromoGames)
+        if (game->gameID == gameId) return game;
+    return nullptr;
+}
+
+void MoreGamesManager::OnApplicationPause(bool paused) {
+    if (!paused && isPaused) Resumed();
+    isPaused = paused;
+}
+
+void MoreGamesManager::OnApplicationFocus(bool focused) {
+    if (focused && isPaused) Resumed();
+    isPaused = !focused;
+}
+
+void MoreGamesManager::Resumed() {
+    if (startCompleted && instance.get() == this) StartCoroutine(RefreshSequence());
+}
+
+Engine::Routine MoreGamesManager::RefreshSequence() {
+    if (downloadInProgress) co_return;
+    // The packaged portfolio only stands in: each resume asks the content server again.
+    if (_usingPackagedPortfolio) _tuvoPortfolioJson.reset();
+    if (_activePromoGames.empty() || downloadFailCount > 0 || !_tuvoPortfolioJson) {
+        Engine::Routine build = DownloadMoreGames();
+        co_await std::move(build);
+        if (_activePromoGames.empty()) co_return;
+    }
+    CheckInstalledGames();
+    _isReady = true;
+}
 
 }  // namespace TuvoCore

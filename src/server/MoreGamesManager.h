@@ -1,16 +1,77 @@
 #pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/WorkerThread.h"
+#include "server/GameParams.h"
 
 namespace TuvoCore {
 
-// The persistent more-games catalogue, created on the Android path only. So far only the
-// service itself: nothing asks the catalogue for games yet.
+// The persistent more-games catalogue, created on the Android path only: the maker's other
+// games offered in this store build, with their icons and banners in the texture file cache,
+// installed games marked and sorted last. The portfolio is fetched from the content server and
+// parsed on a worker thread; a document that cannot be used gives way to the packaged one.
 class MoreGamesManager : public Engine::Component {
 public:
+    using Document = std::shared_ptr<const nlohmann::ordered_json>;
+
+    std::vector<GameParamsPtr> _activePromoGames;
+    std::string thisGameUrlScheme;
+    Document _tuvoPortfolioJson;
+    int downloadFailCount = 0;
+    bool startCompleted = false;
+    bool downloadInProgress = false;
+    bool isPaused = false;
     static Engine::Ref<MoreGamesManager> instance;
+    static constexpr int PARALLEL_DOWNLOAD_AMOUNT = 3;
+
+    bool IsReady() const { return _isReady; }
 
     void Awake() override;
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+
+    // Read side for the more-games screens.
+    std::vector<std::shared_ptr<const GameParams>> GetActivePromoGames() const;
+    std::shared_ptr<const GameParams> GetActivePromoGameWithID(const std::string& gameId) const;
+
+    void UpdatePromoGames();
+    void CheckInstalledGames();
+    bool IsPackageInstalled(const std::string& packagename) const;
+    std::string GetStoreId(const GameParams& gameData) const { return gameData.androidStoreId; }
+    std::vector<GameParamsPtr> GetCleanPromoGames() const;
+
+    Engine::Routine DownloadMoreGames();
+    Engine::Routine DownloadTuvoPortfolioPlist();
+
+    // True while the held document is the packaged one, standing in for the server's.
+    bool UsesPackagedPortfolio() const { return _usingPackagedPortfolio; }
+    int RunningDownloads() const { return _runningDownloads; }
+
+private:
+    Engine::Routine StartSequence();
+    Engine::Routine RefreshSequence();
+    Engine::Routine ParseOnWorker(std::string text, std::string baseUrl, std::string platformTag, Document* out);
+    Engine::Routine UsePackagedPortfolio(const std::string& platformTag);
+    std::string PlatformTag() const;
+    bool HoldsGame(const std::string& gameId) const;
+    void StartImage(const GameParamsPtr& game, const std::string& url, bool icon);
+    void ApplyStrips(const nlohmann::ordered_json& document);
+    void EndMalformedBuild(const std::string& error);
+    void Resumed();
+
+    std::unique_ptr<Engine::WorkerThread> _worker;
+    int _runningDownloads = 0;
+    bool _isReady = false;
+    bool _usingPackagedPortfolio = false;
 };
 
 }  // namespace TuvoCore

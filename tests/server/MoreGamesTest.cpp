@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "core/Utils.h"
+#include "platform/Application.h"
+#include "server/ContentServer.h"
+#include "server/MoreGamesManager.h"
+#include "server/ServerFixture.h"
+
+using Engine::Log;
+using Engine::LogLevel;
+using TestSupport::TempHome;
+using TuvoCore::GameParams;
+using TuvoCore::GameSettings;
+using TuvoCore::MoreGamesManager;
+using Json = nlohmann::ordered_json;
+using Store = GameSettings::AndroidStoreType;
+
+namespace {
+
+struct GameRow {
+    GameRow(std::string gameId, std::vector<std::string> on = {"Android", "Amazon"}, std::string ownScheme = "")
+        : id(std::move(gameId)), platforms(std::move(on)), scheme(std::move(ownScheme)) {}
+    std::string id;
+    std::vector<std::string> platforms;
+    std::string scheme;  // empty: "scheme" + id
+};
+
+// The packaged portfolio, as a Google Play build orders it (strips lift 103 and 105; our own
+// entry 100 is left out).
+const std::vector<std::string> kPackagedOrder = {"103", "105", "101", "102", "104", "106"};
+
+class MoreGamesTest : public ServerFixture {
+protected:
+    void Start(Store store = Store::GooglePlay) {
+        MakeSettings(server.Url("/content"), store);
+        MakeFileManager();
+        manager = Engine::GameObject::Create("MoreGames")->AddComponent<MoreGamesManager>();
+    }
+    bool StartCompleted() {
+        MoreGamesManager* m = manager;
+        return StepUntil([m] { return m->startCompleted; });
+    }
+    static std::string PathOf(const std::string& id, const char* kind) { return std::string("/content/") + kind + "/" + id + ".png"; }
+
+    // Routes a portfolio of these games (images at {BASE}/<kind>/<id>.png, all served).
+    void Publish(const std::vector<GameRow>& rows, const Json& strips = Json::array()) {
+        Json games = Json::array();
+        for (const GameRow& row : rows) {
+            games.push_back({{"gameID", row.id},
+                             {"platforms", row.platforms},
+                             {"ribbon", "New"},
+                             {"title", "Game " + row.id},
+                             {"Android", {{"bundleIdentifier", "com.test.g" + row.id}}},
+                             {"appStoreID", "9" + row.id},
+                             {"urlScheme", row.scheme.empty() ? "scheme" + row.id : row.scheme},
+                             {"imageUrls",
+                              {{"icon", "{BASE}/icons/" + row.id + ".png"}, {"wideBanner", "{BASE}/banners/" + row.id + ".png"}}}});
+            server.Route(PathOf(row.id, "icons"), Png(4, 4));
+            server.Route(PathOf(row.id, "banners"), Png(8, 3));
+        }
+        PublishText(Json{{"Games", games}, {"Strips", strips}}.dump());
+    }
+    void PublishText(const std::string& text, int status = 200) {
+        server.Route("/content/TuvoPortfolioV2.json", Text(text, status));
+    }
+    std::vector<std::string> CatalogueIds() const {
+        std::vector<std::string> ids;
+        for (const auto& game : manager->GetActivePromoGames()) ids.push_back(game->gameID);
+        return ids;
+    }
+    void Install(const std::string& packageId) {
+        TempHome::WriteFile(home.Path(".local/share/applications/" + packageId + ".desktop"),
+                            "[Desktop Entry]\nType=Application\nName=Game\nExec=game\n");
+    }
+
+    MoreGamesManager* manager = nullptr;
+};
+
+TEST_F(MoreGamesTest, TheCatalogueTakesThisStoresGamesButNotThisGame) {
+    struct Case {
+        Store store;
+        std::vector<std::string> ids;
+    };
+    const Case cases[] = {{Store::GooglePlay, {"1", "4"}}, {Store::AmazonAppStore, {"2", "4"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.store));
+        Engine::Runtime::Shutdown();
+        Engine::Runtime::Boot({{"Empty", [](Engine::Scene&) {}}});
+        Publish({{"1", {"Android"}}, {"2", {"Amazon"}}, {"3", {"Android", "Amazon"}, "tuvodressup"}, {"4"}});
+        Start(c.store);
+        ASSERT_TRUE(StartCompleted());
+        EXPECT_EQ(CatalogueIds(), c.ids);
+        EXPECT_TRUE(manager->IsReady());
+        EXPECT_FALSE(manager->UsesPackagedPortfolio());
+        EXPECT_EQ(manager->thisGameUrlScheme, "tuvodressup");
+        auto game = manager->GetActivePromoGameWithID("4");
+        ASSERT_TRUE(game);
+        EXPECT_EQ(game->sort, 1);
+        EXPECT_EQ(game->androidStoreId, "com.test.g4");
+        EXPECT_EQ(game->iosStoreId, "94");
+        EXPECT_EQ(game->ribbonTitle, GameParams::RibbonTitle::New);
+        const std::string iconName = TuvoCore::Utils::CalculateMD5Hash(server.Url(PathOf("4", "icons")));
+        EXPECT_EQ(game->IconTextureName, iconName);
+        EXPECT_TRUE(std::filesystem::exists(DataPath(iconName + ".png")));
+        ASSERT_TRUE(game->GetBannerSprite());
+        EXPECT_EQ(game->GetBannerSprite()->rect().width, 8);
+        EXPECT_FALSE(manager->GetActivePromoGameWithID("3")) << "our own scheme is left out";
+    }
+}
+
+TEST_F(MoreGamesTest, InstalledGamesGoLastAndStripsLiftTheirFirstGame) {
+    struct Case {
+        const char* what;
+        Json strips;
+        std::vector<std::string> installed;
+        std::vector<std::string> order;
+    };
+    const std::vector<Case> cases = {
+        {"document order", Json::array(), {}, {"A", "B", "C"}},
+        {"installed last", Json::array(), {"com.test.gA"}, {"B", "C", "A"}},
+        {"strip order 10", Json::array({{{"type", "wideBanner"}, {"gameID", {"C"}}, {"order", 10}}}), {}, {"C", "A", "B"}},
+        {"strip as text", Json::array({{{"type", "wideBanner"}, {"gameID", {"B", "A"}}, {"order", "9"}}}), {}, {"B", "A", "C"}},
+        {"other strip kinds", Json::array({{{"type", "icons"}, {"gameID", {"C"}}, {"order", 10}}}), {}, {"A", "B", "C"}},
+        {"empty strip", Json::array({{{"type", "wideBanner"}, {"gameID", Json::array()}}}), {}, {"A", "B", "C"}},
+        {"installed stays last", Json::array({{{"type", "wideBanner"}, {"gameID", {"C"}}, {"order", 10}}}),
+         {"com.test.gC"}, {"A", "B", "C"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine::Runtime::Shutdown();
+        Engine::Runtime::Boot({{"Empty", [](Engine::Scene&) {}}});
+        std::filesystem::remove_all(home.Path(".local/share/applications"));
+        for (const auto& id : c.installed) Install(id);
+        Publish({{"A"}, {"B"}, {"C"}}, c.strips);
+        Start();
+        ASSERT_TRUE(StartCompleted());
+        EXPECT_EQ(CatalogueIds(), c.order);
+        for (const auto& game : manager->GetActivePromoGames())
+            EXPECT_EQ(game->isInstalled, game->androidStoreId == (c.installed.empty() ? "" : c.installed[0]));
+    }
+}
+
+TEST_F(MoreGamesTest, AnUnusablePortfolioGivesWayToThePackagedOne) {
+    const std::string deep = std::string(200, '[') + std::string(200, ']');
+    const Json validGame = {{"gameID", "7"},      {"platforms", {"Android"}}, {"ribbon", "New"},
+                            {"title", "x"},       {"Android", {{"bundleIdentifier", "com.x"}}},
+                            {"appStoreID", "1"},  {"urlScheme", "x"},
+                            {"imageUrls", {{"icon", "{BASE}/i.png"}, {"wideBanner", "{BASE}/b.png"}}}};
+    auto with = [&validGame](const char* key, const Json& value) {
+        Json game = validGame;
+        game[key] = value;
+        return Json{{"Games", {game}}, {"Strips", Json::array()}}.dump();
+    };
+    struct Case {
+        const char* what;
+        std::string body;
+        int status;
+        const char* log;
+    };
+    const std::vector<Case> cases = {
+        {"not JSON", "{\"Games\": [", 200, "the portfolio is unusable"},
+        {"an array", "[]", 200, "not an object"},
+        {"too deep", "{\"Games\": " + deep + "}", 200, "the portfolio is unusable"},
+        {"too large", "{\"pad\": \"" + std::string(TuvoCore::ContentServer::kMaxDocumentBytes, 'x') + "\"}", 200, "bytes, more than"},
+        {"Games not an array", "{\"Games\": {}, \"Strips\": []}", 200, "\"Games\" is missing or not an array"},
+        {"no Strips", "{\"Games\": []}", 200, "\"Strips\" is missing"},
+        {"platforms a string", with("platforms", "Android"), 200, "\"platforms\" is missing or not an array"},
+        {"title an object", with("title", Json::object()), 200, "\"title\" is missing or not a scalar"},
+        {"Android an array", with("Android", Json::array()), 200, "\"Android\" is missing or not an object"},
+        {"server error", "{}", 500, "HTTP/1.1 500"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine::Runtime::Shutdown();
+        Engine::Runtime::Boot({{"Empty", [](Engine::Scene&) {}}});
+        Log::ClearCaptured();
+        PublishText(c.body, c.status);
+        Start();
+        ASSERT_TRUE(StartCompleted());
+        EXPECT_EQ(CatalogueIds(), kPackagedOrder);
+        EXPECT_TRUE(manager->UsesPackagedPortfolio());
+        EXPECT_TRUE(Log::Contains(c.log)) << c.log;
+        EXPECT_TRUE(Log::Contains("showing the packaged one", LogLevel::Warning));
+    }
+}
+
+TEST_F(MoreGamesTest, HostileImageAddressesAreRefusedAndNothingLeavesTheDataFolder) {
+    const std::string embedded = TuvoCore::ContentServer::EmbeddedFolderUrl();
+    const std::vector<std::string> hostile = {"file:///etc/passwd",
+                                              embedded + "/../../../../etc/passwd",
+                                              embedded + "/icons/%2e%2e/x.png",
+                                              "ftp://127.0.0.1/x.png",
+                                              "javascript:alert(1)",
+                                              "http://127.0.0.1/a b.png",
+                                              ""};
+    Json games = Json::array();
+    for (size_t i = 0; i < hostile.size(); ++i)
+        games.push_back({{"gameID", std::to_string(i)}, {"platforms", {"Android"}}, {"ribbon", "x"}, {"title", "t"},
+                         {"Android", {{"bundleIdentifier", "com.evil.g" + std::to_string(i)}}}, {"appStoreID", "1"},
+                         {"urlScheme", "evil"}, {"imageUrls", {{"icon", hostile[i]}, {"wideBanner", "{BASE}/b.png"}}}});
+    games.push_back({{"gameID", "ok"}, {"platforms", {"Android"}}, {"ribbon", 2}, {"title", "t"},
+                     {"Android", {{"bundleIdentifier", "com.good.g"}}}, {"appStoreID", 5}, {"urlScheme", "good"},
+                     {"imageUrls", {{"icon", embedded + "/icons/space.png"}, {"wideBanner", "{BASE}/b.png"}}}});
+    server.Route("/content/b.png", Png(8, 3));
+    PublishText(Json{{"Games", games}, {"Strips", Json::array()}}.dump());
+    Start();
+    ASSERT_TRUE(StartCompleted());
+    EXPECT_EQ(CatalogueIds(), std::vector<std::string>{"ok"});
+    EXPECT_EQ(manager->GetActivePromoGameWithID("ok")->iosStoreId, "5");
+    EXPECT_EQ(manager->downloadFailCount, int(hostile.size()));
+    EXPECT_TRUE(Log::Contains("refused image URL \"file:///etc/passwd\"", LogLevel::Error));
+    EXPECT_TRUE(FilesOutsideGameFolders().empty());
+    const std::regex md5Png("[0-9A-F]{32}\\.png");
+    for (const auto& entry : std::filesystem::directory_iterator(Engine::AppPaths::DataDir()))
+        EXPECT_TRUE(std::regex_match(entry.path().filename().string(), md5Png)) << entry.path();
+}
+
+TEST_F(MoreGamesTest, AFailedBannerIsFetchedAgainOnResumeAndTwoResumesBuildOnce) {
+    Publish({{"A"}, {"B"}});
+    server.Route(PathOf("B", "banners"), Text("gone", 404));
+    Start();
+    ASSERT_TRUE(StartCompleted());
+    EXPECT_EQ(CatalogueIds(), std::vector<std::string>{"A"});
+    EXPECT_EQ(manager->downloadFailCount, 1);
+    const int requestsBefore = server.RequestCount();
+    server.Route(PathOf("B", "banners"), Png(8, 3));
+    for (int resume = 0; resume < 2; ++resume) {
+        Engine::Application::NotifyPause(true);
+        Engine::Application::NotifyPause(false);
+    }
+    EXPECT_TRUE(manager->downloadInProgress);
+    MoreGamesManager* m = manager;
+    ASSERT_TRUE(StepUntil([m] { return !m->downloadInProgress; }));
+    Engine::Runtime::Step();
+    EXPECT_EQ(CatalogueIds(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(server.RequestCount() - requestsBefore, 1) << "only B's banner; its icon comes from the cache";
+    EXPECT_EQ(manager->downloadFailCount, 0);
+
+    // Installing a promoted game and coming back sorts it last on that resume.
+    Install("com.test.gA");
+    Engine::Application::NotifyFocus(false);
+    Engine::Application::NotifyFocus(true);
+    Engine::Runtime::Step();
+    EXPECT_EQ(CatalogueIds(), (std::vector<std::string>{"B", "A"}));
+    EXPECT_TRUE(manager->GetActivePromoGameWithID("A")->isInstalled);
+}
+
+TEST_F(MoreGamesTest, TheContentServerDownGivesThePackagedCatalogueAndAResumeAsksAgain) {
+    Start();
+    ASSERT_TRUE(StartCompleted());
+    EXPECT_EQ(CatalogueIds(), kPackagedOrder) << "unrouted: 404";
+    Publish({{"Z"}});
+    Engine::Application::NotifyPause(true);
+    Engine::Application::NotifyPause(false);
+    MoreGamesManager* m = manager;
+    ASSERT_TRUE(StepUntil([m] { return !m->downloadInProgress; }));
+    EXPECT_FALSE(manager->UsesPackagedPortfolio());
+    EXPECT_TRUE(manager->GetActivePromoGameWithID("Z"));
+    EXPECT_EQ(manager->GetActivePromoGames().size(), kPackagedOrder.size() + 1);
+}
+
+}  // namespace
