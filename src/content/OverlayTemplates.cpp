@@ -9,6 +9,7 @@
 #include "platform/Image.h"
 #include "platform/Resources.h"
 #include "platform/Screen.h"
+#include "windows/RateUsButton.h"
 
 namespace OverlayTemplates {
 namespace {
@@ -29,22 +30,38 @@ Engine::GameObject* OverlayCanvas(const std::string& name, Engine::GameObject* p
     return root;
 }
 
-// The padlock button in the top left corner.
-void AddForParentsButton(Engine::GameObject* overlay) {
-    auto* g = Engine::GameObject::Create(kForParentsButtonName, overlay);
-    g->transform()->Place({0, 1}, {0, 1}, {kMargin, -kMargin}, {kButtonSize, kButtonSize});
+// A square picture button whose top left corner sits at `position` from the parent's.
+Engine::GameObject* CornerButton(const std::string& name, Engine::GameObject* parent, const char* sprite,
+                                 Engine::Vector2 position) {
+    auto* g = Engine::GameObject::Create(name, parent);
+    g->transform()->Place({0, 1}, {0, 1}, position, {kButtonSize, kButtonSize});
     auto* image = g->AddComponent<Engine::Image>();
-    image->sprite = Engine::Resources::LoadSprite(ArtCatalog::Ui::kForParentsButton);
+    image->sprite = Engine::Resources::LoadSprite(sprite);
     image->preserveAspect = true;
     auto* button = g->AddComponent<Engine::Button>();
     button->transition = Engine::Selectable::Transition::ColorTint;
     button->targetGraphic = image;
-    g->AddComponent<TuvoCore::ForParentsButton>();
+    return g;
+}
+
+// The padlock button in the top left corner.
+void AddForParentsButton(Engine::GameObject* overlay) {
+    CornerButton(kForParentsButtonName, overlay, ArtCatalog::Ui::kForParentsButton, {kMargin, -kMargin})
+        ->AddComponent<TuvoCore::ForParentsButton>();
+}
+
+// The star button under the padlock, alone in its holder.
+void AddRateUsButton(Engine::GameObject* overlay) {
+    auto* holder = Engine::GameObject::Create(kRateUsHolderName, overlay);
+    holder->transform()->Place({0, 1}, {0, 1}, {kMargin, -2 * kMargin - kButtonSize}, {kButtonSize, kButtonSize});
+    CornerButton(kRateUsButtonName, holder, ArtCatalog::Ui::kRateUsButton, {0, 0})
+        ->AddComponent<TuvoCore::RateUsButton>();
 }
 
 Engine::GameObject* BuildOverlay(const std::string& name, Engine::GameObject* parent) {
     Engine::GameObject* overlay = OverlayCanvas(name, parent);
     AddForParentsButton(overlay);
+    AddRateUsButton(overlay);
     return overlay;
 }
 

@@ -8,6 +8,9 @@ namespace OverlayTemplates {
 inline constexpr const char* kHomeOverlayName = "HomeOverlay";
 inline constexpr const char* kEndSessionOverlayName = "EndSessionOverlay";
 inline constexpr const char* kForParentsButtonName = "ForParentsButton";
+inline constexpr const char* kRateUsButtonName = "RateUsButton";
+// The rate-us button's own container: it goes with the button once a parent says never again.
+inline constexpr const char* kRateUsHolderName = "RateUsHolder";
 // Above the scenes' own canvases, below the popup windows.
 inline constexpr int kSortingOrder = 20;
 

@@ -1,6 +1,14 @@
 #include "content/PopupParts.h"
 
+#include <algorithm>
+
+#include "content/ArtCatalog.h"
+#include "localization/LocalizedText.h"
+#include "platform/ContentSizeFitter.h"
+#include "platform/RectMask2D.h"
 #include "platform/Resources.h"
+#include "platform/Screen.h"
+#include "platform/VerticalLayoutGroup.h"
 
 namespace PopupParts {
 
@@ -53,6 +61,63 @@ Engine::Button* PictureButton(const std::string& name, Engine::GameObject* paren
     button->transition = Engine::Selectable::Transition::ColorTint;
     button->targetGraphic = image;
     return button;
+}
+
+Engine::Text* LocalizedLabel(const std::string& name, Engine::GameObject* parent, const std::string& key,
+                             int fontSize, Engine::Vector2 position, Engine::Vector2 size, bool bold) {
+    Engine::Text* label = Label(name, parent, key, fontSize, position, size, bold);
+    label->gameObject()->AddComponent<TuvoCore::LocalizedText>()->key = key;
+    return label;
+}
+
+Engine::Button* TextButton(const std::string& name, Engine::GameObject* parent, const std::string& captionKey,
+                           Engine::Vector2 position, Engine::Vector2 size) {
+    Engine::Button* button = PictureButton(name, parent, ArtCatalog::Ui::kTextButton, position, size);
+    constexpr float kInset = 40;
+    LocalizedLabel("Caption", button->gameObject(), captionKey, static_cast<int>(size.y * 0.4f), {0, 0},
+                   {size.x - 2 * kInset, size.y - kInset}, true);
+    return button;
+}
+
+Engine::GameObject* WindowRoot(const std::string& name, Engine::GameObject* parent) {
+    Engine::GameObject* root = FullScreen(name, parent);
+    Picture(root, ArtCatalog::Ui::kBackdrop)->raycastTarget = true;
+    return root;
+}
+
+Engine::Vector2 PanelSizeForScreen(Engine::Vector2 landscape, Engine::Vector2 portrait) {
+    constexpr float kShortSide = 945;
+    constexpr float kEdge = 100;
+    const float w = static_cast<float>(std::max(1, Engine::Screen::width()));
+    const float h = static_cast<float>(std::max(1, Engine::Screen::height()));
+    if (w > h) return {std::min(landscape.x, kShortSide * w / h - kEdge), std::min(landscape.y, kShortSide - kEdge)};
+    return {std::min(portrait.x, kShortSide - kEdge), std::min(portrait.y, kShortSide * h / w - kEdge)};
+}
+
+Engine::ScrollRect* VerticalScroll(const std::string& name, Engine::GameObject* parent, Engine::Vector2 position,
+                                   Engine::Vector2 size) {
+    Engine::GameObject* scroll = Node(name, parent, kCentre, position, size);
+    // An invisible picture, so a drag anywhere in the view scrolls it.
+    Picture(scroll, ArtCatalog::Ui::kWhite)->color = {1, 1, 1, 0};
+    scroll->AddComponent<Engine::RectMask2D>();
+    auto* view = scroll->AddComponent<Engine::ScrollRect>();
+    view->horizontal = false;
+
+    Engine::GameObject* content = Engine::GameObject::Create("Content", scroll);
+    content->transform()->Place({0.5f, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+    content->transform()->anchorMin = {0, 1};
+    content->transform()->anchorMax = {1, 1};
+    content->AddComponent<Engine::VerticalLayoutGroup>();
+    content->AddComponent<Engine::ContentSizeFitter>()->verticalFit = Engine::ContentSizeFitter::FitMode::PreferredSize;
+    view->content = content->transform();
+    return view;
+}
+
+Engine::Button* CornerCloseButton(Engine::GameObject* panel, Engine::Vector2 panelSize) {
+    constexpr float kSize = 130;
+    constexpr float kInset = 40;
+    return PictureButton("Close", panel, ArtCatalog::Ui::kCloseButton,
+                         {panelSize.x / 2 - kInset, panelSize.y / 2 - kInset}, {kSize, kSize});
 }
 
 }  // namespace PopupParts

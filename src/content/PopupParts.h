@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Math.h"
+#include "platform/ScrollRect.h"
 #include "platform/Text.h"
 
 // Building blocks of the popup layer's layouts (the gate, the banner, the windows).
@@ -26,5 +27,24 @@ Engine::Text* Label(const std::string& name, Engine::GameObject* parent, const s
 // A button with its picture, a rectangle of `size` at `position` (centre anchors).
 Engine::Button* PictureButton(const std::string& name, Engine::GameObject* parent, const std::string& spritePath,
                               Engine::Vector2 position, Engine::Vector2 size);
+// A label whose words come from the localization tables under `key` (a key that no table
+// defines shows itself). Made inside a template, so the key is set before the text is taken.
+Engine::Text* LocalizedLabel(const std::string& name, Engine::GameObject* parent, const std::string& key,
+                             int fontSize, Engine::Vector2 position, Engine::Vector2 size, bool bold = false);
+// A wide pill button with a localized caption.
+Engine::Button* TextButton(const std::string& name, Engine::GameObject* parent, const std::string& captionKey,
+                           Engine::Vector2 position, Engine::Vector2 size);
+// A window's root: fills the popup canvas with the dim backdrop, which keeps touches away from
+// the screen behind.
+Engine::GameObject* WindowRoot(const std::string& name, Engine::GameObject* parent);
+// A panel size for the screen's shape now: the size for its orientation, shrunk to keep clear
+// of the screen's edges (the popup canvas is about 945 units across its short side).
+Engine::Vector2 PanelSizeForScreen(Engine::Vector2 landscape, Engine::Vector2 portrait);
+// A vertical scroll view, clipped to its rectangle, whose content (anchored to the top, as wide
+// as the view) grows with a column layout of its children.
+Engine::ScrollRect* VerticalScroll(const std::string& name, Engine::GameObject* parent, Engine::Vector2 position,
+                                   Engine::Vector2 size);
+// The close button in the top right corner of a panel of that size.
+Engine::Button* CornerCloseButton(Engine::GameObject* panel, Engine::Vector2 panelSize);
 
 }  // namespace PopupParts

@@ -1,14 +1,25 @@
 #include "content/WindowTable.h"
 
 #include "content/CategoriesTemplate.h"
+#include "content/ForParentsTemplate.h"
+#include "content/InfoWindowTemplates.h"
+#include "content/RateUsTemplate.h"
+#include "core/Constants.h"
 
 namespace WindowTable {
 
-// The back key closes open windows in this order. Windows still to be built join when they
-// exist.
+// The back key closes the first open window in this order, so the windows that open on top
+// of the parents' menu come before it: the key takes away the one drawn in front.
 TuvoCore::Name_Window Rows() {
+    using Names = TuvoCore::Constants::WindowsNames;
     TuvoCore::Name_Window windows;
     windows.Add("Categories", CategoriesTemplate::Template());
+    windows.Add(Names::Message, InfoWindowTemplates::Message());
+    windows.Add(Names::SignIn, InfoWindowTemplates::SignIn());
+    windows.Add(Names::PrivacyPolicy, InfoWindowTemplates::PrivacyPolicy());
+    windows.Add(Names::TermsOfUse, InfoWindowTemplates::TermsOfUse());
+    windows.Add(Names::RateUs, RateUsTemplate::Template());
+    windows.Add(Names::ForParents, ForParentsTemplate::Template());
     return windows;
 }
 

@@ -1,6 +1,7 @@
 #include "core/HomeLayout.h"
 
 #include "core/ScreenLoader.h"
+#include "windows/IOSTuvoAPI.h"
 
 namespace TuvoCore {
 
@@ -13,12 +14,12 @@ void HomeLayout::Start() { StartCoroutine(OpenAfterScreenChange()); }
 Engine::Routine HomeLayout::OpenAfterScreenChange() {
     auto changing = [] { return ScreenLoader::instance && ScreenLoader::instance->IsLoadingScreen(); };
     if (changing()) co_await Engine::WaitWhile{changing};
-    Open("OnHomeLayerOpen");
+    Open(IOSTuvoAPI::OnHomeOpen);
 }
 
 void HomeLayout::OnDestroy() {
     Instance = nullptr;
-    ReportClose("OnHomeLayerClose");
+    ReportClose(IOSTuvoAPI::OnHomeClose);
 }
 
 }  // namespace TuvoCore

@@ -1,7 +1,7 @@
 #include "core/OverlayLayout.h"
 
 #include "core/Utils.h"
-#include "platform/IosHost.h"
+#include "windows/IOSTuvoAPI.h"
 
 namespace TuvoCore {
 namespace {
@@ -17,8 +17,8 @@ void OverlayLayout::Hide() { SetVisible(false); }
 void OverlayLayout::SetVisible(bool visible) {
     visible_ = visible;
     if (OnIos()) {
-        if (visible) Engine::IosHost::Current().ShowHud();
-        else Engine::IosHost::Current().HideHud();
+        if (visible) IOSTuvoAPI::ShowHUD();
+        else IOSTuvoAPI::HideHUD();
         return;
     }
     // Before the copy exists there is nothing to show; it takes this state when it is made.
@@ -33,9 +33,9 @@ void OverlayLayout::HideAndDestroy() {
     Engine::Destroy(gameObject());
 }
 
-void OverlayLayout::Open(const char* iosOpenEvent) {
+void OverlayLayout::Open(void (*iosReportOpen)()) {
     if (OnIos()) {
-        Engine::IosHost::Current().EventHappened(iosOpenEvent);
+        iosReportOpen();
         return;
     }
     // A root object of the current scene, so the overlay ends with its screen.
@@ -43,8 +43,8 @@ void OverlayLayout::Open(const char* iosOpenEvent) {
     if (_canvasInstance && !visible_) _canvasInstance->SetActive(false);
 }
 
-void OverlayLayout::ReportClose(const char* iosCloseEvent) {
-    if (OnIos()) Engine::IosHost::Current().EventHappened(iosCloseEvent);
+void OverlayLayout::ReportClose(void (*iosReportClose)()) {
+    if (OnIos()) iosReportClose();
 }
 
 }  // namespace TuvoCore

@@ -23,10 +23,10 @@ public:
     bool visible() const { return visible_; }
 
 protected:
-    // Makes the canvas copy (off iOS) or sends the open event (on iOS).
-    void Open(const char* iosOpenEvent);
-    // Sends the close event on iOS.
-    void ReportClose(const char* iosCloseEvent);
+    // Makes the canvas copy (off iOS) or reports the opening to the host (on iOS).
+    void Open(void (*iosReportOpen)());
+    // Reports the closing to the host on iOS.
+    void ReportClose(void (*iosReportClose)());
 
 private:
     void SetVisible(bool visible);

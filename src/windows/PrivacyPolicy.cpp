@@ -1,0 +1,7 @@
+#include "windows/PrivacyPolicy.h"
+
+namespace TuvoCore {
+
+void PrivacyPolicy::Start() { ShowDocument(TEXT_PATH); }
+
+}  // namespace TuvoCore

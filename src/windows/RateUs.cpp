@@ -1,0 +1,52 @@
+#include "windows/RateUs.h"
+
+#include "core/Constants.h"
+#include "core/Utils.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Tween.h"
+
+namespace TuvoCore {
+
+Engine::Event<> RateUs::HideRateUsForeverHandler;
+
+void RateUs::Start() {
+    if (!window) return;
+    startScale = window->transform()->localScale;
+    // Closed before its first frame (the back key in the opening frame): no pop-in any more.
+    if (_closing) return;
+    window->transform()->localScale = {0, 0, 0};
+    Engine::Tweens::ScaleTo(window.get(), startScale, OPEN_TIME).SetEase(Engine::Ease::OutBack);
+}
+
+void RateUs::RateApp() {
+    // The window itself stands behind the gate, so the store opens without asking again.
+    Utils::RateApp();
+    CloseWindow();
+}
+
+void RateUs::HideRateUsForever() {
+    Engine::PlayerPrefs::SetInt(Constants::PreferenceKeys::HIDE_RATE_US_FOREVER, 1);
+    HideRateUsForeverHandler.Raise();
+    CloseWindow();
+}
+
+void RateUs::CloseWindow() {
+    // A second close (a button and the back key together) would play the close sound twice.
+    if (_closing) return;
+    _closing = true;
+    Window::CloseWindow();
+    StartCoroutine(CloseSequence());
+}
+
+Engine::Routine RateUs::CloseSequence() {
+    if (window) {
+        // Closing during the pop-in starts from wherever the panel is now.
+        Engine::Tweens::Stop(window.get());
+        Engine::Tweens::ScaleTo(window.get(), {0, 0, 1}, CLOSE_TIME).SetEase(Engine::Ease::InBack);
+    }
+    // A loop, not a wait with a capturing predicate (g++ 12 destroys such predicates twice).
+    while (window && Engine::Tweens::IsTweening(window.get())) co_await Engine::NextFrame{};
+    CloseWindowEnd();
+}
+
+}  // namespace TuvoCore

@@ -1,0 +1,38 @@
+#pragma once
+#include "platform/Event.h"
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "windows/Window.h"
+
+namespace TuvoCore {
+
+// Asks a parent (past the gate) to rate the app: rate now opens the store page, never asks
+// again removes every rate-us button for good. The panel scales in and out.
+class RateUs : public Window {
+public:
+    static constexpr float OPEN_TIME = 0.5f;
+    static constexpr float CLOSE_TIME = 0.5f;
+
+    Engine::Ref<Engine::GameObject> window;
+    Engine::Vector3 startScale{0, 0, 0};
+
+    // Raised when the parent chooses never to be asked again.
+    static Engine::Event<> HideRateUsForeverHandler;
+
+    void RateApp();
+    void HideRateUsForever();
+    void CloseWindow() override;
+
+    // The close animation has started.
+    bool IsClosing() const { return _closing; }
+
+    void Start() override;
+
+private:
+    Engine::Routine CloseSequence();
+    bool _closing = false;
+};
+
+}  // namespace TuvoCore

@@ -1,0 +1,45 @@
+#include "windows/RateUsButton.h"
+
+#include "core/Constants.h"
+#include "core/Utils.h"
+#include "platform/GameObject.h"
+#include "platform/PlayerPrefs.h"
+#include "windows/RateUs.h"
+#include "windows/WindowManager.h"
+
+namespace TuvoCore {
+
+void RateUsButton::Awake() {
+    if (Utils::IsIOS() || !ShouldBeVisible()) {
+        HideRateUsButton();
+        return;
+    }
+    ButtonBase::Awake();
+    Engine::Ref<RateUsButton> self(this);
+    _hideToken = RateUs::HideRateUsForeverHandler.Add([self] {
+        if (self) self->HideRateUsButton();
+    });
+}
+
+void RateUsButton::OnDestroy() {
+    if (_hideToken) RateUs::HideRateUsForeverHandler.Remove(_hideToken);
+    _hideToken = 0;
+    ButtonBase::OnDestroy();
+}
+
+void RateUsButton::OnClick() {
+    if (WindowManager* windows = WindowManager::instance.get())
+        windows->OpenWindowWithPerentalControl(Constants::WindowsNames::RateUs);
+}
+
+bool RateUsButton::ShouldBeVisible() const {
+    return Engine::PlayerPrefs::GetInt(Constants::PreferenceKeys::HIDE_RATE_US_FOREVER, 0) != 1;
+}
+
+void RateUsButton::HideRateUsButton() {
+    Engine::GameObject* parent = gameObject()->parent();
+    if (parent && parent->childCount() == 1) Engine::Destroy(parent);
+    else Engine::Destroy(gameObject());
+}
+
+}  // namespace TuvoCore

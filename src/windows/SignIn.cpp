@@ -1,0 +1,7 @@
+#include "windows/SignIn.h"
+
+namespace TuvoCore {
+
+void SignIn::OnTapSignIn() { CloseWindow(); }
+
+}  // namespace TuvoCore

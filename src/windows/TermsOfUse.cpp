@@ -1,0 +1,7 @@
+#include "windows/TermsOfUse.h"
+
+namespace TuvoCore {
+
+void TermsOfUse::Start() { ShowDocument(TEXT_PATH); }
+
+}  // namespace TuvoCore
