@@ -107,6 +107,7 @@ Engine::Routine MoreGamesManager::DownloadMoreGames() {
         co_return;
     }
     const std::string tag = PlatformTag();
+    const int storeValue = static_cast<int>(settings->androidStore);
     _runningDownloads = 0;
     const int count = static_cast<int>(games.size());
     for (int i = 0; i < count; ++i) {
@@ -116,7 +117,7 @@ Engine::Routine MoreGamesManager::DownloadMoreGames() {
             co_return EndMalformedBuild("game " + std::to_string(i) + ": " + error);
         if (HoldsGame(gameId)) continue;
         if (tag.empty()) {
-            Log::Error("No case found for " + std::to_string(static_cast<int>(Settings()->androidStore)), this);
+            Log::Error("No case found for " + std::to_string(storeValue), this);
             continue;
         }
         if (!offered) continue;

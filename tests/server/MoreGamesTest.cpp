@@ -264,3 +264,18 @@ TEST_F(MoreGamesTest, TheContentServerDownGivesThePackagedCatalogueAndAResumeAsk
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MoreGamesTest, AnUnknownStoreKindTakesNoGame) {
+    Publish({{"A"}, {"B"}});
+    Start(static_cast<Store>(3));
+    ASSERT_TRUE(StartCompleted());
+    EXPECT_TRUE(CatalogueIds().empty());
+    EXPECT_FALSE(manager->IsReady());
+    int logged = 0;
+    for (const auto& entry : Log::Captured()) logged += entry.message == "No case found for 3";
+    EXPECT_EQ(logged, 2) << "once per game";
+}
+
+}  // namespace
