@@ -11,6 +11,7 @@
 #include "windows/PrivacyPolicy.h"
 #include "windows/SignIn.h"
 #include "windows/TermsOfUse.h"
+#include "windows/TextLayoutSize.h"
 
 namespace InfoWindowTemplates {
 
@@ -60,6 +61,7 @@ Engine::Text* DocumentView(GameObject* panel, Vector2 panelSize) {
     text->alignment = Engine::TextAnchor::UpperLeft;
     text->resizeTextForBestFit = false;
     text->verticalOverflow = Engine::VerticalWrapMode::Overflow;
+    text->gameObject()->AddComponent<TuvoCore::TextLayoutSize>();
     return text;
 }
 
@@ -72,6 +74,14 @@ GameObject* BuildTextWindow(GameObject* parent, const char* name, const char* ti
     return window->gameObject();
 }
 
+// One star per typed character (UTF-8 continuation bytes are not characters).
+std::string Masked(const std::string& value) {
+    std::string stars;
+    for (unsigned char c : value)
+        if ((c & 0xC0) != 0x80) stars.push_back('*');
+    return stars;
+}
+
 // A labelled field: the caption above, the typed text inside the field's picture.
 Engine::InputField* Field(GameObject* panel, const char* name, const char* captionKey, float y, bool secret) {
     PopupParts::LocalizedLabel(std::string(name) + "Caption", panel, captionKey, 40, {0, y + 95}, {640, 60});
@@ -82,7 +92,7 @@ Engine::InputField* Field(GameObject* panel, const char* name, const char* capti
     auto* field = box->AddComponent<Engine::InputField>();
     Engine::Ref<Engine::Text> target(shown);
     field->display = [target, secret](const std::string& value) {
-        if (target) target->text = secret ? std::string(value.size(), '*') : value;
+        if (target) target->text = secret ? Masked(value) : value;
     };
     return field;
 }

@@ -1,0 +1,13 @@
+#include "windows/TextLayoutSize.h"
+
+#include "platform/GameObject.h"
+#include "platform/Text.h"
+
+namespace TuvoCore {
+
+float TextLayoutSize::preferredHeight() const {
+    const Engine::Text* text = gameObject()->GetComponent<Engine::Text>();
+    return text ? text->preferredHeight() : -1;
+}
+
+}  // namespace TuvoCore
