@@ -43,6 +43,48 @@ Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) 
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 SDL_FPoint ToScreen(Vector2 world) { return {world.x, static_cast<float>(g_state.height) - world.y}; }
 
+// On a renderer that draws by triangles, a big copy of a mostly clear picture draws as the
+// quads of its tiles that hold something: llvmpipe's cost is the pixels it shades, and a
+// magnified layer's clear margins are most of them. False: draw the whole rectangle instead.
+constexpr float kCoverFromPixels = 256.f * 256.f;
+constexpr long long kCoverBelowPercent = 85;
+bool DrawCovered(const Texture& pixels, SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dst,
+                 SDL_Color colour) {
+    if (dst.w * dst.h < kCoverFromPixels || pixels.bitmap().channels != 4 ||
+        SoftwareStretch::IsSoftware(g_state.renderer))
+        return false;
+    const SDL_Rect whole{0, 0, pixels.width(), pixels.height()};
+    SDL_Rect src{};
+    if (!SDL_IntersectRect(&source, &whole, &src)) return true;
+    static std::vector<AlphaCoverage::Area> areas;
+    const long long covered = pixels.coverage().Cover({src.x, src.y, src.x + src.w, src.y + src.h}, areas);
+    if (covered * 100 >= static_cast<long long>(src.w) * src.h * kCoverBelowPercent) return false;
+    auto& v = g_state.vertices;
+    auto& idx = g_state.indices;
+    v.clear();
+    idx.clear();
+    // The whole quad's mapping at the tile edges. Texels that lie within rounding of a pixel
+    // centre may come out as their neighbour, as they do when the sprite moves by a hair.
+    const float sx = dst.w / static_cast<float>(src.w), sy = dst.h / static_cast<float>(src.h);
+    const float tw = static_cast<float>(pixels.width()), th = static_cast<float>(pixels.height());
+    for (const AlphaCoverage::Area& a : areas) {
+        const float x0 = dst.x + static_cast<float>(a.x0 - src.x) * sx, x1 = dst.x + static_cast<float>(a.x1 - src.x) * sx;
+        const float y0 = dst.y + static_cast<float>(a.y0 - src.y) * sy, y1 = dst.y + static_cast<float>(a.y1 - src.y) * sy;
+        const float u0 = static_cast<float>(a.x0) / tw, u1 = static_cast<float>(a.x1) / tw;
+        const float v0 = static_cast<float>(a.y0) / th, v1 = static_cast<float>(a.y1) / th;
+        const int first = static_cast<int>(v.size());
+        v.push_back({{x0, y0}, colour, {u0, v0}});
+        v.push_back({{x1, y0}, colour, {u1, v0}});
+        v.push_back({{x0, y1}, colour, {u0, v1}});
+        v.push_back({{x1, y1}, colour, {u1, v1}});
+        idx.insert(idx.end(), {first, first + 1, first + 2, first + 1, first + 2, first + 3});
+    }
+    if (!v.empty())
+        SDL_RenderGeometry(g_state.renderer, texture, v.data(), static_cast<int>(v.size()), idx.data(),
+                           static_cast<int>(idx.size()));
+    return true;
+}
+
 // A grey copy of a texture for materials that desaturate, made once per texture.
 TexturePtr GreyVersion(const TexturePtr& source) {
     static std::unordered_map<const Texture*, std::pair<std::weak_ptr<Texture>, TexturePtr>> cache;
@@ -214,6 +256,7 @@ void Renderer::DrawTexturedQuad(const Texture& pixels, SDL_Texture* texture, con
     angle = std::remainder(angle, 360.f);
     ++g_state.drawCalls;
     if (!mirrored && std::fabs(angle) < 0.01f) {
+        if (DrawCovered(pixels, texture, src, dst, col)) return;
         if (!SoftwareStretch::Draw(g_state.renderer, pixels, texture, src, dst, g_state.clipOn ? &g_state.clip : nullptr))
             SDL_RenderCopyF(g_state.renderer, texture, &src, &dst);
         return;

@@ -1,5 +1,6 @@
 #include "platform/SoftwareStretch.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -60,23 +61,31 @@ void Steps(int src, int dst, int from, int count, int offset, std::vector<int>& 
     }
 }
 
-// Samples the visible part `v` of the scaled copy into `pixels` (rows `pitch` bytes apart).
-void Sample(const Bitmap& b, const SDL_Rect& src, const SDL_Rect& d, const SDL_Rect& v, uint8_t* pixels, int pitch) {
-    static std::vector<int> columns, rows;
-    Steps(src.w, d.w, v.x - d.x, v.w, src.x, columns);
-    Steps(src.h, d.h, v.y - d.y, v.h, src.y, rows);
-    const size_t rowBytes = static_cast<size_t>(v.w) * 4;
-    for (int y = 0; y < v.h; ++y) {
-        uint8_t* out = pixels + static_cast<ptrdiff_t>(y) * pitch;
-        if (y > 0 && rows[static_cast<size_t>(y)] == rows[static_cast<size_t>(y) - 1]) {
+// Samples columns [i0, i1) x rows [j0, j1) of the visible part into `pixels` (its top left,
+// rows `pitch` bytes apart); `columns` and `rows` hold the source texel of each.
+void Sample(const Bitmap& b, const std::vector<int>& columns, const std::vector<int>& rows, int i0, int i1, int j0,
+            int j1, uint8_t* pixels, int pitch) {
+    const size_t rowBytes = static_cast<size_t>(i1 - i0) * 4;
+    for (int j = j0; j < j1; ++j) {
+        uint8_t* out = pixels + static_cast<ptrdiff_t>(j) * pitch + i0 * 4;
+        if (j > j0 && rows[static_cast<size_t>(j)] == rows[static_cast<size_t>(j) - 1]) {
             std::memcpy(out, out - pitch, rowBytes);  // magnified: the same source row again
             continue;
         }
-        const uint8_t* in = b.pixels.data() + static_cast<size_t>(rows[static_cast<size_t>(y)]) * b.stride();
-        for (int x = 0; x < v.w; ++x) std::memcpy(out + x * 4, in + columns[static_cast<size_t>(x)] * 4, 4);
+        const uint8_t* in = b.pixels.data() + static_cast<size_t>(rows[static_cast<size_t>(j)]) * b.stride();
+        for (int i = i0; i < i1; ++i) std::memcpy(out + (i - i0) * 4, in + columns[static_cast<size_t>(i)] * 4, 4);
     }
 }
+
+// The steps whose source texel lies in [from, to): steps run in source order.
+std::pair<int, int> StepRange(const std::vector<int>& steps, int from, int to) {
+    auto first = std::lower_bound(steps.begin(), steps.end(), from);
+    auto last = std::lower_bound(first, steps.end(), to);
+    return {static_cast<int>(first - steps.begin()), static_cast<int>(last - steps.begin())};
+}
 }  // namespace
+
+bool SoftwareStretch::IsSoftware(SDL_Renderer* renderer) { return renderer && EntryFor(renderer).software; }
 
 bool SoftwareStretch::Draw(SDL_Renderer* renderer, const Texture& texture, SDL_Texture* sdlTexture,
                            const SDL_Rect& source, const SDL_FRect& dst, const SDL_Rect* clip) {
@@ -104,7 +113,21 @@ bool SoftwareStretch::Draw(SDL_Renderer* renderer, const Texture& texture, SDL_T
     void* pixels = nullptr;
     int pitch = 0;
     if (!scratch || SDL_LockTexture(scratch, &visible, &pixels, &pitch) != 0) return false;
-    Sample(bitmap, src, d, visible, static_cast<uint8_t*>(pixels), pitch);
+    static std::vector<int> columns, rows;
+    static std::vector<AlphaCoverage::Area> areas;
+    static std::vector<SDL_Rect> parts;
+    Steps(src.w, d.w, visible.x - d.x, visible.w, src.x, columns);
+    Steps(src.h, d.h, visible.y - d.y, visible.h, src.y, rows);
+    // Clear texels blend to nothing: only the parts that show something are sampled and drawn.
+    texture.coverage().Cover({src.x, src.y, src.x + src.w, src.y + src.h}, areas);
+    parts.clear();
+    for (const AlphaCoverage::Area& a : areas) {
+        auto [i0, i1] = StepRange(columns, a.x0, a.x1);
+        auto [j0, j1] = StepRange(rows, a.y0, a.y1);
+        if (i0 >= i1 || j0 >= j1) continue;
+        Sample(bitmap, columns, rows, i0, i1, j0, j1, static_cast<uint8_t*>(pixels), pitch);
+        parts.push_back({visible.x + i0, visible.y + j0, i1 - i0, j1 - j0});
+    }
     SDL_UnlockTexture(scratch);
     Uint8 r = 255, g = 255, b = 255, a = 255;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
@@ -114,7 +137,7 @@ bool SoftwareStretch::Draw(SDL_Renderer* renderer, const Texture& texture, SDL_T
     SDL_SetTextureColorMod(scratch, r, g, b);
     SDL_SetTextureAlphaMod(scratch, a);
     SDL_SetTextureBlendMode(scratch, blend);
-    SDL_RenderCopy(renderer, scratch, &visible, &visible);
+    for (const SDL_Rect& part : parts) SDL_RenderCopy(renderer, scratch, &part, &part);
     return true;
 }
 

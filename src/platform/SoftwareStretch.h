@@ -10,9 +10,12 @@ class Texture;
 // face close-up that is a fresh 60 MB surface per layer per frame, nearly all of it off screen.
 // This draws such a copy the same way, pixel for pixel (the same nearest-neighbour steps and
 // the same blend), but samples only the part that shows into a reused screen-sized scratch
-// texture. Other renderers and other copies are left to SDL.
+// texture, and of that only the tiles that are not fully clear. Other renderers and other copies
+// are left to SDL.
 class SoftwareStretch {
 public:
+    // Whether `renderer` is SDL's software renderer (asked once per renderer).
+    static bool IsSoftware(SDL_Renderer* renderer);
     // Draws `source` of `texture` (uploaded to `renderer` as `sdlTexture`, with its colour, alpha
     // and blend mode set) to `dst` when SDL would take its temporary-surface path there; returns
     // false, drawing nothing, when the caller should draw with SDL_RenderCopyF as usual.

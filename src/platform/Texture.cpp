@@ -26,6 +26,11 @@ std::shared_ptr<Texture> Texture::FromBitmap(Bitmap bitmap) {
 
 Texture::~Texture() { ReleaseGpu(); }
 
+const AlphaCoverage& Texture::coverage() const {
+    if (!coverage_) coverage_ = std::make_unique<AlphaCoverage>(bitmap_);
+    return *coverage_;
+}
+
 void Texture::ReleaseGpu() {
     if (uploaded_) SDL_DestroyTexture(uploaded_);
     uploaded_ = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "platform/AlphaCoverage.h"
 #include "platform/Bitmap.h"
 
 struct SDL_Renderer;
@@ -20,6 +21,8 @@ public:
     int width() const { return bitmap_.width; }
     int height() const { return bitmap_.height; }
     const Bitmap& bitmap() const { return bitmap_; }
+    // Which tiles hold anything but clear pixels (worked out on first use; pixels never change).
+    const AlphaCoverage& coverage() const;
     // The uploaded copy for `renderer` (made on first use); none if the upload failed.
     SDL_Texture* GetSdlTexture(SDL_Renderer* renderer);
     // Drops uploaded copies (the renderer is about to be destroyed).
@@ -28,6 +31,7 @@ public:
 private:
     explicit Texture(Bitmap bitmap) : bitmap_(std::move(bitmap)) {}
     Bitmap bitmap_;
+    mutable std::unique_ptr<AlphaCoverage> coverage_;
     SDL_Renderer* uploadedFor_ = nullptr;
     SDL_Texture* uploaded_ = nullptr;
 };

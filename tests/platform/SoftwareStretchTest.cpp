@@ -23,8 +23,9 @@ using TestSupport::HeadlessApp;
 namespace {
 constexpr int kW = 400, kH = 300;
 
-// Every pixel different, alpha from clear through half to opaque.
-Bitmap Noise(int width, int height) {
+// Every pixel different, alpha from clear through half to opaque; with `holes`, some whole
+// tiles of the coverage grid (and a whole row of them) are clear, as round the character art.
+Bitmap Noise(int width, int height, bool holes) {
     Bitmap b;
     b.width = width;
     b.height = height;
@@ -39,6 +40,8 @@ Bitmap Noise(int width, int height) {
         for (int x = 0; x < width; ++x) {
             const uint8_t alphas[] = {0, 255, 128, 255, 37};
             b.at(x, y)[3] = alphas[(x + 2 * y) % 5];
+            const int tx = x / 16, ty = y / 16;
+            if (holes && (ty == 1 || (tx + ty) % 3 == 0)) b.at(x, y)[3] = 0;
         }
     return b;
 }
@@ -50,6 +53,7 @@ struct StretchCase {
     SDL_FPoint size;     // on screen
     SDL_Color tint;
     bool masked;         // a mask over (50, 40) .. (250, 240) in world pixels
+    bool holes = false;  // the picture has clear tiles
 };
 
 void PrintTo(const StretchCase& c, std::ostream* os) { *os << c.name; }
@@ -114,7 +118,7 @@ Bitmap DrawWithEngine(const StretchCase& c, const Bitmap& pixels) {
 
 TEST_P(SoftwareStretchTest, GivesTheSamePixelsAsSdl) {
     const StretchCase& c = GetParam();
-    const Bitmap pixels = Noise(37, 23);
+    const Bitmap pixels = c.holes ? Noise(70, 50, true) : Noise(37, 23, false);
     const Bitmap expected = DrawWithSdl(c, pixels);
     const Bitmap shot = DrawWithEngine(c, pixels);
     ASSERT_EQ(shot.width, kW);
@@ -138,6 +142,9 @@ INSTANTIATE_TEST_SUITE_P(
         StretchCase{"InsideAMask", {0, 0, 37, 23}, {150, 140}, {1100.5f, 800.5f}, kWhite, true},
         StretchCase{"PartOfAnAtlas", {5, 3, 20, 17}, {230, 120}, {777.75f, 655.5f}, kWhite, false},
         StretchCase{"FarPastTheRightEdge", {0, 0, 37, 23}, {600, 150}, {500, 400}, kWhite, false},
+        StretchCase{"ClearTilesPastEveryEdge", {0, 0, 70, 50}, {200, 150}, {1300.5f, 950.25f}, kWhite, false, true},
+        StretchCase{"ClearTilesOfAnAtlasPartInAMask", {9, 7, 55, 40}, {170, 130}, {901.25f, 733.5f},
+                    {200, 255, 120, 230}, true, true},
         StretchCase{"InsideTheScreenStaysWithSdl", {0, 0, 37, 23}, {200, 150}, {111, 69}, kWhite, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
