@@ -3,6 +3,8 @@
 #include "content/ArtCatalog.h"
 #include "content/SceneBuilders.h"
 #include "content/SceneParts.h"
+#include "core/FitContentToScreen.h"
+#include "core/FlipLayout.h"
 #include "play/GamePlayManager.h"
 #include "play/SelectButton.h"
 #include "play/SelectManager.h"
@@ -33,7 +35,12 @@ Engine::Vector2 CellPosition(const SelectLayout& layout, int slot) {
 void BuildCharacterSelect(Engine::Scene&) {
     const SelectLayout& layout = SceneParts::IsLandscape() ? kLandscape : kPortrait;
     Engine::GameObject* panel = SceneParts::MakeScreen("CharacterSelectScreen");
-    SceneParts::MakeBackground(panel, ArtCatalog::Backgrounds::kSelect);
+    // Right to left, the back button moves to the top right and the grid mirrors.
+    panel->AddComponent<TuvoCore::FlipLayout>();
+    auto* fit = SceneParts::MakeBackground(panel, ArtCatalog::Backgrounds::kSelect)
+                    ->gameObject()
+                    ->AddComponent<TuvoCore::FitContentToScreen>();
+    fit->_screen = panel->transform();
     auto* manager = panel->AddComponent<SelectManager>();
     manager->clickSoundName = ArtCatalog::Sounds::kCharacterPick;
     for (int c = 1; c <= ArtCatalog::kCharacterCount; ++c) {

@@ -2,6 +2,7 @@
 #include "content/OverlayTemplates.h"
 #include "content/SceneBuilders.h"
 #include "content/SceneParts.h"
+#include "core/FitContentToScreen.h"
 #include "core/HomeLayout.h"
 #include "play/HomeManager.h"
 
@@ -22,7 +23,10 @@ void BuildHome(Engine::Scene&) {
     const HomeLayout& layout = SceneParts::IsLandscape() ? kLandscape : kPortrait;
     Engine::GameObject* panel = SceneParts::MakeScreen("HomeScreen");
     auto* manager = panel->AddComponent<HomeManager>();
-    SceneParts::MakeBackground(panel, ArtCatalog::Backgrounds::kHome);
+    auto* fit = SceneParts::MakeBackground(panel, ArtCatalog::Backgrounds::kHome)
+                    ->gameObject()
+                    ->AddComponent<TuvoCore::FitContentToScreen>();
+    fit->_screen = panel->transform();
     SceneParts::MakeImage("logo", panel, ArtCatalog::Ui::kHomeLogo, {0.5f, 0.5f}, layout.logoPosition);
     Engine::Button* play = SceneParts::MakeButton("playButton", panel, ArtCatalog::Ui::kPlayButton, {0.5f, 0.5f},
                                                   layout.playPosition, {layout.playSize, layout.playSize});

@@ -1,14 +1,19 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "content/ArtCatalog.h"
 #include "content/PlayContent.h"
 #include "content/SceneBuilders.h"
 #include "content/SceneParts.h"
+#include "core/FlipLayout.h"
+#include "platform/CanvasScaler.h"
 #include "platform/Collider2D.h"
 #include "platform/ParticleSystem.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/RectMask2D.h"
 #include "platform/Resources.h"
+#include "platform/Screen.h"
 #include "platform/ScrollRect.h"
 #include "play/ContentTouchManager.h"
 #include "play/GamePlayManager.h"
@@ -130,17 +135,38 @@ Engine::Ref<GameObject> ZoomTarget(const std::string& name, GameObject* stage, V
     return target;
 }
 
+// The stage's size in reference units: the screen as the canvas scaler will divide it.
+Vector2 StageSize(GameObject* panel) {
+    const Vector2 screen{static_cast<float>(Engine::Screen::width()), static_cast<float>(Engine::Screen::height())};
+    const auto* scaler = panel->parent() ? panel->parent()->GetComponent<Engine::CanvasScaler>() : nullptr;
+    const float factor = scaler ? scaler->ComputeScaleFactor(screen.x, screen.y, Engine::Screen::dpi()) : 1.f;
+    return factor > 0 ? Vector2{screen.x / factor, screen.y / factor} : screen;
+}
+
+// The layout's scale, or more where a screen longer or wider than the reference would leave
+// bare edges beside a background of `size` centred at `position`.
+float CoveringScale(Vector2 stage, Vector2 size, Vector2 position, float scale) {
+    if (size.x <= 0 || size.y <= 0) return scale;
+    const float byWidth = (stage.x / 2 + std::abs(position.x)) / (size.x / 2);
+    const float byHeight = (stage.y / 2 + std::abs(position.y)) / (size.y / 2);
+    return std::max({scale, byWidth, byHeight});
+}
+
 void BuildStage(GameObject* panel, const StageLayout& layout, GamePlayManager* manager) {
     GameObject* stage = Engine::GameObject::Create("screen", panel);
     stage->transform()->Stretch();
     manager->screen = stage;
     Engine::Image* bg = SceneParts::MakeBackground(stage, ArtCatalog::Backgrounds::kPlay);
+    const Vector2 stageSize = StageSize(panel);
+    const Vector2 bgSize = bg->transform()->sizeDelta;
+    const float fullScale = CoveringScale(stageSize, bgSize, layout.bgFullPosition, layout.bgFullScale);
+    const float halfScale = CoveringScale(stageSize, bgSize, layout.bgHalfPosition, layout.bgHalfScale);
     bg->transform()->anchoredPosition = layout.bgHalfPosition;
-    bg->transform()->localScale = {layout.bgHalfScale, layout.bgHalfScale, 1};
+    bg->transform()->localScale = {halfScale, halfScale, 1};
     manager->bg = bg->gameObject();
     BuildCharacter(stage, layout, manager);
-    manager->bgTargets = {ZoomTarget("bgTargetFullBody", stage, layout.bgFullPosition, layout.bgFullScale),
-                          ZoomTarget("bgTargetHalfBody", stage, layout.bgHalfPosition, layout.bgHalfScale)};
+    manager->bgTargets = {ZoomTarget("bgTargetFullBody", stage, layout.bgFullPosition, fullScale),
+                          ZoomTarget("bgTargetHalfBody", stage, layout.bgHalfPosition, halfScale)};
     manager->characterTargets = {
         ZoomTarget("characterTargetFullBody", stage, layout.fullBodyPosition, layout.fullBodyScale),
         ZoomTarget("characterTargetHalfBody", stage, layout.halfBodyPosition, layout.halfBodyScale)};
@@ -218,6 +244,8 @@ void BuildButtons(GameObject* panel, const StageLayout& layout, GamePlayManager*
 void BuildPlay(Engine::Scene&) {
     const StageLayout& layout = SceneParts::IsLandscape() ? kLandscape : kPortrait;
     GameObject* panel = SceneParts::MakeScreen("PlayScreen");
+    // Right to left, the corner buttons swap sides; the stretched stage and strip stay.
+    panel->AddComponent<TuvoCore::FlipLayout>();
     auto* manager = panel->AddComponent<GamePlayManager>();
     manager->panelParams = PlayContent::MakePanelParams();
     manager->characterParams = PlayContent::MakeCharacterParams();

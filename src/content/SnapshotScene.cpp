@@ -5,6 +5,7 @@
 #include "content/SceneBuilders.h"
 #include "content/SceneParts.h"
 #include "core/EndSessionLayout.h"
+#include "core/FitContentToScreen.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
@@ -28,7 +29,10 @@ struct SnapshotLayout {
     Vector2 playAgainButtonPosition;
 };
 constexpr SnapshotLayout kPortrait{{0, 140}, 1.f, {0.5f, 0}, {-190, 250}, {190, 250}};
-constexpr SnapshotLayout kLandscape{{-260, 0}, 0.9f, {1, 0.5f}, {-300, 160}, {-300, -160}};
+// Landscape: the frame sits midway between the for-parents button's column (about 260 units
+// from the left edge) and the buttons' column (420 from the right edge), so on a 4:3 tablet
+// its corner stays clear of the padlock.
+constexpr SnapshotLayout kLandscape{{-80, 0}, 0.9f, {1, 0.5f}, {-300, 160}, {-300, -160}};
 
 constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kFrameSize{800, 1000};
@@ -148,7 +152,9 @@ void BuildSnapshot(Engine::Scene&) {
     manager->mainCanvas = panel->parent()->GetComponent<Engine::Canvas>();
     manager->vSoundName = ArtCatalog::Sounds::kTick;
     for (const char* name : ArtCatalog::Sounds::kCelebrate) manager->endSessionSoundNames.push_back(name);
-    SceneParts::MakeBackground(panel, ArtCatalog::Backgrounds::kSnapshot)->raycastTarget = false;
+    Engine::Image* bg = SceneParts::MakeBackground(panel, ArtCatalog::Backgrounds::kSnapshot);
+    bg->raycastTarget = false;
+    bg->gameObject()->AddComponent<TuvoCore::FitContentToScreen>()->_screen = panel->transform();
     AddFrame(*manager, panel, layout);
     AddButtons(*manager, panel, layout);
     AddParticles(*manager, panel);

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/GameIdentity.h"
+#include "content/SceneBuilders.h"
+#include "core/Constants.h"
+#include "core/ScreenLoader.h"
+#include "platform/AppPaths.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/SceneManager.h"
+#include "play/GamePlayManager.h"
+#include "play/ZoomMode.h"
+#include "support/HeadlessApp.h"
+#include "support/TempHome.h"
+
+namespace {
+
+struct Box {
+    float x = 0, y = 0, width = 0, height = 0;
+    float right() const { return x + width; }
+    float bottom() const { return y + height; }
+};
+
+struct ScreenShapeCase {
+    const char* name;
+    int width;
+    int height;
+};
+
+// The phone the layouts are drawn for, a very tall phone, a 4:3 tablet and a very wide phone.
+const ScreenShapeCase kShapes[] = {
+    {"Phone", 720, 1280}, {"VeryTallPhone", 1080, 2340}, {"Tablet", 2048, 1536}, {"VeryWidePhone", 2340, 1080}};
+
+// The whole game booted headless at one screen shape up to the home screen; later screens are
+// loaded directly by name.
+class GameOnScreen {
+protected:
+    void Start(int width, int height) {
+        SceneBuilders::RegisterScenes();
+        ASSERT_TRUE(app.Boot(SceneBuilders::BuildList(), width, height));
+        ASSERT_TRUE(Reach("Home"));
+        app.Step(3);  // the fitting components act at their first frame
+    }
+    bool Reach(const std::string& name) {
+        return app.RunUntil(
+            [&] {
+                Engine::Scene* s = Engine::SceneManager::GetActiveScene();
+                TuvoCore::ScreenLoader* loader = TuvoCore::ScreenLoader::instance.get();
+                return s && s->name() == name && loader && !loader->IsLoadingScreen();
+            },
+            1200);
+    }
+    bool Open(const std::string& name) {
+        Engine::SceneManager::LoadScene(name);
+        if (!Reach(name)) return false;
+        app.Step(3);
+        return true;
+    }
+    // The object's rectangle in screen pixels, origin top left.
+    Box ScreenRect(const std::string& path) const {
+        const nlohmann::ordered_json dump = app.Dump();
+        for (const auto& o : dump["objects"])
+            if (o["path"] == path) {
+                const auto& r = o["screenRect"];
+                return {r["x"].get<float>(), r["y"].get<float>(), r["width"].get<float>(), r["height"].get<float>()};
+            }
+        ADD_FAILURE() << "no object " << path;
+        return {};
+    }
+
+    TestSupport::TempHome home;
+    TestSupport::HeadlessApp app;
+};
+
+class ScreenFit : public ::testing::TestWithParam<ScreenShapeCase>, protected GameOnScreen {
+protected:
+    void SetUp() override {
+        Engine::AppPaths::SetIdentity(GameIdentity::kCompanyName, GameIdentity::kProductName);
+        Engine::PlayerPrefs::Reload();
+        Start(GetParam().width, GetParam().height);
+    }
+    void TearDown() override { Engine::AppPaths::SetIdentity("", ""); }
+
+    void ExpectCoversScreen(const std::string& path) const {
+        const Box b = ScreenRect(path);
+        constexpr float kSlack = 0.5f;
+        EXPECT_LE(b.x, kSlack) << path << " leaves the left edge bare";
+        EXPECT_LE(b.y, kSlack) << path << " leaves the top edge bare";
+        EXPECT_GE(b.right(), app.width() - kSlack) << path << " leaves the right edge bare";
+        EXPECT_GE(b.bottom(), app.height() - kSlack) << path << " leaves the bottom edge bare";
+    }
+    void ExpectInsideScreen(const std::string& path) const {
+        const Box b = ScreenRect(path);
+        EXPECT_GE(b.x, 0) << path;
+        EXPECT_GE(b.y, 0) << path;
+        EXPECT_LE(b.right(), app.width()) << path;
+        EXPECT_LE(b.bottom(), app.height()) << path;
+    }
+    static bool Overlap(Box a, Box b) {
+        return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+    }
+};
+
+TEST_P(ScreenFit, HomeAndSelectionBackgroundsCoverTheScreen) {
+    ExpectCoversScreen("Canvas/HomeScreen/bg");
+    ExpectInsideScreen("Canvas/HomeScreen/playButton");
+    ASSERT_TRUE(Open("CharacterSelect"));
+    ExpectCoversScreen("Canvas/CharacterSelectScreen/bg");
+    ExpectInsideScreen("Canvas/CharacterSelectScreen/backButton");
+    for (int c = 1; c <= 6; ++c) ExpectInsideScreen("Canvas/CharacterSelectScreen/character" + std::to_string(c));
+}
+
+TEST_P(ScreenFit, PlayBackgroundCoversTheScreenAtBothBodyZooms) {
+    ASSERT_TRUE(Open("Play"));
+    ExpectCoversScreen("Canvas/PlayScreen/screen/bg");
+    GamePlayManager* manager = GamePlayManager::instance.get();
+    ASSERT_NE(manager, nullptr);
+    manager->ZoomToMode(ZoomMode::FullBody);
+    app.Step(static_cast<int>(GamePlayManager::ZOOM_TIME * 60) + 5);
+    ExpectCoversScreen("Canvas/PlayScreen/screen/bg");
+    manager->ZoomToMode(ZoomMode::HalfBody);
+    app.Step(static_cast<int>(GamePlayManager::ZOOM_TIME * 60) + 5);
+    ExpectCoversScreen("Canvas/PlayScreen/screen/bg");
+}
+
+TEST_P(ScreenFit, SnapshotBackgroundCoversAndTheFrameKeepsClearOfTheButtons) {
+    ASSERT_TRUE(Open("Snapshot"));
+    app.Step(120);  // the buttons pop in
+    ExpectCoversScreen("Canvas/SnapshotScreen/bg");
+    const Box frame = ScreenRect("Canvas/SnapshotScreen/frame");
+    for (const char* button : {"EndSessionOverlay/ForParentsButton", "Canvas/SnapshotScreen/snapshotButtonHolder",
+                               "Canvas/SnapshotScreen/playAginButtonHolder"}) {
+        EXPECT_FALSE(Overlap(frame, ScreenRect(button))) << button << " overlaps the photo frame";
+        ExpectInsideScreen(button);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenFit, ::testing::ValuesIn(kShapes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Right-to-left languages mirror the selection and play screens' corners; others keep them.
+struct DirectionCase {
+    const char* name;
+    const char* country;
+    int language;
+    bool mirrored;
+};
+const DirectionCase kDirections[] = {{"English", "United States", 10, false}, {"Hebrew", "Israel", 17, true}};
+
+class ScreenDirection : public ::testing::TestWithParam<DirectionCase>, protected GameOnScreen {
+protected:
+    void SetUp() override {
+        Engine::AppPaths::SetIdentity(GameIdentity::kCompanyName, GameIdentity::kProductName);
+        Engine::PlayerPrefs::Reload();
+        Engine::PlayerPrefs::SetString(TuvoCore::Constants::PreferenceKeys::COUNTRY, GetParam().country);
+        Engine::PlayerPrefs::SetInt(TuvoCore::Constants::PreferenceKeys::LANGUAGE, GetParam().language);
+        Engine::PlayerPrefs::Save();
+        Start(720, 1280);
+    }
+    void TearDown() override { Engine::AppPaths::SetIdentity("", ""); }
+
+    float CentreX(const std::string& path) const {
+        Engine::GameObject* g = Engine::SceneManager::GetActiveScene()->Find(path);
+        if (!g) ADD_FAILURE() << "no object " << path;
+        return g ? g->transform()->position().x : 0;
+    }
+    // Whether the object sits in the right half of the screen.
+    bool OnTheRight(const std::string& path) const { return CentreX(path) > app.width() / 2.f; }
+};
+
+TEST_P(ScreenDirection, SelectionBackButtonAndGridFollowTheReadingDirection) {
+    ASSERT_TRUE(Open("CharacterSelect"));
+    const bool mirrored = GetParam().mirrored;
+    EXPECT_EQ(OnTheRight("Canvas/CharacterSelectScreen/backButton"), mirrored);
+    // The first girl of a row stands where reading starts.
+    EXPECT_EQ(CentreX("Canvas/CharacterSelectScreen/character1") > CentreX("Canvas/CharacterSelectScreen/character2"),
+              mirrored);
+}
+
+TEST_P(ScreenDirection, PlayCornerButtonsSwapSidesRightToLeft) {
+    ASSERT_TRUE(Open("Play"));
+    const bool mirrored = GetParam().mirrored;
+    EXPECT_EQ(OnTheRight("Canvas/PlayScreen/homeButton"), mirrored);
+    EXPECT_EQ(OnTheRight("Canvas/PlayScreen/cameraButton"), !mirrored);
+    EXPECT_EQ(OnTheRight("Canvas/PlayScreen/zoomInButton"), mirrored);
+    EXPECT_EQ(OnTheRight("Canvas/PlayScreen/categoryButton"), !mirrored);
+    // The stage and the strip stay stretched over the whole width.
+    Engine::GameObject* strip = Engine::SceneManager::GetActiveScene()->Find("Canvas/PlayScreen/scrollPanel");
+    ASSERT_NE(strip, nullptr);
+    EXPECT_FLOAT_EQ(strip->transform()->anchorMin.x, 0);
+    EXPECT_FLOAT_EQ(strip->transform()->anchorMax.x, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenDirection, ::testing::ValuesIn(kDirections),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
