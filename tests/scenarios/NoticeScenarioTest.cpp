@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/GameIdentity.h"
+#include "content/OverlayTemplates.h"
+#include "content/SceneBuilders.h"
+#include "core/HomeLayout.h"
+#include "core/ScreenLoader.h"
+#include "platform/AndroidBridge.h"
+#include "platform/AppPaths.h"
+#include "platform/Application.h"
+#include "platform/GameObject.h"
+#include "platform/IosHost.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/RecordingIosHost.h"
+#include "platform/Resources.h"
+#include "platform/SceneManager.h"
+#include "platform/SystemDialog.h"
+#include "platform/Text.h"
+#include "play/GamePlayManager.h"
+#include "support/HeadlessApp.h"
+#include "support/TempHome.h"
+#include "windows/ParentalControl.h"
+#include "windows/PrivacyPolicy.h"
+#include "windows/WindowManager.h"
+
+using Engine::GameObject;
+
+namespace {
+
+constexpr const char* kNeverKey = "tuvocore_hide_rate_us_forever";
+
+// The whole game booted headless through its start scene, driven by taps on real buttons.
+class NoticeScenario : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::AppPaths::SetIdentity(GameIdentity::kCompanyName, GameIdentity::kProductName);
+        Engine::PlayerPrefs::Reload();
+        Engine::PlayerPrefs::DeleteAll();
+        Engine::SystemDialog::ClearScript();
+        Engine::SystemDialog::ClearShown();
+        Engine::Application::Reset();
+        // No store app and no browser: a store link fails and nothing starts on this machine.
+        Engine::AndroidSystemRunner runner;
+        runner.capture = [](const std::vector<std::string>&) {
+            Engine::ProcessOutput out;
+            out.started = true;
+            out.exitCode = 0;
+            return out;
+        };
+        runner.launch = [](const std::vector<std::string>&, std::string*) { return false; };
+        runner.isOnPath = [](const std::string&) { return true; };
+        Engine::AndroidBridge::SetRunnerForTesting(runner);
+    }
+    void TearDown() override {
+        Engine::AndroidBridge::SetRunnerForTesting(Engine::AndroidSystemRunner{});
+        Engine::SystemDialog::ClearScript();
+        Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
+        Engine::IosHost::SetCurrent(nullptr);
+        Engine::AppPaths::SetIdentity("", "");
+    }
+
+    void BootInto(const std::string& scene) {
+        SceneBuilders::RegisterScenes();
+        ASSERT_TRUE(app.Boot(SceneBuilders::BuildList(), 1080, 1920));
+        ASSERT_TRUE(app.RunUntil([] { return TuvoCore::WindowManager::instance.get() != nullptr; }, 10));
+        app.Step();
+        Engine::SceneManager::LoadScene(scene);
+        app.Step(3);
+        ASSERT_EQ(Engine::SceneManager::GetActiveScene()->name(), scene);
+    }
+
+    TuvoCore::WindowManager* windows() const { return TuvoCore::WindowManager::instance.get(); }
+    TuvoCore::ParentalControl* gate() const { return windows()->parentalControl.get(); }
+    GameObject* OpenWindow(const std::string& name) const {
+        for (const auto& child : windows()->gameObject()->children())
+            if (child->name == name && !child->destroyRequested()) return child.get();
+        return nullptr;
+    }
+    // An object of that name in the active scene (the overlays are roots of it).
+    static GameObject* InScene(const std::string& name) {
+        for (GameObject* root : Engine::SceneManager::GetActiveScene()->GetRootGameObjects())
+            if (root->name == name && !root->destroyRequested()) return root;
+            else if (GameObject* found = root->FindDescendant(name); found && !found->destroyRequested()) return found;
+        return nullptr;
+    }
+
+    void Tap(const GameObject* target) {
+        ASSERT_NE(target, nullptr);
+        const Engine::Vector3 p = target->transform()->position();
+        app.Press(p.x, app.height() - p.y);
+        app.Step();
+        app.Release(p.x, app.height() - p.y);
+        app.Step();
+    }
+    void Wait(double seconds) { app.Step(static_cast<int>(seconds * 60.0 + 0.999)); }
+
+    // Reads the task, works it out and taps the label that shows the product (or another one).
+    void AnswerGate(bool right) {
+        ASSERT_TRUE(app.RunUntil([this] { return gate()->IsShown(); }, 10));
+        int a = 0, b = 0;
+        ASSERT_EQ(std::sscanf(gate()->drill->text.c_str(), "%dx%d=", &a, &b), 2) << gate()->drill->text;
+        const std::string product = std::to_string(a * b);
+        int chosen = -1;
+        for (int i = 0; i < static_cast<int>(gate()->answersTexts.size()); ++i) {
+            const bool isProduct = gate()->answersTexts[i]->text == product;
+            if (isProduct == right) chosen = i;
+        }
+        ASSERT_GE(chosen, 0);
+        Tap(gate()->answersButtons[chosen]->gameObject());
+        EXPECT_FALSE(gate()->IsShown());
+    }
+
+    TestSupport::TempHome home;
+    TestSupport::HeadlessApp app;
+};
+
+TEST_F(NoticeScenario, ForParentsThroughTheGateShowsThePrivacyPolicyAndComesBackHome) {
+    BootInto("Home");
+    GameObject* padlock = InScene(OverlayTemplates::kForParentsButtonName);
+    Tap(padlock);
+    EXPECT_EQ(OpenWindow("ForParents"), nullptr);  // nothing before the answer
+    AnswerGate(true);
+    GameObject* menu = OpenWindow("ForParents");
+    ASSERT_NE(menu, nullptr);
+    Wait(0.2);
+
+    Tap(menu->FindDescendant("PrivacyPolicy"));
+    GameObject* privacy = OpenWindow("PrivacyPolicy");
+    ASSERT_NE(privacy, nullptr);
+    app.Step();
+    const std::string shown = privacy->GetComponent<TuvoCore::PrivacyPolicy>()->text->text;
+    EXPECT_EQ(shown, Engine::Resources::LoadText("TuvoCore/Text/privacy")->text());
+    EXPECT_NE(shown.find("Privacy policy"), std::string::npos);
+
+    Tap(privacy->FindDescendant("Close"));
+    EXPECT_EQ(OpenWindow("PrivacyPolicy"), nullptr);
+    ASSERT_NE(OpenWindow("ForParents"), nullptr);
+    Tap(OpenWindow("ForParents")->FindDescendant("Close"));
+    EXPECT_EQ(OpenWindow("ForParents"), nullptr);
+    EXPECT_EQ(windows()->GetActiveWindow(), nullptr);
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "Home");
+    EXPECT_NE(InScene(OverlayTemplates::kForParentsButtonName), nullptr);
+}
+
+TEST_F(NoticeScenario, NeverAgainRemovesTheRateUsButtonForGood) {
+    BootInto("Home");
+    GameObject* star = InScene(OverlayTemplates::kRateUsButtonName);
+    ASSERT_NE(star, nullptr);
+
+    // A wrong answer leaves the button and opens nothing.
+    Tap(star);
+    AnswerGate(false);
+    EXPECT_EQ(OpenWindow("RateUs"), nullptr);
+    ASSERT_NE(InScene(OverlayTemplates::kRateUsButtonName), nullptr);
+
+    Tap(InScene(OverlayTemplates::kRateUsButtonName));
+    AnswerGate(true);
+    GameObject* window = OpenWindow("RateUs");
+    ASSERT_NE(window, nullptr);
+    Wait(0.6);
+    Tap(window->FindDescendant("Never"));
+    EXPECT_EQ(InScene(OverlayTemplates::kRateUsButtonName), nullptr);
+    EXPECT_EQ(InScene(OverlayTemplates::kRateUsHolderName), nullptr);
+    EXPECT_NE(InScene(OverlayTemplates::kForParentsButtonName), nullptr);
+    Wait(0.6);
+    EXPECT_EQ(OpenWindow("RateUs"), nullptr);
+
+    // Stored on disk, so a later run reads it too.
+    Engine::PlayerPrefs::Reload();
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt(kNeverKey), 1);
+    Engine::SceneManager::LoadScene("Home");
+    app.Step(3);
+    EXPECT_NE(InScene(OverlayTemplates::kForParentsButtonName), nullptr);
+    EXPECT_EQ(InScene(OverlayTemplates::kRateUsButtonName), nullptr);
+}
+
+TEST_F(NoticeScenario, WithNeverAgainStoredNoScreenHasARateUsButton) {
+    Engine::PlayerPrefs::SetInt(kNeverKey, 1);
+    Engine::PlayerPrefs::Save();
+    BootInto("Play");
+    ASSERT_NE(GamePlayManager::instance, nullptr);
+    Tap(GamePlayManager::instance->cameraButton.get());
+    ASSERT_TRUE(app.RunUntil([] { return Engine::SceneManager::GetActiveScene()->name() == "Snapshot"; }, 60));
+    ASSERT_TRUE(app.RunUntil([] { return !TuvoCore::ScreenLoader::instance->IsLoadingScreen(); }, 300));
+    app.Step(3);
+    ASSERT_NE(InScene(OverlayTemplates::kEndSessionOverlayName), nullptr);
+    EXPECT_NE(InScene(OverlayTemplates::kForParentsButtonName), nullptr);
+    EXPECT_EQ(InScene(OverlayTemplates::kRateUsButtonName), nullptr);
+    EXPECT_EQ(InScene(OverlayTemplates::kRateUsHolderName), nullptr);
+}
+
+// The exit dialog speaks the language chosen at start-up, and only yes quits.
+struct ExitCase {
+    const char* title;
+    const char* country;  // stored choice; empty for the first run's default
+    int language;
+    const char* dialogTitle;
+    const char* message;
+    const char* yes;
+    const char* no;
+    Engine::DialogChoice answer;
+};
+
+class ExitDialogLanguage : public NoticeScenario, public ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(ExitDialogLanguage, ShowsTheTextsOfTheLanguageAndAnswers) {
+    const ExitCase& c = GetParam();
+    if (*c.country) {
+        Engine::PlayerPrefs::SetString("tuvocore_country", c.country);
+        Engine::PlayerPrefs::SetInt("tuvocore_language", c.language);
+        Engine::PlayerPrefs::Save();
+    }
+    BootInto("Home");
+    Engine::SystemDialog::ScriptAnswer(c.answer);
+    app.Back();
+    app.Step();
+    ASSERT_EQ(Engine::SystemDialog::Shown().size(), 1u);
+    const Engine::DialogRecord& shown = Engine::SystemDialog::Shown()[0];
+    EXPECT_EQ(shown.title, c.dialogTitle);
+    EXPECT_EQ(shown.message, c.message);
+    EXPECT_EQ(shown.yesText, c.yes);
+    EXPECT_EQ(shown.noText, c.no);
+    const bool quits = c.answer == Engine::DialogChoice::Yes;
+    EXPECT_EQ(Engine::Application::quitRequested(), quits);
+    app.Step(2);
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "Home");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, ExitDialogLanguage,
+    ::testing::Values(ExitCase{"EnglishYes", "", 0, "Leave the game?", "Do you want to close Tuvo Dress Up?", "Yes",
+                               "No", Engine::DialogChoice::Yes},
+                      ExitCase{"EnglishNo", "", 0, "Leave the game?", "Do you want to close Tuvo Dress Up?", "Yes",
+                               "No", Engine::DialogChoice::No},
+                      ExitCase{"HebrewYes", "Israel", 17, "לצאת מהמשחק?", "האם לסגור את Tuvo Dress Up?", "כן", "לא",
+                               Engine::DialogChoice::Yes},
+                      ExitCase{"HebrewNo", "Israel", 17, "לצאת מהמשחק?", "האם לסגור את Tuvo Dress Up?", "כן", "לא",
+                               Engine::DialogChoice::No},
+                      ExitCase{"GermanClosed", "Switzerland", 15, "Spiel verlassen?",
+                               "Möchtest du Tuvo Dress Up schließen?", "Ja", "Nein", Engine::DialogChoice::Closed}),
+    [](const auto& info) { return std::string(info.param.title); });
+
+TEST_F(NoticeScenario, OnIosTheHostHearsTheHomeOverlayAndNoFrameworkButtonIsMade) {
+    Engine::Application::SetPlatform(Engine::RuntimePlatform::IPhonePlayer);
+    auto host = std::make_shared<Engine::RecordingIosHost>();
+    Engine::IosHost::SetCurrent(host);
+    BootInto("Home");
+    using Call = Engine::RecordingIosHost::Call;
+    EXPECT_EQ(host->calls, (std::vector<Call>{{"EventHappened", "OnHomeLayerOpen"}}));
+    EXPECT_EQ(InScene(OverlayTemplates::kHomeOverlayName), nullptr);
+    EXPECT_EQ(InScene(OverlayTemplates::kRateUsButtonName), nullptr);
+    EXPECT_EQ(InScene(OverlayTemplates::kForParentsButtonName), nullptr);
+    TuvoCore::HomeLayout::Instance->Hide();
+    TuvoCore::HomeLayout::Instance->Show();
+    Engine::SceneManager::LoadScene("CharacterSelect");
+    app.Step(2);
+    EXPECT_EQ(host->calls, (std::vector<Call>{{"EventHappened", "OnHomeLayerOpen"},
+                                              {"HideHud", ""},
+                                              {"ShowHud", ""},
+                                              {"EventHappened", "OnHomeLayerClose"}}));
+    EXPECT_FALSE(app.LogContains("Current platform is not IOS!"));
+}
+
+}  // namespace
