@@ -9,6 +9,7 @@
 #include "platform/GraphicTweens.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
+#include "windows/WindowManager.h"
 
 namespace TuvoCore {
 
@@ -21,9 +22,26 @@ constexpr float kCloseButtonScale = 0.7f;
 
 void LanguagesController::Awake() {
     tapToken_ = FlagCubeController::OnTapLanguage.Add([this](FlagCubeController* cube) { OnTapFlag(cube); });
+    TakeBackKey();
 }
 
-void LanguagesController::OnDestroy() { FlagCubeController::OnTapLanguage.Remove(tapToken_); }
+void LanguagesController::OnDestroy() {
+    FlagCubeController::OnTapLanguage.Remove(tapToken_);
+    ReleaseBackKey();
+}
+
+void LanguagesController::TakeBackKey() {
+    previousBackAction_ = WindowManager::OnBackButtonAction;
+    Engine::Ref<LanguagesController> self(this);
+    WindowManager::OnBackButtonAction = [self] {
+        if (!self) return false;
+        // Presses while the unload is under way are swallowed: the chooser is already going.
+        if (!self->closing_) self->Close();
+        return true;
+    };
+}
+
+void LanguagesController::ReleaseBackKey() { WindowManager::OnBackButtonAction = std::move(previousBackAction_); }
 
 void LanguagesController::Start() {
     FillAllFlags();
@@ -81,7 +99,7 @@ void LanguagesController::OnTapFlag(FlagCubeController* flagCube) {
     const bool currentCountry = flagCube->country.title == manager->currentCountry.title;
     if (flagCube->languages.size() == 1) {
         const SupportedLanguage& language = flagCube->languages.front();
-        if (currentCountry && language.languageKey == manager->currentLanguage.languageKey) return UnloadChooser();
+        if (currentCountry && language.languageKey == manager->currentLanguage.languageKey) return Close();
         // Copies: the cube goes with the scenes that are about to be replaced.
         const Country country = flagCube->country;
         const SupportedLanguage chosen = language;
@@ -105,7 +123,10 @@ void LanguagesController::OnTapFlag(FlagCubeController* flagCube) {
     if (backButton) backButton->SetActive(true);
 }
 
-void LanguagesController::Close() { UnloadChooser(); }
+void LanguagesController::Close() {
+    closing_ = true;
+    UnloadChooser();
+}
 
 void LanguagesController::UnloadChooser() { Engine::SceneManager::UnloadSceneAsync(Constants::ScenesNames::Languages); }
 

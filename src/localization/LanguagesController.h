@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "localization/Country.h"
@@ -40,8 +41,13 @@ private:
     FlagCubeController* AddCube(const Country& country, const std::vector<SupportedLanguage>& languages);
     void FadeIn(const Engine::Ref<Engine::GameObject>& object);
     static void UnloadChooser();
+    // While the chooser is open the back key closes it, instead of leaving the screen below.
+    void TakeBackKey();
+    void ReleaseBackKey();
 
     Engine::EventToken tapToken_ = 0;
+    std::function<bool()> previousBackAction_;
+    bool closing_ = false;
 };
 
 }  // namespace TuvoCore
