@@ -1,0 +1,78 @@
+#include "server/MoreGamesButton.h"
+
+#include <random>
+
+#include "core/Constants.h"
+#include "core/UniversalRectTransfromToScreen.h"
+#include "core/Utils.h"
+#include "platform/GameObject.h"
+#include "platform/Tween.h"
+#include "server/MoreGamesManager.h"
+#include "windows/WindowManager.h"
+
+namespace TuvoCore {
+
+namespace {
+int DefaultRandomIndex(int count) {
+    static std::mt19937 engine{std::random_device{}()};
+    return std::uniform_int_distribution<int>(0, count - 1)(engine);
+}
+
+bool CatalogueReady() {
+    const MoreGamesManager* catalogue = MoreGamesManager::instance.get();
+    return catalogue && catalogue->IsReady();
+}
+}  // namespace
+
+MoreGamesButton::MoreGamesButton() : randomIndex(DefaultRandomIndex) {}
+
+void MoreGamesButton::Awake() {
+    if (Utils::IsIOS()) {
+        Engine::Destroy(gameObject());
+        return;
+    }
+    // A fitted button slides in from where the fitting put it, not from where it was made.
+    if (auto* fitting = GetComponent<UniversalRectTransfromToScreen>()) {
+        Engine::Ref<MoreGamesButton> self(this);
+        fitting->OnApplyCompleted = [self, earlier = std::move(fitting->OnApplyCompleted)] {
+            if (earlier) earlier();
+            if (self) self->StartCoroutine(self->Init());
+        };
+        _initOnStart = false;
+    }
+    ButtonBase::Awake();
+}
+
+void MoreGamesButton::Start() {
+    if (_initOnStart) StartCoroutine(Init());
+}
+
+void MoreGamesButton::OnClick() {
+    if (WindowManager* windows = WindowManager::instance.get()) windows->OpenWindow(Constants::WindowsNames::MoreGames);
+}
+
+Engine::Routine MoreGamesButton::Init() {
+    Engine::RectTransform* rect = transform();
+    const Engine::Vector3 offset{animateInOffset.x, animateInOffset.y, 0};
+    rect->SetLocalPosition(rect->localPosition() + offset);
+    // The catalogue may never be ready; the button then waits at its offset.
+    while (!CatalogueReady()) co_await Engine::NextFrame{};
+    Engine::Tweens::MoveLocal(gameObject(), rect->localPosition() - offset, ANIMATE_IN_TIME)
+        .SetDelay(ANIMATE_IN_DELAY);
+    ShowRandomGame();
+}
+
+void MoreGamesButton::ShowRandomGame() {
+    const auto games = MoreGamesManager::instance->GetActivePromoGames();
+    if (games.empty() || !moreGamesImage) return;
+    const int pick = randomIndex ? randomIndex(static_cast<int>(games.size())) : 0;
+    const auto& game = games[static_cast<size_t>(pick) % games.size()];
+    if (type == Type::Banner) {
+        moreGamesImage->sprite = game->GetBannerSprite();
+        if (btBannerIcon) btBannerIcon->sprite = game->isInstalled ? btPlayIcon : btCloudIcon;
+    } else {
+        moreGamesImage->sprite = game->GetIconSprite();
+    }
+}
+
+}  // namespace TuvoCore

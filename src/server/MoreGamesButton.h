@@ -1,0 +1,46 @@
+#pragma once
+#include <functional>
+
+#include "core/ButtonBase.h"
+#include "platform/Image.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/Sprite.h"
+
+namespace TuvoCore {
+
+// The button that opens the more-games window. It slides into its place once the catalogue
+// is ready and shows one promoted game picked at random: its icon, or its banner with a badge
+// that tells whether the game is installed. There is no such button on iOS.
+class MoreGamesButton : public ButtonBase {
+public:
+    enum class Type { Icon = 0, Banner = 1 };
+
+    static constexpr float ANIMATE_IN_TIME = 0.25f;
+    static constexpr float ANIMATE_IN_DELAY = 0.5f;
+
+    Type type = Type::Icon;
+    Engine::Ref<Engine::Image> moreGamesImage;
+    Engine::Ref<Engine::Image> btBannerIcon;
+    Engine::SpritePtr btCloudIcon;
+    Engine::SpritePtr btPlayIcon;
+    Engine::Vector2 animateInOffset{0, 0};
+    bool _initOnStart = true;
+    // Draws an index from 0 to count - 1, uniformly.
+    std::function<int(int count)> randomIndex;
+
+    MoreGamesButton();
+
+    void OnClick() override;
+    // The slide-in: from the offset into place once the catalogue is ready, then the pick.
+    Engine::Routine Init();
+
+    void Awake() override;
+    void Start() override;
+
+private:
+    void ShowRandomGame();
+};
+
+}  // namespace TuvoCore

@@ -1,0 +1,93 @@
+#include "server/WideBanner.h"
+
+#include "core/Utils.h"
+#include "platform/AndroidBridge.h"
+#include "platform/Log.h"
+#include "server/MoreGamesManager.h"
+#include "windows/WindowManager.h"
+
+namespace TuvoCore {
+
+WideBanner* WideBanner::CreateBanner(const Engine::Prefab& bannerTemplate, const std::string& gameId,
+                                     const Engine::SpritePtr& bannerImage, const std::string& gameTitle,
+                                     const std::string& androidStoreId, const std::string& iosStoreId,
+                                     const std::string& urlScheme, bool isInstalled, int bannerIndex,
+                                     const Engine::SpritePtr& maskSprite, float getImageScale,
+                                     Engine::GameObject* parent) {
+    Engine::GameObject* copy = Engine::Instantiate(bannerTemplate, parent);
+    WideBanner* banner = copy ? copy->GetComponent<WideBanner>() : nullptr;
+    if (!banner) {
+        Engine::Log::Error("The banner template " + bannerTemplate.name() + " makes no banner", copy);
+        if (copy) Engine::Destroy(copy);
+        return nullptr;
+    }
+    banner->urlScheme = urlScheme;
+    banner->gameId = gameId;
+    banner->androidStoreId = androidStoreId;
+    banner->iosStoreId = iosStoreId;
+    banner->bannerIndex = bannerIndex;
+    if (banner->bannerImage) banner->bannerImage->sprite = bannerImage;
+    if (banner->gameTitle) banner->gameTitle->text = gameTitle;
+    banner->SetBadge(isInstalled);
+    if (banner->btnGetFreeImage)
+        banner->btnGetFreeImage->transform()->localScale = {getImageScale, getImageScale, 1};
+    if (banner->maskImage) banner->maskImage->sprite = maskSprite;
+    banner->FitNameTag();
+    return banner;
+}
+
+void WideBanner::SetBadge(bool isInstalled) {
+    if (btnGetFreeImage) btnGetFreeImage->sprite = btnGetFreeSprites[isInstalled ? 1 : 0];
+}
+
+// The plate grows with the title; its height is the layout's.
+void WideBanner::FitNameTag() {
+    if (!bannerNameTag || !gameTitle) return;
+    const float width = gameTitle->preferredWidth() * gameTitle->transform()->localScale.x + NAME_TAG_MARGIN;
+    bannerNameTag->SetSizeWithCurrentAnchors(0, width);
+}
+
+void WideBanner::TapOnBanner() {
+    const MoreGamesManager* catalogue = MoreGamesManager::instance.get();
+    const auto game = catalogue ? catalogue->GetActivePromoGameWithID(gameId) : nullptr;
+    if (!game) {
+        Engine::Log::Warning("No promoted game with id " + gameId, gameObject());
+        return;
+    }
+    if (game->isInstalled) LaunchApp();
+    else OpenInStore();
+}
+
+void WideBanner::LaunchApp() {
+    std::string error;
+    if (!Engine::AndroidBridge::LaunchPackage(androidStoreId, &error))
+        Engine::Log::Error("Could not start " + androidStoreId + ": " + error, gameObject());
+}
+
+void WideBanner::OpenInStore() {
+    WindowManager* windows = WindowManager::instance.get();
+    if (!windows) {
+        Engine::Log::Error("No window manager to guard the store page of " + androidStoreId, gameObject());
+        return;
+    }
+    auto [url, fallbackUrl] = Utils::GetStoreUrl(GetStoreId());
+    windows->OpenPerentalControlWithAction(
+        [url, fallbackUrl] { Utils::OpenSpecialUrlAndroid(url, fallbackUrl, nullptr); });
+}
+
+void WideBanner::ClearTextures() {
+    if (maskImage) maskImage->sprite = nullptr;
+    if (bannerImage) bannerImage->sprite = nullptr;
+    if (btnGetFreeImage) btnGetFreeImage->sprite = nullptr;
+}
+
+void WideBanner::OnApplicationPause(bool) { StartCoroutine(RefreshBadge()); }
+
+Engine::Routine WideBanner::RefreshBadge() {
+    co_await Engine::Seconds{BADGE_REFRESH_DELAY};
+    const MoreGamesManager* catalogue = MoreGamesManager::instance.get();
+    if (const auto game = catalogue ? catalogue->GetActivePromoGameWithID(gameId) : nullptr)
+        SetBadge(game->isInstalled);
+}
+
+}  // namespace TuvoCore
