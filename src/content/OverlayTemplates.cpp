@@ -2,6 +2,7 @@
 
 #include "content/ArtCatalog.h"
 #include "content/LanguagesButtonTemplate.h"
+#include "content/MoreGamesButtonTemplate.h"
 #include "core/ForParentsButton.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -62,6 +63,9 @@ Engine::GameObject* BuildOverlay(const std::string& name, Engine::GameObject* pa
     Engine::GameObject* overlay = OverlayCanvas(name, parent);
     AddForParentsButton(overlay);
     AddRateUsButton(overlay);
+    // Bottom right; it slides in from beyond the right edge once there are games to show.
+    MoreGamesButtonTemplate::Make(overlay, {1, 0}, {-kMargin - kButtonSize / 2, kMargin + kButtonSize / 2},
+                                  {2 * kButtonSize, 0});
     return overlay;
 }
 

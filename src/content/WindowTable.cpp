@@ -3,6 +3,7 @@
 #include "content/CategoriesTemplate.h"
 #include "content/ForParentsTemplate.h"
 #include "content/InfoWindowTemplates.h"
+#include "content/MoreGamesTemplate.h"
 #include "content/RateUsTemplate.h"
 #include "core/Constants.h"
 
@@ -14,6 +15,7 @@ TuvoCore::Name_Window Rows() {
     using Names = TuvoCore::Constants::WindowsNames;
     TuvoCore::Name_Window windows;
     windows.Add("Categories", CategoriesTemplate::Template());
+    windows.Add(Names::MoreGames, MoreGamesTemplate::Template());
     windows.Add(Names::Message, InfoWindowTemplates::Message());
     windows.Add(Names::SignIn, InfoWindowTemplates::SignIn());
     windows.Add(Names::PrivacyPolicy, InfoWindowTemplates::PrivacyPolicy());
