@@ -1,8 +1,16 @@
 #include "content/PersistentObjectList.h"
 
+#include "server/TuvoServerDataManager.h"
+
 namespace PersistentObjectList {
 
-// The game needs no extra persistent object so far.
-std::vector<Engine::Prefab> Templates() { return {}; }
+// The server data service pre-fetches the shared images of the packaged portfolio.
+std::vector<Engine::Prefab> Templates() {
+    return {Engine::Prefab("TuvoServerDataManager", [](Engine::GameObject* parent) {
+        auto* go = Engine::GameObject::Create("TuvoServerDataManager", parent);
+        go->AddComponent<TuvoCore::TuvoServerDataManager>();
+        return go;
+    })};
+}
 
 }  // namespace PersistentObjectList
