@@ -1,6 +1,7 @@
 #include <string>
 
 #include "content/ArtCatalog.h"
+#include "content/PopupParts.h"
 #include "content/SceneBuilders.h"
 #include "content/SceneParts.h"
 #include "core/FitContentToScreen.h"
@@ -13,13 +14,18 @@ namespace SceneBuilders {
 
 namespace {
 // The six girls in a grid: two columns in portrait, three in landscape.
+// The title runs along the top: under the back button in portrait, beside it in landscape,
+// where it fits between the top edge and the first row.
 struct SelectLayout {
     int columns;
     Engine::Vector2 cell;
     Engine::Vector2 gridCentre;
+    float titleY;  // from the top edge
+    Engine::Vector2 titleBox;
+    int titleSize;
 };
-constexpr SelectLayout kPortrait = {2, {420, 420}, {0, -60}};
-constexpr SelectLayout kLandscape = {3, {400, 400}, {0, -40}};
+constexpr SelectLayout kPortrait = {2, {420, 420}, {0, -60}, -300, {900, 140}, 80};
+constexpr SelectLayout kLandscape = {3, {400, 400}, {0, -40}, -95, {1000, 110}, 64};
 constexpr float kInset = 110;
 
 Engine::Vector2 CellPosition(const SelectLayout& layout, int slot) {
@@ -29,6 +35,12 @@ Engine::Vector2 CellPosition(const SelectLayout& layout, int slot) {
     const float x = (static_cast<float>(column) - (layout.columns - 1) / 2.f) * layout.cell.x;
     const float y = ((rows - 1) / 2.f - static_cast<float>(row)) * layout.cell.y;
     return layout.gridCentre + Engine::Vector2{x, y};
+}
+void AddTitle(Engine::GameObject* panel, const SelectLayout& layout) {
+    Engine::Text* title = PopupParts::Label("title", panel, "Choose your friend!", layout.titleSize, {0, 0},
+                                            layout.titleBox, true);
+    title->transform()->Place({0.5f, 1}, {0.5f, 0.5f}, {0, layout.titleY}, layout.titleBox);
+    PopupParts::Localize(title, "select_title");
 }
 }  // namespace
 
@@ -52,6 +64,7 @@ void BuildCharacterSelect(Engine::Scene&) {
         select->_characterIndex = c;
         manager->_selectButtons.emplace_back(select);
     }
+    AddTitle(panel, layout);
     Engine::Button* back =
         SceneParts::MakeButton("backButton", panel, ArtCatalog::Ui::kBackButton, {0, 1}, {kInset, -kInset});
     Engine::Ref<SelectManager> ref(manager);

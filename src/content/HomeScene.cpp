@@ -1,5 +1,6 @@
 #include "content/ArtCatalog.h"
 #include "content/OverlayTemplates.h"
+#include "content/PopupParts.h"
 #include "content/SceneBuilders.h"
 #include "content/SceneParts.h"
 #include "core/FitContentToScreen.h"
@@ -10,13 +11,17 @@ namespace SceneBuilders {
 
 namespace {
 // The logo over a big play button; landscape puts them closer together.
+// The play button's caption sits under it.
 struct HomeLayout {
     Engine::Vector2 logoPosition;
     Engine::Vector2 playPosition;
     float playSize;
+    Engine::Vector2 captionPosition;
+    int captionSize;
 };
-constexpr HomeLayout kPortrait = {{0, 520}, {0, -120}, 360};
-constexpr HomeLayout kLandscape = {{0, 300}, {0, -140}, 300};
+constexpr HomeLayout kPortrait = {{0, 520}, {0, -120}, 360, {0, -370}, 84};
+constexpr HomeLayout kLandscape = {{0, 300}, {0, -140}, 300, {0, -350}, 72};
+constexpr Engine::Vector2 kCaptionBox{700, 120};
 }  // namespace
 
 void BuildHome(Engine::Scene&) {
@@ -30,6 +35,9 @@ void BuildHome(Engine::Scene&) {
     SceneParts::MakeImage("logo", panel, ArtCatalog::Ui::kHomeLogo, {0.5f, 0.5f}, layout.logoPosition);
     Engine::Button* play = SceneParts::MakeButton("playButton", panel, ArtCatalog::Ui::kPlayButton, {0.5f, 0.5f},
                                                   layout.playPosition, {layout.playSize, layout.playSize});
+    Engine::Text* caption = PopupParts::Label("playLabel", panel, "Play", layout.captionSize,
+                                              layout.captionPosition, kCaptionBox, true);
+    PopupParts::Localize(caption, "home_play");
     Engine::Ref<HomeManager> ref(manager);
     play->onClick.Add([ref] {
         if (HomeManager* m = ref.get()) m->PressPlayButton();

@@ -6,6 +6,9 @@
 #include "localization/LocalizedText.h"
 #include "platform/ContentSizeFitter.h"
 #include "platform/RectMask2D.h"
+#include "localization/LocalizedText.h"
+#include "localization/LocalizedTextRefresh.h"
+#include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/Screen.h"
 #include "platform/VerticalLayoutGroup.h"
@@ -50,6 +53,15 @@ Engine::Text* Label(const std::string& name, Engine::GameObject* parent, const s
     label->resizeTextMinSize = fontSize / 2;
     label->color = kInk;
     label->raycastTarget = false;
+    return label;
+}
+
+Engine::Text* Localize(Engine::Text* label, const std::string& key, bool followLanguage) {
+    Engine::GameObject* object = label->gameObject();
+    auto* localized = object->AddComponent<TuvoCore::LocalizedText>();
+    localized->key = key;
+    localized->rtlData.align = true;
+    if (followLanguage) object->AddComponent<TuvoCore::LocalizedTextRefresh>();
     return label;
 }
 

@@ -24,6 +24,10 @@ Engine::Image* Picture(Engine::GameObject* object, const std::string& spritePath
 // A centred text that does not take touches.
 Engine::Text* Label(const std::string& name, Engine::GameObject* parent, const std::string& text, int fontSize,
                     Engine::Vector2 position, Engine::Vector2 size, bool bold = false);
+// Makes `label` show the sentence of `key` in the current language (its font, its reading
+// direction); `followLanguage` for labels of the persistent popup layer, which no scene
+// reload rebuilds, so they fetch again when shown after a language change.
+Engine::Text* Localize(Engine::Text* label, const std::string& key, bool followLanguage = false);
 // A button with its picture, a rectangle of `size` at `position` (centre anchors).
 Engine::Button* PictureButton(const std::string& name, Engine::GameObject* parent, const std::string& spritePath,
                               Engine::Vector2 position, Engine::Vector2 size);

@@ -43,9 +43,12 @@ void BuildGate(GameObject* canvas, TuvoCore::WindowManager* manager) {
 
     auto* panel = PopupParts::Node("Panel", gateObject, kCentre, {0, 0}, kGatePanelSize);
     PopupParts::Picture(panel, ArtCatalog::Ui::kParentalGatePanel)->raycastTarget = true;
-    // Laid-out English; the localized text component puts the language's words in.
-    PopupParts::Label("Title", panel, "Ask a grown-up", 60, {0, 250}, {800, 90}, true);
-    PopupParts::Label("Hint", panel, "Choose the right answer", 42, {0, 170}, {800, 64});
+    // Laid-out English; the localized text component puts the language's words in. The gate
+    // outlives scene loads, so its texts follow a language change when it shows again.
+    PopupParts::Localize(PopupParts::Label("Title", panel, "Ask a grown-up", 60, {0, 250}, {800, 90}, true),
+                         "parental_gate_title", true);
+    PopupParts::Localize(PopupParts::Label("Hint", panel, "Choose the right answer", 42, {0, 170}, {800, 64}),
+                         "parental_gate_hint", true);
     gate->drill = PopupParts::Label("Drill", panel, "", 150, {0, 30}, {800, 190}, true);
     for (int i = 0; i < kAnswerCount; ++i) {
         const float x = (i - 1) * kAnswerPitch;

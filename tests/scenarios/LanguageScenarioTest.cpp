@@ -5,6 +5,10 @@
 #include "content/GameIdentity.h"
 #include "content/SceneBuilders.h"
 #include "core/ScreenLoader.h"
+#include "localization/LocalizationManager.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+#include "windows/WindowManager.h"
 #include "platform/AppPaths.h"
 #include "platform/GameObject.h"
 #include "platform/PlayerPrefs.h"
@@ -61,6 +65,31 @@ protected:
         app.Step(60);  // the list and the close button have popped in
     }
 
+    // The gate of the popup layer, shown from the home screen's padlock and dismissed by the
+    // back key; returns its title text while it showed.
+    std::string ShowAndDismissGate() {
+        Tap(Find("Home", "HomeOverlay/ForParentsButton"));
+        app.Step(30);
+        TuvoCore::WindowManager* windows = TuvoCore::WindowManager::instance.get();
+        Engine::GameObject* title = windows ? windows->gameObject()->FindDescendant("Title") : nullptr;
+        EXPECT_NE(title, nullptr);
+        gateTitle = title ? title->GetComponent<Engine::Text>() : nullptr;
+        const std::string shown = gateTitle ? gateTitle->text : "";
+        app.Back();
+        app.Step(60);
+        return shown;
+    }
+    Engine::GameObject* Cube(int index) const {
+        Engine::GameObject* container = Find("Languages", "Canvas/LanguagesScreen/FlagsContainer");
+        return container && index < container->childCount() ? container->GetChild(index) : nullptr;
+    }
+    static Engine::FontPtr HebrewFont() {
+        const auto* font = TuvoCore::LocalizationManager::instance->GetLocalizationFont(
+            TuvoCore::LocalizationManager::FontType::Hebrew);
+        return font ? font->defaultFont : nullptr;
+    }
+
+    Engine::Text* gateTitle = nullptr;
     TestSupport::TempHome home;
     TestSupport::HeadlessApp app;
 };
@@ -79,6 +108,48 @@ TEST_F(LanguageScenario, TheBackKeyClosesTheChooserAndStaysHome) {
     app.Back();
     app.Step(3);
     EXPECT_EQ(Engine::SystemDialog::Shown().size(), 1u);
+}
+
+TEST_F(LanguageScenario, ChoosingHebrewBringsHomeBackInHebrewAndTheGateFollows) {
+    app.Step(2);
+    EXPECT_EQ(ShowAndDismissGate(), "Ask a grown-up");
+    OpenChooser();
+    Tap(Cube(1));  // Israel: Hebrew, and Arabic coming soon
+    app.Step(5);
+    Tap(Cube(0));  // Hebrew
+    ASSERT_TRUE(ReachHome());
+    app.Step(3);
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("tuvocore_language", 0), 17);
+
+    Engine::GameObject* label = Find("Home", "Canvas/HomeScreen/playLabel");
+    ASSERT_NE(label, nullptr);
+    const Engine::Text* caption = label->GetComponent<Engine::Text>();
+    EXPECT_EQ(caption->text, "\u05E7\u05D7\u05E9\u05DC");  // "to play", drawn right to left
+    EXPECT_EQ(caption->font, HebrewFont());
+    EXPECT_EQ(caption->alignment, Engine::TextAnchor::MiddleCenter);  // centred captions stay centred
+
+    // The gate was made once at start-up; shown again, it speaks the new language.
+    const std::string title = ShowAndDismissGate();
+    EXPECT_NE(title, "Ask a grown-up");
+    EXPECT_NE(title.find("\u05D4\u05E8\u05D6\u05E2"), std::string::npos) << title;  // "help", drawn right to left
+    ASSERT_NE(gateTitle, nullptr);
+    EXPECT_EQ(gateTitle->font, HebrewFont());
+}
+
+TEST_F(LanguageScenario, ChoosingHebrewShowsTheSelectionTitleInHebrew) {
+    OpenChooser();
+    Tap(Cube(1));
+    app.Step(5);
+    Tap(Cube(0));
+    ASSERT_TRUE(ReachHome());
+    Engine::SceneManager::LoadScene("CharacterSelect");
+    ASSERT_TRUE(app.RunUntil([] { return Engine::SceneManager::GetActiveScene()->name() == "CharacterSelect"; }, 60));
+    app.Step(3);
+    Engine::GameObject* title = Engine::SceneManager::GetActiveScene()->Find("Canvas/CharacterSelectScreen/title");
+    ASSERT_NE(title, nullptr);
+    const Engine::Text* text = title->GetComponent<Engine::Text>();
+    EXPECT_EQ(text->font, HebrewFont());
+    EXPECT_NE(text->text.find("\u05D4\u05E8\u05D1\u05D7"), std::string::npos) << text->text;  // "friend", drawn right to left
 }
 
 }  // namespace
