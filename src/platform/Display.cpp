@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/Renderer.h"
 #include "platform/Screen.h"
+#include "platform/SoftwareStretch.h"
 
 namespace Engine {
 namespace {
@@ -77,6 +78,7 @@ bool Display::OpenHeadless(const DisplayOptions& o) {
         Log::Error(std::string("Display: no software renderer: ") + SDL_GetError());
         return false;
     }
+    SoftwareStretch::SetTarget(renderer_, surface_);
     return true;
 }
 

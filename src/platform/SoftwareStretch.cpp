@@ -18,6 +18,7 @@ struct RendererEntry {
     bool software = false;
     SDL_Texture* scratch = nullptr;
     int width = 0, height = 0;
+    SDL_Surface* target = nullptr;
 };
 
 RendererEntry& EntryFor(SDL_Renderer* renderer) {
@@ -77,13 +78,79 @@ void Sample(const Bitmap& b, const std::vector<int>& columns, const std::vector<
     }
 }
 
+// SDL's scaling blitter, one pixel: modulate, then blend as "source over" in 0..255 integers.
+struct Modulation {
+    uint32_t r = 255, g = 255, b = 255, a = 255;
+    bool colour = false, alpha = false;
+};
+inline uint32_t BlendOver(const uint8_t* s, uint32_t dst, const Modulation& m) {
+    uint32_t sr = s[0], sg = s[1], sb = s[2], sa = s[3];
+    if (m.colour) sr = sr * m.r / 255, sg = sg * m.g / 255, sb = sb * m.b / 255;
+    if (m.alpha) sa = sa * m.a / 255;
+    if (sa < 255) sr = sr * sa / 255, sg = sg * sa / 255, sb = sb * sa / 255;
+    const uint32_t da = dst >> 24, dr = (dst >> 16) & 0xff, dg = (dst >> 8) & 0xff, db = dst & 0xff;
+    const uint32_t keep = 255 - sa;
+    return ((sa + keep * da / 255) << 24) | ((sr + keep * dr / 255) << 16) | ((sg + keep * dg / 255) << 8) |
+           (sb + keep * db / 255);
+}
+
+// Blends columns [i0, i1) x rows [j0, j1) of a copy placed at `at` into an ARGB8888 surface.
+void BlendInto(SDL_Surface* surface, SDL_Point at, const Bitmap& b, const std::vector<int>& columns,
+               const std::vector<int>& rows, int i0, int i1, int j0, int j1, const Modulation& m) {
+    for (int j = j0; j < j1; ++j) {
+        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                                static_cast<ptrdiff_t>(at.y + j) * surface->pitch) + at.x;
+        const uint8_t* in = b.pixels.data() + static_cast<size_t>(rows[static_cast<size_t>(j)]) * b.stride();
+        for (int i = i0; i < i1; ++i) {
+            const uint8_t* texel = in + columns[static_cast<size_t>(i)] * 4;
+            if (texel[3] == 0) continue;  // clear: the blend keeps what is there
+            out[i] = BlendOver(texel, out[i], m);
+        }
+    }
+}
+
 // The steps whose source texel lies in [from, to): steps run in source order.
 std::pair<int, int> StepRange(const std::vector<int>& steps, int from, int to) {
     auto first = std::lower_bound(steps.begin(), steps.end(), from);
     auto last = std::lower_bound(first, steps.end(), to);
     return {static_cast<int>(first - steps.begin()), static_cast<int>(last - steps.begin())};
 }
+
+// A scaled copy wholly on the surface and inside the clip: SDL would scale and blend it in one
+// pass; this does the same, pixel for pixel, over the tiles that are not clear.
+bool DrawInside(RendererEntry& entry, const Texture& texture, SDL_Texture* sdlTexture, const SDL_Rect& src,
+                const SDL_Rect& d, const SDL_Rect& bounds) {
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(sdlTexture, &blend);
+    SDL_Rect inside{};
+    if (!entry.target || blend != SDL_BLENDMODE_BLEND || !SDL_IntersectRect(&d, &bounds, &inside) ||
+        !SDL_RectEquals(&inside, &d))
+        return false;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(sdlTexture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(sdlTexture, &a);
+    Modulation m{r, g, b, a, (r & g & b) != 255, a != 255};
+    static std::vector<int> columns, rows;
+    static std::vector<AlphaCoverage::Area> areas;
+    Steps(src.w, d.w, 0, d.w, src.x, columns);
+    Steps(src.h, d.h, 0, d.h, src.y, rows);
+    texture.coverage().Cover({src.x, src.y, src.x + src.w, src.y + src.h}, areas);
+    SDL_RenderFlush(entry.renderer);  // what was queued before lands first
+    for (const AlphaCoverage::Area& area : areas) {
+        auto [i0, i1] = StepRange(columns, area.x0, area.x1);
+        auto [j0, j1] = StepRange(rows, area.y0, area.y1);
+        if (i0 < i1 && j0 < j1) BlendInto(entry.target, {d.x, d.y}, texture.bitmap(), columns, rows, i0, i1, j0, j1, m);
+    }
+    return true;
+}
 }  // namespace
+
+void SoftwareStretch::SetTarget(SDL_Renderer* renderer, SDL_Surface* surface) {
+    RendererEntry& e = EntryFor(renderer);
+    e.target = surface && surface->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(surface) ? surface
+                                                                                                        : nullptr;
+}
+
 
 bool SoftwareStretch::IsSoftware(SDL_Renderer* renderer) { return renderer && EntryFor(renderer).software; }
 
@@ -104,10 +171,11 @@ bool SoftwareStretch::Draw(SDL_Renderer* renderer, const Texture& texture, SDL_T
                      static_cast<int>(dst.h)};
     const bool scaled = src.w != d.w || src.h != d.h;
     const bool pastEdge = d.x < 0 || d.y < 0 || d.x + d.w > outW || d.y + d.h > outH;
-    if (!scaled || !pastEdge || d.w <= 0 || d.h <= 0 || src.w >= 32768 || src.h >= 32768) return false;
-    if (d.w > kMaxScaledSide || d.h > kMaxScaledSide) return true;
+    if (!scaled || d.w <= 0 || d.h <= 0 || src.w >= 32768 || src.h >= 32768) return false;
+    if (d.w > kMaxScaledSide || d.h > kMaxScaledSide) return pastEdge;
     SDL_Rect visible{}, bounds{0, 0, outW, outH};
     if (clip && !SDL_IntersectRect(&bounds, clip, &bounds)) return true;
+    if (!pastEdge) return DrawInside(entry, texture, sdlTexture, src, d, bounds);
     if (!SDL_IntersectRect(&d, &bounds, &visible)) return true;
     SDL_Texture* scratch = Scratch(entry, outW, outH);
     void* pixels = nullptr;

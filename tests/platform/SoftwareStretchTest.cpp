@@ -12,16 +12,19 @@
 #include "platform/Image.h"
 #include "platform/RectMask2D.h"
 #include "platform/RectTransform.h"
+#include "platform/Renderer.h"
 #include "platform/Sprite.h"
 #include "support/HeadlessApp.h"
 
 using namespace Engine;
 using TestSupport::HeadlessApp;
 
-// A scaled sprite that runs past the screen edges (the face close-up) is drawn through a
-// clipped copy on the software renderer; it has to give exactly the pixels SDL itself gives.
+// Scaled sprites on the software renderer (the face close-up, the zoom on its way) are drawn by
+// the engine's own clipped copy; it has to give exactly the pixels SDL itself gives.
 namespace {
 constexpr int kW = 400, kH = 300;
+// Not black, so the blend's share of what was there shows in every pixel.
+const SDL_Color kBackdrop{90, 161, 203, 255};
 
 // Every pixel different, alpha from clear through half to opaque; with `holes`, some whole
 // tiles of the coverage grid (and a whole row of them) are clear, as round the character art.
@@ -38,8 +41,8 @@ Bitmap Noise(int width, int height, bool holes) {
     }
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            const uint8_t alphas[] = {0, 255, 128, 255, 37};
-            b.at(x, y)[3] = alphas[(x + 2 * y) % 5];
+            const uint8_t alphas[] = {0, 255, 128, 254, 37, 1, 200};
+            b.at(x, y)[3] = alphas[(x + 2 * y) % 7];
             const int tx = x / 16, ty = y / 16;
             if (holes && (ty == 1 || (tx + ty) % 3 == 0)) b.at(x, y)[3] = 0;
         }
@@ -64,7 +67,7 @@ class SoftwareStretchTest : public ::testing::TestWithParam<StretchCase> {};
 Bitmap DrawWithSdl(const StretchCase& c, const Bitmap& pixels) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_SetRenderDrawColor(r, kBackdrop.r, kBackdrop.g, kBackdrop.b, 255);
     SDL_RenderClear(r);
     SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, pixels.width,
                                        pixels.height);
@@ -90,6 +93,8 @@ Bitmap DrawWithSdl(const StretchCase& c, const Bitmap& pixels) {
 
 Bitmap DrawWithEngine(const StretchCase& c, const Bitmap& pixels) {
     HeadlessApp app;
+    const Color before = Renderer::clearColor;
+    Renderer::clearColor = Color(kBackdrop.r / 255.f, kBackdrop.g / 255.f, kBackdrop.b / 255.f);
     TexturePtr texture = Texture::FromBitmap(pixels);
     EXPECT_TRUE(app.Boot({{"Scene",
                            [&](Scene&) {
@@ -113,6 +118,7 @@ Bitmap DrawWithEngine(const StretchCase& c, const Bitmap& pixels) {
                            }}},
                          kW, kH));
     app.Step();
+    Renderer::clearColor = before;
     return app.Capture();
 }
 
@@ -145,7 +151,15 @@ INSTANTIATE_TEST_SUITE_P(
         StretchCase{"ClearTilesPastEveryEdge", {0, 0, 70, 50}, {200, 150}, {1300.5f, 950.25f}, kWhite, false, true},
         StretchCase{"ClearTilesOfAnAtlasPartInAMask", {9, 7, 55, 40}, {170, 130}, {901.25f, 733.5f},
                     {200, 255, 120, 230}, true, true},
-        StretchCase{"InsideTheScreenStaysWithSdl", {0, 0, 37, 23}, {200, 150}, {111, 69}, kWhite, false}),
+        StretchCase{"MagnifiedInside", {0, 0, 37, 23}, {200, 150}, {333.25f, 201.5f}, kWhite, false},
+        StretchCase{"MagnifiedInsideTinted", {0, 0, 37, 23}, {200, 150}, {333.25f, 201.5f}, {255, 102, 51, 128}, false},
+        StretchCase{"MagnifiedInsideHalfSeeThrough", {0, 0, 70, 50}, {190, 140}, {301.5f, 250.75f}, {255, 255, 255, 77},
+                    false, true},
+        StretchCase{"MinifiedInsideWithClearTiles", {0, 0, 70, 50}, {200, 150}, {33.25f, 21.5f}, kWhite, false, true},
+        StretchCase{"StretchedOneWayInside", {0, 0, 70, 50}, {200, 150}, {70, 260.5f}, kWhite, false, true},
+        StretchCase{"WhollyInsideAMask", {0, 0, 70, 50}, {150, 140}, {150.5f, 120.25f}, kWhite, true, true},
+        StretchCase{"CutByAMaskStaysWithSdl", {0, 0, 37, 23}, {150, 140}, {250, 150}, kWhite, true},
+        StretchCase{"UnscaledStaysWithSdl", {0, 0, 37, 23}, {200, 150}, {37, 23}, kWhite, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
