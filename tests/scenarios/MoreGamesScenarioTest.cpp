@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/GameIdentity.h"
+#include "content/MoreGamesButtonTemplate.h"
+#include "content/OverlayTemplates.h"
+#include "content/SceneBuilders.h"
+#include "core/ScreenLoader.h"
+#include "platform/AndroidBridge.h"
+#include "platform/AppPaths.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/SceneManager.h"
+#include "platform/Tween.h"
+#include "server/MoreGames.h"
+#include "server/MoreGamesManager.h"
+#include "support/HeadlessApp.h"
+#include "support/TempHome.h"
+#include "windows/ParentalControl.h"
+#include "windows/WindowManager.h"
+
+namespace {
+
+using Engine::AndroidBridge;
+using Engine::GameObject;
+using TuvoCore::MoreGames;
+using TuvoCore::MoreGamesManager;
+using TuvoCore::WideBanner;
+
+// The whole game from its first scene with the packaged content server, on a desktop that
+// knows only a web browser and records what it is asked to start.
+class MoreGamesScenario : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::AppPaths::SetIdentity(GameIdentity::kCompanyName, GameIdentity::kProductName);
+        Engine::PlayerPrefs::Reload();
+        Engine::PlayerPrefs::DeleteAll();
+        AndroidBridge::ClearCalls();
+        Engine::AndroidSystemRunner runner;
+        runner.capture = [](const std::vector<std::string>& argv) {
+            Engine::ProcessOutput out;
+            out.started = true;
+            out.exitCode = 0;
+            if (argv.size() == 4 && argv[0] == "xdg-mime" && argv[3] == "x-scheme-handler/https")
+                out.output = "browser.desktop\n";
+            return out;
+        };
+        runner.launch = [this](const std::vector<std::string>& argv, std::string*) {
+            launches.push_back(argv);
+            return true;
+        };
+        runner.isOnPath = [](const std::string& program) { return program == "gtk-launch"; };
+        AndroidBridge::SetRunnerForTesting(runner);
+        SceneBuilders::RegisterScenes();
+    }
+    void TearDown() override {
+        AndroidBridge::SetRunnerForTesting(Engine::AndroidSystemRunner{});
+        Engine::AppPaths::SetIdentity("", "");
+    }
+
+    void BootToHome() {
+        ASSERT_TRUE(app.Boot(SceneBuilders::BuildList(), kWidth, kHeight));
+        ASSERT_TRUE(app.RunUntil([] { return ActiveScene() == "Home" && Settled() && Ready(); }, 3000));
+        // The overlay comes after the slide; the button slides in half a second later.
+        ASSERT_TRUE(app.RunUntil([this] { return Button() && !Engine::Tweens::IsTweening(Button()); }, 300));
+        app.Step(60);
+    }
+
+    static std::string ActiveScene() {
+        Engine::Scene* s = Engine::SceneManager::GetActiveScene();
+        return s ? s->name() : "";
+    }
+    static bool Settled() {
+        TuvoCore::ScreenLoader* loader = TuvoCore::ScreenLoader::instance.get();
+        return loader && !loader->IsLoadingScreen();
+    }
+    static MoreGamesManager* Catalogue() { return MoreGamesManager::instance.get(); }
+    static bool Ready() { return Catalogue() && Catalogue()->IsReady(); }
+    static TuvoCore::WindowManager* Windows() { return TuvoCore::WindowManager::instance.get(); }
+    static TuvoCore::ParentalControl* Gate() { return Windows()->parentalControl.get(); }
+    static GameObject* Button() {
+        Engine::Scene* scene = Engine::SceneManager::GetActiveScene();
+        GameObject* overlay = scene ? scene->Find(OverlayTemplates::kHomeOverlayName) : nullptr;
+        return overlay ? overlay->FindDescendant(MoreGamesButtonTemplate::kName) : nullptr;
+    }
+    static MoreGames* OpenWindow() {
+        for (const auto& child : Windows()->gameObject()->children())
+            if (child->name == "MoreGames" && !child->destroyRequested()) return child->GetComponent<MoreGames>();
+        return nullptr;
+    }
+    static Engine::Vector2 Centre(const GameObject* g) {
+        const Engine::Rect r = g->transform()->WorldRect();
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+    void TapAt(Engine::Vector2 world) {
+        app.Press(world.x, kHeight - world.y);
+        app.Step();
+        app.Release(world.x, kHeight - world.y);
+        app.Step();
+    }
+    void Tap(const GameObject* g) {
+        ASSERT_NE(g, nullptr);
+        TapAt(Centre(g));
+    }
+    // A finger pulls the list up by `pixels`, then the list comes to rest.
+    void PullUp(float pixels) {
+        const float x = kWidth / 2.f, y = kHeight * 0.8f;
+        app.Press(x, y);
+        app.Step();
+        for (int i = 1; i <= 12; ++i) {
+            app.Move(x, y - pixels * i / 12.f);
+            app.Step();
+        }
+        app.Release(x, y - pixels);
+        app.Step(180);
+    }
+    int ViewIntents() const {
+        int n = 0;
+        for (const auto& call : AndroidBridge::Calls()) n += call.name == "StartViewIntent";
+        return n;
+    }
+    static void Install(TestSupport::TempHome& home, const std::string& packageId) {
+        TestSupport::TempHome::WriteFile(home.Path(".local/share/applications/" + packageId + ".desktop"),
+                                         "[Desktop Entry]\nType=Application\nName=Game\nExec=game\n");
+    }
+
+    static constexpr int kWidth = 720;
+    static constexpr int kHeight = 1280;
+
+    TestSupport::TempHome home;
+    TestSupport::HeadlessApp app;
+    std::vector<std::vector<std::string>> launches;
+};
+
+TEST_F(MoreGamesScenario, TheHomeButtonOpensTheCatalogueAndAStorePageWaitsForTheRightAnswer) {
+    ASSERT_NO_FATAL_FAILURE(BootToHome());
+    const auto games = Catalogue()->GetActivePromoGames();
+    ASSERT_GE(games.size(), 3u);
+    // In place, showing one of the promoted games' icons instead of its own picture.
+    auto* buttonImage = Button()->GetComponent<Engine::Image>();
+    ASSERT_TRUE(buttonImage->sprite);
+    bool showsAGame = false;
+    for (const auto& game : games) showsAGame |= buttonImage->sprite->texture() == game->GetIconSprite()->texture();
+    EXPECT_TRUE(showsAGame);
+
+    Tap(Button());
+    MoreGames* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    app.Step(30);
+    ASSERT_EQ(window->_wideBanners.size(), games.size());
+    for (size_t i = 0; i < games.size(); ++i) {
+        WideBanner* banner = window->_wideBanners[i].get();
+        EXPECT_EQ(banner->gameId, games[i]->gameID);
+        EXPECT_EQ(banner->gameTitle->text, games[i]->gameTitle);
+        ASSERT_TRUE(banner->bannerImage->sprite);
+        EXPECT_EQ(banner->bannerImage->sprite->texture(), games[i]->GetBannerSprite()->texture());
+    }
+
+    WideBanner* first = window->_wideBanners[0].get();
+    Tap(first->bannerImage->gameObject());
+    app.Step(2);
+    ASSERT_TRUE(Gate()->IsShown());
+    EXPECT_EQ(ViewIntents(), 0);
+    // The back key dismisses the gate: still nothing opens, and the window stays.
+    app.Back();
+    app.Step(2);
+    EXPECT_FALSE(Gate()->IsShown());
+    EXPECT_EQ(ViewIntents(), 0);
+    ASSERT_EQ(OpenWindow(), window);
+
+    Tap(first->bannerImage->gameObject());
+    app.Step(2);
+    ASSERT_TRUE(Gate()->IsShown());
+    Tap(Gate()->answersButtons[Gate()->correctAnswerIndex]->gameObject());
+    EXPECT_FALSE(Gate()->IsShown());
+    ASSERT_EQ(ViewIntents(), 2) << "the store app first, then its web page";
+    EXPECT_EQ(AndroidBridge::Calls()[AndroidBridge::Calls().size() - 2].args[0],
+              "market://details?id=" + first->androidStoreId);
+    ASSERT_EQ(launches.size(), 1u);
+    EXPECT_EQ(launches[0], (std::vector<std::string>{
+                               "xdg-open", "https://play.google.com/store/apps/details?id=" + first->androidStoreId}));
+
+    // Back closes the window itself.
+    app.Back();
+    app.Step(2);
+    EXPECT_EQ(OpenWindow(), nullptr);
+}
+
+TEST_F(MoreGamesScenario, TheBannerOfAnInstalledGameStartsItStraightAway) {
+    Install(home, "com.tuvo.petsalon");
+    ASSERT_NO_FATAL_FAILURE(BootToHome());
+    const auto games = Catalogue()->GetActivePromoGames();
+    ASSERT_GE(games.size(), 2u);
+    ASSERT_EQ(games.back()->androidStoreId, "com.tuvo.petsalon") << "installed games go last";
+    ASSERT_TRUE(games.back()->isInstalled);
+
+    Tap(Button());
+    MoreGames* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    app.Step(30);
+    // The last banner is below the screen's edge: the finger pulls the list up.
+    PullUp(kHeight * 0.7f);
+    WideBanner* installed = window->_wideBanners.back().get();
+    const Engine::Vector2 centre = Centre(installed->bannerImage->gameObject());
+    ASSERT_GT(centre.y, 0);
+    ASSERT_LT(centre.y, kHeight);
+    launches.clear();
+    TapAt(centre);
+    app.Step(2);
+    EXPECT_FALSE(Gate()->IsShown());
+    EXPECT_EQ(ViewIntents(), 0);
+    ASSERT_EQ(launches.size(), 1u);
+    EXPECT_EQ(launches[0], (std::vector<std::string>{"gtk-launch", "com.tuvo.petsalon"}));
+}
+
+TEST_F(MoreGamesScenario, TheSecondSnapshotVisitOpensTheWindowUnlessTheCatalogueIsEmpty) {
+    ASSERT_NO_FATAL_FAILURE(BootToHome());
+    const size_t count = Catalogue()->GetActivePromoGames().size();
+    ASSERT_GT(count, 0u);
+    Engine::PlayerPrefs::SetInt("sessions played", 1);
+    Engine::SceneManager::LoadScene("Snapshot");
+    app.Step(3);
+    MoreGames* window = OpenWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->_wideBanners.size(), count);
+    app.Step(30);  // past the pop-in
+    Tap(window->gameObject()->FindDescendant("Close"));
+    app.Step(2);
+    ASSERT_EQ(OpenWindow(), nullptr);
+
+    // Nothing left to promote: the 5th visit asks for the window and none opens; the home
+    // button asks too, in vain.
+    Catalogue()->_activePromoGames.clear();
+    Engine::PlayerPrefs::SetInt("sessions played", 4);
+    Engine::SceneManager::LoadScene("Snapshot");
+    app.Step(3);
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("sessions played"), 5);
+    EXPECT_EQ(OpenWindow(), nullptr);
+    Engine::SceneManager::LoadScene("Home");
+    ASSERT_TRUE(app.RunUntil([] { return Button() != nullptr; }, 300));
+    app.Step(60);
+    Tap(Button());
+    app.Step(2);
+    EXPECT_EQ(OpenWindow(), nullptr);
+    EXPECT_FALSE(app.LogContains("No window found with name MoreGames"));
+}
+
+}  // namespace
