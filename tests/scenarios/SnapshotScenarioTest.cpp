@@ -275,6 +275,12 @@ TEST_F(SnapshotScenario, EveryVisitCountsAndPicturesOfTwoVisitsGetTwoNames) {
         ASSERT_NE(snapshot, nullptr);
         EXPECT_EQ(Engine::PlayerPrefs::GetInt(kFinishGame), visit);
         if (visit != 2) TakePicture(snapshot);  // the second visit ends without a picture
+        if (visit == 2) {
+            // The second visit brings up the more-games window over the buttons; back closes it.
+            app.Step(60);
+            app.Back();
+            app.Step(40);
+        }
         Tap(snapshot->playAginButton.get());
         WaitForIdle();
     }
