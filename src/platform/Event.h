@@ -9,6 +9,20 @@ namespace Engine {
 
 using EventToken = uint64_t;
 
+namespace detail {
+// A copy of a handler list without the entry of `token`; `found` tells whether it was there.
+template <typename List>
+std::shared_ptr<List> WithoutToken(const List& list, EventToken token, bool& found) {
+    auto next = std::make_shared<List>();
+    found = false;
+    for (const auto& e : list) {
+        if (e.token == token && !found) found = true;
+        else next->push_back(e);
+    }
+    return next;
+}
+}  // namespace detail
+
 // A multicast callback list. Raising runs the handlers present when the raise began, so a
 // handler may add or remove handlers (itself included) while it runs.
 template <typename... Args>
@@ -25,13 +39,8 @@ public:
     }
     bool Remove(EventToken token) {
         if (!list_) return false;
-        auto next = std::make_shared<List>();
         bool found = false;
-        for (const auto& e : *list_) {
-            if (e.token == token && !found) found = true;
-            else next->push_back(e);
-        }
-        list_ = std::move(next);
+        list_ = detail::WithoutToken(*list_, token, found);
         return found;
     }
     void Clear() { list_.reset(); }
@@ -69,15 +78,7 @@ public:
     }
     bool Remove(EventToken token) {
         bool found = false;
-        Update([&](const List& old) {
-            auto next = std::make_shared<List>();
-            found = false;
-            for (const auto& e : old) {
-                if (e.token == token && !found) found = true;
-                else next->push_back(e);
-            }
-            return next;
-        });
+        Update([&](const List& old) { return detail::WithoutToken(old, token, found); });
         return found;
     }
     size_t Count() const {

@@ -185,17 +185,8 @@ void World::NotifyDestroy(GameObject* g) {
     g->destroyRequested_ = true;
     std::vector<Ref<Component>> comps;
     for (const auto& c : g->components()) comps.emplace_back(c.get());
-    for (auto& ref : comps) {
-        Component* c = ref.get();
-        if (!c) continue;
-        RoutineScheduler::StopAll(c);
-        if (c->enableNotified_) {
-            c->enableNotified_ = false;
-            c->OnDisable();
-        }
-        if (c->awoken_) c->OnDestroy();
-        Unregister(c, c->updateSlot_);
-    }
+    for (auto& ref : comps)
+        if (Component* c = ref.get()) TearDown(c);
     std::vector<Ref<GameObject>> kids;
     for (const auto& k : g->children()) kids.emplace_back(k.get());
     for (auto& k : kids)
@@ -215,7 +206,7 @@ void World::DestroyImmediate(GameObject* g) {
     owned.reset();
 }
 
-void World::RemoveComponentNow(Component* c) {
+void World::TearDown(Component* c) {
     RoutineScheduler::StopAll(c);
     if (c->enableNotified_) {
         c->enableNotified_ = false;
@@ -223,6 +214,10 @@ void World::RemoveComponentNow(Component* c) {
     }
     if (c->awoken_) c->OnDestroy();
     Unregister(c, c->updateSlot_);
+}
+
+void World::RemoveComponentNow(Component* c) {
+    TearDown(c);
     auto& list = c->gameObject()->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
     if (it != list.end()) {

@@ -35,6 +35,8 @@ public:
 private:
     static void Awaken(Component* c);
     static void NotifyDestroy(GameObject* g);
+    // Stops a component's routines and delivers its last hooks before it goes away.
+    static void TearDown(Component* c);
     static void RemoveComponentNow(Component* c);
 };
 
