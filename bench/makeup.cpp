@@ -16,6 +16,7 @@
 #include "play/GamePlayManager.h"
 #include "play/MakeupItem.h"
 #include "play/ThumbnailItem.h"
+#include "BenchDisplay.h"
 #include "platform/Display.h"
 #include "platform/GameObject.h"
 #include "platform/InputFeed.h"
@@ -50,15 +51,7 @@ Vector2 Cheek() {
 }
 
 bool Open(Display& display, bool headless) {
-    if (!headless && !std::getenv("DISPLAY")) return false;
-    Runtime::Shutdown();
-    DisplayOptions o;
-    o.width = kWidth;
-    o.height = kHeight;
-    o.headless = headless;
-    o.vsync = false;
-    if (!headless && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    if (!display.Open(o)) return false;
+    if (!BenchDisplay::Open(display, kWidth, kHeight, headless)) return false;
     std::vector<SceneEntry> list = SceneBuilders::BuildList();
     list[0].build = [](Scene&) { GameObject::Create("SoundManager")->AddComponent<TuvoCore::SoundManager>(); };
     Runtime::Boot(std::move(list));
@@ -113,10 +106,7 @@ void RubFrames(benchmark::State& state, bool headless) {
             soundRunning = soundRunning && TuvoCore::SoundManager::instance->IsPlaying(0);
         }
     }
-    std::vector<double> sorted = ms;
-    std::sort(sorted.begin(), sorted.end());
-    state.counters["median_ms"] = sorted[sorted.size() / 2];
-    state.counters["worst_ms"] = sorted.back();
+    BenchDisplay::ReportFrameTimes(state, ms);
     state.counters["glitter_all_frames"] = glitter ? 1 : 0;
     state.counters["sound_all_frames"] = soundRunning ? 1 : 0;
     Runtime::Shutdown();

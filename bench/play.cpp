@@ -12,6 +12,7 @@
 #include "content/GameIdentity.h"
 #include "content/SceneBuilders.h"
 #include "platform/AppPaths.h"
+#include "BenchDisplay.h"
 #include "platform/Display.h"
 #include "platform/GameObject.h"
 #include "platform/InputFeed.h"
@@ -56,14 +57,7 @@ void Frame() {
 bool Open(Display& display, bool headless) {
     if (!headless && !std::getenv("DISPLAY")) return false;
     UseTemporaryHome();
-    Runtime::Shutdown();
-    DisplayOptions o;
-    o.width = kWidth;
-    o.height = kHeight;
-    o.headless = headless;
-    o.vsync = false;
-    if (!headless && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    if (!display.Open(o)) return false;
+    if (!BenchDisplay::Open(display, kWidth, kHeight, headless)) return false;
     Runtime::Boot(BuildList());
     Frame();
     SceneManager::LoadScene("Play");
@@ -111,9 +105,7 @@ void PlayFrameWhileDragging(benchmark::State& state, bool headless) {
         state.counters["overall_scale"] = m->screen->transform()->localScale.x * m->character->transform()->localScale.x;
         InputFeed::Release(at.x, at.y);
         for (int i = 0; i < 40; ++i) Frame();
-        std::sort(ms.begin(), ms.end());
-        state.counters["median_ms"] = ms[ms.size() / 2];
-        state.counters["worst_ms"] = ms.back();
+        BenchDisplay::ReportFrameTimes(state, ms);
     }
     state.SetLabel(display.rendererName());
     Runtime::Shutdown();

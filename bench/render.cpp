@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Canvas.h"
+#include "BenchDisplay.h"
 #include "platform/Display.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -103,15 +104,7 @@ std::vector<RawCopy> RawCopies(SDL_Renderer* r) {
 }
 
 bool Open(Display& display, bool headless) {
-    if (!headless && !std::getenv("DISPLAY")) return false;
-    Runtime::Shutdown();
-    DisplayOptions o;
-    o.width = kWidth;
-    o.height = kHeight;
-    o.headless = headless;
-    o.vsync = false;
-    if (!headless && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    if (!display.Open(o)) return false;
+    if (!BenchDisplay::Open(display, kWidth, kHeight, headless)) return false;
     Runtime::Boot({{"Bench", Build}});
     Runtime::Step();  // canvases fit the screen, texts render
     return headless || display.accelerated();
