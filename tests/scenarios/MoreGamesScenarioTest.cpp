@@ -16,6 +16,7 @@
 #include "platform/Tween.h"
 #include "server/MoreGames.h"
 #include "server/MoreGamesManager.h"
+#include "support/GameScenario.h"
 #include "support/HeadlessApp.h"
 #include "support/TempHome.h"
 #include "windows/ParentalControl.h"
@@ -38,21 +39,7 @@ protected:
         Engine::PlayerPrefs::Reload();
         Engine::PlayerPrefs::DeleteAll();
         AndroidBridge::ClearCalls();
-        Engine::AndroidSystemRunner runner;
-        runner.capture = [](const std::vector<std::string>& argv) {
-            Engine::ProcessOutput out;
-            out.started = true;
-            out.exitCode = 0;
-            if (argv.size() == 4 && argv[0] == "xdg-mime" && argv[3] == "x-scheme-handler/https")
-                out.output = "browser.desktop\n";
-            return out;
-        };
-        runner.launch = [this](const std::vector<std::string>& argv, std::string*) {
-            launches.push_back(argv);
-            return true;
-        };
-        runner.isOnPath = [](const std::string& program) { return program == "gtk-launch"; };
-        AndroidBridge::SetRunnerForTesting(runner);
+        AndroidBridge::SetRunnerForTesting(GameScenario::BrowserOnlyDesktop(&launches));
         SceneBuilders::RegisterScenes();
     }
     void TearDown() override {

@@ -22,6 +22,7 @@
 #include "platform/SystemDialog.h"
 #include "platform/Text.h"
 #include "play/GamePlayManager.h"
+#include "support/GameScenario.h"
 #include "support/HeadlessApp.h"
 #include "support/TempHome.h"
 #include "windows/ParentalControl.h"
@@ -65,13 +66,7 @@ protected:
     }
 
     void BootInto(const std::string& scene) {
-        SceneBuilders::RegisterScenes();
-        ASSERT_TRUE(app.Boot(SceneBuilders::BuildList(), 1080, 1920));
-        ASSERT_TRUE(app.RunUntil([] { return TuvoCore::WindowManager::instance.get() != nullptr; }, 10));
-        app.Step();
-        Engine::SceneManager::LoadScene(scene);
-        app.Step(3);
-        ASSERT_EQ(Engine::SceneManager::GetActiveScene()->name(), scene);
+        ASSERT_TRUE(GameScenario::BootInto(app, scene));
     }
 
     TuvoCore::WindowManager* windows() const { return TuvoCore::WindowManager::instance.get(); }

@@ -19,6 +19,7 @@
 #include "play/Categories.h"
 #include "play/GamePlayManager.h"
 #include "play/ThumbnailItem.h"
+#include "support/GameScenario.h"
 #include "support/HeadlessApp.h"
 #include "support/TempHome.h"
 #include "windows/WindowManager.h"
@@ -43,13 +44,7 @@ protected:
     }
 
     void OpenScene(const std::string& scene) {
-        SceneBuilders::RegisterScenes();
-        ASSERT_TRUE(app.Boot(SceneBuilders::BuildList(), 1080, 1920));
-        ASSERT_TRUE(app.RunUntil([] { return TuvoCore::WindowManager::instance.get() != nullptr; }, 10));
-        app.Step();
-        Engine::SceneManager::LoadScene(scene);
-        app.Step(3);
-        ASSERT_EQ(Engine::SceneManager::GetActiveScene()->name(), scene);
+        ASSERT_TRUE(GameScenario::BootInto(app, scene));
     }
     void OpenPlay() {
         OpenScene("Play");

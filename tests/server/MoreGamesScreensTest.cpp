@@ -20,6 +20,7 @@
 #include "server/MoreGamesButton.h"
 #include "server/MoreGamesManager.h"
 #include "server/ServerFixture.h"
+#include "support/GameScenario.h"
 #include "windows/ParentalControl.h"
 #include "windows/Window.h"
 #include "windows/WindowManager.h"
@@ -89,21 +90,7 @@ protected:
         TuvoCore::Window::ClearOpenRules();
         Engine::Screen::SetSize(720, 1280);
         AndroidBridge::ClearCalls();
-        Engine::AndroidSystemRunner runner;
-        runner.capture = [this](const std::vector<std::string>& argv) {
-            Engine::ProcessOutput out;
-            out.started = true;
-            out.exitCode = 0;
-            if (argv.size() == 4 && argv[0] == "xdg-mime" && argv[3] == "x-scheme-handler/https")
-                out.output = "browser.desktop\n";
-            return out;
-        };
-        runner.launch = [this](const std::vector<std::string>& argv, std::string*) {
-            launches.push_back(argv);
-            return true;
-        };
-        runner.isOnPath = [](const std::string& program) { return program == "gtk-launch"; };
-        AndroidBridge::SetRunnerForTesting(runner);
+        AndroidBridge::SetRunnerForTesting(GameScenario::BrowserOnlyDesktop(&launches));
         soundToken_ = TuvoCore::SoundManager::playCalled().Add(
             [this](const std::string& clip, float, float, int32_t, bool) { sounds.push_back(clip); });
     }
