@@ -114,6 +114,14 @@ void Panels(Output& out) {
     Svg white(0, 0, 8, 8);
     white.Shape(Path::RoundRect(0, 0, 8, 8, 0), kWhite, Flat());
     out.Sprite(Ui::kWhite, white);
+    // Slider and switch parts, white so the layout tints them.
+    Svg track(0, 0, 200, 40);
+    track.Shape(Path::RoundRect(0, 0, 200, 40, 20), kWhite, Flat());
+    out.Sprite(Ui::kControlTrack, track);
+    Svg knob(0, 0, 80, 80);
+    knob.Circle(40, 42, 36, Rgb(0xb0a0c8), Flat());
+    knob.Circle(40, 39, 36, kWhite, Flat());
+    out.Sprite(Ui::kControlKnob, knob);
     Svg flash(0, 0, 16, 16);
     flash.Shape(Path::RoundRect(0, 0, 16, 16, 0), kWhite, Flat());
     out.Sprite(Ui::kFlash, flash);
