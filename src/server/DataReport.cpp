@@ -12,6 +12,17 @@
 
 namespace TuvoCore {
 
+namespace {
+// A file read stays on the device: its folder and name say enough.
+std::string ShortFilePath(const std::string& path) {
+    const size_t last = path.rfind('/');
+    const size_t before = last == std::string::npos || last == 0 ? std::string::npos : path.rfind('/', last - 1);
+    return before == std::string::npos ? path : "..." + path.substr(before);
+}
+
+}  // namespace
+
+
 DataReport::Kept DataReport::FileAt(const std::string& path) {
     Kept kept;
     if (path.empty()) return kept;
@@ -70,7 +81,7 @@ std::string DataReport::FormatRunTime(double seconds) {
 }
 
 std::string DataReport::FormatRequest(const Engine::WebRequestRecord& record) {
-    const std::string where = record.host.empty() ? record.scheme + "://" + record.path : record.host + record.path;
+    const std::string where = record.host.empty() ? record.scheme + ": " + ShortFilePath(record.path) : record.host + record.path;
     const std::string outcome = record.finished ? record.outcome : "...";
     return FormatRunTime(record.startedAt) + "  " + where + "  (" + outcome + ")";
 }

@@ -1,5 +1,8 @@
 #include "server/DataReportWindow.h"
 
+#include <iterator>
+#include <string_view>
+
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizedText.h"
 #include "platform/GameObject.h"
@@ -13,12 +16,14 @@ std::string Sentence(const std::string& key) {
     return manager ? manager->GetLocalizedSentence(key).sentence : key;
 }
 
-// The sentence of `key` with "{0}", "{1}" ... replaced by the values in order.
+// The sentence of `key` with "{0}" and "{1}" replaced by the values in order.
 std::string Filled(const std::string& key, std::initializer_list<std::string> values) {
+    static const char* const kSlots[] = {"{0}", "{1}"};
     std::string text = Sentence(key);
-    int slot = 0;
+    size_t slot = 0;
     for (const std::string& value : values) {
-        const std::string mark = "{" + std::to_string(slot++) + "}";
+        if (slot >= std::size(kSlots)) break;
+        const std::string_view mark = kSlots[slot++];
         for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
             text.replace(at, mark.size(), value);
     }

@@ -10,6 +10,7 @@
 #include "content/GameIdentity.h"
 #include "content/MoreGamesButtonTemplate.h"
 #include "content/OverlayTemplates.h"
+#include "localization/LocalizationManager.h"
 #include "platform/AndroidBridge.h"
 #include "platform/AppPaths.h"
 #include "platform/AudioSystem.h"
@@ -205,6 +206,36 @@ TEST_F(ParentsSettingsScenario, OtherGamesOffRemovesTheButtonAtOnceAndFetchesNot
     app->Step(120);
     EXPECT_EQ(MoreGamesButton(), nullptr);
     EXPECT_EQ(Engine::WebRequestLog::TotalStarted(), 0u);
+}
+
+TEST_F(ParentsSettingsScenario, RightToLeftMirrorsTheRowsTheSlidersAndTheSwitches) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    auto* localization = TuvoCore::LocalizationManager::instance.get();
+    for (const auto& [country, languages] : localization->GetSupportedCountries())
+        for (const auto& language : languages.supportedLanguages)
+            if (language.isRTL && !localization->currentLanguage.isRTL) localization->SetLanguage(country, language);
+    ASSERT_TRUE(localization->currentLanguage.isRTL);
+    Engine::SceneManager::LoadScene("Home");
+    app->Step(60);
+    TuvoCore::ParentsSettingsWindow* settings = OpenSettings();
+    ASSERT_NE(settings, nullptr);
+    for (const char* row : {"Music", "OtherGames"}) {
+        GameObject* object = settings->gameObject()->FindDescendant(row);
+        ASSERT_NE(object, nullptr) << row;
+        const float caption = object->FindDescendant("Caption")->transform()->WorldRect().center().x;
+        const float control = object->FindDescendant("Control")->transform()->WorldRect().center().x;
+        EXPECT_GT(caption, control) << row << ": the caption reads first, from the right";
+    }
+    // Full volume fills from the right; a tap near the left edge turns it almost down.
+    Engine::Slider* music = settings->musicSlider.get();
+    Press(OnTrack(music, 0.1f));
+    app->Step();
+    Release(OnTrack(music, 0.1f));
+    app->Step();
+    EXPECT_NEAR(music->value(), 0.9f, 0.01f);
+    const Engine::Rect knob = settings->otherGamesToggle->knob->WorldRect();
+    const Engine::Rect track = settings->otherGamesToggle->transform()->WorldRect();
+    EXPECT_NEAR(knob.x, track.x, 1.f) << "switched on, the knob sits at the left end";
 }
 
 // The second visit to the photo frame opens the catalogue by itself, unless switched off.

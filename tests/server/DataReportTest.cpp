@@ -167,3 +167,15 @@ TEST(DataReportFormat, SizesAndRunTimesReadPlainly) {
     EXPECT_EQ(DataReport::FormatRunTime(7.9), "0:07");
     EXPECT_EQ(DataReport::FormatRunTime(765), "12:45");
 }
+
+TEST(DataReportFormat, AFileReadShowsItsFolderAndNameAndAWebRequestItsHostAndPath) {
+    WebRequestRecord file;
+    WebRequestLog::SplitUrl("file:///opt/game/assets/ContentServer/icons/pet.png", file);
+    file.startedAt = 65;
+    file.finished = true;
+    file.outcome = "ok";
+    EXPECT_EQ(DataReport::FormatRequest(file), "1:05  file: .../icons/pet.png  (ok)");
+    WebRequestRecord web;
+    WebRequestLog::SplitUrl("https://cdn.example.com/p.json?id=1", web);
+    EXPECT_EQ(DataReport::FormatRequest(web), "0:00  cdn.example.com/p.json  (...)");
+}
