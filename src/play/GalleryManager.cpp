@@ -28,12 +28,13 @@ Engine::SpritePtr SpriteOf(Engine::Bitmap bitmap, const std::string& name) {
 
 void GalleryManager::Awake() {
     Instance = this;
+    previousBackAction_ = TuvoCore::WindowManager::OnBackButtonAction;
     TuvoCore::WindowManager::OnBackButtonAction = [self = Engine::MakeRef(this)] { return self && self->OnBack(); };
 }
 
 void GalleryManager::OnDestroy() {
     if (Instance.get() == this) Instance.reset();
-    TuvoCore::WindowManager::OnBackButtonAction = nullptr;
+    TuvoCore::WindowManager::OnBackButtonAction = std::move(previousBackAction_);
 }
 
 void GalleryManager::Start() {

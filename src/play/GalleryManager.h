@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -74,6 +75,7 @@ private:
     Engine::SpritePtr bigSprite_;
     std::string bigPath_;
     GalleryDecoder decoder_;
+    std::function<bool()> previousBackAction_;
     float cellSize_ = 0;
     int current_ = -1;
 };
