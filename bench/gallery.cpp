@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -74,7 +75,7 @@ double Frame() {
 
 bool OnScreenShown() {
     GalleryManager* g = GalleryManager::Instance.get();
-    if (!g) return false;
+    if (!g || g->VisibleCells().empty()) return false;
     for (const auto& [cell, index] : g->VisibleCells())
         if (!g->HasThumbnail(g->pictures()[index].path)) return false;
     return true;
@@ -97,6 +98,11 @@ void GalleryScroll(benchmark::State& state, bool headless) {
         while (!OnScreenShown() && ++guard < 2000) Frame();
         state.counters["open_ms"] = Since(start);
         state.counters["first_frame_ms"] = firstFrame;
+        // The same screen standing still: what drawing it costs without any scrolling.
+        std::vector<double> still;
+        for (int i = 0; i < 60; ++i) still.push_back(Frame());
+        std::sort(still.begin(), still.end());
+        state.counters["still_median_ms"] = still[still.size() / 2];
 
         // A finger pulls the grid up in long strokes, then back down, 900 frames in all.
         std::vector<double> ms;
@@ -116,7 +122,7 @@ void GalleryScroll(benchmark::State& state, bool headless) {
         BenchDisplay::ReportFrameTimes(state, ms);
         state.counters["frames"] = double(ms.size());
         if (GalleryManager* g = GalleryManager::Instance.get())
-            state.counters["scroll_rows"] = g->scroll->content->anchoredPosition.y;
+            state.counters["thumbnails_on_screen"] = double(g->VisibleCells().size());
     }
     state.SetLabel(display.rendererName());
     Runtime::Shutdown();

@@ -18,6 +18,7 @@ namespace {
 // Thumbnails kept beyond those on screen, so scrolling back shows them at once.
 constexpr size_t kKeptThumbnails = 240;
 constexpr int kMaxThumbnailPixels = 512;
+constexpr int kTexturesPerFrame = 2;
 // Gallery (after Snapshot) back to Home.
 constexpr int kHomeOffset = -4;
 
@@ -128,9 +129,13 @@ void GalleryManager::Update() {
     ApplyResults();
 }
 
+// Finished pictures become textures a few a frame, so a batch landing at once costs no frame.
 void GalleryManager::ApplyResults() {
+    for (GalleryDecoder::Result& result : decoder_.Poll()) finished_.push_back(std::move(result));
     bool changed = false;
-    for (GalleryDecoder::Result& result : decoder_.Poll()) {
+    for (int made = 0; made < kTexturesPerFrame && !finished_.empty(); ++made) {
+        GalleryDecoder::Result result = std::move(finished_.front());
+        finished_.pop_front();
         const std::string& path = result.request.path;
         if (result.bitmap.empty()) {
             Skip(path, result.error);

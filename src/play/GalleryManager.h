@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -37,6 +38,8 @@ public:
     std::vector<std::pair<Engine::GameObject*, int>> VisibleCells() const;
     bool HasThumbnail(const std::string& path) const { return thumbnails_.count(path) > 0; }
     const GalleryDecoder& decoder() const { return decoder_; }
+    // Nothing is being decoded or waiting to be shown.
+    bool Settled() const { return decoder_.Idle() && finished_.empty(); }
 
     void Open(int index);
     void Step(int direction);  // +1 the next (older) picture, -1 the previous
@@ -75,6 +78,7 @@ private:
     Engine::SpritePtr bigSprite_;
     std::string bigPath_;
     GalleryDecoder decoder_;
+    std::deque<GalleryDecoder::Result> finished_;
     std::function<bool()> previousBackAction_;
     float cellSize_ = 0;
     int current_ = -1;

@@ -63,7 +63,7 @@ protected:
     static TuvoCore::ParentalControl* Gate() { return TuvoCore::WindowManager::instance->parentalControl.get(); }
     static std::string Scene() { return Engine::SceneManager::GetActiveScene()->name(); }
     bool Decoded() {
-        return app.RunUntil([] { return Gallery() && Gallery()->decoder().Idle(); }, 600);
+        return app.RunUntil([] { return Gallery() && Gallery()->Settled(); }, 600);
     }
     void Tap(const GameObject* target) {
         ASSERT_NE(target, nullptr);
