@@ -34,7 +34,9 @@ namespace {
 constexpr int kWidth = 1080, kHeight = 1920, kPictures = 1000;
 
 using Clock = std::chrono::steady_clock;
-double Since(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+double Since(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
 
 // A fresh home whose album holds kPictures copies of one 1080 x 1920 picture.
 void MakeAlbum() {

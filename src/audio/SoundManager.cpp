@@ -6,8 +6,8 @@
 #include "core/PersistentService.h"
 #include "core/Utils.h"
 #include "platform/GameObject.h"
-#include "platform/Resources.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
 
 namespace TuvoCore {
 
@@ -30,7 +30,8 @@ void SoundManager::Awake() {
     }
     audioSources[0] = own;
     SetEffectsVolume(ParentsSettings::EffectsVolume());
-    effectsVolumeToken_ = ParentsSettings::effectsVolumeChanged().Add([this](float volume) { SetEffectsVolume(volume); });
+    effectsVolumeToken_ =
+        ParentsSettings::effectsVolumeChanged().Add([this](float volume) { SetEffectsVolume(volume); });
 }
 
 void SoundManager::OnDestroy() {

@@ -25,8 +25,8 @@ constexpr float kTopBar = 260;
 constexpr int kPlayOffset = -3;
 
 template <typename F>
-Engine::Button* Button(const std::string& name, GameObject* parent, const char* sprite, Vector2 anchor, Vector2 position,
-                       float size, GalleryManager* manager, F action) {
+Engine::Button* Button(const std::string& name, GameObject* parent, const char* sprite, Vector2 anchor,
+                       Vector2 position, float size, GalleryManager* manager, F action) {
     Engine::Button* button = SceneParts::MakeButton(name, parent, sprite, anchor, position, {size, size});
     button->onClick.Add([ref = Engine::MakeRef(manager), action] {
         if (GalleryManager* m = ref.get()) action(*m);
@@ -57,7 +57,8 @@ GameObject* EmptyView(GameObject* panel) {
     SceneParts::MakeImage("camera", empty, ArtCatalog::Ui::kCameraButton, kCentre, {0, 200}, {420, 420})
         ->raycastTarget = false;
     SceneParts::MakeImage("arrow", empty, ArtCatalog::Ui::kBackButton, kCentre, {0, -80}, {140, 140})
-        ->transform()->localEulerAngles = {0, 0, 90};
+        ->transform()
+        ->localEulerAngles = {0, 0, 90};
     Engine::Button* play =
         SceneParts::MakeButton("play", empty, ArtCatalog::Ui::kPlayButton, kCentre, {0, -300}, {260, 260});
     play->onClick.Add([] { SceneMoves::SlideBy(kPlayOffset); });
@@ -106,9 +107,13 @@ void BigView(GameObject* panel, GalleryManager* manager) {
     manager->bigImage = image;
     const float side = rtl ? -1.f : 1.f;
     Button("Previous", big, ArtCatalog::Ui::kBackButton, {rtl ? 1.f : 0.f, 0}, {side * 170, 150}, kButtonSize, manager,
-           [](GalleryManager& m) { m.Step(-1); })->transform()->localScale = {side, 1, 1};
+           [](GalleryManager& m) { m.Step(-1); })
+        ->transform()
+        ->localScale = {side, 1, 1};
     Button("Next", big, ArtCatalog::Ui::kBackButton, {rtl ? 0.f : 1.f, 0}, {-side * 170, 150}, kButtonSize, manager,
-           [](GalleryManager& m) { m.Step(+1); })->transform()->localScale = {-side, 1, 1};
+           [](GalleryManager& m) { m.Step(+1); })
+        ->transform()
+        ->localScale = {-side, 1, 1};
     Button("Delete", big, ArtCatalog::Ui::kDeleteButton, {0.5f, 0}, {0, 150}, 170, manager,
            [](GalleryManager& m) { m.AskDelete(); });
     Button("Close", big, ArtCatalog::Ui::kCloseButton, {rtl ? 0.f : 1.f, 1}, {-side * 150, -150}, 170, manager,

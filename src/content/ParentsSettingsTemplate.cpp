@@ -73,8 +73,8 @@ GameObject* Row(GameObject* content, const char* name, const char* captionKey, f
                                               {captionWidth, kRowHeight - 20});
     caption->alignment = Engine::TextAnchor::MiddleLeft;
     PopupParts::Localize(caption, captionKey);
-    controlArea = PopupParts::Node("Control", row, kCentre, {width / 2 - controlWidth / 2, 0},
-                                   {controlWidth, kControlHeight});
+    controlArea =
+        PopupParts::Node("Control", row, kCentre, {width / 2 - controlWidth / 2, 0}, {controlWidth, kControlHeight});
     row->AddComponent<TuvoCore::FlipLayout>();
     return row;
 }

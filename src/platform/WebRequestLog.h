@@ -15,7 +15,7 @@ struct WebRequestRecord {
     std::string path;      // without the query, which can be long and says nothing to a reader
     bool image = false;
     bool finished = false;
-    std::string outcome;   // "200", an error text, or "cancelled"; empty while running
+    std::string outcome;  // "200", an error text, or "cancelled"; empty while running
 };
 
 // The record of every request the web layer started in this run, in start order, kept so a

@@ -17,9 +17,7 @@ GalleryDecoder::GalleryDecoder() : worker_(std::make_unique<Engine::WorkerThread
 
 GalleryDecoder::~GalleryDecoder() { worker_->Join(); }
 
-bool GalleryDecoder::Same(const Request& a, const Request& b) {
-    return a.path == b.path && a.thumbnail == b.thumbnail;
-}
+bool GalleryDecoder::Same(const Request& a, const Request& b) { return a.path == b.path && a.thumbnail == b.thumbnail; }
 
 bool GalleryDecoder::Known(const Request& request) const {
     auto same = [&](const Request& r) { return Same(r, request); };

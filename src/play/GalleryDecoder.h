@@ -17,7 +17,7 @@ public:
     struct Request {
         std::string path;
         bool thumbnail = true;
-        int width = 0;   // the thumbnail's side, or the big picture's largest size
+        int width = 0;  // the thumbnail's side, or the big picture's largest size
         int height = 0;
     };
     struct Result {

@@ -72,7 +72,8 @@ void GalleryManager::MakeCells(int count) {
         Cell cell{object, image, -1};
         const size_t slot = cells_.size();
         button->onClick.Add([self = Engine::MakeRef(this), slot] {
-            if (self && slot < self->cells_.size() && self->cells_[slot].index >= 0) self->Open(self->cells_[slot].index);
+            if (self && slot < self->cells_.size() && self->cells_[slot].index >= 0)
+                self->Open(self->cells_[slot].index);
         });
         cells_.push_back(cell);
     }
@@ -114,7 +115,8 @@ void GalleryManager::PlaceCells() {
         wanted.insert(path);
     }
     const std::string big = bigPath_;
-    decoder_.Forget([&](const GalleryDecoder::Request& r) { return r.thumbnail ? wanted.count(r.path) > 0 : r.path == big; });
+    decoder_.Forget(
+        [&](const GalleryDecoder::Request& r) { return r.thumbnail ? wanted.count(r.path) > 0 : r.path == big; });
 }
 
 std::vector<std::pair<Engine::GameObject*, int>> GalleryManager::VisibleCells() const {
@@ -163,8 +165,10 @@ void GalleryManager::Skip(const std::string& path, const std::string& why) {
     thumbnails_.erase(path);
     if (current_ >= 0) {
         if (index < current_ || current_ >= static_cast<int>(pictures_.size())) --current_;
-        if (pictures_.empty()) CloseBig();
-        else if (path == bigPath_) ShowBig();
+        if (pictures_.empty())
+            CloseBig();
+        else if (path == bigPath_)
+            ShowBig();
     }
     Layout();
 }
@@ -226,7 +230,8 @@ void GalleryManager::ConfirmDelete() {
     if (!GalleryAlbum::Delete(picture)) return;
     pictures_.erase(pictures_.begin() + current_);
     thumbnails_.erase(picture.path);
-    if (pictures_.empty()) CloseBig();
+    if (pictures_.empty())
+        CloseBig();
     else {
         current_ = std::min(current_, static_cast<int>(pictures_.size()) - 1);
         ShowBig();

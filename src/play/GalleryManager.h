@@ -44,7 +44,7 @@ public:
     void Open(int index);
     void Step(int direction);  // +1 the next (older) picture, -1 the previous
     void CloseBig();
-    void AskDelete();         // the gate first, then the confirmation
+    void AskDelete();  // the gate first, then the confirmation
     void ConfirmDelete();
     void CancelDelete();
     void GoHome();

@@ -22,7 +22,6 @@ std::string ShortFilePath(const std::string& path) {
 
 }  // namespace
 
-
 DataReport::Kept DataReport::FileAt(const std::string& path) {
     Kept kept;
     if (path.empty()) return kept;
@@ -81,7 +80,8 @@ std::string DataReport::FormatRunTime(double seconds) {
 }
 
 std::string DataReport::FormatRequest(const Engine::WebRequestRecord& record) {
-    const std::string where = record.host.empty() ? record.scheme + ": " + ShortFilePath(record.path) : record.host + record.path;
+    const std::string where =
+        record.host.empty() ? record.scheme + ": " + ShortFilePath(record.path) : record.host + record.path;
     const std::string outcome = record.finished ? record.outcome : "...";
     return FormatRunTime(record.startedAt) + "  " + where + "  (" + outcome + ")";
 }

@@ -49,8 +49,9 @@ std::string DataReportWindow::Compose(const DataReport& report) {
     page += Sentence("data_report_sent_note") + "\n\n";
     page += Sentence("data_report_kept") + "\n";
     page += KeptLine("data_report_preferences", report.preferences) + "\n";
-    page += Filled("data_report_images", {std::to_string(report.cachedImages),
-                                          DataReport::FormatBytes(report.cachedImagesBytes)}) + "\n";
+    page += Filled("data_report_images",
+                   {std::to_string(report.cachedImages), DataReport::FormatBytes(report.cachedImagesBytes)}) +
+            "\n";
     page += KeptLine("data_report_looks", report.looks) + "\n";
     page += Filled("data_report_pictures", {std::to_string(report.pictures)}) + "\n";
     return page;
@@ -61,8 +62,10 @@ void DataReportWindow::Refresh() {
     const std::string page = Compose(DataReport::Gather());
     const LocalizationManager* manager = LocalizationManager::instance.get();
     auto* localized = text->gameObject()->GetComponent<LocalizedText>();
-    if (localized && manager) localized->ChangeText(page, manager->currentLanguage.fontType);
-    else text->text = page;
+    if (localized && manager)
+        localized->ChangeText(page, manager->currentLanguage.fontType);
+    else
+        text->text = page;
 }
 
 }  // namespace TuvoCore

@@ -53,7 +53,8 @@ void ParseOffTheMainThread(ParseJob& job) {
 
 void MoreGamesManager::Awake() {
     if (!PersistentService::Claim(instance, this)) return;
-    showOtherGamesToken_ = ParentsSettings::showOtherGamesChanged().Add([this](bool show) { OtherGamesSwitched(show); });
+    showOtherGamesToken_ =
+        ParentsSettings::showOtherGamesChanged().Add([this](bool show) { OtherGamesSwitched(show); });
 }
 
 void MoreGamesManager::OnDestroy() {

@@ -44,7 +44,8 @@ void ParentsSettingsWindow::BindListeners() {
 }
 
 void ParentsSettingsWindow::OpenDataReport() {
-    if (WindowManager* windows = WindowManager::instance.get()) windows->OpenWindow(Constants::WindowsNames::DataReport);
+    if (WindowManager* windows = WindowManager::instance.get())
+        windows->OpenWindow(Constants::WindowsNames::DataReport);
 }
 
 }  // namespace TuvoCore

@@ -335,7 +335,8 @@ TEST_F(SoundManagerTest, TheEffectsVolumeScalesEveryChannelAtOnceAndChannelsMade
     EXPECT_NEAR(AudioSystem::Voices(sound->Channel(2))[0].level, 0.5f, 1.f / 128);
     sound->Play("long", 1, 1, 7, true);
     EXPECT_NEAR(AudioSystem::Voices(sound->Channel(7))[0].level, 0.5f, 1.f / 128);
-    EXPECT_FALSE(PlayerPrefs::HasKey(TuvoCore::Constants::PreferenceKeys::EFFECTS_VOLUME)) << "a preview stores nothing";
+    EXPECT_FALSE(PlayerPrefs::HasKey(TuvoCore::Constants::PreferenceKeys::EFFECTS_VOLUME))
+        << "a preview stores nothing";
 }
 
 TEST_F(SoundManagerTest, AStoredEffectsVolumeIsTakenAtCreationAndABadOneReadsAsItsNearestEnd) {

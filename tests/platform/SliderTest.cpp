@@ -139,8 +139,10 @@ TEST_F(SliderTest, ASwitchFlipsOnATapAndPutsItsKnobAtTheReadingEnd) {
         EXPECT_EQ(states, std::vector<bool>{true});
         const Rect k = knob->WorldRect();
         // On: at the right end, or at the left end when mirrored.
-        if (mirrored) EXPECT_NEAR(k.x, 400, 0.5f);
-        else EXPECT_NEAR(k.x + k.width, 600, 0.5f);
+        if (mirrored)
+            EXPECT_NEAR(k.x, 400, 0.5f);
+        else
+            EXPECT_NEAR(k.x + k.width, 600, 0.5f);
         EXPECT_EQ(track->color, toggle->onColor);
     }
 }

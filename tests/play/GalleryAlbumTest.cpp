@@ -21,9 +21,15 @@ struct NameCase {
     int64_t ticks;
 };
 const NameCase kNames[] = {
-    {"638000000000000123.png", true, 638000000000000123}, {"7.png", true, 7},
-    {"holiday.png", false, 0}, {"123.jpg", false, 0}, {".png", false, 0}, {"12a.png", false, 0},
-    {"1234567890123456789012.png", false, 0}, {"../1.png", false, 0}, {"-5.png", false, 0},
+    {"638000000000000123.png", true, 638000000000000123},
+    {"7.png", true, 7},
+    {"holiday.png", false, 0},
+    {"123.jpg", false, 0},
+    {".png", false, 0},
+    {"12a.png", false, 0},
+    {"1234567890123456789012.png", false, 0},
+    {"../1.png", false, 0},
+    {"-5.png", false, 0},
 };
 
 std::string PngOf(int width, int height) {

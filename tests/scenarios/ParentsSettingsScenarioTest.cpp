@@ -72,8 +72,10 @@ protected:
     }
     static GameObject* InScene(const std::string& name) {
         for (GameObject* root : Engine::SceneManager::GetActiveScene()->GetRootGameObjects())
-            if (root->name == name && !root->destroyRequested()) return root;
-            else if (GameObject* found = root->FindDescendant(name); found && !found->destroyRequested()) return found;
+            if (root->name == name && !root->destroyRequested())
+                return root;
+            else if (GameObject* found = root->FindDescendant(name); found && !found->destroyRequested())
+                return found;
         return nullptr;
     }
 
@@ -189,7 +191,8 @@ TEST_F(ParentsSettingsScenario, TheTapSwitchStoresItsKeyAndShowsItAgain) {
 
 TEST_F(ParentsSettingsScenario, OtherGamesOffRemovesTheButtonAtOnceAndFetchesNothingNextTime) {
     ASSERT_NO_FATAL_FAILURE(Start());
-    ASSERT_TRUE(app->RunUntil([] { return MoreGamesButton() && TuvoCore::MoreGamesManager::instance->IsReady(); }, 600));
+    ASSERT_TRUE(
+        app->RunUntil([] { return MoreGamesButton() && TuvoCore::MoreGamesManager::instance->IsReady(); }, 600));
     EXPECT_GT(Engine::WebRequestLog::TotalStarted(), 0u) << "switched on, the catalogue is fetched";
 
     TuvoCore::ParentsSettingsWindow* settings = OpenSettings();
@@ -250,8 +253,10 @@ TEST_P(OtherGamesPopup, TheSecondVisitOpensTheCatalogueOnlyWhenSwitchedOn) {
     Engine::PlayerPrefs::SetInt(SnapshotManager::SESSIONS_PLAYED_KEY, 1);
     Engine::PlayerPrefs::Save();
     ASSERT_NO_FATAL_FAILURE(Start());
-    if (GetParam().show) ASSERT_TRUE(app->RunUntil([] { return TuvoCore::MoreGamesManager::instance->IsReady(); }, 600));
-    else app->Step(30);
+    if (GetParam().show)
+        ASSERT_TRUE(app->RunUntil([] { return TuvoCore::MoreGamesManager::instance->IsReady(); }, 600));
+    else
+        app->Step(30);
     Engine::SceneManager::LoadScene("Snapshot");
     app->Step(60);
     EXPECT_EQ(OpenWindow("MoreGames") != nullptr, GetParam().opens);

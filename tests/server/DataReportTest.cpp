@@ -28,7 +28,9 @@ protected:
         WebRequestLog::Clear();
     }
     // Runs frames until every started request has called back.
-    static bool Settle() { return StepUntil([] { return Engine::WebRequests::ActiveCount() == 0; }); }
+    static bool Settle() {
+        return StepUntil([] { return Engine::WebRequests::ActiveCount() == 0; });
+    }
     static std::vector<std::string> DataFolderFiles() {
         std::vector<std::string> files;
         std::error_code ec;
