@@ -84,7 +84,7 @@ GameObject* BuildCube(GameObject* parent) {
     countText->alignment = Engine::TextAnchor::MiddleCenter;
     countText->color = kTitleInk;
     countText->raycastTarget = false;
-    count->AddComponent<TuvoCore::LocalizedText>();
+    count->AddComponent<TuvoCore::LocalizedText>()->forceRTLInRTLLanguage = true;
     count->SetActive(false);
     cube->flag = flag->gameObject();
     cube->text = name->gameObject();
@@ -107,7 +107,9 @@ GameObject* AddTitle(GameObject* panel, const ChooserLayout& layout) {
     text->alignment = Engine::TextAnchor::MiddleCenter;
     text->color = kTitleInk;
     text->raycastTarget = false;
-    title->AddComponent<TuvoCore::LocalizedText>()->key = "languages_title";
+    auto* localized = title->AddComponent<TuvoCore::LocalizedText>();
+    localized->key = "languages_title";
+    localized->forceRTLInRTLLanguage = true;
     return title;
 }
 

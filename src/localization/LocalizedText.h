@@ -22,6 +22,9 @@ public:
     bool ignoreRTL = false;
     std::string key;
     RTLUtils::RTLData rtlData;
+    // In a right-to-left language the text is anchored right to left whatever its first
+    // letter: a Hebrew sentence may well start with a Latin name.
+    bool forceRTLInRTLLanguage = false;
 
     Engine::Ref<Engine::Text> text;
     Engine::FontStyle defaultFontStyle = Engine::FontStyle::Normal;

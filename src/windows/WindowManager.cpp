@@ -15,6 +15,7 @@
 #include "platform/SceneManager.h"
 #include "platform/Screen.h"
 #include "windows/AndroidDialog.h"
+#include "windows/ExitDialog.h"
 #include "windows/ParentalControl.h"
 #include "windows/TuvoNotification.h"
 #include "windows/Window.h"
@@ -123,6 +124,9 @@ void WindowManager::ShowAndroidDialog() {
 }
 
 Engine::Component* WindowManager::GetActiveWindow() {
+    // The exit question stands in front of everything, the gate and the banner included.
+    if (androidDialog && androidDialog->exitDialog && androidDialog->exitDialog->IsShown())
+        return androidDialog->exitDialog.get();
     if (notification && notification->activeSelf())
         if (auto* banner = notification->GetComponent<TuvoNotification>()) return banner;
     if (parentalControl && parentalControl->IsShown()) return parentalControl.get();
@@ -153,7 +157,8 @@ void WindowManager::OnBackKey() {
 }
 
 void WindowManager::CloseFrontPopup(Engine::Component* front) {
-    if (auto* window = dynamic_cast<Window*>(front)) window->CloseWindow();
+    if (auto* exit = dynamic_cast<ExitDialog*>(front)) exit->AnswerNo();
+    else if (auto* window = dynamic_cast<Window*>(front)) window->CloseWindow();
     else if (auto* gate = dynamic_cast<ParentalControl*>(front)) gate->Hide(-1);
     else if (auto* banner = dynamic_cast<TuvoNotification*>(front)) banner->CloseWindow();
     else Engine::Log::Error("No case found for a window " + TypeName(*front));
