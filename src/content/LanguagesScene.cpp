@@ -6,6 +6,7 @@
 #include "content/SceneParts.h"
 #include "localization/FlagCubeController.h"
 #include "localization/LanguagesController.h"
+#include "core/FlipLayout.h"
 #include "localization/LocalizedText.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -153,6 +154,8 @@ void BuildLanguages(Engine::Scene&) {
     back->onClick.Add([self] {
         if (self) self->OnTapBack();
     });
+    // Back to the countries points the way the language reads.
+    if (TuvoCore::FlipLayout::IsRightToLeft()) TuvoCore::FlipLayout::MirrorPicture(*back->transform());
     back->gameObject()->SetActive(false);
     controller->backButton = back->gameObject();
 }

@@ -70,7 +70,7 @@ void BuildNotification(GameObject* canvas, TuvoCore::WindowManager* manager) {
     auto* panel = PopupParts::Node("Window", root, {0.5f, 1.f}, {0, -170}, {800, 180});
     PopupParts::Picture(panel, ArtCatalog::Ui::kNotificationPanel);
     banner->window = panel;
-    banner->massage = PopupParts::Label("Massage", panel, "", 52, {0, 0}, {720, 140}, true);
+    banner->massage = PopupParts::Localize(PopupParts::Label("Massage", panel, "", 52, {0, 0}, {720, 140}, true), "");
     banner->startScale = panel->transform()->localScale;
     root->SetActive(false);
     manager->notification = root;

@@ -46,6 +46,19 @@ bool LocalizedText::TakeText() {
     return true;
 }
 
+void LocalizedText::ShowInCurrentLanguage(Engine::Text* element, const std::string& txt) {
+    if (!element) return;
+    auto* localized = element->GetComponent<LocalizedText>();
+    if (!localized) {
+        localized = element->gameObject()->AddComponent<LocalizedText>();
+        localized->rtlData.align = true;
+        localized->forceRTLInRTLLanguage = true;
+    }
+    LocalizationManager* manager = LocalizationManager::instance.get();
+    const LocalizationFontType type = manager ? manager->currentLanguage.fontType : LocalizationFontType::English;
+    localized->ChangeText(txt, type);
+}
+
 void LocalizedText::ChangeText(const LocalizedSentence& sentence) { ChangeText(sentence.sentence, sentence.fontType); }
 
 void LocalizedText::ChangeText(const std::string& txt, LocalizationFontType requestFontType) {

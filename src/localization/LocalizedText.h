@@ -33,6 +33,10 @@ public:
 
     void ChangeText(const LocalizedSentence& sentence);
     void ChangeText(const std::string& txt, LocalizationFontType requestFontType);
+    // Shows a text that code made in the current language (a message, a banner) the way every
+    // localized text is shown: the language's font and the right-to-left layout. Uses the
+    // element's component, adding one when it has none.
+    static void ShowInCurrentLanguage(Engine::Text* element, const std::string& txt);
 
     void Awake() override;
 

@@ -9,6 +9,7 @@
 #include "audio/SoundManager.h"
 #include "core/PersistentService.h"
 #include "core/ScreenLoader.h"
+#include "localization/LocalizedText.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -114,7 +115,7 @@ void WindowManager::OpenNotification(const std::string& massage) {
     if (notification->activeSelf()) notification->SetActive(false);
     notification->SetActive(true);
     if (auto* banner = notification->GetComponent<TuvoNotification>())
-        if (banner->massage) banner->massage->text = massage;
+        LocalizedText::ShowInCurrentLanguage(banner->massage.get(), massage);
 }
 
 void WindowManager::PlayHideSound() { PlaySound(prentelControlHideSoundName); }
