@@ -283,7 +283,9 @@ TEST_P(LanguageTable, EveryScreenAndPopupReadsWell) {
     CheckShown("category window");
     EXPECT_EQ(checkedScreens, 15);
     // Languages without spaces wrap their long paragraphs: the line starts were looked at.
-    if (GetParam().key == "localizedText_th" || GetParam().key == "localizedText_ja") EXPECT_GT(multiLine, 0);
+    if (GetParam().key == "localizedText_th" || GetParam().key == "localizedText_ja") {
+        EXPECT_GT(multiLine, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LanguageTable, ::testing::ValuesIn(EveryLanguage()),
