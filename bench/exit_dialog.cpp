@@ -31,15 +31,6 @@ using namespace Engine;
 namespace {
 constexpr int kWidth = 1080, kHeight = 1920, kAgain = 20;
 
-void UseTemporaryHome() {
-    static std::string root;
-    if (!root.empty()) return;
-    std::string pattern = (std::filesystem::temp_directory_path() / "tuvo-bench-XXXXXX").string();
-    root = mkdtemp(pattern.data()) ? pattern : std::string("/tmp");
-    for (const char* v : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) setenv(v, root.c_str(), 1);
-    AppPaths::SetIdentity(GameIdentity::kCompanyName, GameIdentity::kProductName);
-}
-
 void Frame() {
     Runtime::Step(Runtime::kFixedStep);
     Renderer::Present();
@@ -58,7 +49,7 @@ double OpeningFrameMs() {
 
 void ExitDialogOpening(benchmark::State& state, const char* country, int language, bool headless) {
     Display display;
-    UseTemporaryHome();
+    BenchDisplay::UseTemporaryHome();
     PlayerPrefs::Reload();
     PlayerPrefs::SetString("tuvocore_country", country);
     PlayerPrefs::SetInt("tuvocore_language", language);
