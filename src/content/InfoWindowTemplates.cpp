@@ -120,8 +120,8 @@ GameObject* BuildMessage(GameObject* parent) {
     window->openWindowSoundName = ArtCatalog::Sounds::kWindowOpen;
     GameObject* panel = PopupParts::Node("Window", root, kCentre, {0, 0}, panelSize);
     PopupParts::Picture(panel, ArtCatalog::Ui::kSmallPanel)->raycastTarget = true;
-    window->title = PopupParts::Label("Title", panel, "", 60, {0, 240}, {700, 100}, true);
-    window->text = PopupParts::Label("Text", panel, "", 42, {0, 40}, {700, 260});
+    window->title = PopupParts::Localize(PopupParts::Label("Title", panel, "", 60, {0, 240}, {700, 100}, true), "");
+    window->text = PopupParts::Localize(PopupParts::Label("Text", panel, "", 42, {0, 40}, {700, 260}), "");
     Engine::Button* gotIt = PopupParts::TextButton("GotIt", panel, "message_got_it", {0, -220}, kButtonSize);
     window->buttonText = gotIt->gameObject()->GetChild(0)->GetComponent<Engine::Text>();
     Engine::Ref<TuvoCore::Message> self(window);
