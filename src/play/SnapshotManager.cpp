@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <ctime>
-#include <random>
 
 #include "audio/SoundManager.h"
 #include "core/Constants.h"
@@ -17,6 +16,7 @@
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/Random.h"
 #include "platform/Renderer.h"
 #include "platform/SceneManager.h"
 #include "platform/Tween.h"
@@ -85,9 +85,8 @@ void SnapshotManager::Start() {
         Engine::Log::Error("SnapshotManager has no end session sound names", this);
         return;
     }
-    static std::mt19937 random{std::random_device{}()};
-    std::uniform_int_distribution<size_t> pick(0, endSessionSoundNames.size() - 1);
-    PlaySound(endSessionSoundNames[pick(random)]);
+    const int last = static_cast<int>(endSessionSoundNames.size()) - 1;
+    PlaySound(endSessionSoundNames[static_cast<size_t>(Engine::Random::Range(0, last))]);
 }
 
 void SnapshotManager::OnDestroy() {
