@@ -191,17 +191,16 @@ void GamePlayManager::ShowZoomButtonSprite(int index) {
 void GamePlayManager::ZoomFace() {
     if (!screen || !character || !faceZoomTarget) return;
     const float scaleX = character->transform()->localScale.x;
-    if (scaleX == 0) return;
-    const float k = 3.7f / scaleX;
     Engine::RectTransform* stage = screen->transform();
-    const Engine::Vector3 from = stage->position();
-    const Engine::Vector3 d = (from - faceZoomTarget->transform()->position()) * k;
-    // d is in screen pixels; the stage moves in its parent's units, which a canvas scaler may
-    // make differ from pixels.
-    Engine::Vector3 localDelta = d;
-    if (Engine::RectTransform* parent = stage->parentRect())
-        localDelta = parent->InverseTransformPoint(from + d) - parent->InverseTransformPoint(from);
-    Engine::Tweens::MoveBy(screen.get(), localDelta, ZOOM_TIME).SetEase(Engine::Ease::Linear);
+    const float stageScale = stage->localScale.x;
+    if (scaleX == 0 || stageScale == 0) return;
+    const float k = 3.7f / scaleX;
+    // Worked out from the stage at rest, wherever a zoom that was cut short left it: the face
+    // lands on the stage's rest point however soon the next tool is pulled.
+    const Engine::Vector3 rest = screenStartPos;
+    const Engine::Vector3 faceAtRest = rest + (faceZoomTarget->transform()->position() - stage->position()) / stageScale;
+    const Engine::Vector3 target = rest + (rest - faceAtRest) * k;
+    Engine::Tweens::Move(screen.get(), {target.x, target.y, rest.z}, ZOOM_TIME).SetEase(Engine::Ease::Linear);
     Engine::Tweens::ScaleTo(screen.get(), {k, k, 1}, ZOOM_TIME).SetEase(Engine::Ease::Linear);
 }
 

@@ -1,6 +1,7 @@
 #include "play/SnapshotManager.h"
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 #include "audio/SoundManager.h"
@@ -20,6 +21,7 @@
 #include "platform/Renderer.h"
 #include "platform/SceneManager.h"
 #include "platform/Tween.h"
+#include "localization/LocalizationManager.h"
 #include "platform/WorkerThread.h"
 #include "windows/WindowManager.h"
 
@@ -31,6 +33,10 @@ constexpr int64_t kTicksPerSecond = 10000000LL;
 constexpr float kTickMarkLifetime = 3.f;
 constexpr float kFlashTime = 0.1f;
 constexpr float kFlashHold = 0.3f;
+constexpr float kWobbleTime = 0.6f;
+constexpr float kWobbleDegrees = 14.f;
+constexpr float kWobbleTurns = 3.f;
+constexpr const char* kNotSavedTextKey = "snapshot_not_saved";
 
 // The local date and time as 100-nanosecond intervals since 1 January 0001.
 int64_t LocalTicksNow() {
@@ -157,12 +163,16 @@ Engine::Routine SnapshotManager::RecordFrame() {
 
     job.reset();
     if (particles && particles->isPaused()) particles->Play();
-    if (snapshotButton) {
-        snapshotButton->SetActive(true);
-        // One picture per visit.
-        if (auto* button = snapshotButton->GetComponent<Engine::Button>()) button->SetInteractable(false);
-    }
+    if (snapshotButton) snapshotButton->SetActive(true);
     if (playAginButton) playAginButton->SetActive(true);
+    if (!error.empty()) {
+        ShowSaveFailure();
+        if (auto* overlay = Overlay()) overlay->Show();
+        co_return;
+    }
+    // One picture per visit.
+    if (auto* button = snapshotButton ? snapshotButton->GetComponent<Engine::Button>() : nullptr)
+        button->SetInteractable(false);
 
     ShowTickMark();
     co_await Flash();
@@ -196,6 +206,22 @@ void SnapshotManager::ShowTickMark() {
     TuvoCore::Utils::SetTimer(this, kTickMarkLifetime, [ref = Engine::MakeRef(tick)] {
         if (ref) Engine::Destroy(ref.get());
     });
+}
+
+void SnapshotManager::ShowSaveFailure() {
+    PlaySound(failSoundName);
+    if (snapshotButton) {
+        Engine::Ref<Engine::GameObject> button = snapshotButton;
+        Engine::Tweens::Custom(button.get(), kWobbleTime, nullptr, [button](float p) {
+            if (!button) return;
+            const float swing = kWobbleDegrees * (1 - p) * std::sin(p * kWobbleTurns * 2 * Engine::Mathf::PI);
+            button->transform()->localEulerAngles = {0, 0, swing};
+        });
+    }
+    auto* windows = TuvoCore::WindowManager::instance.get();
+    auto* texts = TuvoCore::LocalizationManager::instance.get();
+    const std::string said = texts ? texts->GetLocalizedSentence(kNotSavedTextKey).sentence : std::string();
+    if (windows) windows->OpenNotification(said.empty() ? "The picture was not saved" : said);
 }
 
 Engine::Routine SnapshotManager::Flash() {

@@ -168,6 +168,30 @@ TEST_F(ScreenLoaderTest, TheCarriedObjectKeepsItsPlaceAndScale) {
     EXPECT_FALSE(loader->objectToMove) << "forgotten once the end event has it";
 }
 
+TEST_F(ScreenLoaderTest, AnUnknownSceneEndsTheChangeWithAnErrorAndKeepsTheScreen) {
+    for (ScreenTransition transition : {ScreenTransition::None, ScreenTransition::Slide}) {
+        SCOPED_TRACE(transition == ScreenTransition::Slide ? "slide" : "plain");
+        OpenScene(1);
+        Log::ClearCaptured();
+        Ref<GameObject> shown = SceneManager::GetActiveScene()->Find("Canvas");
+        auto* carried = GameObject::Create("Character", Panel(ActiveCanvas()));
+        Ref<GameObject> carriedRef(carried);
+        ended.clear();
+        loader->MoveToScene("Nowhere", ScreenTransitionDirection::Right, 0.5f, transition, carried);
+        ASSERT_TRUE(FinishChange());
+        Runtime::StepFrames(3);
+        EXPECT_TRUE(shown) << "the screen in view is not destroyed";
+        EXPECT_TRUE(carriedRef);
+        EXPECT_EQ(ActiveIndex(), 1);
+        EXPECT_TRUE(ended.empty()) << "no change ended";
+        EXPECT_TRUE(Log::Contains("the next scene did not load", LogLevel::Error));
+        loader->MoveToScene(3, 0, ScreenTransition::None);
+        ASSERT_TRUE(FinishChange());
+        EXPECT_EQ(ActiveIndex(), 3) << "the loader takes the next request";
+        EXPECT_FALSE(shown);
+    }
+}
+
 TEST_F(ScreenLoaderTest, ASceneWithoutCanvasRefusesToMove) {
     OpenScene(4);
     loader->MoveToScene(1, 0.5f, ScreenTransition::Slide);
