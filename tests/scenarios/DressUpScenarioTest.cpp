@@ -4,6 +4,7 @@
 #include "platform/Animator.h"
 #include "platform/Image.h"
 #include "play/ItemUser.h"
+#include "play/WearableItem.h"
 #include "scenarios/PlayScenarioFixture.h"
 
 using Engine::Vector2;
@@ -136,7 +137,11 @@ TEST_F(DressUp, AThumbnailPulledAgainAfterItsItemWasReplacedComesBackWhenDropped
     ASSERT_TRUE(thumbItem(1)->image()->enabled());
     PullOut(1);
     EXPECT_FALSE(thumbItem(1)->image()->enabled()) << "hidden while held";
-    GlideTo({20, app.height() - 40.f});
+    // Down beside the strip, never over her top.
+    GlideTo({from_.x, from_.y + 60.f});
+    auto* top = dynamic_cast<WearableItem*>(ThumbnailItem::itemUser.get());
+    ASSERT_NE(top, nullptr);
+    ASSERT_FALSE(top->isInsideCol);
     LetGo();
     EXPECT_TRUE(thumbItem(1)->image()->enabled()) << "neither held nor worn";
     EXPECT_FALSE(thumbItem(5)->image()->enabled()) << "still worn";
