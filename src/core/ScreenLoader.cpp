@@ -140,7 +140,12 @@ void ScreenLoader::AbandonChange() {
 }
 
 void ScreenLoader::DidEndLoadingScreen() {
-    if (currentCanvas) Engine::Destroy(currentCanvas->gameObject());
+    if (currentCanvas) {
+        // Hidden at once: destroyed only at the frame's end, it would show for one more frame
+        // without what is carried away, under the new scene's overlays.
+        currentCanvas->gameObject()->SetActive(false);
+        Engine::Destroy(currentCanvas->gameObject());
+    }
     if (objectToMove) CarryObjectIntoNextScreen();
     currentCanvas = nextCanvas;
     if (currentCanvas) currentCanvas->sortingOrder -= 1;

@@ -78,7 +78,7 @@ const char* KindName(Input::Kind k) {
         case Input::Press: return "press";
         case Input::Move: return "move";
         case Input::Release: return "release";
-        case Input::Back: return "back";
+        case Input::Back: return "key";
     }
     return "";
 }

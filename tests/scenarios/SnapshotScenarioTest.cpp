@@ -247,6 +247,28 @@ TEST_F(SnapshotScenario, TheGirlArrivesFramedTheSameWhenTheCameraInterruptsAZoom
     }
 }
 
+// From the camera tap on, the play screen shows only while the girl is still on it.
+TEST_F(SnapshotScenario, ThePlayScreenNeverShowsWithoutTheGirl) {
+    GameObject* character = DressedCharacterInPlay();
+    ASSERT_NE(character, nullptr);
+    Engine::Ref<GameObject> carried(character);
+    auto rootOf = [](GameObject* g) {
+        while (g->parent()) g = g->parent();
+        return g;
+    };
+    Engine::Ref<GameObject> playCanvas(rootOf(character));
+    ASSERT_EQ(playCanvas->name, "Canvas");
+    Tap(GamePlayManager::instance->cameraButton.get());
+    int framesWithoutHer = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        app.Step();
+        if (!playCanvas || !playCanvas->activeInHierarchy() || !carried) continue;
+        if (rootOf(carried.get()) != playCanvas.get()) ++framesWithoutHer;
+    }
+    EXPECT_EQ(framesWithoutHer, 0);
+    EXPECT_FALSE(playCanvas);
+}
+
 // The album folder cannot be made: the child hears and sees that it did not work, the parent
 // reads why, and the picture button stays for another try, which works once the gallery does.
 TEST_F(SnapshotScenario, AFailedSaveLeavesThePictureButtonForAnotherTry) {
