@@ -140,13 +140,14 @@ void ScreenLoader::AbandonChange() {
 }
 
 void ScreenLoader::DidEndLoadingScreen() {
+    // Carried out first, so it is never switched off with the old screen.
+    if (objectToMove) CarryObjectIntoNextScreen();
     if (currentCanvas) {
         // Hidden at once: destroyed only at the frame's end, it would show for one more frame
         // without what is carried away, under the new scene's overlays.
         currentCanvas->gameObject()->SetActive(false);
         Engine::Destroy(currentCanvas->gameObject());
     }
-    if (objectToMove) CarryObjectIntoNextScreen();
     currentCanvas = nextCanvas;
     if (currentCanvas) currentCanvas->sortingOrder -= 1;
     if (OnEndLoadingScreenCallback.Count() > 0) {

@@ -168,6 +168,23 @@ TEST_F(ScreenLoaderTest, TheCarriedObjectKeepsItsPlaceAndScale) {
     EXPECT_FALSE(loader->objectToMove) << "forgotten once the end event has it";
 }
 
+// The old screen is destroyed only at the frame's end; drawn once more it would show without
+// the carried object, under the new scene's overlays.
+TEST_F(ScreenLoaderTest, TheOldScreenIsHiddenTheMomentTheChangeEnds) {
+    for (ScreenTransition transition : {ScreenTransition::None, ScreenTransition::Slide}) {
+        SCOPED_TRACE(transition == ScreenTransition::Slide ? "slide" : "plain");
+        OpenScene(1);
+        Ref<GameObject> old = SceneManager::GetActiveScene()->Find("Canvas");
+        int shownAtEnd = -1;
+        const EventToken token = ScreenLoader::OnEndLoadingScreenCallback.Add(
+            [&](GameObject*) { shownAtEnd = old && old->activeInHierarchy() ? 1 : 0; });
+        loader->MoveToScene(3, 0.5f, transition);
+        ASSERT_TRUE(FinishChange());
+        ScreenLoader::OnEndLoadingScreenCallback.Remove(token);
+        EXPECT_EQ(shownAtEnd, 0);
+    }
+}
+
 TEST_F(ScreenLoaderTest, AnUnknownSceneEndsTheChangeWithAnErrorAndKeepsTheScreen) {
     for (ScreenTransition transition : {ScreenTransition::None, ScreenTransition::Slide}) {
         SCOPED_TRACE(transition == ScreenTransition::Slide ? "slide" : "plain");

@@ -247,26 +247,17 @@ TEST_F(SnapshotScenario, TheGirlArrivesFramedTheSameWhenTheCameraInterruptsAZoom
     }
 }
 
-// From the camera tap on, the play screen shows only while the girl is still on it.
-TEST_F(SnapshotScenario, ThePlayScreenNeverShowsWithoutTheGirl) {
-    GameObject* character = DressedCharacterInPlay();
-    ASSERT_NE(character, nullptr);
-    Engine::Ref<GameObject> carried(character);
-    auto rootOf = [](GameObject* g) {
-        while (g->parent()) g = g->parent();
-        return g;
-    };
-    Engine::Ref<GameObject> playCanvas(rootOf(character));
-    ASSERT_EQ(playCanvas->name, "Canvas");
-    Tap(GamePlayManager::instance->cameraButton.get());
-    int framesWithoutHer = 0;
-    for (int frame = 0; frame < 30; ++frame) {
-        app.Step();
-        if (!playCanvas || !playCanvas->activeInHierarchy() || !carried) continue;
-        if (rootOf(carried.get()) != playCanvas.get()) ++framesWithoutHer;
-    }
-    EXPECT_EQ(framesWithoutHer, 0);
-    EXPECT_FALSE(playCanvas);
+// The old screen goes the moment the girl is carried away: no frame shows the play screen
+// without her, its strip under the new scene's overlay.
+TEST_F(SnapshotScenario, TheFrameTheGirlLeavesShowsNoEmptyPlayScreen) {
+    ASSERT_NE(DressedCharacterInPlay(), nullptr);
+    GamePlayManager* play = GamePlayManager::instance.get();
+    const PixelRect strip = OnScreen(play->scrollPanel.get(), kHeight);
+    app.Step(30);
+    const Engine::Bitmap inPlay = app.Capture();
+    Tap(play->cameraButton.get());
+    ASSERT_TRUE(app.RunUntil([this] { return !Changing() && Engine::SceneManager::GetActiveScene()->name() == "Snapshot"; }, 60));
+    EXPECT_LT(SameShare(app.Capture(), inPlay, strip), 0.5) << "the play strip is still drawn";
 }
 
 // The album folder cannot be made: the child hears and sees that it did not work, the parent
