@@ -9,6 +9,7 @@
 #include "core/EndSessionLayout.h"
 #include "core/ScreenLoader.h"
 #include "core/Utils.h"
+#include "localization/LocalizationManager.h"
 #include "platform/AppPaths.h"
 #include "platform/Bitmap.h"
 #include "platform/Button.h"
@@ -21,7 +22,6 @@
 #include "platform/Renderer.h"
 #include "platform/SceneManager.h"
 #include "platform/Tween.h"
-#include "localization/LocalizationManager.h"
 #include "platform/WorkerThread.h"
 #include "windows/WindowManager.h"
 
@@ -56,6 +56,15 @@ void OpenMoreGames() {
 
 void PlaySound(const std::string& clipName) {
     if (TuvoCore::SoundManager::instance) TuvoCore::SoundManager::instance->Play(clipName);
+}
+
+// A shake of the head: the object swings to and fro, less and less, and comes to rest.
+void Wobble(const Engine::Ref<Engine::GameObject>& target) {
+    Engine::Tweens::Custom(target.get(), kWobbleTime, nullptr, [target](float p) {
+        if (!target) return;
+        const float swing = kWobbleDegrees * (1 - p) * std::sin(p * kWobbleTurns * 2 * Engine::Mathf::PI);
+        target->transform()->localEulerAngles = {0, 0, swing};
+    });
 }
 
 TuvoCore::EndSessionLayout* Overlay() { return TuvoCore::EndSessionLayout::Instance.get(); }
@@ -210,14 +219,7 @@ void SnapshotManager::ShowTickMark() {
 
 void SnapshotManager::ShowSaveFailure() {
     PlaySound(failSoundName);
-    if (snapshotButton) {
-        Engine::Ref<Engine::GameObject> button = snapshotButton;
-        Engine::Tweens::Custom(button.get(), kWobbleTime, nullptr, [button](float p) {
-            if (!button) return;
-            const float swing = kWobbleDegrees * (1 - p) * std::sin(p * kWobbleTurns * 2 * Engine::Mathf::PI);
-            button->transform()->localEulerAngles = {0, 0, swing};
-        });
-    }
+    if (snapshotButton) Wobble(snapshotButton);
     auto* windows = TuvoCore::WindowManager::instance.get();
     auto* texts = TuvoCore::LocalizationManager::instance.get();
     const std::string said = texts ? texts->GetLocalizedSentence(kNotSavedTextKey).sentence : std::string();
