@@ -171,9 +171,11 @@ void GamePlayManager::ZoomToMode(ZoomMode mode) {
 }
 
 void GamePlayManager::ZoomBody(int m) {
+    // In the stage's own space: a face zoom that scales the stage meanwhile does not move the goal.
     auto tweenTo = [](const Engine::Ref<Engine::GameObject>& node, const Engine::Ref<Engine::GameObject>& target) {
         if (!node || !target) return;
-        Engine::Tweens::Move(node.get(), target->transform()->position(), ZOOM_TIME).SetEase(Engine::Ease::Linear);
+        Engine::Tweens::MoveLocal(node.get(), target->transform()->localPosition(), ZOOM_TIME)
+            .SetEase(Engine::Ease::Linear);
         Engine::Tweens::ScaleTo(node.get(), target->transform()->localScale, ZOOM_TIME).SetEase(Engine::Ease::Linear);
     };
     tweenTo(bg, bgTargets[m]);
@@ -188,19 +190,27 @@ void GamePlayManager::ShowZoomButtonSprite(int index) {
     if (image) image->sprite = zoomButtonSprites[index];
 }
 
+// Worked out in the stage's own space from where the girl is headed, not from where a zoom that
+// is still running or was cut short has her and the stage now: the face lands on the stage's
+// rest point at 3.7 however soon the next tool is pulled.
 void GamePlayManager::ZoomFace() {
     if (!screen || !character || !faceZoomTarget) return;
-    const float scaleX = character->transform()->localScale.x;
     Engine::RectTransform* stage = screen->transform();
-    const float stageScale = stage->localScale.x;
-    if (scaleX == 0 || stageScale == 0) return;
-    const float k = 3.7f / scaleX;
-    // Worked out from the stage at rest, wherever a zoom that was cut short left it: the face
-    // lands on the stage's rest point however soon the next tool is pulled.
-    const Engine::Vector3 rest = screenStartPos;
-    const Engine::Vector3 faceAtRest = rest + (faceZoomTarget->transform()->position() - stage->position()) / stageScale;
-    const Engine::Vector3 target = rest + (rest - faceAtRest) * k;
-    Engine::Tweens::Move(screen.get(), {target.x, target.y, rest.z}, ZOOM_TIME).SetEase(Engine::Ease::Linear);
+    Engine::RectTransform* girl = character->transform();
+    const float scaleNow = girl->localScale.x;
+    const Engine::Ref<Engine::GameObject>& body = characterTargets[originalZoom == ZoomMode::FullBody ? 0 : 1];
+    const bool headed = body && Engine::Tweens::IsTweening(character.get());
+    const Engine::Vector3 girlAt = headed ? body->transform()->localPosition() : girl->localPosition();
+    const float girlScale = headed ? body->transform()->localScale.x : scaleNow;
+    if (scaleNow == 0 || girlScale == 0) return;
+    const Engine::Vector3 faceOffset =
+        (stage->InverseTransformPoint(faceZoomTarget->transform()->position()) - girl->localPosition()) / scaleNow;
+    const Engine::Vector3 face = girlAt + faceOffset * girlScale;
+    const float k = 3.7f / girlScale;
+    Engine::RectTransform* parent = stage->parentRect();
+    const Engine::Vector3 rest = parent ? parent->InverseTransformPoint(screenStartPos) : screenStartPos;
+    const Engine::Vector3 target = rest - face * k;
+    Engine::Tweens::MoveLocal(screen.get(), {target.x, target.y, rest.z}, ZOOM_TIME).SetEase(Engine::Ease::Linear);
     Engine::Tweens::ScaleTo(screen.get(), {k, k, 1}, ZOOM_TIME).SetEase(Engine::Ease::Linear);
 }
 

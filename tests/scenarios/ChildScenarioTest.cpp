@@ -448,7 +448,19 @@ TEST_P(ChildScenario, PlaysEveryScreenWithoutBreakingAnInvariant) {
     EXPECT_GE(framesIn.size(), 4u) << "the child saw too few screens:" << visited;
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, ChildScenario, ::testing::Values(1u, 2u, 3u),
+// Seeds 1 to 3, or the comma-separated list of TUVO_CHILD_SEEDS.
+std::vector<uint64_t> Seeds() {
+    std::vector<uint64_t> seeds;
+    if (const char* env = std::getenv("TUVO_CHILD_SEEDS")) {
+        std::stringstream list(env);
+        for (std::string item; std::getline(list, item, ',');)
+            if (!item.empty()) seeds.push_back(std::strtoull(item.c_str(), nullptr, 10));
+    }
+    if (seeds.empty()) seeds = {1, 2, 3};
+    return seeds;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ChildScenario, ::testing::ValuesIn(Seeds()),
                          [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 }  // namespace
