@@ -1,11 +1,12 @@
 #include "audio/SoundManager.h"
 
+#include "core/ParentsSettings.h"
 #include "core/PersistentService.h"
 #include "core/Utils.h"
 #include "platform/GameObject.h"
-#include "platform/Resources.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/Resources.h"
 
 namespace TuvoCore {
 
@@ -27,6 +28,20 @@ void SoundManager::Awake() {
         own->playOnAwake = false;
     }
     audioSources[0] = own;
+    SetEffectsVolume(ParentsSettings::EffectsVolume());
+    effectsVolumeToken_ =
+        ParentsSettings::effectsVolumeChanged().Add([this](float volume) { SetEffectsVolume(volume); });
+}
+
+void SoundManager::OnDestroy() {
+    if (effectsVolumeToken_ != 0) ParentsSettings::effectsVolumeChanged().Remove(effectsVolumeToken_);
+    effectsVolumeToken_ = 0;
+}
+
+void SoundManager::SetEffectsVolume(float volume) {
+    _effectsVolume = volume;
+    for (auto& [number, source] : audioSources)
+        if (source) source->gain = volume;
 }
 
 void SoundManager::Start() { RegisterClips(); }
@@ -59,6 +74,7 @@ Engine::AudioSource* SoundManager::ChannelOrNew(int32_t channel) {
     if (auto* source = Channel(channel)) return source;
     auto* source = gameObject()->AddComponent<Engine::AudioSource>();
     source->playOnAwake = false;
+    source->gain = _effectsVolume;
     audioSources[channel] = source;
     return source;
 }

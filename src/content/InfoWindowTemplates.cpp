@@ -103,6 +103,8 @@ GameObject* BuildSignIn(GameObject* parent) {
     auto* window = Frame<TuvoCore::SignIn>(parent, Constants::WindowsNames::SignIn, "sign_in_title", panelSize, panel);
     window->emailInputField = Field(panel, "Email", "sign_in_email", 150, false);
     window->passwordInputField = Field(panel, "Password", "sign_in_password", -110, true);
+    // The form keeps nothing; a parent reads so where the form shows.
+    PopupParts::Localize(PopupParts::Label("Note", panel, "sign_in_note", 30, {0, -212}, {700, 80}), "sign_in_note");
     Engine::Button* signIn = PopupParts::TextButton("SignInButton", panel, "sign_in_button", {0, -320}, kButtonSize);
     Engine::Ref<TuvoCore::SignIn> self(window);
     signIn->onClick.Add([self] {

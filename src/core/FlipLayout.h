@@ -25,9 +25,10 @@ public:
 
     static Engine::TextAnchor MirroredAlignment(Engine::TextAnchor alignment);
     static Engine::GridLayoutGroup::Corner MirroredCorner(Engine::GridLayoutGroup::Corner corner);
+    // The current language is written right to left.
+    static bool IsRightToLeft();
 
 private:
-    static bool IsRightToLeft();
     void FlipGroup(Engine::LayoutGroup& group) const;
     void ReverseChildren() const;
     void FlipChildren() const;

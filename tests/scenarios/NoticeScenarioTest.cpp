@@ -129,8 +129,10 @@ TEST_F(NoticeScenario, ForParentsThroughTheGateShowsThePrivacyPolicyAndComesBack
     ASSERT_NE(privacy, nullptr);
     app.Step();
     const std::string shown = privacy->GetComponent<TuvoCore::PrivacyPolicy>()->text->text;
-    EXPECT_EQ(shown, Engine::Resources::LoadText("TuvoCore/Text/privacy")->text());
-    EXPECT_NE(shown.find("Privacy policy"), std::string::npos);
+    EXPECT_EQ(shown + "\n", Engine::Resources::LoadText("TuvoCore/Text/privacy")->text());
+    // The window's title names the document; the text does not repeat it.
+    EXPECT_EQ(shown.find("Privacy policy"), std::string::npos);
+    EXPECT_NE(shown.find("no third-party advertising"), std::string::npos);
 
     Tap(privacy->FindDescendant("Close"));
     EXPECT_EQ(OpenWindow("PrivacyPolicy"), nullptr);
