@@ -16,6 +16,7 @@
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/PngCodec.h"
+#include "platform/Random.h"
 #include "platform/Renderer.h"
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
@@ -206,6 +207,7 @@ int Runner::Run(int argc, char** argv, std::vector<SceneEntry> buildList, Runner
     if (!ParseCommandLine(argc, argv, s, exitCode)) return exitCode;
     if (!StartSdl(s.options)) return 1;
     Application::SetPlatform(s.options.platform);
+    if (s.options.seeded) Random::SetSeed(s.options.seed);
     if (!s.options.company.empty()) AppPaths::SetIdentity(s.options.company, s.options.product);
     DisplayOptions d;
     d.width = s.options.width;

@@ -217,7 +217,7 @@ void SceneManager::ProcessPending() {
             later.push_back(std::move(p));
             continue;
         }
-        Perform(p);
+        p.op->failed = !Perform(p);
         p.op->progress = 1;
         p.op->isDone = true;
         p.op->completed.Raise();
