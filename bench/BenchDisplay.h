@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Display.h"
+#include "platform/Renderer.h"
 #include "platform/Runtime.h"
 
 // What the frame-cost benchmarks share: a display of a given size (headless software, or a
@@ -22,7 +23,10 @@ inline bool Open(Engine::Display& display, int width, int height, bool headless)
     o.headless = headless;
     o.vsync = false;
     if (!headless && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    return display.Open(o);
+    if (!display.Open(o)) return false;
+    // Frame costs are of frames drawn: a window would skip repeated unchanged ones.
+    Engine::Renderer::SetSkipsUnchangedFrames(false);
+    return true;
 }
 
 inline void ReportFrameTimes(benchmark::State& state, std::vector<double> ms) {

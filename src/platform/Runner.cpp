@@ -67,11 +67,17 @@ void OnWindowEvent(Session& s, const SDL_WindowEvent& w) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             s.display.RefreshSize();
             DeviceInfo::SetScreenSize(s.display.width(), s.display.height());
+            Renderer::Invalidate();
             break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED: Renderer::Invalidate(); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: NotifyFocus(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: NotifyFocus(false); break;
         case SDL_WINDOWEVENT_MINIMIZED: NotifyPause(true); break;
-        case SDL_WINDOWEVENT_RESTORED: NotifyPause(false); break;
+        case SDL_WINDOWEVENT_RESTORED:
+            NotifyPause(false);
+            Renderer::Invalidate();
+            break;
         default: break;
     }
 }
@@ -128,6 +134,14 @@ void TakeExitOutputs(Session& s) {
 
 double Seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
+// Until the next frame is due. A still screen (its last frame skipped) wakes at once for input,
+// so a tap on it is answered without waiting out the frame.
+void Sleep(double seconds) {
+    const auto ms = static_cast<int>(seconds * 1000.0);
+    if (Renderer::skippedLastFrame()) SDL_WaitEventTimeout(nullptr, ms);
+    else SDL_Delay(static_cast<Uint32>(ms));
+}
+
 void Loop(Session& s) {
     const bool paced = !s.options.headless;
     Uint64 last = SDL_GetPerformanceCounter();
@@ -151,7 +165,7 @@ void Loop(Session& s) {
         if (paced) {
             int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
             double left = 1.0 / fps - Seconds(SDL_GetPerformanceCounter() - start);
-            if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+            if (left > 0.001) Sleep(left);
         }
     }
 }

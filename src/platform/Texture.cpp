@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <atomic>
+
 #include "platform/Log.h"
 
 namespace Engine {
@@ -22,6 +24,11 @@ std::shared_ptr<Texture> Texture::FromBitmap(Bitmap bitmap) {
         bitmap = std::move(rgba);
     }
     return std::shared_ptr<Texture>(new Texture(std::move(bitmap)));
+}
+
+Texture::Texture(Bitmap bitmap) : bitmap_(std::move(bitmap)) {
+    static std::atomic<uint64_t> next{1};
+    id_ = next++;
 }
 
 Texture::~Texture() { ReleaseGpu(); }

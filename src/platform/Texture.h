@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "platform/AlphaCoverage.h"
@@ -18,6 +19,8 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
+    // Unique for the life of the process: two textures never share one, even at one address.
+    uint64_t id() const { return id_; }
     int width() const { return bitmap_.width; }
     int height() const { return bitmap_.height; }
     const Bitmap& bitmap() const { return bitmap_; }
@@ -29,7 +32,8 @@ public:
     void ReleaseGpu();
 
 private:
-    explicit Texture(Bitmap bitmap) : bitmap_(std::move(bitmap)) {}
+    explicit Texture(Bitmap bitmap);
+    uint64_t id_;
     Bitmap bitmap_;
     mutable std::unique_ptr<AlphaCoverage> coverage_;
     SDL_Renderer* uploadedFor_ = nullptr;
