@@ -10,6 +10,7 @@
 #include "platform/Display.h"
 #include "platform/Input.h"
 #include "platform/Renderer.h"
+#include "platform/Resources.h"
 #include "platform/Runtime.h"
 
 // What the frame-cost benchmarks share: a display of a given size (headless software, or a
@@ -21,6 +22,7 @@ inline bool Open(Engine::Display& display, int width, int height, bool headless)
     // A fresh game: nothing left of an earlier case, not even a pointer held down.
     Engine::Runtime::Shutdown();
     Engine::Input::Reset();
+    Engine::Resources::ClearCache();
     Engine::DisplayOptions o;
     o.width = width;
     o.height = height;

@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "platform/Log.h"
+#include "platform/SoftwareStretch.h"
 
 namespace Engine {
 
@@ -47,7 +48,11 @@ void Texture::ReleaseGpu() {
 SDL_Texture* Texture::GetSdlTexture(SDL_Renderer* renderer) {
     if (uploadedFor_ == renderer && uploaded_) return uploaded_;
     ReleaseGpu();
-    if (bitmap_.empty() || !renderer) return nullptr;
+    if (!renderer) return nullptr;
+    if (bitmap_.empty()) {
+        if (dropsPixels_ && bitmap_.width > 0) Log::Error("Texture upload: its pixels went with an earlier upload");
+        return nullptr;
+    }
     SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, bitmap_.width,
                                        bitmap_.height);
     if (!t) {
@@ -58,6 +63,10 @@ SDL_Texture* Texture::GetSdlTexture(SDL_Renderer* renderer) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     uploaded_ = t;
     uploadedFor_ = renderer;
+    if (dropsPixels_ && !SoftwareStretch::IsSoftware(renderer)) {
+        coverage();
+        std::vector<uint8_t>().swap(bitmap_.pixels);
+    }
     return t;
 }
 

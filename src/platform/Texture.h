@@ -30,12 +30,17 @@ public:
     SDL_Texture* GetSdlTexture(SDL_Renderer* renderer);
     // Drops uploaded copies (the renderer is about to be destroyed).
     void ReleaseGpu();
+    // For pictures that nothing reads back: once uploaded to an accelerated renderer, the pixels
+    // here go and only the coverage map stays (the software renderer blends from them, so there
+    // they stay). The texture then cannot be uploaded to another renderer.
+    void DropPixelsOnceUploaded() { dropsPixels_ = true; }
 
 private:
     explicit Texture(Bitmap bitmap);
     uint64_t id_;
     Bitmap bitmap_;
     mutable std::unique_ptr<AlphaCoverage> coverage_;
+    bool dropsPixels_ = false;
     SDL_Renderer* uploadedFor_ = nullptr;
     SDL_Texture* uploaded_ = nullptr;
 };
