@@ -1,6 +1,7 @@
 #include "platform/Runner.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -23,6 +24,7 @@
 namespace Engine {
 namespace {
 constexpr double kMaxFrameStep = 0.25;  // a stall (debugger, dragging the window) is not a leap
+constexpr int kOwnMappingFrom = 256 * 1024;
 
 struct Session {
     RunnerOptions options;
@@ -207,6 +209,10 @@ bool StartSdl(const RunnerOptions& o) {
 }  // namespace
 
 int Runner::Run(int argc, char** argv, std::vector<SceneEntry> buildList, RunnerOptions defaults) {
+    // Decoded pictures and sounds are big and come and go with the scenes: a fixed threshold
+    // keeps them in their own mappings, given back when freed (glibc would otherwise raise the
+    // threshold after the first such free and keep later ones in a heap that never shrinks).
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
     Session s;
     s.options = std::move(defaults);
     int exitCode = 0;
