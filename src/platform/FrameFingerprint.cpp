@@ -1,5 +1,6 @@
 #include "platform/FrameFingerprint.h"
 
+#include <algorithm>
 #include <bit>
 #include <functional>
 
@@ -37,8 +38,23 @@ void FrameFingerprint::Add(const Affine2& m) {
 
 void FrameFingerprint::Take(const std::vector<UiDrawItem>& items, int width, int height, Color clear) {
     words_.clear();
+    ends_.clear();
     Add(width), Add(height), Add(clear);
-    for (const UiDrawItem& item : items) AddItem(item);
+    ends_.push_back(words_.size());
+    for (const UiDrawItem& item : items) {
+        AddItem(item);
+        ends_.push_back(words_.size());
+    }
+}
+
+size_t FrameFingerprint::SharedItems(const FrameFingerprint& other) const {
+    const size_t parts = std::min(ends_.size(), other.ends_.size());
+    size_t same = 0;
+    for (size_t begin = 0; same < parts; begin = ends_[same++])
+        if (ends_[same] != other.ends_[same] ||
+            !std::equal(words_.begin() + begin, words_.begin() + ends_[same], other.words_.begin() + begin))
+            break;
+    return same == 0 ? 0 : same - 1;  // the first part is the screen's
 }
 
 void FrameFingerprint::AddItem(const UiDrawItem& item) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -16,7 +17,13 @@ class FrameFingerprint {
 public:
     void Take(const std::vector<UiDrawItem>& items, int width, int height, Color clear);
     bool operator==(const FrameFingerprint& other) const { return words_ == other.words_; }
-    void swap(FrameFingerprint& other) noexcept { words_.swap(other.words_); }
+    void swap(FrameFingerprint& other) noexcept {
+        words_.swap(other.words_);
+        ends_.swap(other.ends_);
+    }
+    // How many items, from the first (the back) on, this and `other` describe alike; none when
+    // the screen or the clear colour differ.
+    size_t SharedItems(const FrameFingerprint& other) const;
 
 private:
     void Add(float v);
@@ -29,6 +36,7 @@ private:
     void AddItem(const UiDrawItem& item);
 
     std::vector<uint32_t> words_;
+    std::vector<size_t> ends_;  // where the screen's words end, then where each item's do
 };
 
 }  // namespace Engine

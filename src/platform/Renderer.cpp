@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/LayerCache.h"
 #include "platform/Image.h"
 #include "platform/CanvasGroup.h"
 #include "platform/FrameFingerprint.h"
@@ -31,6 +32,8 @@ struct RendererState {
     bool invalid = true;
     bool skipped = false;
     FrameFingerprint shown, next;  // the last drawn frame's, and this frame's
+    size_t stable = 0;             // items at the back that are as in the last frame
+    LayerCache layers;
     int64_t frames = 0;
     int drawCalls = 0;
     int width = 0, height = 0;
@@ -150,6 +153,7 @@ void Renderer::Attach(SDL_Renderer* renderer) {
     g_state.presentedSinceDraw = false;
     g_state.clipOn = false;
     g_state.invalid = true;
+    g_state.layers.Drop();
     if (!g_state.hooked) {
         g_state.hooked = true;
         Runtime::AddHook(FramePhase::Render, [] { DrawFrame(); });
@@ -197,26 +201,44 @@ void Renderer::DrawFrame() {
     DrawItems();
 }
 
-// Takes this frame's fingerprint (when unchanged frames are skipped) and keeps it as the shown
-// one when it differs; true when the frame may be skipped.
+// Takes this frame's fingerprint (when frames may be skipped or layers cached), notes how many
+// items at the back are as they were and keeps it as the shown one; true when the frame may be
+// skipped.
 bool Renderer::FrameUnchanged() {
-    if (!g_state.skipsUnchanged) return false;
+    g_state.stable = 0;
+    if (!g_state.skipsUnchanged && SoftwareStretch::IsSoftware(g_state.renderer)) return false;
     g_state.next.Take(g_state.items, g_state.width, g_state.height, clearColor);
     const bool same = !g_state.invalid && g_state.next == g_state.shown;
-    if (!same) g_state.shown.swap(g_state.next);
+    g_state.stable = g_state.next.SharedItems(g_state.shown);
+    g_state.shown.swap(g_state.next);
     g_state.invalid = false;
-    return same;
+    return same && g_state.skipsUnchanged;
 }
 
 void Renderer::DrawItems() {
-    SDL_Renderer* r = g_state.renderer;
     g_state.drawCalls = 0;
+    const size_t cached = g_state.layers.Prepare(g_state.renderer, g_state.width, g_state.height, g_state.stable,
+                                                 [](size_t count) { DrawRange(0, count, false); });
+    DrawRange(cached, g_state.items.size(), cached > 0);
+    ++g_state.frames;
+    g_state.presentedSinceDraw = false;
+}
+
+// Clears the target (or, `onCache`, copies the cached back of the frame over it) and draws items
+// [begin, end).
+void Renderer::DrawRange(size_t begin, size_t end, bool onCache) {
+    SDL_Renderer* r = g_state.renderer;
     SDL_RenderSetClipRect(r, nullptr);
     g_state.clipOn = false;
-    SDL_Color c = ToSdl(clearColor);
-    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(r);
-    for (const UiDrawItem& item : g_state.items) {
+    if (onCache) {
+        g_state.layers.CopyToScreen();
+    } else {
+        SDL_Color c = ToSdl(clearColor);
+        SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+        SDL_RenderClear(r);
+    }
+    for (size_t i = begin; i < end; ++i) {
+        const UiDrawItem& item = g_state.items[i];
         // A mask that closed to nothing hides what it holds (SDL reads an empty clip as "none").
         if (item.clipped && (item.clip.width <= 0 || item.clip.height <= 0)) continue;
         float alpha = item.graphic ? item.graphic->InheritedAlpha()
@@ -229,8 +251,6 @@ void Renderer::DrawItems() {
     }
     SDL_RenderSetClipRect(r, nullptr);
     g_state.clipOn = false;
-    ++g_state.frames;
-    g_state.presentedSinceDraw = false;
 }
 
 void Renderer::Present() {

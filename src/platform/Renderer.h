@@ -54,6 +54,7 @@ public:
 private:
     static bool FrameUnchanged();
     static void DrawItems();
+    static void DrawRange(size_t begin, size_t end, bool onCache);
     static void DrawImage(Image& image, float alpha);
     static void DrawText(Text& text, float alpha);
     static void DrawParticles(const ParticleSystem& system, float alpha);

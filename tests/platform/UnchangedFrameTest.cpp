@@ -8,6 +8,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
+#include "platform/FrameFingerprint.h"
 #include "platform/GameObject.h"
 #include "platform/GraphicTweens.h"
 #include "platform/Image.h"
@@ -84,7 +85,10 @@ protected:
         Renderer::SetSkipsUnchangedFrames(true);
         app.Step();
     }
-    void TearDown() override { Renderer::SetSkipsUnchangedFrames(false); }
+    void TearDown() override {
+        Renderer::SetSkipsUnchangedFrames(false);
+        Renderer::clearColor = clear;
+    }
 
     // Frames drawn by one more step.
     int64_t DrawnByStep() {
@@ -94,6 +98,7 @@ protected:
     }
 
     TestSupport::HeadlessApp app;
+    const Color clear = Renderer::clearColor;
 };
 
 TEST_F(UnchangedFrameTest, AStillScreenIsDrawnOnceAndThenSkipped) {
@@ -173,4 +178,28 @@ TEST_F(UnchangedFrameTest, ARoutineThatChangesSomethingLaterDrawsThen) {
     EXPECT_EQ(g_stage.image->color, Color(0, 0, 1, 1));
 }
 
+}  // namespace
+
+namespace {
+// An accelerated window keeps the back of the frame while it stands still: the items at the
+// back that two frames share.
+TEST_F(UnchangedFrameTest, TwoFramesShareTheItemsAtTheBackUpToTheFirstChange) {
+    auto take = [] {
+        FrameFingerprint f;
+        f.Take(UiDrawOrder::Collect(), 400, 300, Renderer::clearColor);
+        return f;
+    };
+    const FrameFingerprint before = take();
+    const size_t items = UiDrawOrder::Collect().size();
+    ASSERT_EQ(items, 3u);  // the picture, the label, the sparkles
+    EXPECT_EQ(take().SharedItems(before), items);
+    g_stage.text->text = "Hallo";
+    EXPECT_EQ(take().SharedItems(before), 1u);
+    g_stage.image->color = Color(0, 1, 0, 1);
+    EXPECT_EQ(take().SharedItems(before), 0u);
+    g_stage.image->color = Color::White();
+    g_stage.text->text = "Hello";
+    Renderer::clearColor = Color(0, 0, 0.5f, 1);
+    EXPECT_EQ(take().SharedItems(before), 0u);
+}
 }  // namespace
