@@ -30,6 +30,7 @@ inline constexpr const char* kAssetFolderName = "assets";
 inline constexpr int kPpuUi = 100;
 inline constexpr int kPpuBody = 200;  // body, hands, hair, wearables
 inline constexpr int kPpuFace = 300;  // eyelashes and every face layer
+inline constexpr int kPpuHeldTool = 150;  // makeup thumbnails, which are also the held tools
 
 struct Offset {
     float x;
@@ -142,6 +143,8 @@ inline constexpr int kLastLongSleeveTop = 15;
 // Categories, by strip index (PanelParams). Thumbnails are 160 x 160 units (pixels per unit 100)
 // on a rounded light tile; a spacing of 180 fits them.
 inline constexpr const char* kSpongeThumbPath = "GamePlay/Common/sponge_thumb";  // spongeThumb
+// The strip draws this tile (white, tinted per item) behind each thumbnail; thumbnails carry none.
+inline constexpr const char* kThumbTilePath = "GamePlay/Common/thumb_tile";
 inline constexpr float kThumbSize = 160.0f;
 inline constexpr float kSuggestedThumbSpacing = 180.0f;
 
@@ -191,6 +194,9 @@ inline constexpr const char* kBlushSponge = "GamePlay/Tools/sponge_blush";
 inline constexpr const char* kEyeShadowSponge = "GamePlay/Tools/sponge_eyeshadow";
 inline constexpr const char* kLipstickSponge = "GamePlay/Tools/sponge_lipstick";
 inline constexpr const char* kMascaraSponge = "GamePlay/Tools/sponge_mascara";
+// The held tools are drawn tilted in their thumbnail, the tip (where the finger is) at this
+// point of the 160 x 160 thumbnail (units from its top left, y down).
+inline constexpr Offset kTipInThumb = {30, 14};
 inline constexpr std::array<const char*, 9> kAll = {kBlushBrush, kEyeShadowBrush, kLipstick, kMascaraWand,
     kSponge, kBlushSponge, kEyeShadowSponge, kLipstickSponge, kMascaraSponge};
 }  // namespace Tools

@@ -18,6 +18,7 @@
 #include "play/ContentTouchManager.h"
 #include "play/GamePlayManager.h"
 #include "play/GraphicIgnoreRaycast.h"
+#include "play/StripTiles.h"
 
 namespace SceneBuilders {
 
@@ -188,6 +189,9 @@ void BuildStrip(GameObject* panel, const StageLayout& layout, GamePlayManager* m
     viewport->transform()->Stretch();
     viewport->AddComponent<Engine::RectMask2D>();
 
+    // The thumbnails' tiles, drawn under them (StripTiles keeps the row where the content is).
+    GameObject* tileRow = Engine::GameObject::Create("tiles", viewport);
+
     GameObject* content = Engine::GameObject::Create("content", viewport);
     Engine::RectTransform* contentRect = content->transform();
     contentRect->anchorMin = {0, 0};
@@ -203,6 +207,11 @@ void BuildStrip(GameObject* panel, const StageLayout& layout, GamePlayManager* m
     scroll->vertical = false;
     // After the scroll view, so the scroll view has begun a drag before a pull switches it off.
     strip->AddComponent<ContentTouchManager>();
+    // Last, so the tiles follow the content after the scroll view has moved it this frame.
+    auto* tiles = strip->AddComponent<StripTiles>();
+    tiles->content = contentRect;
+    tiles->row = tileRow->transform();
+    tiles->tile = Engine::Resources::LoadSprite(ArtCatalog::kThumbTilePath);
 
     manager->scrollPanel = strip;
     manager->itemsContent = contentRect;

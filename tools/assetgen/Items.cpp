@@ -205,7 +205,11 @@ void DrawEarrings(Svg& s, int n) {
     Both(s, [&] {
         const float x = 172, y = 270;
         switch (n % 4) {
-            case 0: s.Stroke(Path::Ellipse(x, y + 16, 14, 16), metal, 4); break;  // hoop
+            case 0:  // hoop with a bead
+                s.Stroke(Path::Ellipse(x, y + 16, 14, 16), Darker(metal, 0.3f), 6.5f);
+                s.Stroke(Path::Ellipse(x, y + 16, 14, 16), metal, 4);
+                s.Circle(x, y + 32, 6, c);
+                break;
             case 1:
                 s.Circle(x, y, 5, metal);
                 s.Shape(Path::Heart(x, y + 24, 26), c);
