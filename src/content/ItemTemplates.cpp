@@ -163,6 +163,12 @@ Engine::Prefab WearableTemplate(const char* name, ArtCatalog::Placement shape,
         trigger->isTrigger = true;
         trigger->useRectTransformRect = false;
         trigger->size = {shape.width * 0.5f, shape.height * 0.5f};
+        // Held as their thumbnail: the picture that shows it under the finger.
+        if (wearable->config().heldAsThumbnail) {
+            GameObject* held = GameObject::Create("held", root);
+            AddPicture(held, nullptr);
+            held->transform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {ArtCatalog::kThumbSize, ArtCatalog::kThumbSize});
+        }
         return root;
     });
 }
