@@ -67,7 +67,8 @@ void DrawBody(Svg& s, int girl) {
         DrawHand(s, g, false);
     });
     // Plain vest and shorts under everything.
-    s.Shape(Path::Blob({{228, 600}, {372, 600}, {382, 688}, {308, 694}, {300, 664}, {292, 694}, {218, 688}}, 0.45f),
+    // Kept inside every bottom's outline (hips and hem), so no bottom shows them.
+    s.Shape(Path::Blob({{234, 600}, {366, 600}, {374, 676}, {307, 682}, {300, 658}, {293, 682}, {226, 676}}, 0.45f),
             Mix(g.base, Rgb(0x9ab0d0), 0.25f));
     s.Shape(Path::RoundRect(282, 345, 36, 60, 14), skin);
     s.Shape(Path::Blob({{232, 400}, {270, 392}, {300, 414}, {330, 392}, {368, 400}, {366, 470}, {358, 560},
