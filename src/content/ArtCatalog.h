@@ -215,6 +215,8 @@ inline constexpr const char* kCategoryButton = "UI/Buttons/category";
 inline constexpr const char* kForParentsButton = "UI/Buttons/for_parents";
 inline constexpr const char* kRateUsButton = "UI/Buttons/rate_us";
 inline constexpr const char* kMoreGamesButton = "UI/Buttons/more_games";
+// Drawn over the more-games corner button's picture (which changes), so it reads as a button.
+inline constexpr const char* kMoreGamesFrame = "UI/Buttons/more_games_frame";
 inline constexpr const char* kLanguageButton = "UI/Buttons/language";  // round frame; the flag sits inside
 inline constexpr const char* kPlayAgainButton = "UI/Buttons/play_again";
 inline constexpr const char* kTextButton = "UI/Buttons/text_button";    // wide pill for labelled buttons
@@ -245,8 +247,8 @@ inline constexpr const char* kSparkle = "UI/Particles/sparkle";        // glitte
 inline constexpr const char* kStar = "UI/Particles/star";
 inline constexpr const char* kHeart = "UI/Particles/heart";
 inline constexpr const char* kConfetti = "UI/Particles/confetti";
-inline constexpr std::array<const char*, 41> kAll = {kPlayButton, kHomeButton, kCameraButton, kBackButton,
-    kCloseButton, kZoomInButton, kZoomOutButton, kCategoryButton, kForParentsButton, kRateUsButton,
+inline constexpr std::array<const char*, 42> kAll = {kPlayButton, kHomeButton, kCameraButton, kBackButton,
+    kMoreGamesFrame, kCloseButton, kZoomInButton, kZoomOutButton, kCategoryButton, kForParentsButton, kRateUsButton,
     kMoreGamesButton, kLanguageButton, kPlayAgainButton, kTextButton, kAnswerButton, kWindowPanel,
     kSmallPanel, kNotificationPanel, kParentalGatePanel, kBackdrop, kStripPanel, kInputField, kWhite,
     kSnapshotFrame, kSnapshotMask, kTick, kFlash, kHomeLogo, kFlagCube, kFlagSelected, kFlagSoon,
