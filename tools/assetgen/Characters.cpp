@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "Groups.h"
@@ -97,6 +99,25 @@ void DrawBody(Svg& s, int girl) {
 
 namespace {
 
+// Clears every pixel outside the circle of `radius` pixels around the surface's middle, with a
+// one-pixel soft edge (the rasteriser knows no clip paths). Surfaces from Render are 32-bit.
+void ClipToCircle(SDL_Surface* s, float radius) {
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    const float cx = float(s->w) / 2.0f, cy = float(s->h) / 2.0f;
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            const float d = std::hypot(float(x) + 0.5f - cx, float(y) + 0.5f - cy);
+            const float keep = std::clamp(radius - d + 0.5f, 0.0f, 1.0f);
+            if (keep >= 1.0f) continue;
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(row[x], s->format, &r, &g, &b, &a);
+            row[x] = SDL_MapRGBA(s->format, r, g, b, Uint8(float(a) * keep));
+        }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+}
+
 void DrawLashes(Svg& s, Color c, float width, float flick) {
     Both(s, [&] {
         s.Stroke(Path().M(224, 238).Q(226, 207, 252, 207).Q(277, 207, 281, 232).str(), c, width);
@@ -174,12 +195,17 @@ void GenerateCharacters(Output& out, const Context&) {
         }
         Eyelashes(out, girl);
         // Portrait for the selection screen: head and hair on a round tile.
-        Svg p(130, 40, 340, 340);
-        p.Circle(300, 210, 165, Lighter(Palette(girl * 2), 0.55f));
+        // A wider view than the tile's pixels (400 units in 340 px), so buns and ponytails fit.
+        Svg p(100, 10, 400, 400);
+        p.Circle(300, 210, 196, Lighter(Palette(girl * 2), 0.55f));
         DrawBody(p, girl);
         DrawHair(p, girl, HairColor(kCharacters[size_t(girl - 1)].defaultHair));
         DrawLashes(p, Darker(HairColor(kCharacters[size_t(girl - 1)].defaultHair), 0.5f), 4.5f, 0.9f);
-        out.Sprite("UI/Select/portrait_" + std::to_string(girl), p, 100);
+        // The round frame over everything, and nothing outside it: hair never ends at a square edge.
+        p.Stroke(Path::Ellipse(300, 210, 192, 192), Lighter(Palette(girl * 2), 0.2f), 10);
+        SDL_Surface* portrait = Render(p, 85);
+        ClipToCircle(portrait, 168.0f);
+        out.SpriteSurface("UI/Select/portrait_" + std::to_string(girl), portrait, 100);
     }
     FaceLayers(out);
 }
