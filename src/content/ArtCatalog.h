@@ -53,6 +53,7 @@ inline constexpr const char* kCharacterPath = "Gameplay/Characters/girl{0}";
 inline constexpr const char* kCharacterHandsPath = "Gameplay/Characters/girl{0}_hand";    // hands only
 inline constexpr const char* kCharacterHands2Path = "Gameplay/Characters/girl{0}_hand2";  // bare forearms
 inline constexpr const char* kDefaultEyelashesPath = "Gameplay/Characters/eye_lashes_{0}";
+inline constexpr const char* kCharacterBlinkPath = "Gameplay/Characters/girl{0}_blink";  // closed lids
 inline constexpr const char* kCharacterPortraitPath = "UI/Select/portrait_{0}";  // head in a round tile
 inline constexpr float kCharacterWidth = 600.0f;  // native size of girl{c} in UI units
 inline constexpr float kCharacterHeight = 1000.0f;
@@ -102,9 +103,9 @@ inline constexpr Placement kDropArea = {0, -10, 320, 940};
 }  // namespace Slot
 
 // Draw order of the character node's children, back to front.
-inline constexpr std::array<const char*, 21> kLayerOrder = {
+inline constexpr std::array<const char*, 22> kLayerOrder = {
     "wings", "body", "bottom", "top", "waist", "hands", "necklace", "eyeColor", "eyeShadow",
-    "eyelashes", "mascara", "blush", "lipstick", "hair", "earrings", "hairAccessory", "sikot",
+    "eyelashes", "mascara", "blink", "blush", "lipstick", "hair", "earrings", "hairAccessory", "sikot",
     "hat", "sunglasses", "glitter", "dropArea"};
 
 // ---------------------------------------------------------------------------------------------
@@ -405,13 +406,15 @@ inline constexpr std::array<const char*, 2> kAccessoryDrop = {"accessory_drop_1"
 inline constexpr std::array<const char*, 1> kHairDrop = {"hair_drop"};
 inline constexpr std::array<const char*, 2> kSparkle = {"sparkle_1", "sparkle_2"};
 inline constexpr std::array<const char*, 3> kCelebrate = {"celebrate_1", "celebrate_2", "celebrate_3"};  // endSessionSoundNames
+// The girl is pleased: an item lands on her or a makeup colour is full.
+inline constexpr std::array<const char*, 3> kGirlHappy = {"giggle_1", "giggle_2", "ooh"};
 }  // namespace Sounds
-inline constexpr std::array<const char*, 32> kGameSounds = {
+inline constexpr std::array<const char*, 35> kGameSounds = {
     "tap", "character_pick", "thumb_appear", "item_pickup", "whoosh", "window_open", "window_close",
     "gate_popup", "gate_hide", "camera_shutter", "tick", "zoom", "rub_1", "rub_2", "rub_3", "lipstick_1",
     "lipstick_2", "mascara_1", "mascara_2", "sponge_1", "sponge_2", "sponge_3", "cloth_drop_1",
     "cloth_drop_2", "accessory_drop_1", "accessory_drop_2", "hair_drop", "sparkle_1", "sparkle_2",
-    "celebrate_1", "celebrate_2", "celebrate_3"};
+    "celebrate_1", "celebrate_2", "celebrate_3", "giggle_1", "giggle_2", "ooh"};
 
 // Background music: one short seamless loop per scene (BackgroundMusicConfig.audioClip), kept
 // out of the sound folders so the effect service does not load them.

@@ -15,8 +15,10 @@
 #include "platform/Resources.h"
 #include "platform/Screen.h"
 #include "platform/ScrollRect.h"
+#include "play/Blink.h"
 #include "play/ContentTouchManager.h"
 #include "play/GamePlayManager.h"
+#include "play/GirlReaction.h"
 #include "play/GraphicIgnoreRaycast.h"
 #include "play/StripTiles.h"
 
@@ -40,10 +42,12 @@ struct StageLayout {
     Vector2 bgHalfPosition;
     float bgHalfScale;
 };
-// Portrait: 1680 units of stage above the strip; the whole girl fits at 1.35, her head and
-// upper body fill the screen at 2.4. Landscape: 880 units above the strip.
-constexpr StageLayout kPortrait = {240, {0, 120}, 1.35f, {0, -300}, 2.4f, {0, 0}, 1.f, {0, -150}, 1.25f};
-constexpr StageLayout kLandscape = {200, {0, 100}, 0.82f, {0, -225}, 1.45f, {0, 0}, 1.f, {0, -100}, 1.25f};
+// Portrait: 1680 units of stage above the strip; at full body the girl (about 905 units of
+// her 1000 are drawn, a little below the middle) fills the 1470 units between the top buttons
+// and the strip at 1.62, her head and upper body fill the screen at 2.4. Landscape: 880 units
+// above the strip, the buttons beside her: she fills 850 of them at 0.94.
+constexpr StageLayout kPortrait = {240, {0, 44}, 1.62f, {0, -300}, 2.4f, {0, -84}, 1.2f, {0, -150}, 1.25f};
+constexpr StageLayout kLandscape = {200, {0, 106}, 0.94f, {0, -225}, 1.45f, {0, 0}, 1.f, {0, -100}, 1.25f};
 // The middle of the face (between the eyes and the mouth), in the body's units.
 constexpr Vector2 kFaceCentre{0, 225};
 constexpr Vector2 kCentre{0.5f, 0.5f};
@@ -77,6 +81,13 @@ Engine::Image* Art(const std::string& name, GameObject* character, const ArtCata
     return Layer(name, character, at)->AddComponent<Engine::Image>();
 }
 
+// Her closed lids over the eye layers, shown for a moment now and then.
+void AddBlink(GameObject* character) {
+    Engine::Image* lids = Art("blink", character, ArtCatalog::Slot::kEyes);
+    lids->SetEnabled(false);
+    lids->gameObject()->AddComponent<Blink>()->lidsPathFormat = ArtCatalog::kCharacterBlinkPath;
+}
+
 // A named child that a placed wearable (hat, sunglasses, hair clip) activates where it lands.
 void PlacedChild(const std::string& name, GameObject* character, const ArtCatalog::Placement& at) {
     Art(name, character, at)->gameObject()->SetActive(false);
@@ -108,6 +119,7 @@ GameObject* BuildCharacter(GameObject* stage, const StageLayout& layout, GamePla
     FaceLayer("eyeShadow", character, S::kEyes, "EyeShadow");
     manager->defultEyelashesImage = Art("eyelashes", character, S::kEyes);
     FaceLayer("mascara", character, S::kEyes, "Eyelashes");
+    AddBlink(character);
     FaceLayer("blush", character, S::kCheeks, "Cheek");
     manager->lipsImage = FaceLayer("lipstick", character, UsesBigLips() ? S::kLipsBig : S::kLipsSmall, "Lips");
     Engine::Image* hair = Art("hair", character, S::kHair);
@@ -262,6 +274,9 @@ void BuildPlay(Engine::Scene&) {
     manager->spongeThumb = Engine::Resources::LoadSprite(ArtCatalog::kSpongeThumbPath);
     manager->snapshotClickSoundNames = {ArtCatalog::Sounds::kCameraShutter};
     BuildStage(panel, layout, manager);
+    auto* reaction = panel->AddComponent<GirlReaction>();
+    reaction->character = manager->character;
+    for (const char* clip : ArtCatalog::Sounds::kGirlHappy) reaction->soundNames.push_back(clip);
     BuildStrip(panel, layout, manager);
     BuildButtons(panel, layout, manager);
 }

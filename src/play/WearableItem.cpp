@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "play/GamePlayManager.h"
+#include "play/GirlReaction.h"
 #include "play/UseSound.h"
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"
@@ -85,6 +86,7 @@ void WearableItem::ReleaseIntoSlot() {
     GlideIntoSlot(target);
     OnWorn();
     RememberWornThumbnail();
+    GirlReaction::Cheer();
 }
 
 // The art appears at the drop point and glides into its place on the character. The glide
@@ -120,6 +122,7 @@ void WearableItem::ReleasePlaced() {
     }
     child->SetActive(true);
     RememberWornThumbnail();
+    GirlReaction::Cheer();
 }
 
 // Every girl has her own drawing of each hair colour.
@@ -131,6 +134,7 @@ void WearableItem::ReleaseHairColor() {
     hair->sprite = Engine::Resources::Load<Engine::Sprite>(
         GamePlayManager::FormatPath(GamePlayManager::hairColorItemsPath, thumbnailItem->ItemNumber(), character));
     RememberWornThumbnail();
+    GirlReaction::Cheer();
 }
 
 // Only one item of a kind is worn: the thumbnail of the one it replaces returns to the strip.

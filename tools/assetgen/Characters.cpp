@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Groups.h"
+#include "Items.h"
 #include "Looks.h"
 
 namespace Art {
@@ -127,6 +128,20 @@ void DrawLashes(Svg& s, Color c, float width, float flick) {
     });
 }
 
+// Her closed lids for a blink, over every eye layer: skin over the eye, the lash line curved
+// down along its lower edge.
+void ClosedEyes(Output& out, int girl) {
+    const Girl& g = GirlLook(girl);
+    Svg s = SlotCanvas(Slot::kEyes);
+    const Color lash = Darker(HairColor(kCharacters[size_t(girl - 1)].defaultHair), 0.5f);
+    Both(s, [&] {
+        s.Ellipse(252, 240, 31, 35, g.skin, OutlineColor(Darker(g.skin, 0.25f)));
+        s.Stroke(Path().M(223, 244).Q(252, 266, 282, 244).str(), lash, 5);
+        s.Stroke(Path().M(228, 251).L(221, 259).M(238, 257).L(234, 266).str(), lash, 3.5f);
+    });
+    out.Sprite(Format(kCharacterBlinkPath, girl), s, kPpuFace);
+}
+
 void Eyelashes(Output& out, int girl) {
     Svg s = SlotCanvas(Slot::kEyes);
     const Color c = Darker(HairColor(kCharacters[size_t(girl - 1)].defaultHair), 0.5f);
@@ -194,6 +209,7 @@ void GenerateCharacters(Output& out, const Context&) {
             out.Sprite(stem + (forearm ? "_hand2" : "_hand"), s, kPpuBody);
         }
         Eyelashes(out, girl);
+        ClosedEyes(out, girl);
         // Portrait for the selection screen: head and hair on a round tile.
         // A wider view than the tile's pixels (400 units in 340 px), so buns and ponytails fit.
         Svg p(100, 10, 400, 400);
