@@ -130,6 +130,14 @@ constexpr int kGoldenWidth = 540, kGoldenHeight = 960;
 constexpr int kChannelTolerance = 24;
 constexpr double kMaxDifferingShare = 0.004;
 
+// The more-games corner button shows another game's picture, chosen at random on each visit:
+// it is left out of the golden pictures.
+void HideMoreGamesButton() {
+    for (Engine::Scene* scene : Engine::SceneManager::AllScenes())
+        for (GameObject* root : scene->GetRootGameObjects())
+            if (GameObject* button = root->FindDescendant("MoreGamesButton")) button->SetActive(false);
+}
+
 void ExpectGolden(const Engine::Bitmap& shot, const std::string& name) {
     const std::string file = std::string(TUVO_SOURCE_DIR) + "/tests/golden/" + name + ".png";
     if (std::getenv("TUVO_UPDATE_GOLDEN")) {
@@ -147,6 +155,8 @@ void ExpectGolden(const Engine::Bitmap& shot, const std::string& name) {
 TEST_F(PictureScenario, GoldenHome) {
     Boot(kGoldenWidth, kGoldenHeight);
     Open("Home");
+    HideMoreGamesButton();
+    app.Step();
     ExpectGolden(app.Capture(), "home");
 }
 
@@ -166,6 +176,8 @@ TEST_F(PictureScenario, GoldenSnapshotFrame) {
     app.RunUntil([] { return Engine::SceneManager::GetActiveScene()->name() == "Snapshot"; }, 60);
     app.RunUntil([this] { return !Loading(); }, 300);
     app.Step(120);
+    HideMoreGamesButton();
+    app.Step();
     ExpectGolden(app.Capture(), "snapshot");
 }
 
