@@ -33,8 +33,8 @@ using Engine::Vector2;
 // units from the stage's centre. Half body is what the scene shows when it opens.
 struct StageLayout {
     float stripHeight;
-    Vector2 fullBodyPosition;
-    float fullBodyScale;
+    // Full body: she fills the stage from this far below its top edge down to the strip.
+    float fullBodyTopClear;
     Vector2 halfBodyPosition;
     float halfBodyScale;
     Vector2 bgFullPosition;
@@ -42,12 +42,15 @@ struct StageLayout {
     Vector2 bgHalfPosition;
     float bgHalfScale;
 };
-// Portrait: 1680 units of stage above the strip; at full body the girl (about 905 units of
-// her 1000 are drawn, a little below the middle) fills the 1470 units between the top buttons
-// and the strip at 1.62, her head and upper body fill the screen at 2.4. Landscape: 880 units
-// above the strip, the buttons beside her: she fills 850 of them at 0.94.
-constexpr StageLayout kPortrait = {240, {0, 44}, 1.62f, {0, -300}, 2.4f, {0, -84}, 1.2f, {0, -150}, 1.25f};
-constexpr StageLayout kLandscape = {200, {0, 106}, 0.94f, {0, -225}, 1.45f, {0, 0}, 1.f, {0, -100}, 1.25f};
+// Portrait: the top buttons take the top 200 units; her head and upper body fill the screen
+// at 2.4. Landscape: the buttons stand beside her, so she may use nearly the whole height.
+constexpr StageLayout kPortrait = {240, 200, {0, -300}, 2.4f, {0, -84}, 1.2f, {0, -150}, 1.25f};
+constexpr StageLayout kLandscape = {200, 20, {0, -225}, 1.45f, {0, 0}, 1.f, {0, -100}, 1.25f};
+// Of her 1000 units of height about 905 are drawn (hair top to shoes), centred 12 units below
+// the middle of the picture.
+constexpr float kDrawnHeight = 905;
+constexpr float kDrawnCentreBelowMiddle = 12;
+constexpr float kFullBodyMargin = 10;
 // The middle of the face (between the eyes and the mouth), in the body's units.
 constexpr Vector2 kFaceCentre{0, 225};
 constexpr Vector2 kCentre{0.5f, 0.5f};
@@ -148,6 +151,16 @@ Engine::Ref<GameObject> ZoomTarget(const std::string& name, GameObject* stage, V
     return target;
 }
 
+// At full body she fills the height between the top clearance and the strip, on every screen
+// shape (the stage is taller in units on a 4:3 tablet than on a phone), never wider than it.
+Engine::Ref<GameObject> FullBodyTarget(GameObject* stage, const StageLayout& layout, Vector2 stageSize) {
+    const float top = stageSize.y / 2 - layout.fullBodyTopClear;
+    const float bottom = -stageSize.y / 2 + layout.stripHeight + kFullBodyMargin;
+    const float scale = std::min((top - bottom) / kDrawnHeight, stageSize.x / ArtCatalog::kCharacterWidth);
+    const Vector2 at{0, (top + bottom) / 2 + kDrawnCentreBelowMiddle * scale};
+    return ZoomTarget("characterTargetFullBody", stage, at, scale);
+}
+
 // The stage's size in reference units: the screen as the canvas scaler will divide it.
 Vector2 StageSize(GameObject* panel) {
     const Vector2 screen{static_cast<float>(Engine::Screen::width()), static_cast<float>(Engine::Screen::height())};
@@ -181,7 +194,7 @@ void BuildStage(GameObject* panel, const StageLayout& layout, GamePlayManager* m
     manager->bgTargets = {ZoomTarget("bgTargetFullBody", stage, layout.bgFullPosition, fullScale),
                           ZoomTarget("bgTargetHalfBody", stage, layout.bgHalfPosition, halfScale)};
     manager->characterTargets = {
-        ZoomTarget("characterTargetFullBody", stage, layout.fullBodyPosition, layout.fullBodyScale),
+        FullBodyTarget(stage, layout, stageSize),
         ZoomTarget("characterTargetHalfBody", stage, layout.halfBodyPosition, layout.halfBodyScale)};
 }
 
