@@ -19,6 +19,7 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/SceneManager.h"
 #include "play/GamePlayManager.h"
@@ -43,6 +44,8 @@ protected:
         Engine::PlayerPrefs::Reload();
         Engine::PlayerPrefs::DeleteAll();
         SceneBuilders::RegisterScenes();
+        // Confetti and every other draw the same in each run, whichever tests ran before.
+        Engine::Random::SetSeed(1);
     }
     void TearDown() override { Engine::AppPaths::SetIdentity("", ""); }
 
