@@ -218,6 +218,12 @@ int Runner::Run(int argc, char** argv, std::vector<SceneEntry> buildList, Runner
         return 1;
     }
     DeviceInfo::SetScreenSize(s.display.width(), s.display.height());
+    if (std::string error; !s.script.CheckOnScreen(s.display.width(), s.display.height(), error)) {
+        Log::Error("Script: " + error);
+        s.display.Close();
+        StopSignals::Restore();
+        return 2;
+    }
     if (buildList.empty()) buildList.push_back({"Empty", [](Scene&) {}});
     Runtime::Boot(std::move(buildList));
     Loop(s);
