@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Log.h"
+#include "platform/Resources.h"
 #include "platform/World.h"
 
 namespace Engine {
@@ -78,6 +79,7 @@ bool Perform(const PendingOp& p) {
             return false;
         }
         UnloadNow(s);
+        Resources::UnloadUnused();
         return true;
     }
     int index = -1;
@@ -102,6 +104,9 @@ bool Perform(const PendingOp& p) {
     World::EndBatch();
     scene->SetLoaded(true);
     d.loaded.Raise(scene, p.mode);
+    // Art that only the scenes just closed used would otherwise stay cached for the whole
+    // session, so every scene ever visited would add to memory. The new scene holds its own.
+    if (p.mode == LoadSceneMode::Single) Resources::UnloadUnused();
     return true;
 }
 
