@@ -32,6 +32,7 @@ void FileManager::Awake() {
 
 void FileManager::Start() {
     if (instance.get() != this) return;
+    Engine::DataFiles::RemoveStaleTemporaries();
     LoadNameList();
     _isReady = true;
 }

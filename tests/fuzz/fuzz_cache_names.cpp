@@ -4,11 +4,13 @@
 #include <string>
 
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/QuietLog.h"
 #include "platform/DataFiles.h"
 #include "platform/Json.h"
 #include "server/FileManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    QuietLog quiet;
     using TuvoCore::FileManager;
     FileManager::NameList list;
     std::string error;

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/QuietLog.h"
 #include "platform/InputScript.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    QuietLog quiet;
     using Engine::InputScript;
     InputScript script;
     std::string error;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/QuietLog.h"
 #include "platform/Json.h"
 
 namespace {
@@ -15,6 +16,7 @@ int Depth(const nlohmann::ordered_json& value) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    QuietLog quiet;
     if (size == 0) return 0;
     // The first byte picks the depth limit, so shallow limits are exercised too.
     const int maxDepth = 1 + data[0] % Engine::Json::kDefaultMaxDepth;

@@ -4,13 +4,12 @@
 #include <string>
 
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/QuietLog.h"
 #include "localization/LocalizationData.h"
 #include "platform/Json.h"
-#include "platform/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = (Engine::Log::SetQuiet(true), true);
-    (void)quiet;
+    QuietLog quiet;
     using TuvoCore::LocalizationData;
     auto read = LocalizationData::FromJson(std::string(reinterpret_cast<const char*>(data), size), "fuzz.json");
     if (!read) return 0;

@@ -3,9 +3,11 @@
 #include <cstdint>
 
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/QuietLog.h"
 #include "platform/PngCodec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    QuietLog quiet;
     using Engine::PngCodec;
     PngCodec::Limits limits;
     limits.maxWidth = limits.maxHeight = 1024;  // keeps every execution fast

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/QuietLog.h"
 #include "server/ContentServer.h"
 #include "server/PortfolioReader.h"
 
@@ -27,6 +28,7 @@ void CheckAddress(const std::string& url) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    QuietLog quiet;
     using TuvoCore::ContentServer;
     using TuvoCore::PortfolioReader;
     const std::string base = ContentServer::EmbeddedFolderUrl();

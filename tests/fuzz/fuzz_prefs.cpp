@@ -3,9 +3,11 @@
 #include <string>
 
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/QuietLog.h"
 #include "platform/PrefsCodec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    QuietLog quiet;
     using Engine::PrefsCodec;
     const std::string text(reinterpret_cast<const char*>(data), size);
     PrefsCodec::Values values;

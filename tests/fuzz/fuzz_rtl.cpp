@@ -5,8 +5,8 @@
 #include <string>
 
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/QuietLog.h"
 #include "localization/RTLUtils.h"
-#include "platform/Log.h"
 #include "platform/Utf8.h"
 
 namespace {
@@ -14,8 +14,7 @@ bool IsValidUtf8(const std::string& text) { return Engine::Utf8::Encode(Engine::
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = (Engine::Log::SetQuiet(true), true);
-    (void)quiet;
+    QuietLog quiet;
     if (size == 0) return 0;
     using TuvoCore::RTLUtils;
     RTLUtils::RTLData options;
