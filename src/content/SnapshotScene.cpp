@@ -150,13 +150,15 @@ void BuildSnapshot(Engine::Scene&) {
     auto* manager = GameObject::Create("SnapshotManager")->AddComponent<SnapshotManager>();
     manager->mainCanvas = panel->parent()->GetComponent<Engine::Canvas>();
     manager->vSoundName = ArtCatalog::Sounds::kTick;
+    manager->failSoundName = ArtCatalog::Sounds::kGateHide;
     for (const char* name : ArtCatalog::Sounds::kCelebrate) manager->endSessionSoundNames.push_back(name);
     Engine::Image* bg = SceneParts::MakeBackground(panel, ArtCatalog::Backgrounds::kSnapshot);
     bg->raycastTarget = false;
     bg->gameObject()->AddComponent<TuvoCore::FitContentToScreen>()->_screen = panel->transform();
+    // The confetti rains behind the frame: it never covers her face, on screen or in the picture.
+    AddParticles(*manager, panel);
     AddFrame(*manager, panel, layout);
     AddButtons(*manager, panel, layout);
-    AddParticles(*manager, panel);
     AddFlashAndTickLayer(*manager, panel);
     AddEndSessionOverlay();
 }

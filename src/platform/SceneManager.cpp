@@ -104,8 +104,7 @@ bool Perform(const PendingOp& p) {
     World::EndBatch();
     scene->SetLoaded(true);
     d.loaded.Raise(scene, p.mode);
-    // Art that only the scenes just closed used would otherwise stay cached for the whole
-    // session, so every scene ever visited would add to memory. The new scene holds its own.
+    // What only the scenes before used goes now, not at the end of the program.
     if (p.mode == LoadSceneMode::Single) Resources::UnloadUnused();
     return true;
 }
@@ -222,7 +221,7 @@ void SceneManager::ProcessPending() {
             later.push_back(std::move(p));
             continue;
         }
-        Perform(p);
+        p.op->failed = !Perform(p);
         p.op->progress = 1;
         p.op->isDone = true;
         p.op->completed.Raise();

@@ -2,6 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "play/GamePlayManager.h"
+#include "play/GirlReaction.h"
 #include "play/ThumbnailItem.h"
 #include "play/UseSound.h"
 #include "platform/Collider2D.h"
@@ -9,6 +10,7 @@
 #include "platform/Input.h"
 #include "platform/Resources.h"
 #include "platform/Screen.h"
+#include "platform/Time.h"
 
 namespace {
 
@@ -31,6 +33,11 @@ void MakeupItem::Start() {
     if (IsTool() && glitter) glitter->Stop();
     if (config_.rubsWithAnimator) animator = GetComponent<Engine::Animator>();
     ZoomTo(ZoomMode::Face);
+}
+
+void MakeupItem::Update() {
+    if (rubbedAtFrame_ < 0 || Engine::Time::frameCount() <= rubbedAtFrame_) return;
+    CheckStopMove();
 }
 
 bool MakeupItem::IsAreaTag(const Engine::Collider2D* other) const {
@@ -105,8 +112,15 @@ void MakeupItem::FaceThePointer(Engine::Vector2 pointer) {
 void MakeupItem::Rub(Engine::Vector2 pointer) {
     if (glitter) glitter->Play();
     PlayUseSoundIfIdle();
-    if (config_.rubsWithAnimator) lastDragPos = pointer;
-    if (Engine::Image* face = layer()) SetImageAlpha(face, face->color.a + fadeAmountOnDrag);
+    if (config_.rubsWithAnimator) {
+        lastDragPos = pointer;
+        rubbedAtFrame_ = Engine::Time::frameCount();
+    }
+    if (Engine::Image* face = layer()) {
+        const bool wasFull = face->color.a >= 1.f;
+        SetImageAlpha(face, face->color.a + fadeAmountOnDrag);
+        if (!wasFull && face->color.a >= 1.f) GirlReaction::Cheer();  // the colour is full
+    }
     SetIdol(false);
 }
 
@@ -129,6 +143,7 @@ void MakeupItem::CheckStopMove() {
     if (Engine::Vector2::Distance(Engine::Input::mousePosition(), lastDragPos) > 0.01f) return;
     if (Sound()) Sound()->Stop(0);
     SetIdol(true);
+    rubbedAtFrame_ = -1;
 }
 
 void MakeupItem::ReleaseItem(Engine::PointerEventData* eventData) {

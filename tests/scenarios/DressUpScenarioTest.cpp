@@ -1,7 +1,11 @@
 // Makeup and wearables played through real pointer events on the game's own play scene.
 #include "content/ArtCatalog.h"
+#include "audio/SoundManager.h"
+#include "platform/Animator.h"
 #include "platform/Image.h"
+#include "play/GirlReaction.h"
 #include "play/ItemUser.h"
+#include "play/WearableItem.h"
 #include "scenarios/PlayScenarioFixture.h"
 
 using Engine::Vector2;
@@ -119,6 +123,73 @@ TEST_F(DressUp, ASecondTopReplacesTheFirstAndItsThumbnailComesBack) {
     EXPECT_EQ(Part("top")->sprite->name(), "shirt_6");
     EXPECT_EQ(manager()->lastHands, 0) << "top 6 covers the forearms";
     EXPECT_EQ(PlayedCount({"cloth_drop_1", "cloth_drop_2"}), 2);
+}
+
+// Worn, replaced (so shown again), then pulled once more and dropped beside her.
+TEST_F(DressUp, AThumbnailPulledAgainAfterItsItemWasReplacedComesBackWhenDroppedBeside) {
+    OpenPlay();
+    Category(7);
+    for (int top : {1, 5}) {
+        PullOut(top);
+        GlideTo(OnCharacter(ArtCatalog::Slot::kTop));
+        LetGo();
+        Wait(0.5);
+    }
+    ASSERT_TRUE(thumbItem(1)->image()->enabled());
+    PullOut(1);
+    EXPECT_FALSE(thumbItem(1)->image()->enabled()) << "hidden while held";
+    // Down beside the strip, never over her top.
+    GlideTo({from_.x, from_.y + 60.f});
+    auto* top = dynamic_cast<WearableItem*>(ThumbnailItem::itemUser.get());
+    ASSERT_NE(top, nullptr);
+    ASSERT_FALSE(top->isInsideCol);
+    LetGo();
+    EXPECT_TRUE(thumbItem(1)->image()->enabled()) << "neither held nor worn";
+    EXPECT_FALSE(thumbItem(5)->image()->enabled()) << "still worn";
+    EXPECT_EQ(Part("top")->sprite->name(), "shirt_6");
+}
+
+TEST_F(DressUp, ABrushHeldStillStopsRockingAndSounding) {
+    OpenPlay();
+    Category(2);
+    PullOut(3);
+    GlideTo(Now("blush"));
+    RubAround(Now("blush"), 12);
+    Engine::Animator* brush = ThumbnailItem::itemUser->GetComponent<Engine::Animator>();
+    ASSERT_NE(brush, nullptr);
+    EXPECT_FALSE(brush->GetBool("idol")) << "rocks while it rubs";
+    app.Step(2);  // the finger stays where it is
+    EXPECT_TRUE(brush->GetBool("idol"));
+    EXPECT_FALSE(TuvoCore::SoundManager::instance->IsPlaying(0));
+    RubAround(Now("blush"), 4);
+    EXPECT_FALSE(brush->GetBool("idol")) << "and rubs again when the finger moves";
+}
+
+TEST_F(DressUp, AnItemLandingOnHerMakesHerBounceAndGiggle) {
+    OpenPlay();
+    Category(7);
+    const float restY = manager()->character->transform()->localPosition().y;
+    PullOut(1);
+    GlideTo(OnCharacter(ArtCatalog::Slot::kTop));
+    LetGo();
+    EXPECT_EQ(GirlReaction::instance->reactions(), 1);
+    EXPECT_EQ(PlayedCount({"giggle_1", "giggle_2", "ooh"}), 1);
+    Wait(GirlReaction::kBounceDelay + GirlReaction::kBounceTime / 2);
+    EXPECT_GT(manager()->character->transform()->localPosition().y, restY + 1.f) << "up in the bounce";
+    Wait(GirlReaction::kBounceTime + 0.1);
+    EXPECT_NEAR(manager()->character->transform()->localPosition().y, restY, 0.01f) << "and back where she was";
+}
+
+TEST_F(DressUp, AColourRubbedToFullMakesHerReactOnce) {
+    OpenPlay();
+    Category(1);  // lipstick
+    PullOut(1);
+    Wait(0.6);
+    GlideTo(Now("lipstick"));
+    RubAround(Now("lipstick"), 90);  // 0.015 a step: full after about 67
+    EXPECT_FLOAT_EQ(Part("lipstick")->color.a, 1.f);
+    EXPECT_EQ(GirlReaction::instance->reactions(), 1);
+    LetGo();
 }
 
 TEST_F(DressUp, ATopDroppedBesideTheGirlChangesNothing) {
