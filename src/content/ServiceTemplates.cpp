@@ -21,9 +21,6 @@ using Engine::GameObject;
 using Engine::Prefab;
 
 namespace {
-// Popups draw above every scene canvas.
-constexpr int kPopupSortingOrder = 100;
-
 template <typename Service>
 Prefab PlainService(const char* name) {
     return Prefab(name, [name](GameObject* parent) {

@@ -42,7 +42,6 @@ constexpr float kTickSize = 320;
 
 // The carried girl arrives at scale 0.26, 555 units above the centre of the node that
 // receives her. That node is scaled and lowered so she stands whole inside the photo area.
-constexpr float kCharacterArrivalScale = 0.26f;
 constexpr float kCharacterArrivalHeight = 555;
 constexpr float kPhotoZoom = 3.2f;
 constexpr float kCharacterCentreInPhoto = -10;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -100,6 +101,22 @@ void AtomicFile::RemoveStaleTemporaries(const std::string& path) {
     for (fs::directory_iterator it(FolderOf(path), ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (name.rfind(prefix, 0) == 0) fs::remove(it->path(), ec);
+    }
+}
+
+void AtomicFile::RemoveStaleTemporariesIn(const std::string& folder) {
+    namespace fs = std::filesystem;
+    // "<name>.tmp-<pid>-<n>"; this process's own are still being written.
+    const std::string own = ".tmp-" + std::to_string(getpid()) + "-";
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const size_t at = name.rfind(".tmp-");
+        if (at == std::string::npos || at == 0 || name.compare(at, own.size(), own) == 0) continue;
+        const std::string tail = name.substr(at + 5);
+        const bool shaped = !tail.empty() && tail.find_first_not_of("0123456789-") == std::string::npos &&
+                            std::count(tail.begin(), tail.end(), '-') == 1 && tail.front() != '-' && tail.back() != '-';
+        if (shaped && it->is_regular_file(ec)) fs::remove(it->path(), ec);
     }
 }
 

@@ -17,6 +17,8 @@ public:
 
     // Temporaries that a killed process left beside `path`.
     static void RemoveStaleTemporaries(const std::string& path);
+    // Temporaries of any file in `folder` that another (killed) process left.
+    static void RemoveStaleTemporariesIn(const std::string& folder);
 
     // Crash tests: called before every step (and before every small chunk of the write), so a
     // child process can kill itself at a chosen point. Empty function = no hook.

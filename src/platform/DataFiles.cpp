@@ -111,6 +111,10 @@ bool DataFiles::WriteAllBytes(const std::string& name, const std::vector<uint8_t
     return WriteAllBytes(name, bytes.data(), bytes.size(), error);
 }
 
+void DataFiles::RemoveStaleTemporaries() {
+    if (AppPaths::HasIdentity()) AtomicFile::RemoveStaleTemporariesIn(AppPaths::DataDir());
+}
+
 bool DataFiles::Delete(const std::string& name, std::string* error) {
     const std::string path = Resolve(name, error);
     if (path.empty()) return false;

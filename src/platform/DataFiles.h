@@ -23,6 +23,8 @@ public:
     // Replaces the file atomically, creating the data folder when needed.
     static bool WriteAllBytes(const std::string& name, const void* data, size_t size, std::string* error = nullptr);
     static bool WriteAllBytes(const std::string& name, const std::vector<uint8_t>& bytes, std::string* error = nullptr);
+    // Removes half-written files that a killed process left in the data folder.
+    static void RemoveStaleTemporaries();
     // True when the file is gone afterwards (also when it never existed).
     static bool Delete(const std::string& name, std::string* error = nullptr);
 };

@@ -10,8 +10,10 @@
 
 namespace Engine {
 namespace {
-// Open faces are kept per size; best fit can walk many sizes, so the set is bounded.
-constexpr size_t kMaxOpenSizes = 64;
+// Open faces are kept per size and style. Best fit and scale animations walk many sizes, and
+// every language's fonts add their own, so each family keeps only the sizes used last: an
+// open face costs 50 to 200 KB, and a long session would otherwise keep hundreds.
+constexpr size_t kMaxOpenSizes = 12;
 constexpr int kProbeSize = 16;
 constexpr int kMaxSize = 1000;
 
@@ -30,7 +32,15 @@ Font::Font(std::string family, std::vector<Face> faces) : family_(std::move(fami
 Font::~Font() {
     // Fonts outlive nothing but the font engine; closing after TTF_Quit would crash.
     if (!TTF_WasInit()) return;
-    for (auto& [key, f] : open_) TTF_CloseFont(f);
+    for (auto& [key, open] : open_) TTF_CloseFont(open.font);
+}
+
+void Font::CloseLeastRecentlyUsed() const {
+    auto oldest = std::min_element(open_.begin(), open_.end(),
+                                   [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+    if (oldest == open_.end()) return;
+    TTF_CloseFont(oldest->second.font);
+    open_.erase(oldest);
 }
 
 TTF_Font* Font::Open(int size, FontStyle style) const {
@@ -38,11 +48,11 @@ TTF_Font* Font::Open(int size, FontStyle style) const {
     size = std::clamp(size, 1, kMaxSize);
     int s = static_cast<int>(style) & 3;
     auto key = std::make_pair(s, size);
-    if (auto it = open_.find(key); it != open_.end()) return it->second;
-    if (open_.size() >= kMaxOpenSizes) {
-        for (auto& [k, f] : open_) TTF_CloseFont(f);
-        open_.clear();
+    if (auto it = open_.find(key); it != open_.end()) {
+        it->second.lastUse = ++uses_;
+        return it->second.font;
     }
+    if (open_.size() >= kMaxOpenSizes) CloseLeastRecentlyUsed();
     const Face& face = faces_[std::min<size_t>(s, faces_.size() - 1)];
     TTF_Font* f = TTF_OpenFontIndex(face.file.c_str(), size, face.index);
     if (!f) {
@@ -55,7 +65,7 @@ TTF_Font* Font::Open(int size, FontStyle style) const {
     TTF_SetFontStyle(f, ttfStyle);
     // The game lays right-to-left text out itself; the shaper must keep the given order.
     TTF_SetFontDirection(f, TTF_DIRECTION_LTR);
-    open_[key] = f;
+    open_[key] = OpenFace{f, ++uses_};
     return f;
 }
 

@@ -66,7 +66,14 @@ private:
     std::string family_;
     std::vector<Face> faces_;
     std::vector<std::shared_ptr<Font>> fallbacks_;
-    mutable std::map<std::pair<int, int>, TTF_Font*> open_;
+    struct OpenFace {
+        TTF_Font* font = nullptr;
+        uint64_t lastUse = 0;
+    };
+    void CloseLeastRecentlyUsed() const;
+
+    mutable std::map<std::pair<int, int>, OpenFace> open_;
+    mutable uint64_t uses_ = 0;
 };
 
 using FontPtr = std::shared_ptr<Font>;

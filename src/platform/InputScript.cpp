@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace Engine {
@@ -14,7 +15,9 @@ bool ReadNumber(std::istringstream& in, float& out) {
     if (!(in >> token)) return false;
     char* end = nullptr;
     double v = std::strtod(token.c_str(), &end);
-    if (end != token.c_str() + token.size() || !std::isfinite(v)) return false;
+    // Beyond float range the value would turn into an infinity once stored.
+    if (end != token.c_str() + token.size() || !std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
+        return false;
     out = static_cast<float>(v);
     return true;
 }
@@ -55,6 +58,7 @@ bool ParseLine(const std::string& raw, InputScript::Action& a, std::string& why)
 
 bool InputScript::Parse(const std::string& text, const std::string& sourceName, std::string& error) {
     actions_.clear();
+    source_ = sourceName;
     std::istringstream in(text);
     std::string line;
     int number = 0;
@@ -92,6 +96,18 @@ bool InputScript::Load(const std::string& path, std::string& error) {
         return false;
     }
     return Parse(text, path, error);
+}
+
+bool InputScript::CheckOnScreen(int width, int height, std::string& error) const {
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    for (const auto& a : actions_) {
+        if (a.kind != Kind::Press && a.kind != Kind::Move && a.kind != Kind::Release) continue;
+        if (a.x >= -w && a.x <= 2 * w && a.y >= -h && a.y <= 2 * h) continue;
+        error = source_ + ":" + std::to_string(a.line) + ": X Y lies off the " + std::to_string(width) + "x" +
+                std::to_string(height) + " screen by more than its size";
+        return false;
+    }
+    return true;
 }
 
 std::vector<const InputScript::Action*> InputScript::At(int64_t frame) const {

@@ -24,6 +24,9 @@ public:
     // False with `error` ("script.txt:3: ...") when a line does not follow the format.
     bool Parse(const std::string& text, const std::string& sourceName, std::string& error);
     bool Load(const std::string& path, std::string& error);
+    // False with `error` ("script.txt:3: ...") when a pointer position lies off a screen of
+    // this size by more than the screen's own width or height: such a line is a typo.
+    bool CheckOnScreen(int width, int height, std::string& error) const;
 
     const std::vector<Action>& actions() const { return actions_; }
     // The actions of one frame, in file order.
@@ -34,6 +37,7 @@ public:
 
 private:
     std::vector<Action> actions_;
+    std::string source_;
 };
 
 }  // namespace Engine

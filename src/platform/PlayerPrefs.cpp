@@ -8,20 +8,22 @@
 #include <fstream>
 #include <limits>
 #include <map>
-#include <sstream>
 #include <variant>
 
 #include "platform/AppPaths.h"
 #include "platform/AtomicFile.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
+#include "platform/PrefsCodec.h"
 
 namespace Engine {
 namespace {
 
 namespace fs = std::filesystem;
-using Value = std::variant<int, float, std::string>;
-using Values = std::map<std::string, Value>;
+using Value = PrefsCodec::Value;
+using Values = PrefsCodec::Values;
+// Room for the section braces the per-entry count leaves out.
+constexpr size_t kSectionMargin = 64;
 
 struct State {
     bool loaded = false;
@@ -29,6 +31,7 @@ struct State {
     bool warnedNoIdentity = false;
     std::string path;
     Values values;
+    size_t bytes = PrefsCodec::EmptyBytes();  // the encoded size of `values`, kept below the file limit
 };
 
 State& S() {
@@ -36,107 +39,32 @@ State& S() {
     return state;
 }
 
-// Section names in the file; the type of each value is the section it sits in.
-constexpr const char* kInts = "int";
-constexpr const char* kFloats = "float";
-constexpr const char* kStrings = "string";
-
+// A file beyond the limit is not one the game wrote: it counts as damaged rather than being
+// held in memory and rewritten whole on every save.
 bool ReadFile(const std::string& path, std::string& text, std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = std::strerror(errno);
         return false;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
+    text.resize(PlayerPrefs::kMaxFileBytes + 1);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
     if (in.bad()) {
         error = "read error";
         return false;
     }
-    text = buffer.str();
-    return true;
-}
-
-bool AddInts(const nlohmann::ordered_json& section, Values& out, std::string& error) {
-    for (const auto& [key, v] : section.items()) {
-        if (!v.is_number_integer() || (v.is_number_unsigned() && v.get<uint64_t>() > INT32_MAX) ||
-            (!v.is_number_unsigned() && (v.get<int64_t>() < INT32_MIN || v.get<int64_t>() > INT32_MAX))) {
-            error = "int \"" + key + "\" is not a 32-bit integer";
-            return false;
-        }
-        out[key] = static_cast<int>(v.get<int64_t>());
-    }
-    return true;
-}
-
-bool AddFloats(const nlohmann::ordered_json& section, Values& out, std::string& error) {
-    for (const auto& [key, v] : section.items()) {
-        double d = v.is_number() ? v.get<double>() : std::nan("");
-        if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
-            error = "float \"" + key + "\" is not a finite 32-bit number";
-            return false;
-        }
-        if (out.count(key)) {
-            error = "key \"" + key + "\" appears with two types";
-            return false;
-        }
-        out[key] = static_cast<float>(d);
-    }
-    return true;
-}
-
-bool AddStrings(const nlohmann::ordered_json& section, Values& out, std::string& error) {
-    for (const auto& [key, v] : section.items()) {
-        if (!v.is_string()) {
-            error = "string \"" + key + "\" is not a string";
-            return false;
-        }
-        if (out.count(key)) {
-            error = "key \"" + key + "\" appears with two types";
-            return false;
-        }
-        out[key] = v.get<std::string>();
-    }
-    return true;
-}
-
-bool Decode(const std::string& text, Values& out, std::string& error) {
-    JsonResult doc = Json::Parse(text, 4);
-    if (!doc.ok) {
-        error = doc.error;
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > PlayerPrefs::kMaxFileBytes) {
+        error = "larger than " + std::to_string(PlayerPrefs::kMaxFileBytes >> 20) + " MB";
         return false;
     }
-    if (!doc.value.is_object()) {
-        error = "the document is not an object";
-        return false;
-    }
-    for (const auto& [name, section] : doc.value.items()) {
-        if (name != kInts && name != kFloats && name != kStrings) {
-            error = "unknown section \"" + name + "\"";
-            return false;
-        }
-        if (!section.is_object()) {
-            error = "section \"" + name + "\" is not an object";
-            return false;
-        }
-    }
-    auto section = [&](const char* name) {
-        return doc.value.contains(name) ? doc.value[name] : nlohmann::ordered_json::object();
-    };
-    return AddInts(section(kInts), out, error) && AddFloats(section(kFloats), out, error) &&
-           AddStrings(section(kStrings), out, error);
+    return true;
 }
 
-std::string Encode(const Values& values) {
-    nlohmann::ordered_json doc = {{kInts, nlohmann::ordered_json::object()},
-                                  {kFloats, nlohmann::ordered_json::object()},
-                                  {kStrings, nlohmann::ordered_json::object()}};
-    for (const auto& [key, value] : values) {
-        if (const int* i = std::get_if<int>(&value)) doc[kInts][key] = *i;
-        else if (const float* f = std::get_if<float>(&value)) doc[kFloats][key] = static_cast<double>(*f);
-        else doc[kStrings][key] = std::get<std::string>(value);
-    }
-    return Json::Dump(doc, 1) + "\n";
+size_t CountBytes(const Values& values) {
+    size_t bytes = PrefsCodec::EmptyBytes();
+    for (const auto& [key, value] : values) bytes += PrefsCodec::EntryBytes(key, value);
+    return bytes;
 }
 
 // Keeps a damaged file for inspection under the first free "<name>.damaged-<n>".
@@ -159,8 +87,12 @@ void LoadFrom(const std::string& path) {
     std::string text;
     std::string error;
     Values values;
-    if (ReadFile(path, text, error) && Decode(text, values, error)) {
+    std::string dropped;
+    if (ReadFile(path, text, error) && PrefsCodec::Decode(text, values, error, &dropped)) {
+        if (!dropped.empty())
+            Log::Warning("Stored preferences " + path + ": left out the over-long strings " + dropped);
         s.values = std::move(values);
+        s.bytes = CountBytes(s.values);
         return;
     }
     std::string aside = MoveAside(path);
@@ -183,10 +115,31 @@ State& Loaded() {
     return s;
 }
 
+// A value that would take the file over its limit is refused, so a save never writes a file
+// the next start would have to throw away.
+bool Fits(const State& s, const std::string& key, const Value& value, size_t oldBytes) {
+    const std::string* text = std::get_if<std::string>(&value);
+    if (text && text->size() > PrefsCodec::kMaxStringBytes) {
+        Log::Error("PlayerPrefs.SetString(\"" + key + "\") refused " + std::to_string(text->size()) +
+                   " bytes (at most " + std::to_string(PrefsCodec::kMaxStringBytes) + "); the old value stays");
+        return false;
+    }
+    const size_t bytes = s.bytes - oldBytes + PrefsCodec::EntryBytes(key, value);
+    if (bytes + kSectionMargin > PlayerPrefs::kMaxFileBytes) {
+        Log::Error("PlayerPrefs: \"" + key + "\" would take the stored preferences over " +
+                   std::to_string(PlayerPrefs::kMaxFileBytes >> 20) + " MB; the old value stays");
+        return false;
+    }
+    return true;
+}
+
 void Put(const std::string& key, Value value) {
     State& s = Loaded();
     auto it = s.values.find(key);
     if (it != s.values.end() && it->second == value) return;
+    const size_t oldBytes = it != s.values.end() ? PrefsCodec::EntryBytes(key, it->second) : 0;
+    if (!Fits(s, key, value, oldBytes)) return;
+    s.bytes = s.bytes - oldBytes + PrefsCodec::EntryBytes(key, value);
     s.values[key] = std::move(value);
     s.dirty = true;
 }
@@ -223,13 +176,19 @@ void PlayerPrefs::SetString(const std::string& key, const std::string& value) { 
 bool PlayerPrefs::HasKey(const std::string& key) { return Loaded().values.count(key) > 0; }
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
-    if (Loaded().values.erase(key) > 0) S().dirty = true;
+    State& s = Loaded();
+    auto it = s.values.find(key);
+    if (it == s.values.end()) return;
+    s.bytes -= PrefsCodec::EntryBytes(key, it->second);
+    s.values.erase(it);
+    s.dirty = true;
 }
 
 void PlayerPrefs::DeleteAll() {
     State& s = Loaded();
     if (s.values.empty()) return;
     s.values.clear();
+    s.bytes = PrefsCodec::EmptyBytes();
     s.dirty = true;
 }
 
@@ -240,7 +199,7 @@ bool PlayerPrefs::Save() {
     s.dirty = false;
     std::error_code ec;
     fs::create_directories(fs::path(s.path).parent_path(), ec);
-    const std::string text = Encode(s.values);
+    const std::string text = PrefsCodec::Encode(s.values);
     std::string error;
     if (!AtomicFile::Write(s.path, text.data(), text.size(), &error)) {
         Log::Error("Could not save the stored preferences: " + error);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace Engine {
@@ -7,9 +8,14 @@ namespace Engine {
 // config folder (AppPaths::ConfigDir()). Loaded on first use once the identity is set. Every
 // write replaces the file atomically, so a crash leaves the old or the new set, never a mix.
 // Main thread only.
+//
+// The file is at most kMaxFileBytes: a larger one counts as damaged (moved aside, fresh start),
+// and a value that would make the set larger, or a string longer than
+// PrefsCodec::kMaxStringBytes, is refused with a log line while the old value stays.
 class PlayerPrefs {
 public:
     static constexpr const char* kFileName = "prefs.json";
+    static constexpr size_t kMaxFileBytes = size_t(1) << 20;
 
     static int GetInt(const std::string& key, int defaultValue = 0);
     static void SetInt(const std::string& key, int value);

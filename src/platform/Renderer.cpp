@@ -98,6 +98,8 @@ TexturePtr GreyVersion(const TexturePtr& source) {
     static std::unordered_map<const Texture*, std::pair<std::weak_ptr<Texture>, TexturePtr>> cache;
     auto it = cache.find(source.get());
     if (it != cache.end() && it->second.first.lock() == source) return it->second.second;
+    // Copies of textures that are gone would otherwise pile up as art is dropped and reloaded.
+    std::erase_if(cache, [](const auto& entry) { return entry.second.first.expired(); });
     if (cache.size() > 256) cache.clear();
     Bitmap grey = source->bitmap();
     for (size_t i = 0; i + 3 < grey.pixels.size(); i += 4) {

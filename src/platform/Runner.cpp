@@ -22,6 +22,7 @@
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
 #include "platform/SceneDump.h"
+#include "platform/StopSignals.h"
 
 namespace Engine {
 namespace {
@@ -125,7 +126,7 @@ void TakeScriptOutputs(Session& s) {
 }
 
 bool IsLastFrame(const Session& s) {
-    if (s.closeRequested || Application::quitRequested()) return true;
+    if (s.closeRequested || Application::quitRequested() || StopSignals::Requested()) return true;
     if (s.options.frames > 0 && s.frame >= s.options.frames) return true;
     return s.script.QuitsAt(s.frame);
 }
@@ -206,6 +207,8 @@ bool ParseCommandLine(int argc, char** argv, Session& s, int& exitCode) {
 bool StartSdl(const RunnerOptions& o) {
     // The Android back key only arrives with this hint; Escape works everywhere.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // SDL would turn the signals into a quit event, which a headless run never reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     Uint32 systems = SDL_INIT_EVENTS | SDL_INIT_TIMER | (o.headless ? 0 : SDL_INIT_VIDEO);
     if (SDL_Init(systems) != 0) {
         Log::Error(std::string("SDL could not start: ") + SDL_GetError() +
@@ -226,6 +229,8 @@ int Runner::Run(int argc, char** argv, std::vector<SceneEntry> buildList, Runner
     int exitCode = 0;
     if (!ParseCommandLine(argc, argv, s, exitCode)) return exitCode;
     if (!StartSdl(s.options)) return 1;
+    StopSignals::Clear();
+    StopSignals::Install();
     Application::SetPlatform(s.options.platform);
     if (s.options.seeded) Random::SetSeed(s.options.seed);
     if (!s.options.company.empty()) AppPaths::SetIdentity(s.options.company, s.options.product);
@@ -238,9 +243,16 @@ int Runner::Run(int argc, char** argv, std::vector<SceneEntry> buildList, Runner
     if (!s.display.Open(d)) {
         Log::Error("The game could not open its " + std::string(d.headless ? "drawing surface" : "window") +
                    "; try --headless, or check DISPLAY");
+        StopSignals::Restore();
         return 1;
     }
     DeviceInfo::SetScreenSize(s.display.width(), s.display.height());
+    if (std::string error; !s.script.CheckOnScreen(s.display.width(), s.display.height(), error)) {
+        Log::Error("Script: " + error);
+        s.display.Close();
+        StopSignals::Restore();
+        return 2;
+    }
     if (buildList.empty()) buildList.push_back({"Empty", [](Scene&) {}});
     Runtime::Boot(std::move(buildList));
     Loop(s);
@@ -249,6 +261,7 @@ int Runner::Run(int argc, char** argv, std::vector<SceneEntry> buildList, Runner
     PlayerPrefs::Save();
     Runtime::Shutdown();
     s.display.Close();
+    StopSignals::Restore();
     return s.outputFailed ? 1 : 0;
 }
 

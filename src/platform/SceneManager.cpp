@@ -79,6 +79,7 @@ bool Perform(const PendingOp& p) {
             return false;
         }
         UnloadNow(s);
+        Resources::UnloadUnused();
         return true;
     }
     int index = -1;

@@ -94,7 +94,6 @@ private:
     std::vector<DrawnLine> drawn_;
     std::vector<std::u32string> renderedChars_;
     int renderedPixelSize_ = 0;
-    float renderedScale_ = 1;
 };
 
 }  // namespace Engine

@@ -23,24 +23,6 @@ using Engine::TexturePtr;
 
 Engine::Ref<FileManager> FileManager::instance;
 
-namespace {
-// The stored list is ours, but preferences are a file on disk: anything but an object with a
-// "list" of strings is a damaged value.
-bool ParseNameList(const std::string& text, FileManager::NameList& out, std::string& error) {
-    Engine::JsonResult parsed = Engine::Json::Parse(text, 4);
-    if (!parsed.ok) return error = parsed.error, false;
-    const auto& value = parsed.value;
-    if (!value.is_object() || !value.contains("list") || !value["list"].is_array())
-        return error = "the value is not an object with a \"list\" array", false;
-    FileManager::NameList list;
-    for (const auto& entry : value["list"]) {
-        if (!entry.is_string()) return error = "the list holds a value that is not a string", false;
-        list.list.push_back(entry.get<std::string>());
-    }
-    out = std::move(list);
-    return true;
-}
-}  // namespace
 
 void FileManager::Awake() {
     if (!PersistentService::Claim(instance, this) || instance.get() != this) return;
@@ -51,6 +33,7 @@ void FileManager::Awake() {
 
 void FileManager::Start() {
     if (instance.get() != this) return;
+    Engine::DataFiles::RemoveStaleTemporaries();
     LoadNameList();
     _isReady = true;
 }
@@ -59,6 +42,25 @@ void FileManager::OnDestroy() {
     if (_lowMemoryToken) Engine::DeviceInfo::OnLowMemory.Remove(_lowMemoryToken);
     if (_sceneUnloadedToken) Engine::SceneManager::sceneUnloaded().Remove(_sceneUnloadedToken);
     _lowMemoryToken = _sceneUnloadedToken = 0;
+}
+
+// The stored list is ours, but preferences are a file on disk: anything but an object with a
+// "list" of strings is a damaged value, and a name that is not a plain file name is left out.
+bool FileManager::ParseNameList(const std::string& text, NameList& out, std::string& error, std::string* dropped) {
+    Engine::JsonResult parsed = Engine::Json::Parse(text, 4);
+    if (!parsed.ok) return error = parsed.error, false;
+    const auto& value = parsed.value;
+    if (!value.is_object() || !value.contains("list") || !value["list"].is_array())
+        return error = "the value is not an object with a \"list\" array", false;
+    NameList list;
+    for (const auto& entry : value["list"]) {
+        if (!entry.is_string()) return error = "the list holds a value that is not a string", false;
+        const std::string& name = entry.get_ref<const std::string&>();
+        if (IsValidCacheName(name)) list.list.push_back(name);
+        else if (dropped) *dropped += (dropped->empty() ? "\"" : ", \"") + name + "\"";
+    }
+    out = std::move(list);
+    return true;
 }
 
 bool FileManager::IsValidCacheName(const std::string& name) {
@@ -79,9 +81,12 @@ bool FileManager::IsListed(const std::string& name) const {
 void FileManager::LoadNameList() {
     const std::string stored = Engine::PlayerPrefs::GetString(PREFERENCES_KEY, "");
     if (stored.empty()) return;
-    std::string error;
-    if (!ParseNameList(stored, _nameList, error))
+    std::string error, dropped;
+    if (!ParseNameList(stored, _nameList, error, &dropped))
         Log::Error(std::string("The stored ") + PREFERENCES_KEY + " could not be read: " + error, this);
+    if (!dropped.empty())
+        Log::Error(std::string("The stored ") + PREFERENCES_KEY + " held names that are not plain file names: " + dropped,
+                   this);
 }
 
 void FileManager::SaveNameList() const {

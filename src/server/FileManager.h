@@ -55,9 +55,14 @@ public:
 
     // Letters, digits, '.', '_' and '-', not starting with '.', at most kMaxNameLength long.
     static bool IsValidCacheName(const std::string& name);
+    // Reads the stored name list; false with `error` when it is damaged. Names that fail
+    // IsValidCacheName are left out and, quoted, appended to `dropped`.
+    static bool ParseNameList(const std::string& text, NameList& out, std::string& error,
+                              std::string* dropped = nullptr);
+    // The file a cached name is kept in, inside the data folder.
+    static std::string FileNameOf(const std::string& name) { return name + ".png"; }
 
 private:
-    static std::string FileNameOf(const std::string& name) { return name + ".png"; }
     // Plain file names of the stored images now in the data folder.
     std::vector<std::string> StoredImageFiles() const;
     bool IsListed(const std::string& name) const;

@@ -72,7 +72,7 @@ void WideBanner::OpenInStore() {
     }
     auto [url, fallbackUrl] = Utils::GetStoreUrl(GetStoreId());
     windows->OpenPerentalControlWithAction(
-        [url, fallbackUrl] { Utils::OpenSpecialUrlAndroid(url, fallbackUrl, nullptr); });
+        [url = url, fallbackUrl = fallbackUrl] { Utils::OpenSpecialUrlAndroid(url, fallbackUrl, nullptr); });
 }
 
 void WideBanner::ClearTextures() {

@@ -15,6 +15,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/PrefsCodec.h"
 #include "support/TempHome.h"
 
 using Engine::AppPaths;
@@ -164,6 +165,7 @@ TEST_F(PlayerPrefsTest, DamagedFileIsMovedAsideAndTheGameStartsEmpty) {
         {"unknown section", R"({"int":{},"bool":{"a":true}})"},
         {"two types", R"({"int":{"a":1},"string":{"a":"1"}})"},
         {"too deep", R"({"string":{"a":[[[[1]]]]}})"},
+        {"larger than the limit", R"({"string":{"a":")" + std::string(PlayerPrefs::kMaxFileBytes, 'x') + "\"}}"},
     };
     Log::SetQuiet(true);
     int n = 0;
@@ -184,6 +186,46 @@ TEST_F(PlayerPrefsTest, DamagedFileIsMovedAsideAndTheGameStartsEmpty) {
     ASSERT_TRUE(PlayerPrefs::Save());
     PlayerPrefs::Reload();
     EXPECT_EQ(PlayerPrefs::GetInt("a"), 3);
+}
+
+TEST_F(PlayerPrefsTest, OversizedValuesAreRefusedSoTheFileStaysReadable) {
+    Log::SetQuiet(true);
+    PlayerPrefs::SetString("name", "Mia");
+    PlayerPrefs::SetString("name", std::string(Engine::PrefsCodec::kMaxStringBytes + 1, 'x'));
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "Mia");
+    EXPECT_TRUE(Log::Contains("\"name\"", LogLevel::Error));
+
+    // Fill the set with the largest strings allowed until one is refused.
+    const std::string big(Engine::PrefsCodec::kMaxStringBytes, '\x01');  // escaped six-fold in the file
+    int stored = 0;
+    while (stored < 100) {
+        const std::string key = "big" + std::to_string(stored);
+        PlayerPrefs::SetString(key, big);
+        if (!PlayerPrefs::HasKey(key)) break;
+        ++stored;
+    }
+    ASSERT_GT(stored, 0);
+    ASSERT_LT(stored, 100);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_LE(fs::file_size(PrefsPath()), PlayerPrefs::kMaxFileBytes);
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetString("big0"), big);
+    EXPECT_EQ(PlayerPrefs::GetString("big" + std::to_string(stored - 1)), big);
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "Mia");
+    // Deleting makes room again.
+    PlayerPrefs::DeleteKey("big0");
+    PlayerPrefs::SetString("late", big);
+    EXPECT_TRUE(PlayerPrefs::HasKey("late"));
+}
+
+TEST_F(PlayerPrefsTest, AnOverlongStoredStringIsLeftOutAndTheRestKept) {
+    Log::SetQuiet(true);
+    TempHome::WriteFile(PrefsPath(), R"({"int":{"launches":4},"string":{"huge":")" +
+                                         std::string(Engine::PrefsCodec::kMaxStringBytes + 1, 'y') + "\"}}");
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("launches"), 4);
+    EXPECT_FALSE(PlayerPrefs::HasKey("huge"));
+    EXPECT_TRUE(Log::Contains("huge", LogLevel::Warning));
 }
 
 TEST_F(PlayerPrefsTest, UnreadableFileIsMovedAside) {

@@ -93,7 +93,24 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"at 1 quit\npress 1 2\n", false, 0, "s.txt:2"},
         ScriptCase{"at 1 key home\n", false, 0, "back"}, ScriptCase{"at 1 jump\n", false, 0, "jump"},
         ScriptCase{"at 1 press 1 2 3\n", false, 0, "unexpected"}, ScriptCase{"at 1 screenshot\n", false, 0, "file"},
-        ScriptCase{"at 1 press nan 2\n", false, 0, "X Y"}));
+        ScriptCase{"at 1 press nan 2\n", false, 0, "X Y"},
+        ScriptCase{"at 1 press 1 2\nat 2 move 1e39 0\n", false, 0, "s.txt:2: move takes X Y"},
+        ScriptCase{"at 1 release 0 -4e38\n", false, 0, "s.txt:1: release takes X Y"}));
+
+TEST(InputScript, PositionsFarOffTheScreenAreRefusedWithTheLine) {
+    struct Case { const char* position; bool ok; };
+    const Case cases[] = {{"0 0", true},        {"-100 -150", true}, {"200 300", true}, {"-101 0", false},
+                          {"0 -151", false},    {"201 0", false},    {"0 301", false},  {"3e38 0", false}};
+    for (const Case& c : cases) {
+        InputScript s;
+        std::string error;
+        ASSERT_TRUE(s.Parse("at 1 key back\nat 2 press " + std::string(c.position) + "\n", "s.txt", error));
+        EXPECT_EQ(s.CheckOnScreen(100, 100 + 50, error), c.ok) << c.position;
+        if (!c.ok) {
+            EXPECT_NE(error.find("s.txt:2:"), std::string::npos) << error;
+        }
+    }
+}
 
 TEST(InputScript, ActionsComeByFrameInFileOrder) {
     InputScript s;
@@ -201,6 +218,8 @@ TEST_F(RunnerRun, BadInputGivesExitCodesNotCrashes) {
     TempHome::WriteFile(File("bad.txt"), "at one press 1 2\n");
     EXPECT_EQ(Run({"--headless", "--script", File("bad.txt")}), 2);
     EXPECT_EQ(Run({"--headless", "--script", File("missing.txt")}), 2);
+    TempHome::WriteFile(File("far.txt"), "at 1 press 10 5000\n");
+    EXPECT_EQ(Run({"--headless", "--size", "64x64", "--script", File("far.txt")}), 2);
     EXPECT_EQ(Run({"--nonsense"}), 2);
     EXPECT_EQ(Run({"--headless", "--size", "32x32", "--frames", "1", "--screenshot", File("no/such/dir/a.png")}), 1);
 }

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
 
 #include "core/Utils.h"
+#include "platform/AtomicFile.h"
+#include "platform/DataFiles.h"
 #include "platform/DeviceInfo.h"
 #include "platform/SceneManager.h"
 #include "server/ServerFixture.h"
@@ -251,6 +256,72 @@ TEST_F(FileManagerTest, HostileNamesNeverReachTheDisk) {
     EXPECT_TRUE(cache->GetFilesList().empty());
     EXPECT_TRUE(FilesOutsideGameFolders().empty());
     EXPECT_FALSE(std::filesystem::exists(DataPath("%2e%2e%2fx.png")));
+}
+
+// --- crash safety -------------------------------------------------------------------------
+
+class FileManagerKillTest : public FileManagerTest {
+protected:
+    // In a child: caches "icon" and writes the stored list, killing itself at write step
+    // `killAt` (0: never). Exits with the number of steps it went through.
+    pid_t CacheInChild(int killAt) {
+        pid_t child = fork();
+        if (child != 0) return child;
+        int steps = 0;
+        Engine::AtomicFile::SetStepHookForTesting([&](Engine::AtomicFile::Step) {
+            if (++steps == killAt) raise(SIGKILL);
+        });
+        cache->SaveTexture("icon", MakeTexture(40, 30));
+        PlayerPrefs::Save();
+        _exit(steps);
+    }
+    // What the next start of the game finds.
+    void Restart() {
+        PlayerPrefs::Reload();
+        Engine::Runtime::Shutdown();
+        Engine::Runtime::Boot({{"Empty", [](Engine::Scene&) {}}});
+        FileManager::instance = nullptr;
+        cache = MakeFileManager();
+    }
+    static bool NoTemporariesLeft() {
+        for (const auto& entry : std::filesystem::directory_iterator(Engine::AppPaths::DataDir()))
+            if (entry.path().filename().string().find(".tmp-") != std::string::npos) return false;
+        return true;
+    }
+    void Forget() {
+        Engine::DataFiles::Delete("icon.png");
+        PlayerPrefs::DeleteKey(FileManager::PREFERENCES_KEY);
+        PlayerPrefs::Save();
+        Restart();
+    }
+};
+
+TEST_F(FileManagerKillTest, KilledAtAnyStepLeavesThePictureWholeOrAbsent) {
+    std::filesystem::create_directories(Engine::AppPaths::DataDir());
+    int status = 0;
+    waitpid(CacheInChild(0), &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    const int steps = WEXITSTATUS(status);
+    ASSERT_GE(steps, 10);  // the picture and the list each take several steps
+    Forget();
+    for (int killAt = 1; killAt <= steps + 1; ++killAt) {
+        SCOPED_TRACE("killed at step " + std::to_string(killAt) + " of " + std::to_string(steps));
+        waitpid(CacheInChild(killAt), &status, 0);
+        ASSERT_EQ(WIFSIGNALED(status), killAt <= steps);
+        Restart();
+        EXPECT_TRUE(NoTemporariesLeft()) << "half-written files stay behind";
+        const bool present = std::filesystem::exists(DataPath("icon.png"));
+        EXPECT_EQ(cache->TextureExists("icon"), present);
+        if (present) {
+            Engine::TexturePtr texture;
+            ASSERT_TRUE(cache->TryLoadTexture("icon", texture)) << "a cached picture is never half written";
+            EXPECT_EQ(texture->width(), 40);
+        }
+        if (killAt > steps) {
+            EXPECT_TRUE(present);
+        }
+        Forget();
+    }
 }
 
 }  // namespace
