@@ -54,14 +54,15 @@ std::string ContentServer::WithBase(std::string_view text, const std::string& ba
     return out;
 }
 
-Engine::JsonResult ContentServer::ParseDocument(std::string_view text, const std::string& baseUrl) {
+Engine::JsonResult ContentServer::ParseDocument(std::string_view text, const std::string& baseUrl,
+                                                const std::atomic<bool>* stop) {
     if (text.size() > kMaxDocumentBytes) {
         Engine::JsonResult refused;
         refused.error = "the document has " + std::to_string(text.size()) + " bytes, more than " +
                         std::to_string(kMaxDocumentBytes);
         return refused;
     }
-    Engine::JsonResult parsed = Engine::Json::Parse(WithBase(text, baseUrl), kMaxDocumentDepth);
+    Engine::JsonResult parsed = Engine::Json::Parse(WithBase(text, baseUrl), kMaxDocumentDepth, stop);
     if (parsed.ok && !parsed.value.is_object()) {
         parsed.ok = false;
         parsed.error = std::string("the document is a JSON ") + parsed.value.type_name() + ", not an object";

@@ -35,8 +35,9 @@ struct ParseJob {
     MoreGamesManager::Document document;
 };
 
-void ParseOffTheMainThread(ParseJob& job) {
-    Engine::JsonResult parsed = ContentServer::ParseDocument(job.text, job.baseUrl);
+void ParseOffTheMainThread(ParseJob& job, const Engine::WorkerThread::StopFlag& stop) {
+    Engine::JsonResult parsed = ContentServer::ParseDocument(job.text, job.baseUrl, &stop);
+    if (stop.load()) return;  // quitting: nobody waits for the answer
     if (!parsed.ok) {
         Log::Error("More games: the portfolio is unusable: " + parsed.error);
         return;
@@ -232,7 +233,7 @@ Engine::Routine MoreGamesManager::ParseOnWorker(std::string text, std::string ba
                                                 Document* out) {
     if (!_worker) _worker = std::make_unique<Engine::WorkerThread>();
     auto job = std::make_shared<ParseJob>(ParseJob{std::move(text), std::move(baseUrl), std::move(platformTag), {}});
-    if (!_worker->Start([job] { ParseOffTheMainThread(*job); })) {
+    if (!_worker->Start([job](const Engine::WorkerThread::StopFlag& stop) { ParseOffTheMainThread(*job, stop); })) {
         Log::Error("More games: a portfolio is already being read", this);
         co_return;
     }
