@@ -249,6 +249,23 @@ TEST_F(MoreGamesTest, AFailedBannerIsFetchedAgainOnResumeAndTwoResumesBuildOnce)
     EXPECT_TRUE(manager->GetActivePromoGameWithID("A")->isInstalled);
 }
 
+TEST_F(MoreGamesTest, ATricklingServerEndsTheBuildAndTheNextResumeTriesAgain) {
+    ShortenWebLimits();
+    Publish({{"A"}, {"B"}});
+    server.Route(PathOf("B", "banners"), Trickle());
+    Start();
+    ASSERT_TRUE(StartCompleted()) << "the trickling banner held the build";
+    EXPECT_FALSE(manager->downloadInProgress);
+    EXPECT_EQ(CatalogueIds(), std::vector<std::string>{"A"});
+    EXPECT_EQ(manager->downloadFailCount, 1);
+    server.Route(PathOf("B", "banners"), Png(8, 3));
+    Engine::Application::NotifyPause(true);
+    Engine::Application::NotifyPause(false);
+    MoreGamesManager* m = manager;
+    ASSERT_TRUE(StepUntil([m] { return !m->downloadInProgress; }));
+    EXPECT_EQ(CatalogueIds(), (std::vector<std::string>{"A", "B"}));
+}
+
 TEST_F(MoreGamesTest, TheContentServerDownGivesThePackagedCatalogueAndAResumeAsksAgain) {
     Start();
     ASSERT_TRUE(StartCompleted());
