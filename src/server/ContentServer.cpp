@@ -8,6 +8,7 @@
 #include "content/ArtCatalog.h"
 #include "core/SettingsManager.h"
 #include "platform/Resources.h"
+#include "platform/Url.h"
 
 namespace TuvoCore {
 
@@ -28,8 +29,8 @@ bool Fail(std::string* reason, const char* text) {
 std::string ContentServer::EmbeddedFolderUrl() {
     std::error_code ec;
     std::filesystem::path root = std::filesystem::absolute(Engine::Resources::Root(), ec);
-    std::string path = (root.lexically_normal() / ArtCatalog::kContentServerFolder).string();
-    return "file://" + path;
+    // Installed under "My Games #1" the raw path would not be an address at all.
+    return Engine::Url::FromFilePath((root.lexically_normal() / ArtCatalog::kContentServerFolder).string());
 }
 
 std::string ContentServer::BaseUrl() {

@@ -6,6 +6,7 @@
 
 #include "core/Utils.h"
 #include "platform/Application.h"
+#include "platform/Resources.h"
 #include "server/ContentServer.h"
 #include "server/MoreGamesManager.h"
 #include "server/ServerFixture.h"
@@ -247,6 +248,29 @@ TEST_F(MoreGamesTest, AFailedBannerIsFetchedAgainOnResumeAndTwoResumesBuildOnce)
     Engine::Runtime::Step();
     EXPECT_EQ(CatalogueIds(), (std::vector<std::string>{"B", "A"}));
     EXPECT_TRUE(manager->GetActivePromoGameWithID("A")->isInstalled);
+}
+
+// The packaged content is reached through a file:// address built from the install folder.
+TEST_F(MoreGamesTest, AnInstallFolderWithASpaceAndAHashStillShowsThePackagedCatalogue) {
+    namespace fs = std::filesystem;
+    const std::string original = Engine::Resources::Root();
+    const fs::path copy = home.Path("My Games #1/Tuvo/assets");
+    fs::create_directories(copy / "TuvoCore");
+    fs::copy(fs::path(original) / "ContentServer", copy / "ContentServer", fs::copy_options::recursive);
+    fs::copy(fs::path(original) / "TuvoCore/default_portfolio.json", copy / "TuvoCore/default_portfolio.json");
+    Engine::Resources::SetRoot(copy.string());
+    Engine::Resources::ClearCache();
+    MakeSettings("");
+    MakeFileManager();
+    manager = Engine::GameObject::Create("MoreGames")->AddComponent<MoreGamesManager>();
+    const bool completed = StartCompleted();
+    const std::string folderUrl = TuvoCore::ContentServer::EmbeddedFolderUrl();
+    Engine::Resources::SetRoot(original);
+    Engine::Resources::ClearCache();
+    ASSERT_TRUE(completed);
+    EXPECT_NE(folderUrl.find("/My%20Games%20%231/Tuvo/"), std::string::npos) << folderUrl;
+    EXPECT_EQ(CatalogueIds(), kPackagedOrder);
+    EXPECT_EQ(manager->downloadFailCount, 0);
 }
 
 TEST_F(MoreGamesTest, ATricklingServerEndsTheBuildAndTheNextResumeTriesAgain) {
