@@ -13,6 +13,7 @@
 #include "server/ContentServer.h"
 #include "server/FileManager.h"
 #include "server/PortfolioReader.h"
+#include "server/StoreIdentifiers.h"
 
 namespace TuvoCore {
 
@@ -125,6 +126,7 @@ Engine::Routine MoreGamesManager::DownloadMoreGames() {
         PortfolioReader::Game read;
         if (!PortfolioReader::ReadGame(games[i], read, error))
             co_return EndMalformedBuild("game " + std::to_string(i) + ": " + error);
+        if (!HasUsableStoreIds(read.params)) continue;
         auto game = std::make_shared<GameParams>(std::move(read.params));
         game->sort = count - i;
         StartImage(game, read.iconUrl, true);
@@ -147,6 +149,17 @@ void MoreGamesManager::EndMalformedBuild(const std::string& error) {
     Log::Error("More games: the build stopped at " + error, this);
     _tuvoPortfolioJson.reset();
     downloadInProgress = false;
+}
+
+// Store identifiers end up in store addresses and in the launch of programs: a game whose
+// identifiers have another shape is left out.
+bool MoreGamesManager::HasUsableStoreIds(const GameParams& game) const {
+    const bool androidOk = game.androidStoreId.empty() || StoreIdentifiers::IsPackageName(game.androidStoreId);
+    if (androidOk && StoreIdentifiers::IsAppStoreId(game.iosStoreId)) return true;
+    Log::Warning("More games: game " + game.gameID + " left out: its store identifier \"" +
+                     (androidOk ? game.iosStoreId : game.androidStoreId) + "\" is not of the store's form",
+                 this);
+    return false;
 }
 
 void MoreGamesManager::StartImage(const GameParamsPtr& game, const std::string& url, bool icon) {

@@ -63,6 +63,7 @@ private:
     Engine::Routine UsePackagedPortfolio(const std::string& platformTag);
     std::string PlatformTag() const;
     bool HoldsGame(const std::string& gameId) const;
+    bool HasUsableStoreIds(const GameParams& game) const;
     void StartImage(const GameParamsPtr& game, const std::string& url, bool icon);
     void ApplyStrips(const nlohmann::ordered_json& document);
     void EndMalformedBuild(const std::string& error);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
@@ -45,6 +46,11 @@ protected:
         MoreGamesManager* m = manager;
         return StepUntil([m] { return m->startCompleted; });
     }
+    // App Store identifiers are digits: "9" + the id when it is a number, else its first letter's code.
+    static std::string AppStoreIdOf(const std::string& id) {
+        const bool digits = std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
+        return "9" + (digits ? id : std::to_string(static_cast<unsigned char>(id[0])));
+    }
     static std::string PathOf(const std::string& id, const char* kind) { return std::string("/content/") + kind + "/" + id + ".png"; }
 
     // Routes a portfolio of these games (images at {BASE}/<kind>/<id>.png, all served).
@@ -56,7 +62,7 @@ protected:
                              {"ribbon", "New"},
                              {"title", "Game " + row.id},
                              {"Android", {{"bundleIdentifier", "com.test.g" + row.id}}},
-                             {"appStoreID", "9" + row.id},
+                             {"appStoreID", AppStoreIdOf(row.id)},
                              {"urlScheme", row.scheme.empty() ? "scheme" + row.id : row.scheme},
                              {"imageUrls",
                               {{"icon", "{BASE}/icons/" + row.id + ".png"}, {"wideBanner", "{BASE}/banners/" + row.id + ".png"}}}});
@@ -218,6 +224,41 @@ TEST_F(MoreGamesTest, HostileImageAddressesAreRefusedAndNothingLeavesTheDataFold
     const std::regex md5Png("[0-9A-F]{32}\\.png");
     for (const auto& entry : std::filesystem::directory_iterator(Engine::AppPaths::DataDir()))
         EXPECT_TRUE(std::regex_match(entry.path().filename().string(), md5Png)) << entry.path();
+}
+
+// Store identifiers go into store addresses and program launches: only their own form passes.
+TEST_F(MoreGamesTest, AGameWithAStoreIdentifierOfAnotherFormIsLeftOutWithAWarning) {
+    struct Case {
+        std::string android;
+        std::string ios;
+    };
+    const std::vector<Case> bad = {{"intent://scan/#Intent;scheme=zxing;package=com.evil;end", "1"},
+                                   {"com.evil&referrer=x", "1"},
+                                   {"com evil.app", "1"},
+                                   {"com..evil", "1"},
+                                   {"com.evil.", "1"},
+                                   {"evil", "1"},
+                                   {"com.1evil", "1"},
+                                   {"com.evil-app", "1"},
+                                   {"com.good.ios", "12a"},
+                                   {"com.good.ios", "../1"}};
+    Json games = Json::array();
+    auto add = [&games](const std::string& id, const std::string& android, const std::string& ios) {
+        games.push_back({{"gameID", id}, {"platforms", {"Android"}}, {"ribbon", "New"}, {"title", "t"},
+                         {"Android", {{"bundleIdentifier", android}}}, {"appStoreID", ios}, {"urlScheme", "s" + id},
+                         {"imageUrls", {{"icon", "{BASE}/i.png"}, {"wideBanner", "{BASE}/b.png"}}}});
+    };
+    for (size_t i = 0; i < bad.size(); ++i) add("bad" + std::to_string(i), bad[i].android, bad[i].ios);
+    add("good", "com.tuvo.Good_Game2", "123");
+    server.Route("/content/i.png", Png(4, 4));
+    server.Route("/content/b.png", Png(8, 3));
+    PublishText(Json{{"Games", games}, {"Strips", Json::array()}}.dump());
+    Start();
+    ASSERT_TRUE(StartCompleted());
+    EXPECT_EQ(CatalogueIds(), std::vector<std::string>{"good"});
+    EXPECT_EQ(manager->downloadFailCount, 0);
+    for (size_t i = 0; i < bad.size(); ++i)
+        EXPECT_TRUE(Log::Contains("game bad" + std::to_string(i) + " left out", LogLevel::Warning)) << i;
 }
 
 TEST_F(MoreGamesTest, AFailedBannerIsFetchedAgainOnResumeAndTwoResumesBuildOnce) {

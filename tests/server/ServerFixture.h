@@ -61,6 +61,7 @@ protected:
         settings->androidStore = store;
         settings->schemeUrl = "tuvodressup";
         settings->androidIdentifier = "com.tuvo.dressup";
+        settings->makerPackagePrefix = "com.test.";
         settings->contentServerUrl = contentServerUrl;
         auto* holder = Engine::GameObject::Create("SettingsManager")->AddComponent<TuvoCore::SettingsManager>();
         holder->_settings = settings;
