@@ -1,6 +1,7 @@
 #include "server/MoreGamesManager.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include "content/ArtCatalog.h"
@@ -10,6 +11,7 @@
 #include "platform/AndroidBridge.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/Time.h"
 #include "server/ContentServer.h"
 #include "server/FileManager.h"
 #include "server/PortfolioReader.h"
@@ -112,11 +114,13 @@ Engine::Routine MoreGamesManager::DownloadMoreGames() {
     const int storeValue = static_cast<int>(settings->androidStore);
     _runningDownloads = 0;
     const int count = static_cast<int>(games.size());
+    std::set<std::string> offeredIds;
     for (int i = 0; i < count; ++i) {
         std::string gameId, error;
         bool offered = false;
         if (!PortfolioReader::ReadKey(games[i], tag, gameId, offered, error))
             co_return EndMalformedBuild("game " + std::to_string(i) + ": " + error);
+        if (offered) offeredIds.insert(gameId);
         if (HoldsGame(gameId)) continue;
         if (tag.empty()) {
             Log::Error("No case found for " + std::to_string(storeValue), this);
@@ -140,7 +144,14 @@ Engine::Routine MoreGamesManager::DownloadMoreGames() {
     if (const GameSettings* now = Settings()) thisGameUrlScheme = now->schemeUrl;
     co_await Engine::WaitUntil([this] { return _runningDownloads == 0; });
     _activePromoGames = GetCleanPromoGames();
+    DropWithdrawnGames(offeredIds);
     downloadInProgress = false;
+}
+
+// The document in hand is the whole truth: games of an earlier document (the packaged one,
+// or an older answer of the server) that it no longer offers go.
+void MoreGamesManager::DropWithdrawnGames(const std::set<std::string>& offeredIds) {
+    std::erase_if(_activePromoGames, [&offeredIds](const GameParamsPtr& game) { return !offeredIds.count(game->gameID); });
 }
 
 // A validated document never gets here; should one, the games read so far stay, and the
@@ -221,6 +232,7 @@ Engine::Routine MoreGamesManager::DownloadTuvoPortfolioPlist() {
     if (parsed) {
         _tuvoPortfolioJson = std::move(parsed);
         _usingPackagedPortfolio = false;
+        _fetchedAt = Engine::Time::unscaledTime();
     } else if (!_tuvoPortfolioJson) {
         Engine::Routine fallback = UsePackagedPortfolio(tag);
         co_await std::move(fallback);
@@ -296,11 +308,27 @@ void MoreGamesManager::Resumed() {
     if (startCompleted && instance.get() == this) StartCoroutine(RefreshSequence());
 }
 
+// The server's answer is asked for again once it is REFRESH_INTERVAL_SECONDS old, so games it
+// withdraws go; more often would cost every resume a download.
+bool MoreGamesManager::DocumentIsStale() const {
+    return _tuvoPortfolioJson && !_usingPackagedPortfolio &&
+           Engine::Time::unscaledTime() - _fetchedAt >= REFRESH_INTERVAL_SECONDS;
+}
+
 Engine::Routine MoreGamesManager::RefreshSequence() {
     if (downloadInProgress) co_return;
     // The packaged portfolio only stands in: each resume asks the content server again.
     if (_usingPackagedPortfolio) _tuvoPortfolioJson.reset();
-    if (_activePromoGames.empty() || downloadFailCount > 0 || !_tuvoPortfolioJson) {
+    const Document before = _tuvoPortfolioJson;
+    if (DocumentIsStale()) {
+        downloadInProgress = true;
+        Engine::Routine fetch = DownloadTuvoPortfolioPlist();
+        co_await std::move(fetch);
+        downloadInProgress = false;
+        _fetchedAt = Engine::Time::unscaledTime();  // a failed fetch waits as long as a good one
+    }
+    const bool newDocument = _tuvoPortfolioJson && _tuvoPortfolioJson != before;
+    if (_activePromoGames.empty() || downloadFailCount > 0 || !_tuvoPortfolioJson || newDocument) {
         Engine::Routine build = DownloadMoreGames();
         co_await std::move(build);
         if (_activePromoGames.empty()) co_return;

@@ -54,7 +54,8 @@ protected:
     static std::string PathOf(const std::string& id, const char* kind) { return std::string("/content/") + kind + "/" + id + ".png"; }
 
     // Routes a portfolio of these games (images at {BASE}/<kind>/<id>.png, all served).
-    void Publish(const std::vector<GameRow>& rows, const Json& strips = Json::array()) {
+    // `failFirst`: the document's first requests answer 503.
+    void Publish(const std::vector<GameRow>& rows, const Json& strips = Json::array(), int failFirst = 0) {
         Json games = Json::array();
         for (const GameRow& row : rows) {
             games.push_back({{"gameID", row.id},
@@ -69,10 +70,12 @@ protected:
             server.Route(PathOf(row.id, "icons"), Png(4, 4));
             server.Route(PathOf(row.id, "banners"), Png(8, 3));
         }
-        PublishText(Json{{"Games", games}, {"Strips", strips}}.dump());
+        PublishText(Json{{"Games", games}, {"Strips", strips}}.dump(), 200, failFirst);
     }
-    void PublishText(const std::string& text, int status = 200) {
-        server.Route("/content/TuvoPortfolioV2.json", Text(text, status));
+    void PublishText(const std::string& text, int status = 200, int failFirst = 0) {
+        auto response = Text(text, status);
+        response.failFirst = failFirst;
+        server.Route("/content/TuvoPortfolioV2.json", response);
     }
     std::vector<std::string> CatalogueIds() const {
         std::vector<std::string> ids;
@@ -332,17 +335,45 @@ TEST_F(MoreGamesTest, ATricklingServerEndsTheBuildAndTheNextResumeTriesAgain) {
 }
 
 TEST_F(MoreGamesTest, TheContentServerDownGivesThePackagedCatalogueAndAResumeAsksAgain) {
+    Publish({{"Z"}}, Json::array(), 1);
     Start();
     ASSERT_TRUE(StartCompleted());
-    EXPECT_EQ(CatalogueIds(), kPackagedOrder) << "unrouted: 404";
-    Publish({{"Z"}});
+    EXPECT_EQ(CatalogueIds(), kPackagedOrder) << "the first answer was a 503";
     Engine::Application::NotifyPause(true);
     Engine::Application::NotifyPause(false);
     MoreGamesManager* m = manager;
     ASSERT_TRUE(StepUntil([m] { return !m->downloadInProgress; }));
     EXPECT_FALSE(manager->UsesPackagedPortfolio());
-    EXPECT_TRUE(manager->GetActivePromoGameWithID("Z"));
-    EXPECT_EQ(manager->GetActivePromoGames().size(), kPackagedOrder.size() + 1);
+    EXPECT_EQ(CatalogueIds(), std::vector<std::string>{"Z"}) << "the server's answer replaces the stand-in";
+}
+
+// After a good answer a resume asks again only once the answer is old; games it then no
+// longer lists go, new ones come.
+TEST_F(MoreGamesTest, AResumeRefreshesAnOldPortfolioAndWithdrawnGamesGo) {
+    Publish({{"A"}, {"B"}});
+    Start();
+    ASSERT_TRUE(StartCompleted());
+    ASSERT_EQ(CatalogueIds(), (std::vector<std::string>{"A", "B"}));
+    Publish({{"B"}, {"C"}});
+    MoreGamesManager* m = manager;
+    auto resume = [m] {
+        Engine::Application::NotifyPause(true);
+        Engine::Application::NotifyPause(false);
+        return StepUntil([m] { return !m->downloadInProgress; });
+    };
+    const int requests = server.RequestCount();
+    ASSERT_TRUE(resume());
+    Engine::Runtime::StepFrames(3);
+    EXPECT_EQ(server.RequestCount(), requests) << "a fresh answer is not asked for again";
+    EXPECT_EQ(CatalogueIds(), (std::vector<std::string>{"A", "B"}));
+
+    Engine::Runtime::StepFrames(int(MoreGamesManager::REFRESH_INTERVAL_SECONDS * 60) + 1);
+    ASSERT_TRUE(resume());
+    Engine::Runtime::StepFrames(3);
+    EXPECT_EQ(CatalogueIds(), (std::vector<std::string>{"B", "C"}));
+    const int afterRefresh = server.RequestCount();
+    ASSERT_TRUE(resume());
+    EXPECT_EQ(server.RequestCount(), afterRefresh);
 }
 
 }  // namespace
