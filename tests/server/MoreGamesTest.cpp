@@ -10,6 +10,7 @@
 #include "platform/Resources.h"
 #include "server/ContentServer.h"
 #include "server/MoreGamesManager.h"
+#include "server/PortfolioReader.h"
 #include "server/ServerFixture.h"
 
 using Engine::Log;
@@ -262,6 +263,25 @@ TEST_F(MoreGamesTest, AGameWithAStoreIdentifierOfAnotherFormIsLeftOutWithAWarnin
     EXPECT_EQ(manager->downloadFailCount, 0);
     for (size_t i = 0; i < bad.size(); ++i)
         EXPECT_TRUE(Log::Contains("game bad" + std::to_string(i) + " left out", LogLevel::Warning)) << i;
+}
+
+// A 200,000-character title stalled the window; texts are cut to what the banner can show,
+// between two characters.
+TEST_F(MoreGamesTest, AnEndlessTitleIsCutAtACharacterBoundary) {
+    std::string title = "A";
+    while (title.size() < 200000) title += "\xe2\x99\xa5";  // three bytes each
+    Json games = Json::array();
+    games.push_back({{"gameID", "long"}, {"platforms", {"Android"}}, {"ribbon", "New"}, {"title", title},
+                     {"Android", {{"bundleIdentifier", "com.test.glong"}}}, {"appStoreID", "1"}, {"urlScheme", "s"},
+                     {"imageUrls", {{"icon", "{BASE}/i.png"}, {"wideBanner", "{BASE}/b.png"}}}});
+    server.Route("/content/i.png", Png(4, 4));
+    server.Route("/content/b.png", Png(8, 3));
+    PublishText(Json{{"Games", games}, {"Strips", Json::array()}}.dump());
+    Start();
+    ASSERT_TRUE(StartCompleted());
+    auto game = manager->GetActivePromoGameWithID("long");
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->gameTitle, title.substr(0, 1 + 3 * (TuvoCore::PortfolioReader::kMaxTitleCharacters - 1)));
 }
 
 TEST_F(MoreGamesTest, AFailedBannerIsFetchedAgainOnResumeAndTwoResumesBuildOnce) {
