@@ -224,6 +224,9 @@ TEST_F(MoreGamesScreensTest, TheWindowShowsEveryGameOfTheCatalogueInItsOrderWith
         EXPECT_EQ(banner->btnGetFreeImage->sprite.get(), badges[games[i]->isInstalled ? 1 : 0]);
         EXPECT_FLOAT_EQ(banner->btnGetFreeImage->transform()->localScale.x, 0.9f);
         EXPECT_EQ(banner->maskImage->sprite, window->maskSprite);
+        // The denser mask sprite keeps the sliced frame of the packaged one.
+        EXPECT_FLOAT_EQ(window->maskSprite->border().left, 40);
+        EXPECT_EQ(banner->maskImage->type, Engine::Image::Type::Sliced);
         const float width = banner->gameTitle->preferredWidth() + WideBanner::NAME_TAG_MARGIN;
         EXPECT_GT(banner->gameTitle->preferredWidth(), 0);
         EXPECT_NEAR(banner->bannerNameTag->size().x, width, 0.01);
