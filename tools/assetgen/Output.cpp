@@ -67,9 +67,9 @@ void Output::SlicedSprite(const std::string& path, const Svg& svg, const std::ve
     SDL_Surface* surface = Render(svg, 100);
     SavePng(surface, File(path + ".png"));
     SDL_FreeSurface(surface);
-    char buf[128];
-    std::snprintf(buf, sizeof buf, "{\"border\": [%d, %d, %d, %d]}\n", border.at(0), border.at(1), border.at(2),
-                  border.at(3));
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "{\"pixelsPerUnit\": 100, \"pivot\": [0.5, 0.5], \"border\": [%d, %d, %d, %d]}\n",
+                  border.at(0), border.at(1), border.at(2), border.at(3));
     std::ofstream(root_ / (path + ".sprite.json")) << buf;
     ++written_;
 }
