@@ -55,9 +55,10 @@ Engine::Routine DownloadIntoCache(std::string name, std::string url, bool* kept)
     std::shared_ptr<CacheImageJob> job = cache->QueueImage(name, std::move(pending->result.body));
     if (!job) co_return;
     const CacheImageJob* working = job.get();
-    co_await Engine::WaitUntil([working] { return working->IsDone(); });
+    // A cache that goes away drops its queue: nobody would run the job then.
+    co_await Engine::WaitUntil([working] { return working->IsDone() || !FileManager::instance; });
     cache = FileManager::instance.get();
-    *kept = cache && cache->AdoptImage(name, *job);
+    *kept = cache && job->IsDone() && cache->AdoptImage(name, *job);
 }
 }  // namespace
 
