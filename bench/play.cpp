@@ -25,23 +25,13 @@
 
 // The play screen at 1080 x 1920 while a mascara is dragged over the face close-up: 600 frames,
 // each one the whole frame loop (input, update, routines, tweens, triggers, drawing, present).
-// Reports the median and the worst frame. "software" draws into a memory surface;
+// Reports the median, p99 and worst frame. "software" draws into a memory surface;
 // "accelerated" needs a display (run under `xvfb-run -a`).
 
 using namespace Engine;
 
 namespace {
 constexpr int kWidth = 1080, kHeight = 1920, kFrames = 600;
-
-// Preferences and caches go to a fresh folder, never the user's own.
-void UseTemporaryHome() {
-    static std::string root;
-    if (!root.empty()) return;
-    std::string pattern = (std::filesystem::temp_directory_path() / "tuvo-bench-XXXXXX").string();
-    root = mkdtemp(pattern.data()) ? pattern : std::string("/tmp");
-    for (const char* v : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) setenv(v, root.c_str(), 1);
-    AppPaths::SetIdentity(GameIdentity::kCompanyName, GameIdentity::kProductName);
-}
 
 std::vector<SceneEntry> BuildList() {
     std::vector<SceneEntry> list = SceneBuilders::BuildList();
@@ -56,7 +46,7 @@ void Frame() {
 
 bool Open(Display& display, bool headless) {
     if (!headless && !std::getenv("DISPLAY")) return false;
-    UseTemporaryHome();
+    BenchDisplay::UseTemporaryHome();
     if (!BenchDisplay::Open(display, kWidth, kHeight, headless)) return false;
     Runtime::Boot(BuildList());
     Frame();

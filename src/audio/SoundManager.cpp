@@ -1,12 +1,12 @@
 #include "audio/SoundManager.h"
 
-#include <random>
-
+#include "core/ParentsSettings.h"
 #include "core/PersistentService.h"
 #include "core/Utils.h"
 #include "platform/GameObject.h"
-#include "platform/Resources.h"
 #include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
 
 namespace TuvoCore {
 
@@ -28,6 +28,20 @@ void SoundManager::Awake() {
         own->playOnAwake = false;
     }
     audioSources[0] = own;
+    SetEffectsVolume(ParentsSettings::EffectsVolume());
+    effectsVolumeToken_ =
+        ParentsSettings::effectsVolumeChanged().Add([this](float volume) { SetEffectsVolume(volume); });
+}
+
+void SoundManager::OnDestroy() {
+    if (effectsVolumeToken_ != 0) ParentsSettings::effectsVolumeChanged().Remove(effectsVolumeToken_);
+    effectsVolumeToken_ = 0;
+}
+
+void SoundManager::SetEffectsVolume(float volume) {
+    _effectsVolume = volume;
+    for (auto& [number, source] : audioSources)
+        if (source) source->gain = volume;
 }
 
 void SoundManager::Start() { RegisterClips(); }
@@ -60,6 +74,7 @@ Engine::AudioSource* SoundManager::ChannelOrNew(int32_t channel) {
     if (auto* source = Channel(channel)) return source;
     auto* source = gameObject()->AddComponent<Engine::AudioSource>();
     source->playOnAwake = false;
+    source->gain = _effectsVolume;
     audioSources[channel] = source;
     return source;
 }
@@ -120,9 +135,7 @@ void SoundManager::PlayLayer(const std::string& eventName, int layerIndex, const
 }
 
 int32_t SoundManager::RandomStart(size_t variantCount) {
-    static std::mt19937 generator{std::random_device{}()};
-    std::uniform_int_distribution<int32_t> pick(0, static_cast<int32_t>(variantCount) - 1);
-    return pick(generator);
+    return Engine::Random::Range(0, static_cast<int32_t>(variantCount) - 1);
 }
 
 float SoundManager::GetSoundLength(const std::string& clipName) {

@@ -211,6 +211,8 @@ inline constexpr const char* kRateUsButton = "UI/Buttons/rate_us";
 inline constexpr const char* kMoreGamesButton = "UI/Buttons/more_games";
 inline constexpr const char* kLanguageButton = "UI/Buttons/language";  // round frame; the flag sits inside
 inline constexpr const char* kPlayAgainButton = "UI/Buttons/play_again";
+inline constexpr const char* kPicturesButton = "UI/Buttons/pictures";   // a picture frame: the child's album
+inline constexpr const char* kDeleteButton = "UI/Buttons/delete";       // a bin: delete a picture (for grown-ups)
 inline constexpr const char* kTextButton = "UI/Buttons/text_button";    // wide pill for labelled buttons
 inline constexpr const char* kAnswerButton = "UI/Buttons/answer";       // parental gate answers
 inline constexpr const char* kWindowPanel = "UI/Panels/window";
@@ -221,6 +223,8 @@ inline constexpr const char* kBackdrop = "UI/Panels/backdrop";         // dim fu
 inline constexpr const char* kStripPanel = "UI/Panels/strip";          // play screen item strip
 inline constexpr const char* kInputField = "UI/Panels/input_field";
 inline constexpr const char* kWhite = "UI/Common/white";               // plain white, tint as needed
+inline constexpr const char* kControlTrack = "UI/Controls/track";      // slider and switch track, white pill
+inline constexpr const char* kControlKnob = "UI/Controls/knob";        // slider handle and switch knob
 inline constexpr const char* kSnapshotFrame = "Snapshot/frame";
 inline constexpr const char* kSnapshotMask = "Snapshot/frame_mask";
 inline constexpr const char* kTick = "Snapshot/tick";                  // vIcon
@@ -362,9 +366,9 @@ inline constexpr std::array<const char*, 30> kCoreTextKeys = {
     "rate_us_message", "rate_us_now", "rate_us_never", "more_games_title", "get_free", "play_now",
     "message_got_it", "parental_gate_title", "parental_gate_hint", "close"};
 // Keys of the game files. "category_<key>" names each category (CategoryInfo::key).
-inline constexpr std::array<const char*, 8> kGameTextKeys = {
+inline constexpr std::array<const char*, 9> kGameTextKeys = {
     "home_play", "select_title", "play_categories_title", "snapshot_title", "snapshot_take_photo",
-    "snapshot_play_again", "snapshot_saved", "play_zoom"};
+    "snapshot_play_again", "snapshot_saved", "snapshot_not_saved", "play_zoom"};
 inline constexpr const char* kCategoryTextKeyPrefix = "category_";
 
 // ---------------------------------------------------------------------------------------------

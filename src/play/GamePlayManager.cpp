@@ -1,5 +1,6 @@
 #include "play/GamePlayManager.h"
 
+#include "core/FlipLayout.h"
 #include "core/ScreenLoader.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
@@ -46,8 +47,17 @@ void GamePlayManager::Start() {
     DressStage(c);
     if (screen) screenStartPos = screen->transform()->position();
     if (scrollPanel) scrollPanelStartPos = scrollPanel->transform()->position();
+    MirrorForReadingDirection(itemsContent.get());
     BuildPanel(0);
 }
+
+// Right to left the strip starts at the right edge: the content hangs from it and every
+// thumbnail counts its place from there, so the first (the sponge) is the rightmost.
+void GamePlayManager::MirrorForReadingDirection(Engine::RectTransform* node) {
+    if (node && TuvoCore::FlipLayout::IsRightToLeft()) TuvoCore::FlipLayout::FlipChild(*node, {});
+}
+
+float GamePlayManager::StripStartPosition() { return TuvoCore::FlipLayout::IsRightToLeft() ? 1.f : 0.f; }
 
 void GamePlayManager::DressStage(int c) {
     const CharacterParams p = characterParams.empty() ? CharacterParams{} : characterParams[c - 1];
@@ -109,6 +119,7 @@ void GamePlayManager::CreateScrollerItem(Engine::Vector2 ancher, const Engine::S
     if (!clone) return;
     if (ThumbnailItem* thumbnail = clone->GetComponent<ThumbnailItem>()) thumbnail->AssignItem(itemNumber, itemUserTemplate);
     clone->transform()->anchoredPosition = ancher;
+    MirrorForReadingDirection(clone->transform());
     if (Engine::Image* image = clone->GetComponent<Engine::Image>()) {
         image->sprite = sprite;
         if (sprite) image->SetNativeSize();
@@ -132,7 +143,9 @@ Engine::Routine GamePlayManager::LoadCategoryCo(int categoryIndex) {
     Engine::Ref<Engine::ScrollRect> scrollView =
         scrollPanel ? scrollPanel->GetComponent<Engine::ScrollRect>() : nullptr;
     const float width = itemsContent ? itemsContent->rect().width : 0.f;
-    if (scrollView && width > 0) scrollView->SetHorizontalNormalizedPosition(2000.f / width);
+    // Scrolled past the start, so the strip glides back to its first items.
+    const float past = StripStartPosition() > 0 ? -1.f : 1.f;
+    if (scrollView && width > 0) scrollView->SetHorizontalNormalizedPosition(StripStartPosition() + past * 2000.f / width);
     co_await Engine::Seconds{0.3};
     if (scrollPanel) Engine::Tweens::Move(scrollPanel.get(), scrollPanelStartPos, 0.3f).SetEase(Engine::Ease::OutExpo);
     co_await Engine::Seconds{0.3};
@@ -144,10 +157,13 @@ Engine::Routine GamePlayManager::SmoothScrollToStart(Engine::Ref<Engine::ScrollR
     stopScroll = false;
     for (;;) {
         Engine::ScrollRect* scroll = scrollView.get();
-        if (stopScroll || !scroll || scroll->horizontalNormalizedPosition() <= 0) co_return;
+        const float start = StripStartPosition();
+        const float towardStart = start > 0 ? 1.f : -1.f;
+        if (stopScroll || !scroll || (scroll->horizontalNormalizedPosition() - start) * towardStart >= 0) co_return;
         const float width = itemsContent ? itemsContent->rect().width : 0.f;
         if (width <= 0) co_return;
-        scroll->SetHorizontalNormalizedPosition(scroll->horizontalNormalizedPosition() - snapScrollRelativeSpeed / width);
+        scroll->SetHorizontalNormalizedPosition(scroll->horizontalNormalizedPosition() +
+                                                towardStart * snapScrollRelativeSpeed / width);
         co_await Engine::NextFrame{};
     }
 }
@@ -171,9 +187,11 @@ void GamePlayManager::ZoomToMode(ZoomMode mode) {
 }
 
 void GamePlayManager::ZoomBody(int m) {
+    // In the stage's own space: a face zoom that scales the stage meanwhile does not move the goal.
     auto tweenTo = [](const Engine::Ref<Engine::GameObject>& node, const Engine::Ref<Engine::GameObject>& target) {
         if (!node || !target) return;
-        Engine::Tweens::Move(node.get(), target->transform()->position(), ZOOM_TIME).SetEase(Engine::Ease::Linear);
+        Engine::Tweens::MoveLocal(node.get(), target->transform()->localPosition(), ZOOM_TIME)
+            .SetEase(Engine::Ease::Linear);
         Engine::Tweens::ScaleTo(node.get(), target->transform()->localScale, ZOOM_TIME).SetEase(Engine::Ease::Linear);
     };
     tweenTo(bg, bgTargets[m]);
@@ -188,20 +206,27 @@ void GamePlayManager::ShowZoomButtonSprite(int index) {
     if (image) image->sprite = zoomButtonSprites[index];
 }
 
+// Worked out in the stage's own space from where the girl is headed, not from where a zoom that
+// is still running or was cut short has her and the stage now: the face lands on the stage's
+// rest point at 3.7 however soon the next tool is pulled.
 void GamePlayManager::ZoomFace() {
     if (!screen || !character || !faceZoomTarget) return;
-    const float scaleX = character->transform()->localScale.x;
-    if (scaleX == 0) return;
-    const float k = 3.7f / scaleX;
     Engine::RectTransform* stage = screen->transform();
-    const Engine::Vector3 from = stage->position();
-    const Engine::Vector3 d = (from - faceZoomTarget->transform()->position()) * k;
-    // d is in screen pixels; the stage moves in its parent's units, which a canvas scaler may
-    // make differ from pixels.
-    Engine::Vector3 localDelta = d;
-    if (Engine::RectTransform* parent = stage->parentRect())
-        localDelta = parent->InverseTransformPoint(from + d) - parent->InverseTransformPoint(from);
-    Engine::Tweens::MoveBy(screen.get(), localDelta, ZOOM_TIME).SetEase(Engine::Ease::Linear);
+    Engine::RectTransform* girl = character->transform();
+    const float scaleNow = girl->localScale.x;
+    const Engine::Ref<Engine::GameObject>& body = characterTargets[originalZoom == ZoomMode::FullBody ? 0 : 1];
+    const bool headed = body && Engine::Tweens::IsTweening(character.get());
+    const Engine::Vector3 girlAt = headed ? body->transform()->localPosition() : girl->localPosition();
+    const float girlScale = headed ? body->transform()->localScale.x : scaleNow;
+    if (scaleNow == 0 || girlScale == 0) return;
+    const Engine::Vector3 faceOffset =
+        (stage->InverseTransformPoint(faceZoomTarget->transform()->position()) - girl->localPosition()) / scaleNow;
+    const Engine::Vector3 face = girlAt + faceOffset * girlScale;
+    const float k = 3.7f / girlScale;
+    Engine::RectTransform* parent = stage->parentRect();
+    const Engine::Vector3 rest = parent ? parent->InverseTransformPoint(screenStartPos) : screenStartPos;
+    const Engine::Vector3 target = rest - face * k;
+    Engine::Tweens::MoveLocal(screen.get(), {target.x, target.y, rest.z}, ZOOM_TIME).SetEase(Engine::Ease::Linear);
     Engine::Tweens::ScaleTo(screen.get(), {k, k, 1}, ZOOM_TIME).SetEase(Engine::Ease::Linear);
 }
 

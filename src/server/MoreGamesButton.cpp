@@ -1,11 +1,11 @@
 #include "server/MoreGamesButton.h"
 
-#include <random>
-
 #include "core/Constants.h"
+#include "core/ParentsSettings.h"
 #include "core/UniversalRectTransfromToScreen.h"
 #include "core/Utils.h"
 #include "platform/GameObject.h"
+#include "platform/Random.h"
 #include "platform/Tween.h"
 #include "server/MoreGamesManager.h"
 #include "windows/WindowManager.h"
@@ -13,10 +13,7 @@
 namespace TuvoCore {
 
 namespace {
-int DefaultRandomIndex(int count) {
-    static std::mt19937 engine{std::random_device{}()};
-    return std::uniform_int_distribution<int>(0, count - 1)(engine);
-}
+int DefaultRandomIndex(int count) { return Engine::Random::Range(0, count - 1); }
 
 bool CatalogueReady() {
     const MoreGamesManager* catalogue = MoreGamesManager::instance.get();
@@ -27,10 +24,13 @@ bool CatalogueReady() {
 MoreGamesButton::MoreGamesButton() : randomIndex(DefaultRandomIndex) {}
 
 void MoreGamesButton::Awake() {
-    if (Utils::IsIOS()) {
+    if (Utils::IsIOS() || !ParentsSettings::ShowOtherGames()) {
         Engine::Destroy(gameObject());
         return;
     }
+    showOtherGamesToken_ = ParentsSettings::showOtherGamesChanged().Add([self = Engine::MakeRef(this)](bool show) {
+        if (self && !show) Engine::Destroy(self->gameObject());
+    });
     // A fitted button slides in from where the fitting put it, not from where it was made.
     if (auto* fitting = GetComponent<UniversalRectTransfromToScreen>()) {
         Engine::Ref<MoreGamesButton> self(this);
@@ -41,6 +41,12 @@ void MoreGamesButton::Awake() {
         _initOnStart = false;
     }
     ButtonBase::Awake();
+}
+
+void MoreGamesButton::OnDestroy() {
+    if (showOtherGamesToken_ != 0) ParentsSettings::showOtherGamesChanged().Remove(showOtherGamesToken_);
+    showOtherGamesToken_ = 0;
+    ButtonBase::OnDestroy();
 }
 
 void MoreGamesButton::Start() {

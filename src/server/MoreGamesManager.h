@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Component.h"
+#include "platform/Event.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "platform/WorkerThread.h"
@@ -41,6 +42,7 @@ public:
     void Start() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
+    void OnDestroy() override;
 
     // Read side for the more-games screens.
     std::vector<std::shared_ptr<const GameParams>> GetActivePromoGames() const;
@@ -73,12 +75,16 @@ private:
     void DropWithdrawnGames(const std::set<std::string>& offeredIds);
     bool DocumentIsStale() const;
     void Resumed();
+    void StartCatalogue();
+    void OtherGamesSwitched(bool show);
 
     std::unique_ptr<Engine::WorkerThread> _worker;
     int _runningDownloads = 0;
     bool _isReady = false;
     bool _usingPackagedPortfolio = false;
     double _fetchedAt = 0;  // unscaled running time of the last fetch of the server's portfolio
+    bool _started = false;
+    Engine::EventToken showOtherGamesToken_ = 0;
 };
 
 }  // namespace TuvoCore
