@@ -45,6 +45,24 @@ void BM_JsonParse1MBPortfolio(benchmark::State& state) {
 }
 BENCHMARK(BM_JsonParse1MBPortfolio)->Unit(benchmark::kMillisecond);
 
+// One object of 1 MB whose members are all side by side: the shape that made parsing
+// quadratic when each member was inserted after a search of those before it.
+std::string WideDocumentOf1MB() {
+    std::string doc = "{";
+    for (int i = 0; doc.size() < (1u << 20); ++i) doc += (i ? ",\"m" : "\"m") + std::to_string(i) + "\":1";
+    return doc + "}";
+}
+
+void BM_JsonParse1MBWideDocument(benchmark::State& state) {
+    const std::string doc = WideDocumentOf1MB();
+    for (auto _ : state) {
+        auto result = Engine::Json::Parse(doc);
+        benchmark::DoNotOptimize(result.ok);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(doc.size()));
+}
+BENCHMARK(BM_JsonParse1MBWideDocument)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
 // Thumbnail-like pictures: soft shapes on a light tile, some noise so they compress like art.
 std::vector<std::vector<uint8_t>> Thumbnails(int count, int size) {
     std::vector<std::vector<uint8_t>> files;

@@ -6,4 +6,5 @@ inline constexpr const char* kProductName = "Tuvo Dress Up";
 inline constexpr const char* kCompanyName = "Tuvo";
 inline constexpr const char* kSchemeUrl = "tuvodressup";
 inline constexpr const char* kAndroidIdentifier = "com.tuvo.dressup";
+inline constexpr const char* kMakerPackagePrefix = "com.tuvo.";
 }  // namespace GameIdentity

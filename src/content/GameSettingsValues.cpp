@@ -20,6 +20,7 @@ std::shared_ptr<const TuvoCore::GameSettings> MainSettings() {
     settings->bundleVersionCode = 1;
     settings->androidIdentifier = GameIdentity::kAndroidIdentifier;
     settings->iosIdentifier = GameIdentity::kAndroidIdentifier;
+    settings->makerPackagePrefix = GameIdentity::kMakerPackagePrefix;
     return settings;
 }
 

@@ -31,7 +31,9 @@ Engine::Image* StretchedImage(const std::string& name, GameObject* parent) {
 void BuildNameTag(TuvoCore::WideBanner* banner, GameObject* root) {
     GameObject* tag = PopupParts::Node("NameTag", root, {0, 0}, {0, 0}, kNameTagSize);
     tag->transform()->Place({0, 0}, {0, 0}, {kBannerInset, kBannerInset}, kNameTagSize);
-    PopupParts::Picture(tag, ArtCatalog::Ui::kBannerNameTag)->raycastTarget = false;
+    Engine::Image* plate = PopupParts::Picture(tag, ArtCatalog::Ui::kBannerNameTag);
+    plate->type = Engine::Image::Type::Sliced;
+    plate->raycastTarget = false;
     Engine::Text* title = PopupParts::Label("Title", tag, "", kTitleFontSize, {0, 0}, {kBannerSize.x, kNameTagSize.y});
     title->resizeTextForBestFit = false;
     title->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
@@ -55,8 +57,10 @@ GameObject* BuildBanner(GameObject* parent) {
     auto* banner = root->AddComponent<TuvoCore::WideBanner>();
     Engine::Image* picture = StretchedImage("Banner", root);
     banner->bannerImage = picture;
-    // The engine clips to rectangles only, so the corner mask is carried but not drawn.
+    // The engine clips to rectangles only, so the corner mask is carried (sliced, as it would
+    // shape the banner) but not drawn.
     Engine::Image* mask = StretchedImage("Mask", root);
+    mask->type = Engine::Image::Type::Sliced;
     mask->color = {1, 1, 1, 0};
     mask->raycastTarget = false;
     banner->maskImage = mask;

@@ -19,6 +19,9 @@ struct GameSettings {
     // The store links to this game are built from it.
     std::string androidIdentifier;
     std::string iosIdentifier;
+    // Package names of the maker's own games start with it ("com.tuvo."): only those start
+    // from the more-games screen without the parental gate.
+    std::string makerPackagePrefix;
     // Root address of the content server that publishes the portfolio and its images; empty
     // means the content folder packaged with the game, read through file://.
     std::string contentServerUrl;

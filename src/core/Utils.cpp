@@ -10,6 +10,7 @@
 #include "platform/Md5.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Screen.h"
+#include "platform/Url.h"
 #include "platform/Utf8.h"
 
 namespace TuvoCore {
@@ -104,7 +105,9 @@ const GameSettings* MainSettingsOrNone() {
 }
 }  // namespace
 
-std::pair<std::string, std::string> Utils::GetStoreUrl(const std::string& storeId) {
+std::pair<std::string, std::string> Utils::GetStoreUrl(const std::string& rawStoreId) {
+    // Identifiers come from the content server: encoded, none can add to or reshape the address.
+    const std::string storeId = Engine::Url::Encode(rawStoreId);
     const GameSettings* settings = MainSettingsOrNone();
     if (settings && settings->androidStore == GameSettings::AndroidStoreType::AmazonAppStore)
         return {"amzn://apps/android?p=" + storeId, "https://www.amazon.com/gp/mas/dl/android?p=" + storeId};

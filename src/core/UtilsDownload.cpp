@@ -11,9 +11,9 @@ namespace TuvoCore {
 namespace {
 // Where the request's callback leaves its answer. Shared, so a callback that arrives after
 // the routine was stopped writes into live memory.
-struct PendingImage {
+struct PendingBody {
     bool done = false;
-    Engine::WebImageResult result;
+    Engine::WebResult result;
 };
 
 // Releases the request however the routine ends: finished, stopped, or its host destroyed.
@@ -24,6 +24,19 @@ struct RequestRelease {
     }
 };
 
+// The raw body of `uri`: images are decoded on the cache's worker, never in the frame loop.
+Engine::Routine FetchBody(const std::string& uri, std::shared_ptr<PendingBody> pending) {
+    RequestRelease release;
+    release.id = Engine::WebRequests::GetText(uri, [pending](const Engine::WebResult& result) {
+        pending->result = result;
+        pending->done = true;
+    });
+    PendingBody* waiting = pending.get();
+    co_await Engine::WaitUntil([waiting] { return waiting->done; });
+    if (!pending->result.ok)
+        Engine::Log::Error(pending->result.error.empty() ? "Download of " + uri + " failed" : pending->result.error);
+}
+
 // A stored file that no longer decodes is not trusted: it is fetched again and written over.
 bool CachedCopyLoads(FileManager& cache, const std::string& name) {
     Engine::TexturePtr texture;
@@ -31,24 +44,39 @@ bool CachedCopyLoads(FileManager& cache, const std::string& name) {
     Engine::Log::Warning("The cached image " + name + " is damaged; downloading it again");
     return false;
 }
+
+// Downloads `url` and has the cache take it in under `name`; true when it is kept.
+Engine::Routine DownloadIntoCache(std::string name, std::string url, bool* kept) {
+    auto pending = std::make_shared<PendingBody>();
+    Engine::Routine fetch = FetchBody(url, pending);
+    co_await std::move(fetch);
+    FileManager* cache = FileManager::instance.get();
+    if (!pending->result.ok || !cache) co_return;
+    std::shared_ptr<CacheImageJob> job = cache->QueueImage(name, std::move(pending->result.body));
+    if (!job) co_return;
+    const CacheImageJob* working = job.get();
+    // A cache that goes away drops its queue: nobody would run the job then.
+    co_await Engine::WaitUntil([working] { return working->IsDone() || !FileManager::instance; });
+    cache = FileManager::instance.get();
+    *kept = cache && job->IsDone() && cache->AdoptImage(name, *job);
+}
 }  // namespace
 
 Engine::Routine Utils::DownloadTexture(std::string uri, std::function<void(const Engine::TexturePtr&)> assign) {
-    auto pending = std::make_shared<PendingImage>();
-    RequestRelease release;
-    release.id = Engine::WebRequests::GetImage(uri, [pending](const Engine::WebImageResult& result) {
-        pending->result = result;
-        pending->done = true;
-    });
-    PendingImage* waiting = pending.get();
-    co_await Engine::WaitUntil([waiting] { return waiting->done; });
-    const Engine::WebImageResult& result = pending->result;
-    if (!result.ok) {
-        Engine::Log::Error(result.error.empty() ? "Download of " + uri + " failed" : result.error);
+    auto pending = std::make_shared<PendingBody>();
+    Engine::Routine fetch = FetchBody(uri, pending);
+    co_await std::move(fetch);
+    if (!pending->result.ok) co_return;
+    auto job = std::make_shared<CacheImageJob>(std::move(pending->result.body), std::string(), FileManager::kMaxImageSide);
+    Engine::WorkerThread worker;
+    worker.Start([job](const Engine::WorkerThread::StopFlag& stop) { job->Run(stop); });
+    const CacheImageJob* working = job.get();
+    co_await Engine::WaitUntil([working] { return working->IsDone(); });
+    if (!job->result().ok) {
+        Engine::Log::Error(job->result().error + " (" + uri + ")");
         co_return;
     }
-    if (result.bitmap.empty()) co_return;
-    Engine::TexturePtr texture = Engine::Texture::FromBitmap(result.bitmap);
+    Engine::TexturePtr texture = Engine::Texture::FromBitmap(std::move(job->result().bitmap));
     if (texture && assign) assign(texture);
 }
 
@@ -61,30 +89,15 @@ Engine::Routine Utils::DownloadOrLoadTexture(std::string name, std::string url,
         if (onFailed) onFailed();
         co_return;
     }
-    bool replace = false;
-    if (cache->TextureExists(name)) {
-        if (CachedCopyLoads(*cache, name)) {
-            if (assign) assign(name);
-            co_return;
-        }
-        replace = true;
+    if (cache->TextureExists(name) && CachedCopyLoads(*cache, name)) {
+        if (assign) assign(name);
+        co_return;
     }
-    Engine::TexturePtr received;
+    bool kept = false;
     // Made before the wait: temporaries inside a co_await operand are not safe on g++ 12.
-    Engine::Routine download =
-        DownloadTexture(url, [&received](const Engine::TexturePtr& texture) { received = texture; });
+    Engine::Routine download = DownloadIntoCache(name, url, &kept);
     co_await std::move(download);
-    cache = FileManager::instance.get();
-    bool stored = false;
-    if (received && cache) {
-        if (replace) {
-            stored = cache->ReplaceTexture(name, received);
-        } else {
-            cache->SaveTexture(name, received);
-            stored = cache->TextureExists(name);
-        }
-    }
-    if (stored) {
+    if (kept) {
         if (assign) assign(name);
     } else if (onFailed) {
         onFailed();

@@ -22,6 +22,17 @@ void Image::SetNativeSize() {
     t->sizeDelta = sprite->rect().size() * PixelsPerUnitScale();
 }
 
+SpriteBorder Image::SlicedBorder(const Rect& local) const {
+    if (type != Type::Sliced || !sprite || sprite->border().empty()) return {};
+    const float scale = PixelsPerUnitScale();
+    const SpriteBorder& px = sprite->border();
+    SpriteBorder b{px.left * scale, px.bottom * scale, px.right * scale, px.top * scale};
+    const float across = b.left + b.right, up = b.bottom + b.top;
+    if (across > local.width && across > 0) b.left *= local.width / across, b.right *= local.width / across;
+    if (up > local.height && up > 0) b.bottom *= local.height / up, b.top *= local.height / up;
+    return b;
+}
+
 Rect Image::DrawRect() const {
     Rect r = transform()->rect();
     if (!preserveAspect || !sprite || sprite->rect().height <= 0 || r.height <= 0) return r;

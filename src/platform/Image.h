@@ -31,6 +31,9 @@ public:
     void SetNativeSize();
     // The part of the rectangle (local space) that the sprite covers, after preserveAspect.
     Rect DrawRect() const;
+    // Sliced: the sprite's border in local units at the canvas density, shrunk evenly where the
+    // rectangle is too small for both sides; all zero when the image does not draw sliced.
+    SpriteBorder SlicedBorder(const Rect& local) const;
 
     float preferredWidth() const override;
     float preferredHeight() const override;

@@ -377,6 +377,10 @@ void Renderer::DrawImage(Image& image, float alpha) {
         DrawRadial(image, sdl, m, local, src, tint);
         return;
     }
+    if (const SpriteBorder border = image.SlicedBorder(local); !border.empty()) {
+        DrawSliced(*texture, sdl, src, sprite.border(), m, local, border, tint);
+        return;
+    }
     DrawTexturedQuad(*texture, sdl, src, m, local, tint);
     if (desaturate > 0.f && desaturate < 0.99f) {
         TexturePtr greyTexture = GreyVersion(texture);
@@ -385,6 +389,23 @@ void Renderer::DrawImage(Image& image, float alpha) {
         over.a *= desaturate;
         if (grey) DrawTexturedQuad(*greyTexture, grey, src, m, local, over);
     }
+}
+
+// Nine pieces: corners at their own size, edges stretched along, the centre both ways. Texture
+// rows run top down, local y bottom up, so the texture's top row is the local top.
+void Renderer::DrawSliced(const Texture& pixels, SDL_Texture* texture, const Rect& src, const SpriteBorder& px,
+                          const Affine2& m, const Rect& local, const SpriteBorder& border, Color tint) {
+    const float srcX[] = {src.x, src.x + px.left, src.x + src.width - px.right, src.x + src.width};
+    const float srcY[] = {src.y + src.height, src.y + src.height - px.bottom, src.y + px.top, src.y};
+    const float dstX[] = {local.x, local.x + border.left, local.x + local.width - border.right, local.x + local.width};
+    const float dstY[] = {local.y, local.y + border.bottom, local.y + local.height - border.top, local.y + local.height};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const Rect piece{dstX[column], dstY[row], dstX[column + 1] - dstX[column], dstY[row + 1] - dstY[row]};
+            const Rect from{srcX[column], srcY[row + 1], srcX[column + 1] - srcX[column], srcY[row] - srcY[row + 1]};
+            if (piece.width <= 0 || piece.height <= 0 || from.width <= 0 || from.height <= 0) continue;
+            DrawTexturedQuad(pixels, texture, from, m, piece, tint);
+        }
 }
 
 void Renderer::DrawRadial(const Image& image, SDL_Texture* texture, const Affine2& m, const Rect& local,

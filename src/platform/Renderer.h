@@ -10,6 +10,8 @@ struct SDL_Texture;
 
 namespace Engine {
 
+struct SpriteBorder;
+
 class Image;
 class ParticleSystem;
 class Text;
@@ -62,6 +64,8 @@ private:
                                  const Rect& local, Color tint);
     static void DrawRadial(const Image& image, SDL_Texture* texture, const Affine2& world, const Rect& local,
                            const Rect& source, Color tint);
+    static void DrawSliced(const Texture& pixels, SDL_Texture* texture, const Rect& source, const SpriteBorder& pixelBorder,
+                           const Affine2& world, const Rect& local, const SpriteBorder& border, Color tint);
     static void DrawSolidQuad(const Affine2& world, const Rect& local, Color tint);
     static void SetClip(bool clipped, const Rect& worldClip);
 };

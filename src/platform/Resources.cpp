@@ -87,6 +87,7 @@ bool Refused(const std::string& path) {
 struct SpriteOptions {
     float pixelsPerUnit = 100.f;
     Vector2 pivot{0.5f, 0.5f};
+    SpriteBorder border;
 };
 
 bool IsNumber(const nlohmann::ordered_json& v) { return v.is_number() && std::isfinite(v.get<double>()); }
@@ -106,6 +107,15 @@ SpriteOptions ReadOptions(const nlohmann::ordered_json& object, const std::strin
             o.pivot = Vector2((*it)[0].get<float>(), (*it)[1].get<float>());
         else
             Log::Warning("Resources: " + where + " has a bad pivot; using the centre");
+    }
+    // "border": [left, bottom, right, top] in pixels, for sliced drawing.
+    if (auto it = object.find("border"); it != object.end()) {
+        const bool ok = it->is_array() && it->size() == 4 &&
+                        std::all_of(it->begin(), it->end(), [](const auto& v) { return IsNumber(v) && v.template get<double>() >= 0; });
+        if (ok)
+            o.border = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>()};
+        else
+            Log::Warning("Resources: " + where + " has a bad border; drawing it unsliced");
     }
     return o;
 }
@@ -147,7 +157,7 @@ SpritePtr SpriteFromFile(const fs::path& file, const std::string& name, const Sp
     // Big packaged pictures are read back by nothing; small ones may be (greyed flags).
     if (static_cast<long long>(texture->width()) * texture->height() >= kDropPixelsFrom)
         texture->DropPixelsOnceUploaded();
-    return Sprite::FromTexture(std::move(texture), name, options.pixelsPerUnit, options.pivot);
+    return Sprite::FromTexture(std::move(texture), name, options.pixelsPerUnit, options.pivot, options.border);
 }
 
 // A file name of the atlas's own folder: no separators, no parent steps.

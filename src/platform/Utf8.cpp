@@ -72,4 +72,17 @@ std::string Utf8::Encode(std::u32string_view text) {
     return out;
 }
 
+std::string_view Utf8::Truncate(std::string_view text, size_t maxCharacters, size_t maxBytes) {
+    size_t end = 0;
+    size_t before = 0;  // characters before position i
+    for (size_t i = 0; i <= text.size(); ++i) {
+        const bool boundary = i == text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (!boundary) continue;
+        if (i > maxBytes || before > maxCharacters) break;
+        end = i;
+        ++before;
+    }
+    return text.substr(0, end);
+}
+
 }  // namespace Engine

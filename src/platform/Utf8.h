@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,9 @@ public:
     static std::u32string Decode(std::string_view text);
     static std::string Encode(std::u32string_view text);
     static void Append(std::string& out, char32_t codepoint);
+    // The first `maxCharacters` characters of `text` and at most `maxBytes` bytes, cut between
+    // two characters, never inside a sequence.
+    static std::string_view Truncate(std::string_view text, size_t maxCharacters, size_t maxBytes = std::string_view::npos);
 };
 
 }  // namespace Engine

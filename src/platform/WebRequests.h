@@ -30,7 +30,9 @@ struct WebOptions {
     // A transfer slower than this many bytes per second for lowSpeedTimeSeconds is dropped.
     long lowSpeedLimitBytes = 32;
     long lowSpeedTimeSeconds = 20;
-    long totalTimeoutMs = 0;  // 0: no overall limit, the low-speed rule ends stalls
+    // Overall limit of one request: a server trickling just above the low-speed limit would
+    // otherwise hold it (and whoever waits for it) for ever. 0 means none.
+    long totalTimeoutMs = 30000;
     size_t maxBodyBytes = size_t(32) << 20;
     long maxRedirects = 5;
     PngLimits imageLimits;

@@ -11,6 +11,7 @@ namespace Engine {
 
 struct WorkerThread::Shared {
     std::atomic<bool> done{false};
+    std::atomic<bool> stop{false};
     std::string error;
 };
 
@@ -34,6 +35,7 @@ WorkerThread::WorkerThread() : shared_(std::make_shared<Shared>()) {
 }
 
 WorkerThread::~WorkerThread() {
+    RequestStop();
     Join();
     std::lock_guard lock(RegistryMutex());
     auto& workers = Registry();
@@ -41,13 +43,19 @@ WorkerThread::~WorkerThread() {
 }
 
 bool WorkerThread::Start(std::function<void()> job) {
+    if (!job) return Start(std::function<void(const StopFlag&)>());
+    return Start([job = std::move(job)](const StopFlag&) { job(); });
+}
+
+bool WorkerThread::Start(std::function<void(const StopFlag& stop)> job) {
     if (IsRunning()) return false;
     Join();
     shared_->error.clear();
+    shared_->stop.store(false, std::memory_order_relaxed);
     shared_->done.store(false, std::memory_order_relaxed);
     thread_ = std::thread([shared = shared_, job = std::move(job)] {
         try {
-            if (job) job();
+            if (job) job(shared->stop);
         } catch (const std::exception& e) {
             shared->error = e.what();
         } catch (...) {
@@ -57,6 +65,8 @@ bool WorkerThread::Start(std::function<void()> job) {
     });
     return true;
 }
+
+void WorkerThread::RequestStop() { shared_->stop.store(true, std::memory_order_relaxed); }
 
 bool WorkerThread::IsDone() const { return shared_->done.load(std::memory_order_acquire); }
 
@@ -72,6 +82,7 @@ void WorkerThread::Join() {
 
 void WorkerThread::JoinAll() {
     std::lock_guard lock(RegistryMutex());
+    for (WorkerThread* worker : Registry()) worker->RequestStop();
     for (WorkerThread* worker : Registry()) worker->Join();
 }
 

@@ -8,6 +8,7 @@
 #include "content/ArtCatalog.h"
 #include "core/SettingsManager.h"
 #include "platform/Resources.h"
+#include "platform/Url.h"
 
 namespace TuvoCore {
 
@@ -28,8 +29,8 @@ bool Fail(std::string* reason, const char* text) {
 std::string ContentServer::EmbeddedFolderUrl() {
     std::error_code ec;
     std::filesystem::path root = std::filesystem::absolute(Engine::Resources::Root(), ec);
-    std::string path = (root.lexically_normal() / ArtCatalog::kContentServerFolder).string();
-    return "file://" + path;
+    // Installed under "My Games #1" the raw path would not be an address at all.
+    return Engine::Url::FromFilePath((root.lexically_normal() / ArtCatalog::kContentServerFolder).string());
 }
 
 std::string ContentServer::BaseUrl() {
@@ -54,14 +55,15 @@ std::string ContentServer::WithBase(std::string_view text, const std::string& ba
     return out;
 }
 
-Engine::JsonResult ContentServer::ParseDocument(std::string_view text, const std::string& baseUrl) {
+Engine::JsonResult ContentServer::ParseDocument(std::string_view text, const std::string& baseUrl,
+                                                const std::atomic<bool>* stop) {
     if (text.size() > kMaxDocumentBytes) {
         Engine::JsonResult refused;
         refused.error = "the document has " + std::to_string(text.size()) + " bytes, more than " +
                         std::to_string(kMaxDocumentBytes);
         return refused;
     }
-    Engine::JsonResult parsed = Engine::Json::Parse(WithBase(text, baseUrl), kMaxDocumentDepth);
+    Engine::JsonResult parsed = Engine::Json::Parse(WithBase(text, baseUrl), kMaxDocumentDepth, stop);
     if (parsed.ok && !parsed.value.is_object()) {
         parsed.ok = false;
         parsed.error = std::string("the document is a JSON ") + parsed.value.type_name() + ", not an object";

@@ -28,7 +28,9 @@ public:
     // Image addresses in documents start with BASE_TOKEN, so one document serves from any root.
     static std::string WithBase(std::string_view text, const std::string& baseUrl);
     // Size limit, base substitution, depth-limited parse; a document that is not an object fails.
-    static Engine::JsonResult ParseDocument(std::string_view text, const std::string& baseUrl);
+    // `stop`, when given, ends the parse early (a worker asked to quit).
+    static Engine::JsonResult ParseDocument(std::string_view text, const std::string& baseUrl,
+                                            const std::atomic<bool>* stop = nullptr);
     static bool IsAllowedImageUrl(const std::string& url, std::string* reason = nullptr);
     // GETs `url` into `out` and ends when the answer is there; the request is released however
     // the routine ends. `out` must outlive the routine (the caller awaits it).

@@ -38,6 +38,64 @@ void FileManager::Start() {
     _isReady = true;
 }
 
+void FileManager::Update() {
+    if (_queuedJobs.empty() || _imageWorker.IsRunning()) return;
+    std::shared_ptr<CacheImageJob> job = _queuedJobs.front();
+    if (_imageWorker.Start([job](const Engine::WorkerThread::StopFlag& stop) { job->Run(stop); }))
+        _queuedJobs.pop_front();
+}
+
+std::shared_ptr<CacheImageJob> FileManager::QueueImage(const std::string& name, std::vector<uint8_t> body) {
+    if (!IsValidCacheName(name)) {
+        Log::Error("Refused cache name \"" + name + "\": not a plain file name", this);
+        return nullptr;
+    }
+    auto job = std::make_shared<CacheImageJob>(std::move(body), _storageFailed ? std::string() : FileNameOf(name),
+                                               kMaxImageSide);
+    _queuedJobs.push_back(job);
+    return job;
+}
+
+bool FileManager::AdoptImage(const std::string& name, CacheImageJob& job) {
+    CacheImageJob::Result& result = job.result();
+    if (!result.ok) {
+        Log::Error("Could not store texture " + name + ": " + result.error, this);
+        return false;
+    }
+    if (!KeepEncoded(name, std::move(result.png), result.written, result.writeError)) return false;
+    _cachedTextures[name] = Engine::Texture::FromBitmap(std::move(result.bitmap));
+    return true;
+}
+
+// Lists an encoded image that is on disk, or writes it; when the data folder refuses it the
+// image stays in memory for the run and no later image is written.
+bool FileManager::KeepEncoded(const std::string& name, std::vector<uint8_t> png, bool written,
+                              const std::string& writeError) {
+    std::string error = writeError;
+    const bool tried = written || !error.empty();
+    if (!tried && !_storageFailed && !png.empty())
+        written = Engine::DataFiles::WriteAllBytes(FileNameOf(name), png, &error);
+    if (!written && png.empty()) return false;
+    if (written) {
+        _unsavedImages.erase(name);
+        List(name);
+        return true;
+    }
+    if (!_storageFailed)
+        Log::Warning("The data folder does not take the cached image " + name + " (" + error +
+                         "); images are kept in memory until the next start",
+                     this);
+    _storageFailed = true;
+    _unsavedImages[name] = std::move(png);
+    return true;
+}
+
+void FileManager::List(const std::string& name) {
+    if (IsListed(name)) return;
+    _nameList.list.push_back(name);
+    SaveNameList();
+}
+
 void FileManager::OnDestroy() {
     if (_lowMemoryToken) Engine::DeviceInfo::OnLowMemory.Remove(_lowMemoryToken);
     if (_sceneUnloadedToken) Engine::SceneManager::sceneUnloaded().Remove(_sceneUnloadedToken);
@@ -104,6 +162,7 @@ bool FileManager::TextureExists(const std::string& name) {
         Log::Error("Refused cache name \"" + name + "\": not a plain file name", this);
         return false;
     }
+    if (_unsavedImages.count(name)) return true;
     const bool listed = IsListed(name);
     const bool present = Engine::DataFiles::Exists(FileNameOf(name));
     if (!listed && !present) return false;
@@ -127,12 +186,11 @@ bool FileManager::WritePng(const std::string& name, const TexturePtr& texture) {
         return false;
     }
     Engine::PngEncodeResult png = Engine::PngCodec::Encode(texture->bitmap());
-    std::string error = png.error;
-    if (!png.ok || !Engine::DataFiles::WriteAllBytes(FileNameOf(name), png.bytes, &error)) {
-        Log::Error("Could not store texture " + name + ": " + error, this);
+    if (!png.ok) {
+        Log::Error("Could not store texture " + name + ": " + png.error, this);
         return false;
     }
-    return true;
+    return KeepEncoded(name, std::move(png.bytes), false, std::string());
 }
 
 void FileManager::SaveTexture(const std::string& name, const TexturePtr& texture) {
@@ -144,9 +202,7 @@ void FileManager::SaveTexture(const std::string& name, const TexturePtr& texture
         Log::Error("Texture " + name + " already exists!", this);
         return;
     }
-    if (!WritePng(name, texture)) return;
-    _nameList.list.push_back(name);
-    SaveNameList();
+    WritePng(name, texture);
 }
 
 bool FileManager::ReplaceTexture(const std::string& name, const TexturePtr& texture) {
@@ -156,16 +212,17 @@ bool FileManager::ReplaceTexture(const std::string& name, const TexturePtr& text
     }
     if (!WritePng(name, texture)) return false;
     _cachedTextures.erase(name);
-    if (!IsListed(name)) {
-        _nameList.list.push_back(name);
-        SaveNameList();
-    }
     return true;
 }
 
 void FileManager::FailedToLoad(const std::string& name) { Unlist(name); }
 
 bool FileManager::ReadAndDecode(const std::string& name, TexturePtr& texture) {
+    if (auto kept = _unsavedImages.find(name); kept != _unsavedImages.end()) {
+        Engine::PngDecodeResult decoded = Engine::PngCodec::Decode(kept->second);
+        if (decoded.ok) texture = Engine::Texture::FromBitmap(std::move(decoded.bitmap));
+        return decoded.ok;
+    }
     std::error_code ec;
     const auto size = std::filesystem::file_size(Engine::DataFiles::PathFor(FileNameOf(name)), ec);
     if (!ec && size > kMaxImageFileBytes) {
@@ -267,6 +324,7 @@ int FileManager::DeleteStoredImages() {
     _nameList.list.clear();
     SaveNameList();
     ClearCachedTextures();
+    _unsavedImages.clear();  // those kept in memory while the folder refused them go too
     Log::Info("Cached images cleared: " + std::to_string(deleted) + " files", this);
     return deleted;
 }

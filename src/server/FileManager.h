@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,8 @@
 #include "platform/Ref.h"
 #include "platform/Sprite.h"
 #include "platform/Texture.h"
+#include "platform/WorkerThread.h"
+#include "server/CacheImageJob.h"
 
 namespace TuvoCore {
 
@@ -16,6 +20,9 @@ namespace TuvoCore {
 // persistent data folder, a stored list of their names, and the decoded textures of the
 // current scene. Names are chosen by callers (MD5 digests or plain keys); a name that is not a
 // plain file name is refused, so nothing is ever written outside the data folder.
+// Downloaded images are decoded, shrunk and written on the cache's worker thread, one at a
+// time (so big images never pile up in memory). When the data folder refuses a write, the
+// cache stops writing for the run and keeps the encoded images in memory instead.
 class FileManager : public Engine::Component {
 public:
     struct NameList {
@@ -26,11 +33,14 @@ public:
     // A cached file larger than this is not an icon or banner of ours: it counts as damaged.
     static constexpr size_t kMaxImageFileBytes = size_t(8) << 20;
     static constexpr size_t kMaxNameLength = 128;
+    // Icons and banners are shown far smaller than this; larger images are shrunk once.
+    static constexpr int kMaxImageSide = 1024;
 
     static Engine::Ref<FileManager> instance;
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     bool IsReady() const { return _isReady; }
@@ -53,6 +63,13 @@ public:
     int DeleteStoredImages();
     size_t CachedTextureCount() const { return _cachedTextures.size(); }
 
+    // Queues downloaded bytes for the worker; none for an invalid name. Once the job is done,
+    // AdoptImage takes its picture in (stored, listed and decoded for this scene).
+    std::shared_ptr<CacheImageJob> QueueImage(const std::string& name, std::vector<uint8_t> body);
+    bool AdoptImage(const std::string& name, CacheImageJob& job);
+    // A write to the data folder failed in this run: no more writes until the next start.
+    bool StorageFailed() const { return _storageFailed; }
+
     // Letters, digits, '.', '_' and '-', not starting with '.', at most kMaxNameLength long.
     static bool IsValidCacheName(const std::string& name);
     // Reads the stored name list; false with `error` when it is damaged. Names that fail
@@ -72,6 +89,8 @@ private:
     bool WritePng(const std::string& name, const Engine::TexturePtr& texture);
     bool ReadAndDecode(const std::string& name, Engine::TexturePtr& texture);
     void FailedToLoad(const std::string& name);
+    bool KeepEncoded(const std::string& name, std::vector<uint8_t> png, bool written, const std::string& writeError);
+    void List(const std::string& name);
     void OnLowMemory();
     void OnSceneUnloaded();
 
@@ -81,6 +100,10 @@ private:
     std::map<std::string, Engine::TexturePtr> _cachedTextures;
     Engine::EventToken _lowMemoryToken = 0;
     Engine::EventToken _sceneUnloadedToken = 0;
+    bool _storageFailed = false;
+    std::map<std::string, std::vector<uint8_t>> _unsavedImages;  // encoded, while storage fails
+    std::deque<std::shared_ptr<CacheImageJob>> _queuedJobs;
+    Engine::WorkerThread _imageWorker;
 };
 
 }  // namespace TuvoCore

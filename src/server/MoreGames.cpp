@@ -71,7 +71,8 @@ void MoreGames::ReplaceMaskSprite(float pixelsPerUnit) {
     if (!maskSprite || !maskSprite->texture()) return;
     const Engine::TexturePtr& texture = maskSprite->texture();
     const Engine::Rect whole(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height()));
-    maskSprite = Engine::Sprite::Create(texture, whole, {0.5f, 0.5f}, pixelsPerUnit, maskSprite->name());
+    maskSprite = Engine::Sprite::Create(texture, whole, {0.5f, 0.5f}, pixelsPerUnit, maskSprite->name(),
+                                        maskSprite->border());
 }
 
 void MoreGames::BuildBanners(float badgeScale) {

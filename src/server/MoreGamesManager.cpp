@@ -1,6 +1,7 @@
 #include "server/MoreGamesManager.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include "content/ArtCatalog.h"
@@ -11,9 +12,11 @@
 #include "platform/AndroidBridge.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/Time.h"
 #include "server/ContentServer.h"
 #include "server/FileManager.h"
 #include "server/PortfolioReader.h"
+#include "server/StoreIdentifiers.h"
 
 namespace TuvoCore {
 
@@ -36,8 +39,9 @@ struct ParseJob {
     MoreGamesManager::Document document;
 };
 
-void ParseOffTheMainThread(ParseJob& job) {
-    Engine::JsonResult parsed = ContentServer::ParseDocument(job.text, job.baseUrl);
+void ParseOffTheMainThread(ParseJob& job, const Engine::WorkerThread::StopFlag& stop) {
+    Engine::JsonResult parsed = ContentServer::ParseDocument(job.text, job.baseUrl, &stop);
+    if (stop.load()) return;  // quitting: nobody waits for the answer
     if (!parsed.ok) {
         Log::Error("More games: the portfolio is unusable: " + parsed.error);
         return;
@@ -142,11 +146,13 @@ Engine::Routine MoreGamesManager::DownloadMoreGames() {
     const int storeValue = static_cast<int>(settings->androidStore);
     _runningDownloads = 0;
     const int count = static_cast<int>(games.size());
+    std::set<std::string> offeredIds;
     for (int i = 0; i < count; ++i) {
         std::string gameId, error;
         bool offered = false;
         if (!PortfolioReader::ReadKey(games[i], tag, gameId, offered, error))
             co_return EndMalformedBuild("game " + std::to_string(i) + ": " + error);
+        if (offered) offeredIds.insert(gameId);
         if (HoldsGame(gameId)) continue;
         if (tag.empty()) {
             Log::Error("No case found for " + std::to_string(storeValue), this);
@@ -156,6 +162,7 @@ Engine::Routine MoreGamesManager::DownloadMoreGames() {
         PortfolioReader::Game read;
         if (!PortfolioReader::ReadGame(games[i], read, error))
             co_return EndMalformedBuild("game " + std::to_string(i) + ": " + error);
+        if (!HasUsableStoreIds(read.params)) continue;
         auto game = std::make_shared<GameParams>(std::move(read.params));
         game->sort = count - i;
         StartImage(game, read.iconUrl, true);
@@ -169,7 +176,14 @@ Engine::Routine MoreGamesManager::DownloadMoreGames() {
     if (const GameSettings* now = Settings()) thisGameUrlScheme = now->schemeUrl;
     co_await Engine::WaitUntil([this] { return _runningDownloads == 0; });
     _activePromoGames = GetCleanPromoGames();
+    DropWithdrawnGames(offeredIds);
     downloadInProgress = false;
+}
+
+// The document in hand is the whole truth: games of an earlier document (the packaged one,
+// or an older answer of the server) that it no longer offers go.
+void MoreGamesManager::DropWithdrawnGames(const std::set<std::string>& offeredIds) {
+    std::erase_if(_activePromoGames, [&offeredIds](const GameParamsPtr& game) { return !offeredIds.count(game->gameID); });
 }
 
 // A validated document never gets here; should one, the games read so far stay, and the
@@ -178,6 +192,17 @@ void MoreGamesManager::EndMalformedBuild(const std::string& error) {
     Log::Error("More games: the build stopped at " + error, this);
     _tuvoPortfolioJson.reset();
     downloadInProgress = false;
+}
+
+// Store identifiers end up in store addresses and in the launch of programs: a game whose
+// identifiers have another shape is left out.
+bool MoreGamesManager::HasUsableStoreIds(const GameParams& game) const {
+    const bool androidOk = game.androidStoreId.empty() || StoreIdentifiers::IsPackageName(game.androidStoreId);
+    if (androidOk && StoreIdentifiers::IsAppStoreId(game.iosStoreId)) return true;
+    Log::Warning("More games: game " + game.gameID + " left out: its store identifier \"" +
+                     (androidOk ? game.iosStoreId : game.androidStoreId) + "\" is not of the store's form",
+                 this);
+    return false;
 }
 
 void MoreGamesManager::StartImage(const GameParamsPtr& game, const std::string& url, bool icon) {
@@ -239,6 +264,7 @@ Engine::Routine MoreGamesManager::DownloadTuvoPortfolioPlist() {
     if (parsed) {
         _tuvoPortfolioJson = std::move(parsed);
         _usingPackagedPortfolio = false;
+        _fetchedAt = Engine::Time::unscaledTime();
     } else if (!_tuvoPortfolioJson) {
         Engine::Routine fallback = UsePackagedPortfolio(tag);
         co_await std::move(fallback);
@@ -264,7 +290,7 @@ Engine::Routine MoreGamesManager::ParseOnWorker(std::string text, std::string ba
                                                 Document* out) {
     if (!_worker) _worker = std::make_unique<Engine::WorkerThread>();
     auto job = std::make_shared<ParseJob>(ParseJob{std::move(text), std::move(baseUrl), std::move(platformTag), {}});
-    if (!_worker->Start([job] { ParseOffTheMainThread(*job); })) {
+    if (!_worker->Start([job](const Engine::WorkerThread::StopFlag& stop) { ParseOffTheMainThread(*job, stop); })) {
         Log::Error("More games: a portfolio is already being read", this);
         co_return;
     }
@@ -315,11 +341,27 @@ void MoreGamesManager::Resumed() {
     if (startCompleted && instance.get() == this) StartCoroutine(RefreshSequence());
 }
 
+// The server's answer is asked for again once it is REFRESH_INTERVAL_SECONDS old, so games it
+// withdraws go; more often would cost every resume a download.
+bool MoreGamesManager::DocumentIsStale() const {
+    return _tuvoPortfolioJson && !_usingPackagedPortfolio &&
+           Engine::Time::unscaledTime() - _fetchedAt >= REFRESH_INTERVAL_SECONDS;
+}
+
 Engine::Routine MoreGamesManager::RefreshSequence() {
     if (downloadInProgress) co_return;
     // The packaged portfolio only stands in: each resume asks the content server again.
     if (_usingPackagedPortfolio) _tuvoPortfolioJson.reset();
-    if (_activePromoGames.empty() || downloadFailCount > 0 || !_tuvoPortfolioJson) {
+    const Document before = _tuvoPortfolioJson;
+    if (DocumentIsStale()) {
+        downloadInProgress = true;
+        Engine::Routine fetch = DownloadTuvoPortfolioPlist();
+        co_await std::move(fetch);
+        downloadInProgress = false;
+        _fetchedAt = Engine::Time::unscaledTime();  // a failed fetch waits as long as a good one
+    }
+    const bool newDocument = _tuvoPortfolioJson && _tuvoPortfolioJson != before;
+    if (_activePromoGames.empty() || downloadFailCount > 0 || !_tuvoPortfolioJson || newDocument) {
         Engine::Routine build = DownloadMoreGames();
         co_await std::move(build);
         if (_activePromoGames.empty()) co_return;

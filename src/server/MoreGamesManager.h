@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
     bool isPaused = false;
     static Engine::Ref<MoreGamesManager> instance;
     static constexpr int PARALLEL_DOWNLOAD_AMOUNT = 3;
+    // Running time after which a resume asks the content server for its portfolio again.
+    static constexpr double REFRESH_INTERVAL_SECONDS = 10 * 60;
 
     bool IsReady() const { return _isReady; }
 
@@ -65,9 +68,12 @@ private:
     Engine::Routine UsePackagedPortfolio(const std::string& platformTag);
     std::string PlatformTag() const;
     bool HoldsGame(const std::string& gameId) const;
+    bool HasUsableStoreIds(const GameParams& game) const;
     void StartImage(const GameParamsPtr& game, const std::string& url, bool icon);
     void ApplyStrips(const nlohmann::ordered_json& document);
     void EndMalformedBuild(const std::string& error);
+    void DropWithdrawnGames(const std::set<std::string>& offeredIds);
+    bool DocumentIsStale() const;
     void Resumed();
     void StartCatalogue();
     void OtherGamesSwitched(bool show);
@@ -76,6 +82,7 @@ private:
     int _runningDownloads = 0;
     bool _isReady = false;
     bool _usingPackagedPortfolio = false;
+    double _fetchedAt = 0;  // unscaled running time of the last fetch of the server's portfolio
     bool _started = false;
     Engine::EventToken showOtherGamesToken_ = 0;
 };

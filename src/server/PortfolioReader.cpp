@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "platform/Json.h"
+#include "platform/Utf8.h"
 
 namespace TuvoCore {
 
@@ -20,11 +21,12 @@ const Json* Find(const Json& object, const char* key) {
     return it == object.end() ? nullptr : &*it;
 }
 
-bool ReadText(const Json& object, const char* key, std::string& out, std::string& error) {
+bool ReadText(const Json& object, const char* key, std::string& out, std::string& error,
+              size_t maxCharacters = std::string::npos) {
     const Json* value = Find(object, key);
     auto text = value ? PortfolioReader::Text(*value) : std::nullopt;
     if (!text) return Missing(error, key, "a scalar");
-    out = std::move(*text);
+    out = Engine::Utf8::Truncate(*text, maxCharacters, PortfolioReader::kMaxTextBytes);
     return true;
 }
 
@@ -75,7 +77,7 @@ bool PortfolioReader::ReadGame(const Json& game, Game& out, std::string& error) 
     GameParams& p = out.params;
     std::string ribbon;
     if (!ReadText(game, "gameID", p.gameID, error) || !ReadText(game, "ribbon", ribbon, error) ||
-        !ReadText(game, "title", p.gameTitle, error))
+        !ReadText(game, "title", p.gameTitle, error, kMaxTitleCharacters))
         return false;
     const Json* android = ReadObject(game, "Android", error);
     if (!android || !ReadText(*android, "bundleIdentifier", p.androidStoreId, error)) return false;

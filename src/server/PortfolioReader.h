@@ -15,6 +15,11 @@ class PortfolioReader {
 public:
     using Json = nlohmann::ordered_json;
 
+    // Longer texts are cut: a title the banner can show, and room enough for any address or
+    // identifier (longer ones are refused where they are used).
+    static constexpr size_t kMaxTitleCharacters = 64;
+    static constexpr size_t kMaxTextBytes = 4096;
+
     struct Game {
         GameParams params;
         std::string iconUrl;

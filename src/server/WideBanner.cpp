@@ -3,7 +3,9 @@
 #include "core/Utils.h"
 #include "platform/AndroidBridge.h"
 #include "platform/Log.h"
+#include "core/SettingsManager.h"
 #include "server/MoreGamesManager.h"
+#include "server/StoreIdentifiers.h"
 #include "windows/WindowManager.h"
 
 namespace TuvoCore {
@@ -54,8 +56,29 @@ void WideBanner::TapOnBanner() {
         Engine::Log::Warning("No promoted game with id " + gameId, gameObject());
         return;
     }
-    if (game->isInstalled) LaunchApp();
-    else OpenInStore();
+    if (!game->isInstalled) OpenInStore();
+    else if (IsMakersOwnGame()) LaunchApp();
+    else LaunchBehindGate();
+}
+
+// Only the maker's own games start at a child's tap; any other program the server names is
+// for a grown-up to start.
+bool WideBanner::IsMakersOwnGame() const {
+    const SettingsManager* holder = SettingsManager::instance.get();
+    const std::string prefix = holder && holder->_settings ? holder->MainSettings().makerPackagePrefix : std::string();
+    return StoreIdentifiers::HasPrefix(androidStoreId, prefix);
+}
+
+void WideBanner::LaunchBehindGate() {
+    WindowManager* windows = WindowManager::instance.get();
+    if (!windows) {
+        Engine::Log::Error("No window manager to guard the start of " + androidStoreId, gameObject());
+        return;
+    }
+    Engine::Ref<WideBanner> self(this);
+    windows->OpenPerentalControlWithAction([self] {
+        if (WideBanner* banner = self.get()) banner->LaunchApp();
+    });
 }
 
 void WideBanner::LaunchApp() {

@@ -59,6 +59,8 @@ public:
 
 private:
     void SetBadge(bool isInstalled);
+    bool IsMakersOwnGame() const;
+    void LaunchBehindGate();
     void FitNameTag();
     Engine::Routine RefreshBadge();
 };

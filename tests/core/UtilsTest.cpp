@@ -145,9 +145,13 @@ TEST_F(UtilsStoreTest, RateAppOpensTheStoreAppOrFallsBackToItsWebPage) {
     }
 }
 
-TEST_F(UtilsStoreTest, StoreIdsAreAppendedUnescaped) {
+// An identifier from outside cannot add parameters to, or reshape, the store address.
+TEST_F(UtilsStoreTest, StoreIdsArePercentEncodedIntoTheAddress) {
     UseStore(GameSettings::AndroidStoreType::GooglePlay);
-    EXPECT_EQ(Utils::GetStoreUrl("a b&c").first, "market://details?id=a b&c");
+    EXPECT_EQ(Utils::GetStoreUrl("a b&c").first, "market://details?id=a%20b%26c");
+    EXPECT_EQ(Utils::GetStoreUrl("intent://scan/#Intent;end").second,
+              "https://play.google.com/store/apps/details?id=intent%3A%2F%2Fscan%2F%23Intent%3Bend");
+    EXPECT_EQ(Utils::GetStoreUrl("com.tuvo.my_game2").first, "market://details?id=com.tuvo.my_game2");
 }
 
 TEST_F(UtilsStoreTest, WithoutAFallbackAddressTheFallbackActionRuns) {

@@ -6,8 +6,8 @@ build=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cmake --install "$build" --prefix "$work/first" >/dev/null
-mv "$work/first" "$work/moved_prefix"
-prefix="$work/moved_prefix"
+mv "$work/first" "$work/moved prefix #1"
+prefix="$work/moved prefix #1"
 for f in bin/tuvo share/applications/com.tuvo.dressup.desktop share/metainfo/com.tuvo.dressup.metainfo.xml \
          share/icons/hicolor/scalable/apps/com.tuvo.dressup.svg share/com.tuvo.dressup/Localization; do
   [ -e "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }

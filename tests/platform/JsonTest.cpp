@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "platform/Json.h"
@@ -60,6 +61,30 @@ TEST(JsonTest, IndentedDumpParsesBackEqual) {
     auto back = Json::Parse(Json::Dump(r.value, 2));
     ASSERT_TRUE(back.ok);
     EXPECT_EQ(back.value, r.value);
+}
+
+// 80,000 members side by side took seconds when each insert searched the members before it
+// (minutes under the sanitizers); member order and the library's duplicate rule stay.
+TEST(JsonTest, AWideObjectParsesWholeInOrder) {
+    constexpr int kMembers = 80000;
+    std::string text = "{";
+    for (int i = 0; i < kMembers; ++i) text += "\"m" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    text += "\"m5\":\"again\",\"m79999\":true}";
+    auto r = Json::Parse(text);
+    ASSERT_TRUE(r.ok) << r.error;
+    ASSERT_EQ(r.value.size(), size_t(kMembers));
+    EXPECT_EQ(r.value.begin().key(), "m0");
+    EXPECT_EQ(std::next(r.value.begin(), 5).key(), "m5");
+    EXPECT_EQ(r.value["m5"], "again") << "a repeated key takes the last value in its first place";
+    EXPECT_EQ(std::prev(r.value.end()).key(), "m79999");
+    EXPECT_EQ(r.value["m79999"], true);
+    EXPECT_EQ(r.value["m40000"], 40000);
+}
+
+TEST(JsonTest, RepeatedKeysInNarrowObjectsFollowTheSameRule) {
+    auto r = Json::Parse(R"({"a":1,"b":2,"a":3})");
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(Json::Dump(r.value), R"({"a":3,"b":2})");
 }
 
 }  // namespace

@@ -274,6 +274,40 @@ private:
     bool started_ = false;
 };
 
+// A 24 px picture of 8 px cells (red corners, green edges, blue centre) with an 8 px border,
+// drawn into 200 x 100: sliced, the corners keep 8 px and the centre takes the rest.
+TEST_F(RendererTest, ASlicedImageKeepsItsCornersAndStretchesItsMiddle) {
+    Bitmap b;
+    b.width = b.height = 24;
+    b.pixels.resize(b.stride() * b.height);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x) {
+            const int edges = (x / 8 == 1) + (y / 8 == 1);
+            const Rgb c = edges == 0 ? kRed : edges == 1 ? kGreen : kBlue;
+            uint8_t* p = b.at(x, y);
+            p[0] = uint8_t(c[0]), p[1] = uint8_t(c[1]), p[2] = uint8_t(c[2]), p[3] = 255;
+        }
+    SpritePtr framed = Sprite::FromTexture(Texture::FromBitmap(std::move(b)), "framed", 100.f, {0.5f, 0.5f}, {8, 8, 8, 8});
+    struct Case {
+        Image::Type type;
+        int x, y;
+        Rgb expected;
+    };
+    const Case cases[] = {
+        {Image::Type::Sliced, 104, 104, kRed},   {Image::Type::Sliced, 296, 196, kRed},
+        {Image::Type::Sliced, 200, 104, kGreen}, {Image::Type::Sliced, 104, 150, kGreen},
+        {Image::Type::Sliced, 120, 150, kBlue},  {Image::Type::Sliced, 280, 120, kBlue},
+        {Image::Type::Simple, 120, 150, kGreen},  // stretched whole, the left edge is 66 px wide
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        const Bitmap frame = Draw([&framed, &c] {
+            MakeImage(MakeCanvas("c"), {200, 150}, {200, 100}, framed)->type = c.type;
+        });
+        EXPECT_EQ(PixelAt(frame, c.x, c.y), c.expected);
+    }
+}
+
 TEST_F(RendererTest, CaptureAtTheEndOfAFrameShowsThatFrame) {
     Snapper* snapper = nullptr;
     GameObject* red = nullptr;

@@ -128,6 +128,36 @@ INSTANTIATE_TEST_SUITE_P(
                       SidecarCase{R"({"pixelsPerUnit": -3, "pivot": "middle"})", 100.f, {0.5f, 0.5f}, {40.f, 20.f}},
                       SidecarCase{"{ not json", 100.f, {0.5f, 0.5f}, {40.f, 20.f}}));
 
+// The sliced frame of a picture comes from its sidecar: [left, bottom, right, top] in pixels.
+TEST_F(ResourcesTest, SidecarBorderMakesASlicedFrame) {
+    struct Case {
+        const char* sidecar;
+        SpriteBorder border;
+        bool warned;
+    };
+    const Case cases[] = {
+        {R"({"border": [4, 3, 2, 1]})", {4, 3, 2, 1}, false},
+        {R"({"border": [30, 0, 30, 0]})", {20, 0, 20, 0}, false},  // wider than the picture: shared
+        {R"({"border": [1, 2, 3]})", {}, true},
+        {R"({"border": [-1, 0, 0, 0]})", {}, true},
+        {R"({"pixelsPerUnit": 200})", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sidecar);
+        Resources::ClearCache();
+        Log::ClearCaptured();
+        Png("Art/frame.png", 40, 20);
+        Text("Art/frame.sprite.json", c.sidecar);
+        auto sprite = Resources::LoadSprite("Art/frame");
+        ASSERT_TRUE(sprite);
+        EXPECT_FLOAT_EQ(sprite->border().left, c.border.left);
+        EXPECT_FLOAT_EQ(sprite->border().bottom, c.border.bottom);
+        EXPECT_FLOAT_EQ(sprite->border().right, c.border.right);
+        EXPECT_FLOAT_EQ(sprite->border().top, c.border.top);
+        EXPECT_EQ(Log::Contains("bad border", LogLevel::Warning), c.warned);
+    }
+}
+
 TEST_F(ResourcesTest, SvgSpriteIsRasterisedAtItsDeclaredSize) {
     Text("Art/square.svg", SvgSquare("width=\"64\" height=\"32\""));
     Text("Art/boxed.svg", SvgSquare("viewBox=\"0 0 48 24\""));

@@ -29,4 +29,24 @@ TEST(Utf8, EncodeRoundTrips) {
     std::u32string s = U"a\u05E9\u8A9E\U0001F600";
     EXPECT_EQ(Utf8::Decode(Utf8::Encode(s)), s);
 }
+TEST(Utf8, TruncateCutsBetweenCharactersOnly) {
+    struct Case {
+        std::string text;
+        size_t characters, bytes;
+        std::string kept;
+    };
+    const std::string heart = "\xe2\x99\xa5", e = "\xc3\xa9";  // 3 and 2 bytes
+    const Case cases[] = {
+        {"abc", 5, 100, "abc"},
+        {"abcdef", 3, 100, "abc"},
+        {heart + heart + heart, 2, 100, heart + heart},
+        {heart + heart, 5, 4, heart},
+        {"a" + e + "b", 5, 2, "a"},
+        {"a" + e + "b", 5, 3, "a" + e},
+        {heart, 0, 100, ""},
+        {"", 3, 3, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Engine::Utf8::Truncate(c.text, c.characters, c.bytes), c.kept) << c.text;
+}
+
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/Json.h"
@@ -75,6 +77,35 @@ TEST(WorkerThreadTest, JoinAllWaitsForEveryWorker) {
         EXPECT_TRUE(workers[i]->IsDone());
         EXPECT_EQ(results[i], i + 1);
     }
+}
+
+// A job that only ends when asked: quitting (the destructor, or JoinAll) must ask, not just wait.
+TEST(WorkerThreadTest, QuittingStopsAJobThatChecksItsFlag) {
+    for (const bool viaJoinAll : {false, true}) {
+        SCOPED_TRACE(viaJoinAll ? "JoinAll" : "destructor");
+        std::atomic<bool> started{false};
+        auto worker = std::make_unique<WorkerThread>();
+        worker->Start([&started](const WorkerThread::StopFlag& stop) {
+            started = true;
+            while (!stop.load()) std::this_thread::yield();
+        });
+        while (!started.load()) std::this_thread::yield();
+        if (viaJoinAll) {
+            WorkerThread::JoinAll();
+            EXPECT_TRUE(worker->IsDone());
+        }
+        worker.reset();
+    }
+}
+
+// A parse on a worker ends at the next token once the stop flag is up.
+TEST(WorkerThreadTest, AStoppedParseComesBackRefused) {
+    std::atomic<bool> stop{true};
+    auto result = Engine::Json::Parse(R"({"a":[1,2,3]})", Engine::Json::kDefaultMaxDepth, &stop);
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("stopped"), std::string::npos) << result.error;
+    stop = false;
+    EXPECT_TRUE(Engine::Json::Parse(R"({"a":[1,2,3]})", Engine::Json::kDefaultMaxDepth, &stop).ok);
 }
 
 }  // namespace

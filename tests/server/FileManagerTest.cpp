@@ -324,4 +324,70 @@ TEST_F(FileManagerKillTest, KilledAtAnyStepLeavesThePictureWholeOrAbsent) {
     }
 }
 
+// Big images are shrunk once, on the worker, to what the screens can show; small ones stay.
+TEST_F(FileManagerTest, ALargeImageIsShrunkOnceBeforeItIsKept) {
+    struct Case {
+        int width, height, keptWidth, keptHeight;
+    };
+    const Case cases[] = {{3000, 1500, 1024, 512}, {600, 2048, 300, 1024}, {1024, 1024, 1024, 1024}, {40, 20, 40, 20}};
+    for (const Case& c : cases) {
+        const std::string name = "BIG" + std::to_string(c.width) + "x" + std::to_string(c.height);
+        SCOPED_TRACE(name);
+        server.Route("/" + name + ".png", Png(c.width, c.height));
+        Outcome out;
+        StartDownload(name, server.Url("/" + name + ".png"), out);
+        ASSERT_TRUE(RunToEnd(out));
+        ASSERT_EQ(out.assigned, 1);
+        const std::string stored = TempHome::ReadFile(DataPath(name + ".png"));
+        int width = 0, height = 0;
+        ASSERT_TRUE(Engine::PngCodec::ReadHeaderSize(stored.data(), stored.size(), width, height));
+        EXPECT_EQ(width, c.keptWidth);
+        EXPECT_EQ(height, c.keptHeight);
+        auto sprite = cache->GetSprite(name);
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(sprite->rect().width, float(c.keptWidth));
+    }
+}
+
+// A write killed half-way leaves "<name>.tmp-<pid>-<n>"; the next start clears them.
+TEST_F(FileManagerTest, StaleTemporaryFilesAreRemovedAtStartUp) {
+    const std::vector<std::string> stale = {"ABC.png.tmp-4242-0", "0123456789ABCDEF.png.tmp-7-12", "looks.json.tmp-1-0"};
+    const std::vector<std::string> kept = {"ABC.png", "notes.txt", "other.tmp", "x.tmp-1-z"};
+    for (const std::string& file : stale) TempHome::WriteFile(DataPath(file), "half");
+    for (const std::string& file : kept) TempHome::WriteFile(DataPath(file), "whole");
+    Engine::Runtime::Shutdown();
+    Engine::Runtime::Boot({{"Empty", [](Engine::Scene&) {}}});
+    FileManager::instance = nullptr;
+    MakeFileManager();
+    for (const std::string& file : stale) EXPECT_FALSE(std::filesystem::exists(DataPath(file))) << file;
+    for (const std::string& file : kept) EXPECT_TRUE(std::filesystem::exists(DataPath(file))) << file;
+}
+
+// A data folder that takes no files (here a plain file stands where the folder should be):
+// one warning, no more writes this run, and the images stay usable from memory.
+TEST_F(FileManagerTest, AnUnwritableDataFolderIsTriedOnceAndImagesStayInMemory) {
+    std::filesystem::remove_all(Engine::AppPaths::DataDir());
+    TempHome::WriteFile(Engine::AppPaths::DataDir(), "not a folder");
+    for (const char* path : {"/a.png", "/b.png"}) server.Route(path, Png(6, 3));
+    for (const char* path : {"/a.png", "/b.png"}) {
+        Outcome out;
+        StartDownload(std::string("KEPT") + path[1], server.Url(path), out);
+        ASSERT_TRUE(RunToEnd(out)) << path;
+        EXPECT_EQ(out.assigned, 1) << path;
+    }
+    EXPECT_TRUE(cache->StorageFailed());
+    int warnings = 0;
+    for (const auto& entry : Log::Captured()) warnings += entry.message.find("does not take") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+    cache->ClearCachedTextures();
+    for (const char* name : {"KEPTa", "KEPTb"}) {
+        ASSERT_TRUE(cache->GetSprite(name)) << name;
+        EXPECT_EQ(cache->GetSprite(name)->rect().width, 6.f) << name;
+        Outcome again;
+        StartDownload(name, server.Url("/a.png"), again);
+        EXPECT_EQ(again.assigned, 1) << "kept in memory, not fetched again";
+    }
+    EXPECT_EQ(server.RequestCount(), 2);
+}
+
 }  // namespace

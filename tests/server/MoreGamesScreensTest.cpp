@@ -224,6 +224,9 @@ TEST_F(MoreGamesScreensTest, TheWindowShowsEveryGameOfTheCatalogueInItsOrderWith
         EXPECT_EQ(banner->btnGetFreeImage->sprite.get(), badges[games[i]->isInstalled ? 1 : 0]);
         EXPECT_FLOAT_EQ(banner->btnGetFreeImage->transform()->localScale.x, 0.9f);
         EXPECT_EQ(banner->maskImage->sprite, window->maskSprite);
+        // The denser mask sprite keeps the sliced frame of the packaged one.
+        EXPECT_FLOAT_EQ(window->maskSprite->border().left, 40);
+        EXPECT_EQ(banner->maskImage->type, Engine::Image::Type::Sliced);
         const float width = banner->gameTitle->preferredWidth() + WideBanner::NAME_TAG_MARGIN;
         EXPECT_GT(banner->gameTitle->preferredWidth(), 0);
         EXPECT_NEAR(banner->bannerNameTag->size().x, width, 0.01);
@@ -267,6 +270,36 @@ TEST_F(MoreGamesScreensTest, AnInstalledGamesBannerStartsItWithoutTheGate) {
     EXPECT_EQ(launches[0], (std::vector<std::string>{"gtk-launch", "com.test.g2"}));
     Frames(3);
     EXPECT_FALSE(gate()->IsShown());
+    EXPECT_EQ(ViewIntents(), 0);
+}
+
+// An installed program that is not one of the maker's games is started by a grown-up only.
+TEST_F(MoreGamesScreensTest, AnInstalledProgramOfAnotherMakerStartsOnlyAfterTheRightAnswer) {
+    Publish(2);
+    Install("com.test.g2");
+    ASSERT_NO_FATAL_FAILURE(Start());
+    auto settings = std::make_shared<TuvoCore::GameSettings>(TuvoCore::SettingsManager::instance->MainSettings());
+    settings->makerPackagePrefix = "com.tuvo.";
+    TuvoCore::SettingsManager::instance->_settings = settings;
+    MoreGames* window = Open();
+    ASSERT_NE(window, nullptr);
+    Frames(30);
+    WideBanner* installed = window->_wideBanners[1].get();
+    ASSERT_EQ(installed->gameId, "2");
+    const Engine::Vector2 centre = Centre(installed->bannerImage->gameObject());
+    launches.clear();
+    Tap(centre);
+    Frames(2);
+    ASSERT_TRUE(gate()->IsShown());
+    EXPECT_TRUE(launches.empty());
+    Tap(gate()->answersButtons[gate()->correctAnswerIndex == 0 ? 1 : 0]->transform()->position());
+    EXPECT_TRUE(launches.empty()) << "a wrong answer starts nothing";
+    Tap(centre);
+    Frames(2);
+    ASSERT_TRUE(gate()->IsShown());
+    Tap(gate()->answersButtons[gate()->correctAnswerIndex]->transform()->position());
+    ASSERT_EQ(launches.size(), 1u);
+    EXPECT_EQ(launches[0], (std::vector<std::string>{"gtk-launch", "com.test.g2"}));
     EXPECT_EQ(ViewIntents(), 0);
 }
 

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "core/Utils.h"
 #include "platform/Application.h"
+#include "platform/Resources.h"
 #include "server/ContentServer.h"
 #include "server/MoreGamesManager.h"
+#include "server/PortfolioReader.h"
 #include "server/ServerFixture.h"
 
 using Engine::Log;
@@ -44,10 +47,16 @@ protected:
         MoreGamesManager* m = manager;
         return StepUntil([m] { return m->startCompleted; });
     }
+    // App Store identifiers are digits: "9" + the id when it is a number, else its first letter's code.
+    static std::string AppStoreIdOf(const std::string& id) {
+        const bool digits = std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
+        return "9" + (digits ? id : std::to_string(static_cast<unsigned char>(id[0])));
+    }
     static std::string PathOf(const std::string& id, const char* kind) { return std::string("/content/") + kind + "/" + id + ".png"; }
 
     // Routes a portfolio of these games (images at {BASE}/<kind>/<id>.png, all served).
-    void Publish(const std::vector<GameRow>& rows, const Json& strips = Json::array()) {
+    // `failFirst`: the document's first requests answer 503.
+    void Publish(const std::vector<GameRow>& rows, const Json& strips = Json::array(), int failFirst = 0) {
         Json games = Json::array();
         for (const GameRow& row : rows) {
             games.push_back({{"gameID", row.id},
@@ -55,17 +64,19 @@ protected:
                              {"ribbon", "New"},
                              {"title", "Game " + row.id},
                              {"Android", {{"bundleIdentifier", "com.test.g" + row.id}}},
-                             {"appStoreID", "9" + row.id},
+                             {"appStoreID", AppStoreIdOf(row.id)},
                              {"urlScheme", row.scheme.empty() ? "scheme" + row.id : row.scheme},
                              {"imageUrls",
                               {{"icon", "{BASE}/icons/" + row.id + ".png"}, {"wideBanner", "{BASE}/banners/" + row.id + ".png"}}}});
             server.Route(PathOf(row.id, "icons"), Png(4, 4));
             server.Route(PathOf(row.id, "banners"), Png(8, 3));
         }
-        PublishText(Json{{"Games", games}, {"Strips", strips}}.dump());
+        PublishText(Json{{"Games", games}, {"Strips", strips}}.dump(), 200, failFirst);
     }
-    void PublishText(const std::string& text, int status = 200) {
-        server.Route("/content/TuvoPortfolioV2.json", Text(text, status));
+    void PublishText(const std::string& text, int status = 200, int failFirst = 0) {
+        auto response = Text(text, status);
+        response.failFirst = failFirst;
+        server.Route("/content/TuvoPortfolioV2.json", response);
     }
     std::vector<std::string> CatalogueIds() const {
         std::vector<std::string> ids;
@@ -219,6 +230,60 @@ TEST_F(MoreGamesTest, HostileImageAddressesAreRefusedAndNothingLeavesTheDataFold
         EXPECT_TRUE(std::regex_match(entry.path().filename().string(), md5Png)) << entry.path();
 }
 
+// Store identifiers go into store addresses and program launches: only their own form passes.
+TEST_F(MoreGamesTest, AGameWithAStoreIdentifierOfAnotherFormIsLeftOutWithAWarning) {
+    struct Case {
+        std::string android;
+        std::string ios;
+    };
+    const std::vector<Case> bad = {{"intent://scan/#Intent;scheme=zxing;package=com.evil;end", "1"},
+                                   {"com.evil&referrer=x", "1"},
+                                   {"com evil.app", "1"},
+                                   {"com..evil", "1"},
+                                   {"com.evil.", "1"},
+                                   {"evil", "1"},
+                                   {"com.1evil", "1"},
+                                   {"com.evil-app", "1"},
+                                   {"com.good.ios", "12a"},
+                                   {"com.good.ios", "../1"}};
+    Json games = Json::array();
+    auto add = [&games](const std::string& id, const std::string& android, const std::string& ios) {
+        games.push_back({{"gameID", id}, {"platforms", {"Android"}}, {"ribbon", "New"}, {"title", "t"},
+                         {"Android", {{"bundleIdentifier", android}}}, {"appStoreID", ios}, {"urlScheme", "s" + id},
+                         {"imageUrls", {{"icon", "{BASE}/i.png"}, {"wideBanner", "{BASE}/b.png"}}}});
+    };
+    for (size_t i = 0; i < bad.size(); ++i) add("bad" + std::to_string(i), bad[i].android, bad[i].ios);
+    add("good", "com.tuvo.Good_Game2", "123");
+    server.Route("/content/i.png", Png(4, 4));
+    server.Route("/content/b.png", Png(8, 3));
+    PublishText(Json{{"Games", games}, {"Strips", Json::array()}}.dump());
+    Start();
+    ASSERT_TRUE(StartCompleted());
+    EXPECT_EQ(CatalogueIds(), std::vector<std::string>{"good"});
+    EXPECT_EQ(manager->downloadFailCount, 0);
+    for (size_t i = 0; i < bad.size(); ++i)
+        EXPECT_TRUE(Log::Contains("game bad" + std::to_string(i) + " left out", LogLevel::Warning)) << i;
+}
+
+// A 200,000-character title stalled the window; texts are cut to what the banner can show,
+// between two characters.
+TEST_F(MoreGamesTest, AnEndlessTitleIsCutAtACharacterBoundary) {
+    std::string title = "A";
+    while (title.size() < 200000) title += "\xe2\x99\xa5";  // three bytes each
+    Json games = Json::array();
+    games.push_back({{"gameID", "long"}, {"platforms", {"Android"}}, {"ribbon", "New"}, {"title", title},
+                     {"Android", {{"bundleIdentifier", "com.test.glong"}}}, {"appStoreID", "1"}, {"urlScheme", "s"},
+                     {"imageUrls", {{"icon", "{BASE}/i.png"}, {"wideBanner", "{BASE}/b.png"}}}});
+    server.Route("/content/i.png", Png(4, 4));
+    server.Route("/content/b.png", Png(8, 3));
+    PublishText(Json{{"Games", games}, {"Strips", Json::array()}}.dump());
+    Start();
+    ASSERT_TRUE(StartCompleted());
+    auto game = manager->GetActivePromoGameWithID("long");
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->gameTitle, title.substr(0, 1 + 3 * (TuvoCore::PortfolioReader::kMaxTitleCharacters - 1)));
+}
+
 TEST_F(MoreGamesTest, AFailedBannerIsFetchedAgainOnResumeAndTwoResumesBuildOnce) {
     Publish({{"A"}, {"B"}});
     server.Route(PathOf("B", "banners"), Text("gone", 404));
@@ -249,18 +314,86 @@ TEST_F(MoreGamesTest, AFailedBannerIsFetchedAgainOnResumeAndTwoResumesBuildOnce)
     EXPECT_TRUE(manager->GetActivePromoGameWithID("A")->isInstalled);
 }
 
+// The packaged content is reached through a file:// address built from the install folder.
+TEST_F(MoreGamesTest, AnInstallFolderWithASpaceAndAHashStillShowsThePackagedCatalogue) {
+    namespace fs = std::filesystem;
+    const std::string original = Engine::Resources::Root();
+    const fs::path copy = home.Path("My Games #1/Tuvo/assets");
+    fs::create_directories(copy / "TuvoCore");
+    fs::copy(fs::path(original) / "ContentServer", copy / "ContentServer", fs::copy_options::recursive);
+    fs::copy(fs::path(original) / "TuvoCore/default_portfolio.json", copy / "TuvoCore/default_portfolio.json");
+    Engine::Resources::SetRoot(copy.string());
+    Engine::Resources::ClearCache();
+    MakeSettings("");
+    MakeFileManager();
+    manager = Engine::GameObject::Create("MoreGames")->AddComponent<MoreGamesManager>();
+    const bool completed = StartCompleted();
+    const std::string folderUrl = TuvoCore::ContentServer::EmbeddedFolderUrl();
+    Engine::Resources::SetRoot(original);
+    Engine::Resources::ClearCache();
+    ASSERT_TRUE(completed);
+    EXPECT_NE(folderUrl.find("/My%20Games%20%231/Tuvo/"), std::string::npos) << folderUrl;
+    EXPECT_EQ(CatalogueIds(), kPackagedOrder);
+    EXPECT_EQ(manager->downloadFailCount, 0);
+}
+
+TEST_F(MoreGamesTest, ATricklingServerEndsTheBuildAndTheNextResumeTriesAgain) {
+    ShortenWebLimits();
+    Publish({{"A"}, {"B"}});
+    server.Route(PathOf("B", "banners"), Trickle());
+    Start();
+    ASSERT_TRUE(StartCompleted()) << "the trickling banner held the build";
+    EXPECT_FALSE(manager->downloadInProgress);
+    EXPECT_EQ(CatalogueIds(), std::vector<std::string>{"A"});
+    EXPECT_EQ(manager->downloadFailCount, 1);
+    server.Route(PathOf("B", "banners"), Png(8, 3));
+    Engine::Application::NotifyPause(true);
+    Engine::Application::NotifyPause(false);
+    MoreGamesManager* m = manager;
+    ASSERT_TRUE(StepUntil([m] { return !m->downloadInProgress; }));
+    EXPECT_EQ(CatalogueIds(), (std::vector<std::string>{"A", "B"}));
+}
+
 TEST_F(MoreGamesTest, TheContentServerDownGivesThePackagedCatalogueAndAResumeAsksAgain) {
+    Publish({{"Z"}}, Json::array(), 1);
     Start();
     ASSERT_TRUE(StartCompleted());
-    EXPECT_EQ(CatalogueIds(), kPackagedOrder) << "unrouted: 404";
-    Publish({{"Z"}});
+    EXPECT_EQ(CatalogueIds(), kPackagedOrder) << "the first answer was a 503";
     Engine::Application::NotifyPause(true);
     Engine::Application::NotifyPause(false);
     MoreGamesManager* m = manager;
     ASSERT_TRUE(StepUntil([m] { return !m->downloadInProgress; }));
     EXPECT_FALSE(manager->UsesPackagedPortfolio());
-    EXPECT_TRUE(manager->GetActivePromoGameWithID("Z"));
-    EXPECT_EQ(manager->GetActivePromoGames().size(), kPackagedOrder.size() + 1);
+    EXPECT_EQ(CatalogueIds(), std::vector<std::string>{"Z"}) << "the server's answer replaces the stand-in";
+}
+
+// After a good answer a resume asks again only once the answer is old; games it then no
+// longer lists go, new ones come.
+TEST_F(MoreGamesTest, AResumeRefreshesAnOldPortfolioAndWithdrawnGamesGo) {
+    Publish({{"A"}, {"B"}});
+    Start();
+    ASSERT_TRUE(StartCompleted());
+    ASSERT_EQ(CatalogueIds(), (std::vector<std::string>{"A", "B"}));
+    Publish({{"B"}, {"C"}});
+    MoreGamesManager* m = manager;
+    auto resume = [m] {
+        Engine::Application::NotifyPause(true);
+        Engine::Application::NotifyPause(false);
+        return StepUntil([m] { return !m->downloadInProgress; });
+    };
+    const int requests = server.RequestCount();
+    ASSERT_TRUE(resume());
+    Engine::Runtime::StepFrames(3);
+    EXPECT_EQ(server.RequestCount(), requests) << "a fresh answer is not asked for again";
+    EXPECT_EQ(CatalogueIds(), (std::vector<std::string>{"A", "B"}));
+
+    Engine::Runtime::StepFrames(int(MoreGamesManager::REFRESH_INTERVAL_SECONDS * 60) + 1);
+    ASSERT_TRUE(resume());
+    Engine::Runtime::StepFrames(3);
+    EXPECT_EQ(CatalogueIds(), (std::vector<std::string>{"B", "C"}));
+    const int afterRefresh = server.RequestCount();
+    ASSERT_TRUE(resume());
+    EXPECT_EQ(server.RequestCount(), afterRefresh);
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ protected:
     }
     void TearDown() override {
         Engine::WebRequests::Shutdown();
+        Engine::WebRequests::SetOptions(Engine::WebOptions{});
         EngineFixture::TearDown();
         Engine::Application::Reset();
         Engine::AppPaths::SetIdentity("", "");
@@ -60,11 +61,30 @@ protected:
         settings->androidStore = store;
         settings->schemeUrl = "tuvodressup";
         settings->androidIdentifier = "com.tuvo.dressup";
+        settings->makerPackagePrefix = "com.test.";
         settings->contentServerUrl = contentServerUrl;
         auto* holder = Engine::GameObject::Create("SettingsManager")->AddComponent<TuvoCore::SettingsManager>();
         holder->_settings = settings;
         holder->_extraSettings = std::make_shared<TuvoCore::GameExtraSettings>();
         return holder;
+    }
+
+    // Every time limit of the web layer at 1/200 of its default, so a test meets them well
+    // within its frame budget; a limit that is not set stays unset.
+    static void ShortenWebLimits() {
+        Engine::WebOptions options;
+        options.totalTimeoutMs /= 200;
+        options.connectTimeoutMs /= 200;
+        Engine::WebRequests::SetOptions(options);
+    }
+
+    // A body of `bytes` sent at 64 bytes a second: just above the low-speed rule, so only an
+    // overall limit ends it.
+    static TestSupport::LocalHttpServer::Response Trickle(size_t bytes = 4096) {
+        TestSupport::LocalHttpServer::Response response;
+        response.body.assign(bytes, ' ');
+        response.trickleBytesPerSecond = 64;
+        return response;
     }
 
     static bool StepUntil(const std::function<bool()>& done, int maxFrames = kMaxFrames) {

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace TestSupport {
@@ -66,6 +67,7 @@ LocalHttpServer::~LocalHttpServer() {
     if (write(wake_[1], &stop, 1) != 1) {
     }
     thread_.join();
+    for (std::thread& trickler : tricklers_) trickler.join();
     for (int fd : stalled_) close(fd);
     close(listener_);
     close(wake_[0]);
@@ -74,6 +76,7 @@ LocalHttpServer::~LocalHttpServer() {
 
 void LocalHttpServer::Route(const std::string& path, Response response) {
     std::lock_guard lock(mutex_);
+    failuresLeft_[path] = response.failFirst;
     routes_[path] = std::move(response);
 }
 
@@ -91,6 +94,14 @@ int LocalHttpServer::UnusedPort() {
 LocalHttpServer::Response LocalHttpServer::Find(const std::string& path) {
     std::lock_guard lock(mutex_);
     auto it = routes_.find(path);
+    if (it != routes_.end() && failuresLeft_[path] > 0) {
+        --failuresLeft_[path];
+        Response failure;
+        failure.status = 503;
+        failure.reason = "Service Unavailable";
+        failure.body = "try again later";
+        return failure;
+    }
     if (it != routes_.end()) return it->second;
     Response missing;
     missing.status = 404;
@@ -126,7 +137,26 @@ void LocalHttpServer::Handle(int client) {
     head += "Content-Type: " + r.contentType + "\r\nConnection: close\r\n";
     if (r.sendLength) head += "Content-Length: " + std::to_string(r.body.size()) + "\r\n";
     for (const auto& h : r.headers) head += h + "\r\n";
+    if (r.trickleBytesPerSecond > 0) {
+        tricklers_.emplace_back([this, client, data = head + "\r\n" + r.body, rate = r.trickleBytesPerSecond] {
+            Trickle(client, data, rate);
+        });
+        return;
+    }
     SendAll(client, head + "\r\n" + r.body);
+    shutdown(client, SHUT_WR);
+    close(client);
+}
+
+// One slice a tenth of a second; ends early when the client gives up or the server stops.
+void LocalHttpServer::Trickle(int client, std::string data, int bytesPerSecond) {
+    const size_t slice = std::max<size_t>(1, size_t(bytesPerSecond) / 10);
+    for (size_t sent = 0; sent < data.size(); sent += slice) {
+        const std::string part = data.substr(sent, slice);
+        if (send(client, part.data(), part.size(), MSG_NOSIGNAL) <= 0) break;
+        pollfd wake{wake_[0], POLLIN, 0};
+        if (poll(&wake, 1, 100) != 0) break;
+    }
     shutdown(client, SHUT_WR);
     close(client);
 }

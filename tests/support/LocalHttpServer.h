@@ -20,6 +20,11 @@ public:
         bool sendLength = true;  // false: the body ends when the connection closes
         bool stall = false;      // read the request, then never answer
         std::vector<std::string> headers;
+        // > 0: the body goes out this many bytes a second, on a thread of its own, so other
+        // requests are still answered meanwhile.
+        int trickleBytesPerSecond = 0;
+        // The first this many requests of the path answer 503 instead.
+        int failFirst = 0;
     };
 
     LocalHttpServer();
@@ -39,6 +44,7 @@ private:
     void Serve();
     void Handle(int client);
     Response Find(const std::string& path);
+    void Trickle(int client, std::string data, int bytesPerSecond);
 
     int listener_ = -1;
     int wake_[2] = {-1, -1};
@@ -46,7 +52,9 @@ private:
     std::atomic<int> requests_{0};
     std::mutex mutex_;
     std::map<std::string, Response> routes_;
+    std::map<std::string, int> failuresLeft_;
     std::vector<int> stalled_;
+    std::vector<std::thread> tricklers_;
     std::thread thread_;
 };
 

@@ -63,6 +63,17 @@ void Output::SpriteSurface(const std::string& path, SDL_Surface* surface, int pp
     ++written_;
 }
 
+void Output::SlicedSprite(const std::string& path, const Svg& svg, const std::vector<int>& border) {
+    SDL_Surface* surface = Render(svg, 100);
+    SavePng(surface, File(path + ".png"));
+    SDL_FreeSurface(surface);
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "{\"pixelsPerUnit\": 100, \"pivot\": [0.5, 0.5], \"border\": [%d, %d, %d, %d]}\n",
+                  border.at(0), border.at(1), border.at(2), border.at(3));
+    std::ofstream(root_ / (path + ".sprite.json")) << buf;
+    ++written_;
+}
+
 void Output::Text(const std::string& rel, const std::string& content) {
     std::ofstream f(File(rel), std::ios::binary);
     f << content;

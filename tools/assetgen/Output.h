@@ -28,6 +28,9 @@ public:
 
     void Sprite(const std::string& path, const Svg& svg, int ppu = 100, Pivot pivot = {});
     void SpriteSurface(const std::string& path, SDL_Surface* surface, int ppu = 100, Pivot pivot = {});
+    // A picture drawn sliced: `border` pixels from each edge (left, bottom, right, top) keep
+    // their size when it is stretched.
+    void SlicedSprite(const std::string& path, const Svg& svg, const std::vector<int>& border);
     void Text(const std::string& pathWithExtension, const std::string& content);
     void Wav(const std::string& path, const std::vector<float>& samples, int rate = 44100);
     std::filesystem::path File(const std::string& relative);  // creates the parent folders

@@ -191,10 +191,11 @@ void Languages(Output& out) {
 void MoreGames(Output& out) {
     Svg mask(0, 0, 830, 300);
     mask.Shape(Path::RoundRect(0, 0, 830, 300, 40), kWhite, Flat());
-    out.Sprite(Ui::kBannerMask, mask);
+    out.SlicedSprite(Ui::kBannerMask, mask, {40, 40, 40, 40});
     Svg tag(0, 0, 300, 64);
     tag.Shape(Path::RoundRect(2, 2, 296, 60, 30), Rgb(0xffffff), OutlineColor(Rgb(0xb48cf2)));
-    out.Sprite(Ui::kBannerNameTag, tag);
+    // Sliced: the plate grows with the title and keeps its round ends.
+    out.SlicedSprite(Ui::kBannerNameTag, tag, {32, 0, 32, 0});
     for (bool play : {false, true}) {
         Svg s(0, 0, 200, 90);
         const Color c = play ? Rgb(0xffa53a) : Rgb(0x5cc86a);
