@@ -252,6 +252,8 @@ void BuildPlay(Engine::Scene&) {
     manager->firstItemTemplate = PlayContent::ThumbnailTemplate();
     manager->spongeThumb = Engine::Resources::LoadSprite(ArtCatalog::kSpongeThumbPath);
     manager->snapshotClickSoundNames = {ArtCatalog::Sounds::kCameraShutter};
+    // After the manager, so the stage is dressed for the girl before her kept look goes on.
+    panel->AddComponent<LookKeeper>()->parts = PlayContent::MakeLookParts(UsesBigLips());
     BuildStage(panel, layout, manager);
     BuildStrip(panel, layout, manager);
     BuildButtons(panel, layout, manager);

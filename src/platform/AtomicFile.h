@@ -18,6 +18,10 @@ public:
     // Temporaries that a killed process left beside `path`.
     static void RemoveStaleTemporaries(const std::string& path);
 
+    // Keeps a damaged file for inspection under the first free "<path>.damaged-<n>"; returns
+    // that name, or empty when the file could not be moved.
+    static std::string MoveAside(const std::string& path);
+
     // Crash tests: called before every step (and before every small chunk of the write), so a
     // child process can kill itself at a chosen point. Empty function = no hook.
     static void SetStepHookForTesting(std::function<void(Step)> hook);

@@ -115,6 +115,8 @@ public:
     void OnEndLoadingScreen(Engine::GameObject* movedObject);
     void Snapshot();
     void HomeScreen();
+    // The character the stage was dressed for (1-based).
+    int characterIndex() const { return characterIndex_; }
 
     void ZoomToMode(ZoomMode mode);
     void ZoomToModeFromButton();
@@ -136,5 +138,6 @@ private:
     Engine::EventToken endLoadingToken_ = 0;
     bool endLoadingRegistered_ = false;
     bool firstItemPositionKnown_ = false;
+    int characterIndex_ = 1;
     Engine::Vector2 firstItemPosition_{0, 0};
 };
