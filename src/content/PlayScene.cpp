@@ -18,6 +18,7 @@
 #include "play/ContentTouchManager.h"
 #include "play/GamePlayManager.h"
 #include "play/GraphicIgnoreRaycast.h"
+#include "play/WornItemPicker.h"
 
 namespace SceneBuilders {
 
@@ -172,6 +173,15 @@ void BuildStage(GameObject* panel, const StageLayout& layout, GamePlayManager* m
         ZoomTarget("characterTargetHalfBody", stage, layout.halfBodyPosition, layout.halfBodyScale)};
 }
 
+// A clear area over the whole stage, under the strip and the buttons: a press on what the girl
+// wears picks it up again.
+void BuildTakeOffArea(GameObject* panel) {
+    GameObject* area = Engine::GameObject::Create("takeOffArea", panel);
+    area->transform()->Stretch();
+    area->AddComponent<Engine::Image>()->color = {1, 1, 1, 0};
+    area->AddComponent<WornItemPicker>();
+}
+
 // The strip: a panel along the bottom with a horizontal scroll view of thumbnails.
 void BuildStrip(GameObject* panel, const StageLayout& layout, GamePlayManager* manager) {
     GameObject* strip = Engine::GameObject::Create("scrollPanel", panel);
@@ -255,6 +265,7 @@ void BuildPlay(Engine::Scene&) {
     // After the manager, so the stage is dressed for the girl before her kept look goes on.
     panel->AddComponent<LookKeeper>()->parts = PlayContent::MakeLookParts(UsesBigLips());
     BuildStage(panel, layout, manager);
+    BuildTakeOffArea(panel);
     BuildStrip(panel, layout, manager);
     BuildButtons(panel, layout, manager);
 }

@@ -22,9 +22,9 @@ bool DressTop::CoversForearms(int itemNumber) {
     return in(5, 15) || in(28, 31) || in(44, 47) || in(60, 63);
 }
 
-void DressTop::OnWorn() {
-    if (thumbnailItem) ShowHandsFor(thumbnailItem->ItemNumber());
-}
+void DressTop::OnWorn() { ShowHandsFor(ItemNumber()); }
+
+void DressTop::OnTakenOff() { ShowHandsFor(0); }
 
 void DressTop::ShowHandsFor(int itemNumber) {
     auto* play = GamePlayManager::instance.get();

@@ -17,4 +17,5 @@ public:
 
 protected:
     void OnWorn() override;
+    void OnTakenOff() override;
 };

@@ -88,6 +88,11 @@ int LookKeeper::ItemNumberOf(const PartParams& part, const std::string& spriteNa
     return std::stoi(digits);
 }
 
+int LookKeeper::ItemNumberOn(const PartParams& part) const {
+    const Engine::Image* art = ImageOf(PartNode(part));
+    return art && art->sprite ? ItemNumberOf(part, art->sprite->name()) : 0;
+}
+
 int LookKeeper::DefaultHair() const {
     GamePlayManager* play = GamePlayManager::instance.get();
     if (!play || character_ < 1 || character_ > static_cast<int>(play->characterParams.size())) return 1;
@@ -109,7 +114,7 @@ bool LookKeeper::CapturePart(const PartParams& part, Look::Part& out) const {
     if (!art || !art->sprite) return false;
     if (part.kind == PartKind::Slot && !art->enabled()) return false;
     if (part.kind == PartKind::Placed && !node->activeSelf()) return false;
-    out.item = ItemNumberOf(part, art->sprite->name());
+    out.item = ItemNumberOn(part);
     if (out.item <= 0) return false;
     if (part.kind == PartKind::Hair && out.item == DefaultHair()) return false;
     if (part.kind == PartKind::FaceLayer) out.alpha = art->color.a;

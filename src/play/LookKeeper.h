@@ -46,6 +46,8 @@ public:
     int character() const { return character_; }
     // The part's node on the character, or none.
     Engine::GameObject* PartNode(const PartParams& part) const;
+    // The item number of the art the part shows, or 0.
+    int ItemNumberOn(const PartParams& part) const;
 
 private:
     std::string ArtPath(const PartParams& part, int item) const;
