@@ -28,6 +28,8 @@ struct Constants {
         static constexpr const char* FINISH_GAME = "tuvocore_finish_game";
         static constexpr const char* COUNTRY = "tuvocore_country";
         static constexpr const char* LANGUAGE = "tuvocore_language";
+        // int: 1 = a tap on a thumbnail puts its item on at once; 0 (default) = a tap is a click.
+        static constexpr const char* TAP_PUTS_ITEM_ON = "tuvocore_tap_puts_item_on";
     };
     // Roots of packaged resource paths: root + "/" + sub-folder + "/" + name.
     struct Resources {

@@ -34,6 +34,7 @@ void LookKeeper::Start() {
         character_ = play->characterIndex();
         girl_ = play->character;
     }
+    RememberUsualPlaces();
     const std::optional<Look> kept = LookStore::Get(character_);
     Apply(kept ? *kept : Look{});
     last_ = Capture();
@@ -86,6 +87,21 @@ int LookKeeper::ItemNumberOf(const PartParams& part, const std::string& spriteNa
     const std::string digits = spriteName.substr(prefix.size(), spriteName.size() - prefix.size() - suffix.size());
     if (digits.size() > 4 || digits.find_first_not_of("0123456789") != std::string::npos) return 0;
     return std::stoi(digits);
+}
+
+void LookKeeper::RememberUsualPlaces() {
+    for (const PartParams& part : parts) {
+        Engine::GameObject* node = part.kind == PartKind::Placed ? PartNode(part) : nullptr;
+        if (node) usualPlaces_[part.name] = {node->transform()->localPosition(), node->transform()->pivot};
+    }
+}
+
+bool LookKeeper::UsualPlace(const std::string& part, Engine::Vector3& localPosition, Engine::Vector2& pivot) const {
+    auto it = usualPlaces_.find(part);
+    if (it == usualPlaces_.end()) return false;
+    localPosition = it->second.localPosition;
+    pivot = it->second.pivot;
+    return true;
 }
 
 int LookKeeper::ItemNumberOn(const PartParams& part) const {

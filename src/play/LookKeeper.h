@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ public:
     int character() const { return character_; }
     // The part's node on the character, or none.
     Engine::GameObject* PartNode(const PartParams& part) const;
+    // Where the scene lays out a placed part's art, in the girl's coordinates, with its pivot.
+    bool UsualPlace(const std::string& part, Engine::Vector3& localPosition, Engine::Vector2& pivot) const;
     // The item number of the art the part shows, or 0.
     int ItemNumberOn(const PartParams& part) const;
 
@@ -58,6 +61,12 @@ private:
 
     int character_ = 1;
     Engine::Ref<Engine::GameObject> girl_;
+    struct Place {
+        Engine::Vector3 localPosition;
+        Engine::Vector2 pivot;
+    };
+    std::map<std::string, Place> usualPlaces_;
+    void RememberUsualPlaces();
     bool restored_ = false;
     Look last_;
 };

@@ -40,6 +40,10 @@ public:
     // The face layer being worked on, or none before the first touch of the area.
     Engine::Image* layer() const { return layerImage.get(); }
 
+    // The tap option: a tool puts its colour on its face layer at full opacity, a sponge wipes
+    // the layer clean, each with its sound; a tool also sparkles there. False without a layer.
+    bool PutOnAtOnce();
+
     void Start() override;
     void OnTriggerStay2D(Engine::Collider2D* other) override;
     void OnTriggerExit2D(Engine::Collider2D* other) override;
@@ -70,6 +74,9 @@ private:
     void PlayUseSoundIfIdle();
     void FaceThePointer(Engine::Vector2 pointer);
     void SetIdol(bool resting);
+    void Sparkle(Engine::Image* face);
+
+    static constexpr int kTapSparkles = 16;
 
     Config config_;
     // Set on release: the contacts that end because the item goes away are no moves of the finger.

@@ -155,18 +155,34 @@ void WearableItem::RememberWornThumbnail() {
 // A picked-up item goes back on when the finger lets go over its area of the girl: the art is
 // big enough to touch some area of her wherever it is dropped at the closer zooms.
 bool WearableItem::FingerOnArea() {
-    auto* play = GamePlayManager::instance.get();
-    Engine::GameObject* character = play ? play->character.get() : nullptr;
-    if (!character) return false;
-    const Engine::Vector3 finger = transform()->position();
-    for (const auto& child : character->children()) {
-        if (!child->CompareTag(AreaTag())) continue;
-        const Engine::Vector3 local = child->transform()->InverseTransformPoint(finger);
-        if (!child->transform()->rect().Contains({local.x, local.y})) continue;
-        if (config_.variant != Variant::Placed) slotImage = child->GetComponent<Engine::Image>();
-        return true;
+    Engine::GameObject* area = CharacterArea(AreaTag());
+    if (!area) return false;
+    const Engine::Vector3 local = area->transform()->InverseTransformPoint(transform()->position());
+    if (!area->transform()->rect().Contains({local.x, local.y})) return false;
+    if (config_.variant != Variant::Placed) slotImage = area->GetComponent<Engine::Image>();
+    return true;
+}
+
+bool WearableItem::PutOnAtOnce() {
+    image = GetComponent<Engine::Image>();
+    if (image) {
+        image->sprite = SetUpArt();
+        if (config_.nativeSizeAtSetUp) image->SetNativeSize();
     }
-    return false;
+    if (!image || !image->sprite) return false;
+    released_ = true;
+    isInsideCol = true;
+    if (config_.variant != Variant::Placed) {
+        Engine::GameObject* area = CharacterArea(AreaTag());
+        slotImage = area ? area->GetComponent<Engine::Image>() : nullptr;
+        if (!slotImage) return false;
+    }
+    switch (config_.variant) {
+        case Variant::Slot: ReleaseIntoSlot(); break;
+        case Variant::Placed: ReleasePlaced(); break;
+        case Variant::HairColor: ReleaseHairColor(); break;
+    }
+    return true;
 }
 
 // Off the girl for good: nothing of this kind is worn now.

@@ -50,6 +50,11 @@ public:
     bool isTakingOff() const { return pickedItemNumber_ > 0; }
     int ItemNumber() const;
 
+    // The tap option: puts the source thumbnail's item on the girl at once, a slot item gliding
+    // from where this item stands, a placed item where this item stands. False when it has
+    // nowhere to go.
+    bool PutOnAtOnce();
+
     void Start() override;
     void OnTriggerStay2D(Engine::Collider2D* other) override;
     void OnTriggerExit2D(Engine::Collider2D* other) override;
