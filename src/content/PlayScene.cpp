@@ -18,6 +18,7 @@
 #include "play/ContentTouchManager.h"
 #include "play/GamePlayManager.h"
 #include "play/GraphicIgnoreRaycast.h"
+#include "play/PullHint.h"
 #include "play/WornItemPicker.h"
 
 namespace SceneBuilders {
@@ -249,6 +250,22 @@ void BuildButtons(GameObject* panel, const StageLayout& layout, GamePlayManager*
                                   Engine::Resources::LoadSprite(Ui::kZoomOutButton)};
 }
 
+// Over everything, taking no touch: a ghost of a thumbnail with the hand's fingertip on it.
+void BuildPullHint(GameObject* panel) {
+    GameObject* node = SceneParts::MakeNode("pullHint", panel, kCentre, {0, 0}, {0, 0});
+    auto* ghost = SceneParts::MakeNode("item", node, kCentre, {0, 0}, {ArtCatalog::kThumbSize, ArtCatalog::kThumbSize})
+                      ->AddComponent<Engine::Image>();
+    ghost->raycastTarget = false;
+    GameObject* handNode = SceneParts::MakeNode("hand", node, kCentre, {0, 0}, {0, 0}, {0.5f, 1.f});
+    auto* hand = handNode->AddComponent<Engine::Image>();
+    hand->sprite = Engine::Resources::LoadSprite(ArtCatalog::Ui::kHintHand);
+    if (hand->sprite) hand->SetNativeSize();
+    hand->raycastTarget = false;
+    auto* hint = panel->AddComponent<PullHint>();
+    hint->hint = node->transform();
+    hint->item = ghost;
+}
+
 }  // namespace
 
 void BuildPlay(Engine::Scene&) {
@@ -268,6 +285,7 @@ void BuildPlay(Engine::Scene&) {
     BuildTakeOffArea(panel);
     BuildStrip(panel, layout, manager);
     BuildButtons(panel, layout, manager);
+    BuildPullHint(panel);
 }
 
 }  // namespace SceneBuilders
