@@ -19,6 +19,7 @@
 #include "play/GamePlayManager.h"
 #include "play/GraphicIgnoreRaycast.h"
 #include "play/PullHint.h"
+#include "play/StartAgainButton.h"
 #include "play/WornItemPicker.h"
 
 namespace SceneBuilders {
@@ -250,6 +251,34 @@ void BuildButtons(GameObject* panel, const StageLayout& layout, GamePlayManager*
                                   Engine::Resources::LoadSprite(Ui::kZoomOutButton)};
 }
 
+// Top centre, between home and camera: held for a second it undresses the girl, with a ring
+// filling round while held and confetti when it is full.
+void BuildStartAgain(GameObject* panel) {
+    constexpr float kInset = 110;
+    Engine::Image* button =
+        SceneParts::MakeImage("startAgainButton", panel, ArtCatalog::Ui::kStartAgainButton, {0.5f, 1}, {0, -kInset});
+    auto* startAgain = button->gameObject()->AddComponent<StartAgainButton>();
+    const Vector2 size = button->transform()->sizeDelta;
+    Engine::Image* ring = SceneParts::MakeImage("holdRing", button->gameObject(), ArtCatalog::Ui::kHoldRing, kCentre,
+                                                {0, 0}, {size.x * 1.3f, size.y * 1.3f});
+    ring->type = Engine::Image::Type::Filled;
+    ring->fillMethod = Engine::Image::FillMethod::Radial360;
+    ring->raycastTarget = false;
+    GameObject* confetti = SceneParts::MakeNode("confetti", button->gameObject(), kCentre, {0, 0}, {0, 0});
+    auto* burst = confetti->AddComponent<Engine::ParticleSystem>();
+    burst->sprite = Engine::Resources::LoadSprite(ArtCatalog::Ui::kConfetti);
+    burst->minSpeed = 250, burst->maxSpeed = 700;
+    burst->minSize = 18, burst->maxSize = 36;
+    burst->minLifetime = 0.8f, burst->maxLifetime = 1.4f;
+    burst->gravity = 600;
+    burst->maxAngularVelocity = 360;
+    burst->minColor = {1, 0.5f, 0.7f, 1};
+    burst->maxColor = {0.6f, 0.9f, 1, 1};
+    startAgain->ring = ring;
+    startAgain->celebration = burst;
+    startAgain->soundName = ArtCatalog::Sounds::kCelebrate[0];
+}
+
 // Over everything, taking no touch: a ghost of a thumbnail with the hand's fingertip on it.
 void BuildPullHint(GameObject* panel) {
     GameObject* node = SceneParts::MakeNode("pullHint", panel, kCentre, {0, 0}, {0, 0});
@@ -285,6 +314,7 @@ void BuildPlay(Engine::Scene&) {
     BuildTakeOffArea(panel);
     BuildStrip(panel, layout, manager);
     BuildButtons(panel, layout, manager);
+    BuildStartAgain(panel);
     BuildPullHint(panel);
 }
 

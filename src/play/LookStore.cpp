@@ -133,10 +133,20 @@ void LoadFrom(State& s) {
                          ", the girls start fresh");
 }
 
+void ReportFinishedWrite(State& s);
+
+// Loaded from the data folder in use now: another home (a test's, another player's) is
+// another set of looks.
 State& Loaded() {
     State& s = S();
-    if (s.loaded) return s;
-    s.path = Engine::DataFiles::PathFor(LookStore::kFileName);
+    const std::string path = Engine::DataFiles::PathFor(LookStore::kFileName);
+    if (path == s.path && (s.loaded || path.empty())) return s;
+    if (s.writer) {
+        s.writer->Join();
+        ReportFinishedWrite(s);
+    }
+    s = State{};
+    s.path = path;
     if (s.path.empty()) return s;  // no identity yet: looks stay in memory
     s.loaded = true;
     LoadFrom(s);

@@ -1,5 +1,7 @@
 #include "play/WearableItem.h"
 
+#include <set>
+
 #include "audio/SoundManager.h"
 #include "play/GamePlayManager.h"
 #include "play/UseSound.h"
@@ -9,7 +11,23 @@
 #include "platform/Resources.h"
 #include "platform/Tween.h"
 
-WearableItem::WearableItem(const Config& config) : config_(config) {}
+namespace {
+
+// The per-class records of the worn thumbnails, of every class made so far.
+std::set<Engine::Ref<ThumbnailItem>*>& WornRecords() {
+    static std::set<Engine::Ref<ThumbnailItem>*> records;
+    return records;
+}
+
+}  // namespace
+
+WearableItem::WearableItem(const Config& config) : config_(config) {
+    if (config_.lastUsedThumbnailItem) WornRecords().insert(config_.lastUsedThumbnailItem);
+}
+
+void WearableItem::ForgetWornThumbnails() {
+    for (Engine::Ref<ThumbnailItem>* worn : WornRecords()) worn->reset();
+}
 
 void WearableItem::Start() {
     image = GetComponent<Engine::Image>();

@@ -49,6 +49,8 @@ public:
     void PickUpWorn(int itemNumber);
     bool isTakingOff() const { return pickedItemNumber_ > 0; }
     int ItemNumber() const;
+    // Start again: no kind remembers a worn thumbnail any more.
+    static void ForgetWornThumbnails();
 
     // The tap option: puts the source thumbnail's item on the girl at once, a slot item gliding
     // from where this item stands, a placed item where this item stands. False when it has
