@@ -6,7 +6,7 @@ PACKAGES=(
   nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libfontconfig-dev
   fonts-sil-andika fonts-noto-core fonts-noto-cjk
   cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth python3
+  xvfb xauth python3 desktop-file-utils appstream
 )
 
 ensure_deps() {

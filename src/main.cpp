@@ -7,6 +7,8 @@ int main(int argc, char** argv) {
     Engine::RunnerOptions defaults;
     defaults.company = GameIdentity::kCompanyName;
     defaults.product = GameIdentity::kProductName;
+    defaults.productVersion = TUVO_VERSION;
+    defaults.appId = GameIdentity::kAndroidIdentifier;
     SceneBuilders::RegisterScenes();
     return Engine::Runner::Run(argc, argv, SceneBuilders::BuildList(), defaults);
 }

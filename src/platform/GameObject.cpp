@@ -20,6 +20,11 @@ GameObject* GameObject::Create(const std::string& name, GameObject* parent) {
     g->transform_ = t.get();
     g->components_.push_back(std::move(t));
     if (parent) {
+        // A child of a dying object would be freed with it without ever being torn down.
+        if (parent->destroyRequested_) {
+            Log::Error("\"" + name + "\" is not made: its parent is being destroyed", parent);
+            g->destroyRequested_ = true;
+        }
         g->parent_ = parent;
         g->scene_ = parent->scene_;
         g->activeInHierarchy_ = parent->activeInHierarchy_;
@@ -43,6 +48,12 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c->gameObject_ = this;
     c->name = name;
     components_.push_back(std::move(component));
+    // Refused: it stays inert (never started, on no list) and goes with its object.
+    if (destroyRequested_) {
+        Log::Error("A component is not attached: the object is being destroyed", this);
+        c->destroyRequested_ = true;
+        return;
+    }
     World::OnAttached(c);
 }
 
@@ -125,6 +136,10 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
 
     auto& from = SiblingList();
     auto it = std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == this; });
+    if (it == from.end()) {
+        Log::Error("The object is not in its parent's or scene's list and cannot move", this);
+        return;
+    }
     std::unique_ptr<GameObject> owned = std::move(*it);
     from.erase(it);
     if (newParent) {

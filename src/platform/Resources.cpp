@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -20,6 +21,7 @@ constexpr size_t kMaxTextBytes = 64u * 1024u * 1024u;
 
 struct Cache {
     std::string root;  // empty until asked: the default needs /proc
+    std::string appId;  // names the installed data folder
     std::map<std::string, SpritePtr> sprites;
     std::map<std::string, SpriteAtlasPtr> atlases;
     std::map<std::string, AudioClipPtr> clips;
@@ -31,12 +33,7 @@ Cache& C() {
     return *cache;
 }
 
-std::string DefaultRoot() {
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return "assets";
-    return (exe.parent_path() / "assets").string();
-}
+std::string DefaultRoot() { return Resources::FindRoot(C().appId); }
 
 fs::path Full(const std::string& path, const std::string& suffix) { return fs::path(Resources::Root()) / (path + suffix); }
 
@@ -242,6 +239,22 @@ int DropUnused(Map& cache) {
 void Resources::SetRoot(const std::string& directory) {
     ClearCache();
     C().root = directory;
+}
+
+void Resources::SetAppId(const std::string& appId) { C().appId = appId; }
+
+std::string Resources::FindRoot(const std::string& appId) {
+    if (const char* env = std::getenv("TUVO_ASSET_DIR"); env && *env) {
+        if (!IsDirectory(env)) Log::Warning(std::string("TUVO_ASSET_DIR is not a folder: ") + env);
+        return env;
+    }
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return "assets";
+    const fs::path beside = exe.parent_path() / "assets";
+    if (IsDirectory(beside) || appId.empty()) return beside.string();
+    const fs::path installed = exe.parent_path().parent_path() / "share" / appId;
+    return (IsDirectory(installed) ? installed : beside).string();
 }
 
 std::string Resources::Root() {

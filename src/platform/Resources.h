@@ -26,6 +26,11 @@ public:
     // The default root is the "assets" folder beside the executable; empty restores it.
     static void SetRoot(const std::string& directory);
     static std::string Root();
+    // Where the packaged assets are: $TUVO_ASSET_DIR when set, else "assets" beside the
+    // executable, else <exe>/../share/<appId> of an installed program.
+    static std::string FindRoot(const std::string& appId);
+    // The id the default root looks for when the program is installed.
+    static void SetAppId(const std::string& appId);
 
     // Relative, without "..", without NUL and not empty.
     static bool IsValidPath(const std::string& path);

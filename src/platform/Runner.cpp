@@ -17,6 +17,7 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/PngCodec.h"
 #include "platform/Renderer.h"
+#include "platform/Resources.h"
 #include "platform/Runtime.h"
 #include "platform/SceneDump.h"
 
@@ -171,6 +172,12 @@ bool ParseCommandLine(int argc, char** argv, Session& s, int& exitCode) {
         exitCode = 0;
         return false;
     }
+    if (s.options.version) {
+        std::printf("%s %s\n", s.options.product.c_str(), s.options.productVersion.c_str());
+        exitCode = 0;
+        return false;
+    }
+    Resources::SetAppId(s.options.appId);
     if (!s.options.script.empty() && !s.script.Load(s.options.script, error)) {
         Log::Error("Script: " + error);
         exitCode = 2;

@@ -45,6 +45,8 @@ bool RunnerOptions::Parse(const std::vector<std::string>& args, std::string& err
         };
         if (name == "--help" || name == "-h") {
             help = true;
+        } else if (name == "--version") {
+            version = true;
         } else if (name == "--fullscreen") {
             fullscreen = true;
         } else if (name == "--headless") {
@@ -98,6 +100,7 @@ std::string RunnerOptions::HelpText(const std::string& program) {
            "  --dump FILE         write the scene graph as JSON at exit\n"
            "  --platform ios|android\n"
            "                      take the iOS or the Android paths (default android)\n"
+           "  --version           print the product name and version\n"
            "  --help              this text\n"
            "\n"
            "Script lines (# starts a comment):\n"
@@ -108,6 +111,9 @@ std::string RunnerOptions::HelpText(const std::string& program) {
            "  at FRAME screenshot FILE\n"
            "  at FRAME dump FILE\n"
            "  at FRAME quit\n"
+           "\n"
+           "Environment: TUVO_ASSET_DIR names the folder of the packaged assets (default: assets/\n"
+           "beside the program, else ../share/<id>/ of an installed one).\n"
            "Frames count from 1. Input given for frame N is handled in frame N; screenshots and\n"
            "dumps for frame N show frame N as drawn; quit ends the run after frame N.\n"
            "X and Y are screen pixels with the origin at the top left, as in a screenshot.\n";

@@ -19,10 +19,14 @@ struct RunnerOptions {
     std::string dump;        // scene graph at exit
     RuntimePlatform platform = RuntimePlatform::Android;
     bool help = false;
+    bool version = false;  // print the product name and version, then stop
 
     // Identity of the program: the window title and the folders of its stored data.
     std::string company;
     std::string product = "Game";
+    std::string productVersion;
+    // Installed, the packaged assets are in <prefix>/share/<appId>/ beside <prefix>/bin/.
+    std::string appId;
 
     // Reads `args` (without the program name) over these values. False with `error` set when an
     // option is unknown, lacks its value or has a bad one.

@@ -228,7 +228,8 @@ void World::RemoveComponentNow(Component* c) {
 
 void World::FlushDestroyed() {
     // Destruction may queue more destruction; keep going until the queues are empty.
-    for (int round = 0; round < 16; ++round) {
+    constexpr int kRounds = 16;
+    for (int round = 0; round < kRounds; ++round) {
         auto comps = std::move(W().destroyComponents);
         W().destroyComponents.clear();
         auto objs = std::move(W().destroyObjects);
@@ -239,6 +240,11 @@ void World::FlushDestroyed() {
         for (auto& ref : objs)
             if (GameObject* g = ref.get()) DestroyImmediate(g);
     }
+    // What is still queued waits for the next frame's end, so a chain of teardowns that keeps
+    // destroying more cannot hold the frame for ever.
+    if (!W().destroyComponents.empty() || !W().destroyObjects.empty())
+        Log::Warning("Destruction still queued after " + std::to_string(kRounds) +
+                     " rounds; the rest follows at the end of the next frame");
     if (W().updateListHasHoles) {
         auto& list = W().updateList;
         list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());

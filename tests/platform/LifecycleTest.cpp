@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Prefab.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
+#include "platform/World.h"
 #include "support/EngineFixture.h"
 
 using namespace Engine;
@@ -98,6 +100,58 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtFrameEndAndRefsTurnNone) {
     EXPECT_FALSE(cr);
     EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "c.OnDestroy"), 1);
     EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "p.OnDestroy"), 1);
+}
+
+// Its teardown tries to grow the dying object: a component and a child made then must not
+// outlive the object on the update list.
+class Regrower : public Component {
+public:
+    void OnDestroy() override {
+        gameObject()->AddComponent<Recorder>()->id = "late";
+        GameObject::Create("late child", gameObject())->AddComponent<Recorder>()->id = "late child";
+    }
+};
+
+TEST_F(LifecycleTest, NothingAttachesToAnObjectBeingDestroyed) {
+    auto* g = GameObject::Create("dying");
+    g->AddComponent<Regrower>();
+    Runtime::Step();
+    const int listed = World::UpdateListSize();
+    Log::SetQuiet(true);
+    Destroy(g);
+    Runtime::StepFrames(2);  // a freed component left on the update list is read here
+    Log::SetQuiet(false);
+    EXPECT_TRUE(Log::Contains("is being destroyed", LogLevel::Error));
+    EXPECT_LE(World::UpdateListSize(), listed);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "late.Update"), 0);
+}
+
+// Each one, on its way out, makes and destroys the next: a chain longer than a frame's end
+// can take.
+class Relay : public Component {
+public:
+    static inline int made = 0;
+    void OnDestroy() override {
+        if (++made >= 40) return;
+        auto* next = GameObject::Create("relay");
+        next->AddComponent<Relay>();
+        Destroy(next);
+    }
+};
+
+TEST_F(LifecycleTest, AnEndlessDestructionChainIsCutAtTheFrameEndAndReported) {
+    Relay::made = 0;
+    auto* first = GameObject::Create("relay");
+    first->AddComponent<Relay>();
+    Log::SetQuiet(true);
+    Destroy(first);
+    Runtime::Step();
+    const int afterOne = Relay::made;
+    Runtime::Step();
+    Log::SetQuiet(false);
+    EXPECT_TRUE(Log::Contains("Destruction still queued", LogLevel::Warning));
+    EXPECT_GT(afterOne, 1);
+    EXPECT_GT(Relay::made, afterOne) << "the rest goes on at the next frame's end";
 }
 
 TEST_F(LifecycleTest, DeactivationDisablesAndStopsUpdates) {

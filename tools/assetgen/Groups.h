@@ -22,5 +22,6 @@ void GenerateFlags(Output& out, const Context& ctx);       // flags and language
 void GenerateSounds(Output& out, const Context& ctx);      // effects and music loops
 void GenerateTexts(Output& out, const Context& ctx);       // localization, privacy, terms
 void GeneratePortfolio(Output& out, const Context& ctx);   // default content server
+void GenerateDesktopIcons(Output& out, const Context& ctx);  // the installed app icon (own tree)
 
 }  // namespace Art

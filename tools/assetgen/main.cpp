@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
         {"ui", Art::GenerateUi},                 {"splash", Art::GenerateSplash},
         {"flags", Art::GenerateFlags},           {"sounds", Art::GenerateSounds},
         {"texts", Art::GenerateTexts},           {"portfolio", Art::GeneratePortfolio},
+        {"icons", Art::GenerateDesktopIcons},
     };
     auto it = groups.find(argv[3]);
     if (it == groups.end()) {
