@@ -4,7 +4,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <vector>
+
+#include "content/GameIdentity.h"
+#include "platform/AppPaths.h"
 
 #include "platform/Display.h"
 #include "platform/Runtime.h"
@@ -23,6 +28,16 @@ inline bool Open(Engine::Display& display, int width, int height, bool headless)
     o.vsync = false;
     if (!headless && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     return display.Open(o);
+}
+
+// Preferences and caches go to a fresh folder, never the user's own.
+inline void UseTemporaryHome() {
+    static std::string root;
+    if (!root.empty()) return;
+    std::string pattern = (std::filesystem::temp_directory_path() / "tuvo-bench-XXXXXX").string();
+    root = mkdtemp(pattern.data()) ? pattern : std::string("/tmp");
+    for (const char* v : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) setenv(v, root.c_str(), 1);
+    Engine::AppPaths::SetIdentity(GameIdentity::kCompanyName, GameIdentity::kProductName);
 }
 
 inline void ReportFrameTimes(benchmark::State& state, std::vector<double> ms) {

@@ -34,16 +34,6 @@ using namespace Engine;
 namespace {
 constexpr int kWidth = 1080, kHeight = 1920, kFrames = 600;
 
-// Preferences and caches go to a fresh folder, never the user's own.
-void UseTemporaryHome() {
-    static std::string root;
-    if (!root.empty()) return;
-    std::string pattern = (std::filesystem::temp_directory_path() / "tuvo-bench-XXXXXX").string();
-    root = mkdtemp(pattern.data()) ? pattern : std::string("/tmp");
-    for (const char* v : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) setenv(v, root.c_str(), 1);
-    AppPaths::SetIdentity(GameIdentity::kCompanyName, GameIdentity::kProductName);
-}
-
 std::vector<SceneEntry> BuildList() {
     std::vector<SceneEntry> list = SceneBuilders::BuildList();
     list[0].build = [](Scene&) { GameObject::Create("SoundManager")->AddComponent<TuvoCore::SoundManager>(); };
@@ -57,7 +47,7 @@ void Frame() {
 
 bool Open(Display& display, bool headless) {
     if (!headless && !std::getenv("DISPLAY")) return false;
-    UseTemporaryHome();
+    BenchDisplay::UseTemporaryHome();
     if (!BenchDisplay::Open(display, kWidth, kHeight, headless)) return false;
     Runtime::Boot(BuildList());
     Frame();

@@ -1,5 +1,6 @@
 #include "audio/BackgroundMusic.h"
 
+#include "core/ParentsSettings.h"
 #include "core/PersistentService.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -20,6 +21,8 @@ void BackgroundMusic::Awake() {
         source->loop = true;
         audioSource = source;
     }
+    SetMusicVolume(ParentsSettings::MusicVolume());
+    musicVolumeToken_ = ParentsSettings::musicVolumeChanged().Add([this](float volume) { SetMusicVolume(volume); });
     sceneLoadedToken_ = Engine::SceneManager::sceneLoaded().Add(
         [this](Engine::Scene* scene, Engine::LoadSceneMode) { LoadBackgroundMusic(scene); });
 }
@@ -27,6 +30,12 @@ void BackgroundMusic::Awake() {
 void BackgroundMusic::OnDestroy() {
     if (sceneLoadedToken_ != 0) Engine::SceneManager::sceneLoaded().Remove(sceneLoadedToken_);
     sceneLoadedToken_ = 0;
+    if (musicVolumeToken_ != 0) ParentsSettings::musicVolumeChanged().Remove(musicVolumeToken_);
+    musicVolumeToken_ = 0;
+}
+
+void BackgroundMusic::SetMusicVolume(float volume) {
+    if (audioSource) audioSource->gain = volume;
 }
 
 void BackgroundMusic::AddAudio(const Name_Audio& audios) {

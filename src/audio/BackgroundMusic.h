@@ -17,6 +17,8 @@ public:
     void LoadBackgroundMusic(Engine::Scene* scene);
 
     Engine::AudioSource* player() const { return audioSource.get(); }
+    // The player's gain (the parents' setting); scene entries keep their own volume under it.
+    void SetMusicVolume(float volume);
 
     void Awake() override;
     void OnDestroy() override;
@@ -25,6 +27,7 @@ private:
     Engine::Ref<Engine::AudioSource> audioSource;
     Name_Audio bgMusics;
     Engine::EventToken sceneLoadedToken_ = 0;
+    Engine::EventToken musicVolumeToken_ = 0;
 };
 
 }  // namespace TuvoCore

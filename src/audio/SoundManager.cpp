@@ -2,11 +2,12 @@
 
 #include <random>
 
+#include "core/ParentsSettings.h"
 #include "core/PersistentService.h"
 #include "core/Utils.h"
 #include "platform/GameObject.h"
-#include "platform/Resources.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
 
 namespace TuvoCore {
 
@@ -28,6 +29,20 @@ void SoundManager::Awake() {
         own->playOnAwake = false;
     }
     audioSources[0] = own;
+    SetEffectsVolume(ParentsSettings::EffectsVolume());
+    effectsVolumeToken_ =
+        ParentsSettings::effectsVolumeChanged().Add([this](float volume) { SetEffectsVolume(volume); });
+}
+
+void SoundManager::OnDestroy() {
+    if (effectsVolumeToken_ != 0) ParentsSettings::effectsVolumeChanged().Remove(effectsVolumeToken_);
+    effectsVolumeToken_ = 0;
+}
+
+void SoundManager::SetEffectsVolume(float volume) {
+    _effectsVolume = volume;
+    for (auto& [number, source] : audioSources)
+        if (source) source->gain = volume;
 }
 
 void SoundManager::Start() { RegisterClips(); }
@@ -60,6 +75,7 @@ Engine::AudioSource* SoundManager::ChannelOrNew(int32_t channel) {
     if (auto* source = Channel(channel)) return source;
     auto* source = gameObject()->AddComponent<Engine::AudioSource>();
     source->playOnAwake = false;
+    source->gain = _effectsVolume;
     audioSources[channel] = source;
     return source;
 }

@@ -34,6 +34,9 @@ public:
     bool IsPlaying(int32_t channel = 0);
     void Stop(int32_t channel = 0);
     void AddAudioEvents(const Name_AudioEvent& audioEvents);
+    // The gain of every channel, now and for channels made later (the parents' setting).
+    void SetEffectsVolume(float volume);
+    float effectsVolume() const { return _effectsVolume; }
 
     // Read-only views for diagnostics and tests.
     bool HasChannel(int32_t channel) const { return audioSources.count(channel) != 0; }
@@ -43,6 +46,7 @@ public:
     void Awake() override;
     void Start() override;
     void OnApplicationQuit() override;
+    void OnDestroy() override;
 
 private:
     Engine::AudioSource* ChannelOrNew(int32_t channel);
@@ -57,6 +61,8 @@ private:
     Name_AudioEvent soundsEvents;
     std::map<std::string, int32_t> soundEventIndexes;
     bool _applicationIsQuitting = false;
+    float _effectsVolume = 1.f;
+    Engine::EventToken effectsVolumeToken_ = 0;
 };
 
 }  // namespace TuvoCore

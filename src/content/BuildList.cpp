@@ -10,6 +10,7 @@ std::vector<Engine::SceneEntry> BuildList() {
         {"CharacterSelect", BuildCharacterSelect},
         {"Play", BuildPlay},
         {"Snapshot", BuildSnapshot},
+        {"Gallery", BuildGallery},
     };
 }
 

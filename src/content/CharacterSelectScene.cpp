@@ -47,7 +47,7 @@ void AddTitle(Engine::GameObject* panel, const SelectLayout& layout) {
 void BuildCharacterSelect(Engine::Scene&) {
     const SelectLayout& layout = SceneParts::IsLandscape() ? kLandscape : kPortrait;
     Engine::GameObject* panel = SceneParts::MakeScreen("CharacterSelectScreen");
-    // Right to left, the back button moves to the top right and the grid mirrors.
+    // Right to left, the back button moves to the top right and points right; the grid mirrors.
     panel->AddComponent<TuvoCore::FlipLayout>();
     auto* fit = SceneParts::MakeBackground(panel, ArtCatalog::Backgrounds::kSelect)
                     ->gameObject()
@@ -67,6 +67,7 @@ void BuildCharacterSelect(Engine::Scene&) {
     AddTitle(panel, layout);
     Engine::Button* back =
         SceneParts::MakeButton("backButton", panel, ArtCatalog::Ui::kBackButton, {0, 1}, {kInset, -kInset});
+    back->gameObject()->AddComponent<TuvoCore::FlipParams>()->param.mirrorPicture = true;
     Engine::Ref<SelectManager> ref(manager);
     back->onClick.Add([ref] {
         if (SelectManager* m = ref.get()) m->BackScreen();

@@ -61,6 +61,7 @@ GameObject* Build(GameObject* parent) {
     aboutText->transform()->Stretch();
 
     Engine::Ref<ForParents> self(window);
+    AddButton(content, "Settings", "for_parents_settings", self, &ForParents::Settings);
     AddButton(content, "SignIn", "for_parents_sign_in", self, &ForParents::SignIn);
     AddButton(content, "Rate", "for_parents_rate", self, &ForParents::RateApp);
     AddButton(content, "PrivacyPolicy", "for_parents_privacy", self, &ForParents::PrivacyPolicy);

@@ -2,7 +2,7 @@
 #include "platform/Prefab.h"
 
 // The parents' menu: a title, a close button and a scroll view with the about block and the
-// sign-in, rate, privacy-policy and terms-of-use buttons.
+// settings, sign-in, rate, privacy-policy and terms-of-use buttons.
 namespace ForParentsTemplate {
 
 Engine::Prefab Template();

@@ -42,6 +42,12 @@ void BuildHome(Engine::Scene&) {
     play->onClick.Add([ref] {
         if (HomeManager* m = ref.get()) m->PressPlayButton();
     });
+    // The child's own album: a picture frame in the bottom corner, no words needed.
+    Engine::Button* pictures = SceneParts::MakeButton("picturesButton", panel, ArtCatalog::Ui::kPicturesButton, {0, 0},
+                                                      {170, 170}, {200, 200});
+    pictures->onClick.Add([ref] {
+        if (HomeManager* m = ref.get()) m->PressPicturesButton();
+    });
     Engine::GameObject::Create("HomeLayout")->AddComponent<TuvoCore::HomeLayout>()->overlayTemplate =
         OverlayTemplates::HomeOverlay();
 }

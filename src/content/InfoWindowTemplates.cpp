@@ -103,6 +103,8 @@ GameObject* BuildSignIn(GameObject* parent) {
     auto* window = Frame<TuvoCore::SignIn>(parent, Constants::WindowsNames::SignIn, "sign_in_title", panelSize, panel);
     window->emailInputField = Field(panel, "Email", "sign_in_email", 150, false);
     window->passwordInputField = Field(panel, "Password", "sign_in_password", -110, true);
+    // The form keeps nothing; a parent reads so where the form shows.
+    PopupParts::Localize(PopupParts::Label("Note", panel, "sign_in_note", 30, {0, -212}, {700, 80}), "sign_in_note");
     Engine::Button* signIn = PopupParts::TextButton("SignInButton", panel, "sign_in_button", {0, -320}, kButtonSize);
     Engine::Ref<TuvoCore::SignIn> self(window);
     signIn->onClick.Add([self] {
@@ -118,8 +120,8 @@ GameObject* BuildMessage(GameObject* parent) {
     window->openWindowSoundName = ArtCatalog::Sounds::kWindowOpen;
     GameObject* panel = PopupParts::Node("Window", root, kCentre, {0, 0}, panelSize);
     PopupParts::Picture(panel, ArtCatalog::Ui::kSmallPanel)->raycastTarget = true;
-    window->title = PopupParts::Label("Title", panel, "", 60, {0, 240}, {700, 100}, true);
-    window->text = PopupParts::Label("Text", panel, "", 42, {0, 40}, {700, 260});
+    window->title = PopupParts::Localize(PopupParts::Label("Title", panel, "", 60, {0, 240}, {700, 100}, true), "");
+    window->text = PopupParts::Localize(PopupParts::Label("Text", panel, "", 42, {0, 40}, {700, 260}), "");
     Engine::Button* gotIt = PopupParts::TextButton("GotIt", panel, "message_got_it", {0, -220}, kButtonSize);
     window->buttonText = gotIt->gameObject()->GetChild(0)->GetComponent<Engine::Text>();
     Engine::Ref<TuvoCore::Message> self(window);

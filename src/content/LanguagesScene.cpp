@@ -6,6 +6,7 @@
 #include "content/SceneParts.h"
 #include "localization/FlagCubeController.h"
 #include "localization/LanguagesController.h"
+#include "core/FlipLayout.h"
 #include "localization/LocalizedText.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -84,7 +85,7 @@ GameObject* BuildCube(GameObject* parent) {
     countText->alignment = Engine::TextAnchor::MiddleCenter;
     countText->color = kTitleInk;
     countText->raycastTarget = false;
-    count->AddComponent<TuvoCore::LocalizedText>();
+    count->AddComponent<TuvoCore::LocalizedText>()->forceRTLInRTLLanguage = true;
     count->SetActive(false);
     cube->flag = flag->gameObject();
     cube->text = name->gameObject();
@@ -107,7 +108,9 @@ GameObject* AddTitle(GameObject* panel, const ChooserLayout& layout) {
     text->alignment = Engine::TextAnchor::MiddleCenter;
     text->color = kTitleInk;
     text->raycastTarget = false;
-    title->AddComponent<TuvoCore::LocalizedText>()->key = "languages_title";
+    auto* localized = title->AddComponent<TuvoCore::LocalizedText>();
+    localized->key = "languages_title";
+    localized->forceRTLInRTLLanguage = true;
     return title;
 }
 
@@ -151,6 +154,8 @@ void BuildLanguages(Engine::Scene&) {
     back->onClick.Add([self] {
         if (self) self->OnTapBack();
     });
+    // Back to the countries points the way the language reads.
+    if (TuvoCore::FlipLayout::IsRightToLeft()) TuvoCore::FlipLayout::MirrorPicture(*back->transform());
     back->gameObject()->SetActive(false);
     controller->backButton = back->gameObject();
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "content/ArtCatalog.h"
-#include "localization/LocalizedText.h"
 #include "platform/ContentSizeFitter.h"
 #include "platform/RectMask2D.h"
 #include "localization/LocalizedText.h"
@@ -61,6 +60,7 @@ Engine::Text* Localize(Engine::Text* label, const std::string& key, bool followL
     auto* localized = object->AddComponent<TuvoCore::LocalizedText>();
     localized->key = key;
     localized->rtlData.align = true;
+    localized->forceRTLInRTLLanguage = true;
     if (followLanguage) object->AddComponent<TuvoCore::LocalizedTextRefresh>();
     return label;
 }
@@ -78,7 +78,9 @@ Engine::Button* PictureButton(const std::string& name, Engine::GameObject* paren
 Engine::Text* LocalizedLabel(const std::string& name, Engine::GameObject* parent, const std::string& key,
                              int fontSize, Engine::Vector2 position, Engine::Vector2 size, bool bold) {
     Engine::Text* label = Label(name, parent, key, fontSize, position, size, bold);
-    label->gameObject()->AddComponent<TuvoCore::LocalizedText>()->key = key;
+    auto* localized = label->gameObject()->AddComponent<TuvoCore::LocalizedText>();
+    localized->key = key;
+    localized->forceRTLInRTLLanguage = true;
     return label;
 }
 

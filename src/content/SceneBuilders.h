@@ -12,6 +12,7 @@ void BuildHome(Engine::Scene& scene);
 void BuildCharacterSelect(Engine::Scene& scene);
 void BuildPlay(Engine::Scene& scene);
 void BuildSnapshot(Engine::Scene& scene);
+void BuildGallery(Engine::Scene& scene);
 void BuildLanguages(Engine::Scene& scene);
 
 // Build indices 0 to 5: Start, CompanySplash, Home, CharacterSelect, Play, Snapshot.

@@ -9,6 +9,7 @@
 #include "platform/Image.h"
 #include "platform/Resources.h"
 #include "windows/AndroidDialog.h"
+#include "windows/ExitDialog.h"
 #include "windows/ParentalControl.h"
 #include "windows/TuvoNotification.h"
 #include "windows/WindowManager.h"
@@ -69,10 +70,45 @@ void BuildNotification(GameObject* canvas, TuvoCore::WindowManager* manager) {
     auto* panel = PopupParts::Node("Window", root, {0.5f, 1.f}, {0, -170}, {800, 180});
     PopupParts::Picture(panel, ArtCatalog::Ui::kNotificationPanel);
     banner->window = panel;
-    banner->massage = PopupParts::Label("Massage", panel, "", 52, {0, 0}, {720, 140}, true);
+    banner->massage = PopupParts::Localize(PopupParts::Label("Massage", panel, "", 52, {0, 0}, {720, 140}, true), "");
     banner->startScale = panel->transform()->localScale;
     root->SetActive(false);
     manager->notification = root;
+}
+
+constexpr Vector2 kExitPanelSize{860, 620};
+constexpr Vector2 kExitButtonSize{330, 130};
+constexpr float kExitButtonX = 190;
+constexpr float kExitButtonY = -190;
+
+// A caption laid out by the text component (font per font type, right-to-left layout); the
+// dialog pushes its sentence in when it shows.
+Engine::Text* ExitLabel(const char* name, GameObject* parent, int fontSize, Vector2 position, Vector2 size,
+                        bool bold = false) {
+    return PopupParts::Localize(PopupParts::Label(name, parent, "", fontSize, position, size, bold), "");
+}
+
+Engine::Button* ExitAnswer(const char* name, GameObject* panel, float x, Engine::Ref<Engine::Text>& caption) {
+    Engine::Button* button =
+        PopupParts::PictureButton(name, panel, ArtCatalog::Ui::kTextButton, {x, kExitButtonY}, kExitButtonSize);
+    caption = ExitLabel("Caption", button->gameObject(), 52, {0, 0}, {kExitButtonSize.x - 60, kExitButtonSize.y - 40},
+                        true);
+    return button;
+}
+
+// Last child of the canvas when shown, so it covers the gate and the banner.
+void BuildExitDialog(GameObject* canvas, TuvoCore::WindowManager* manager) {
+    GameObject* root = PopupParts::WindowRoot("ExitDialog", canvas);
+    auto* dialog = root->AddComponent<TuvoCore::ExitDialog>();
+    GameObject* panel = PopupParts::Node("Window", root, kCentre, {0, 0}, kExitPanelSize);
+    PopupParts::Picture(panel, ArtCatalog::Ui::kSmallPanel)->raycastTarget = true;
+    dialog->title = ExitLabel("Title", panel, 60, {0, 200}, {kExitPanelSize.x - 120, 100}, true);
+    dialog->message = ExitLabel("Message", panel, 44, {0, 30}, {kExitPanelSize.x - 120, 200});
+    dialog->noButton = ExitAnswer("No", panel, -kExitButtonX, dialog->noText);
+    dialog->yesButton = ExitAnswer("Yes", panel, kExitButtonX, dialog->yesText);
+    dialog->BindButtons();
+    root->SetActive(false);
+    manager->androidDialog->exitDialog = dialog;
 }
 
 GameObject* Build(GameObject* parent) {
@@ -86,6 +122,7 @@ GameObject* Build(GameObject* parent) {
     manager->androidDialog = object->AddComponent<TuvoCore::AndroidDialog>();
     BuildGate(object, manager);
     BuildNotification(object, manager);
+    BuildExitDialog(object, manager);
     return object;
 }
 

@@ -4,6 +4,7 @@
 #include "content/ForParentsTemplate.h"
 #include "content/InfoWindowTemplates.h"
 #include "content/MoreGamesTemplate.h"
+#include "content/ParentsSettingsTemplate.h"
 #include "content/RateUsTemplate.h"
 #include "core/Constants.h"
 
@@ -17,6 +18,8 @@ TuvoCore::Name_Window Rows() {
     windows.Add("Categories", CategoriesTemplate::Template());
     windows.Add(Names::MoreGames, MoreGamesTemplate::Template());
     windows.Add(Names::Message, InfoWindowTemplates::Message());
+    windows.Add(Names::DataReport, ParentsSettingsTemplate::DataReport());
+    windows.Add(Names::ParentsSettings, ParentsSettingsTemplate::Template());
     windows.Add(Names::SignIn, InfoWindowTemplates::SignIn());
     windows.Add(Names::PrivacyPolicy, InfoWindowTemplates::PrivacyPolicy());
     windows.Add(Names::TermsOfUse, InfoWindowTemplates::TermsOfUse());

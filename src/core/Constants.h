@@ -20,6 +20,8 @@ struct Constants {
         static constexpr const char* PrivacyPolicy = "PrivacyPolicy";
         static constexpr const char* TermsOfUse = "TermsOfUse";
         static constexpr const char* Message = "Message";
+        static constexpr const char* ParentsSettings = "ParentsSettings";
+        static constexpr const char* DataReport = "DataReport";
     };
     // Keys in the stored preferences.
     struct PreferenceKeys {
@@ -28,6 +30,9 @@ struct Constants {
         static constexpr const char* FINISH_GAME = "tuvocore_finish_game";
         static constexpr const char* COUNTRY = "tuvocore_country";
         static constexpr const char* LANGUAGE = "tuvocore_language";
+        static constexpr const char* MUSIC_VOLUME = "tuvocore_music_volume";
+        static constexpr const char* EFFECTS_VOLUME = "tuvocore_effects_volume";
+        static constexpr const char* SHOW_OTHER_GAMES = "tuvocore_show_other_games";
         // int: 1 = a tap on a thumbnail puts its item on at once; 0 (default) = a tap is a click.
         static constexpr const char* TAP_PUTS_ITEM_ON = "tuvocore_tap_puts_item_on";
     };

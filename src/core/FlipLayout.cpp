@@ -60,8 +60,11 @@ void FlipLayout::FlipChildren() const {
         const FlipParams::FlipParam param = params ? params->param : FlipParams::FlipParam{};
         if (param.dontFlip || !child->transform()) continue;
         FlipChild(*child->transform(), param);
+        if (param.mirrorPicture) MirrorPicture(*child->transform());
     }
 }
+
+void FlipLayout::MirrorPicture(Engine::RectTransform& node) { node.localScale.x = -node.localScale.x; }
 
 void FlipLayout::FlipChild(Engine::RectTransform& child, const FlipParams::FlipParam& param) {
     const float x = child.anchoredPosition.x;

@@ -25,13 +25,17 @@ public:
 
     static Engine::TextAnchor MirroredAlignment(Engine::TextAnchor alignment);
     static Engine::GridLayoutGroup::Corner MirroredCorner(Engine::GridLayoutGroup::Corner corner);
+    // The current language is written right to left.
+    static bool IsRightToLeft();
+    // Edge anchors to the other edge, pivot and position mirrored, each unless `param` says no.
+    static void FlipChild(Engine::RectTransform& child, const FlipParams::FlipParam& param);
+    // Turns a picture that means back or forward round, to point the other way.
+    static void MirrorPicture(Engine::RectTransform& node);
 
 private:
-    static bool IsRightToLeft();
     void FlipGroup(Engine::LayoutGroup& group) const;
     void ReverseChildren() const;
     void FlipChildren() const;
-    static void FlipChild(Engine::RectTransform& child, const FlipParams::FlipParam& param);
 };
 
 }  // namespace TuvoCore

@@ -11,6 +11,7 @@ public:
         bool dontChangeAnchor = false;
         bool dontChangePivot = false;
         bool dontChangePosition = false;
+        bool mirrorPicture = false;  // the picture points back or forward: it turns round too
     };
 
     FlipParam param;

@@ -21,10 +21,17 @@ bool LanguageReadsLeftToRight() {
     const SystemLanguage language = manager->currentLanguage.systemLanguage;
     return language != SystemLanguage::Hebrew && language != SystemLanguage::Arabic;
 }
+
+bool CurrentLanguageIsRTL() {
+    LocalizationManager* manager = LocalizationManager::instance.get();
+    return manager && manager->currentLanguage.isRTL;
+}
 }  // namespace
 
 void LocalizedText::Awake() {
     if (!TakeText()) return;
+    // Without a key the text comes from code (ChangeText), which may have run already.
+    if (key.empty()) return;
     ChangeText(SentenceOf(key));
 }
 
@@ -39,6 +46,19 @@ bool LocalizedText::TakeText() {
     return true;
 }
 
+void LocalizedText::ShowInCurrentLanguage(Engine::Text* element, const std::string& txt) {
+    if (!element) return;
+    auto* localized = element->GetComponent<LocalizedText>();
+    if (!localized) {
+        localized = element->gameObject()->AddComponent<LocalizedText>();
+        localized->rtlData.align = true;
+        localized->forceRTLInRTLLanguage = true;
+    }
+    LocalizationManager* manager = LocalizationManager::instance.get();
+    const LocalizationFontType type = manager ? manager->currentLanguage.fontType : LocalizationFontType::English;
+    localized->ChangeText(txt, type);
+}
+
 void LocalizedText::ChangeText(const LocalizedSentence& sentence) { ChangeText(sentence.sentence, sentence.fontType); }
 
 void LocalizedText::ChangeText(const std::string& txt, LocalizationFontType requestFontType) {
@@ -51,7 +71,9 @@ void LocalizedText::ChangeText(const std::string& txt, LocalizationFontType requ
             manager->ChangeFont(element, requestFontType);
     }
     if (!ignoreRTL) {
-        if (std::optional<std::string> laidOut = RTLUtils::GetRTLText(txt, &rtlData, element))
+        RTLUtils::RTLData data = rtlData;
+        if (forceRTLInRTLLanguage && CurrentLanguageIsRTL()) data.forceRTL = true;
+        if (std::optional<std::string> laidOut = RTLUtils::GetRTLText(txt, &data, element))
             element->text = std::move(*laidOut);
         return;
     }

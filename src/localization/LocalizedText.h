@@ -22,6 +22,9 @@ public:
     bool ignoreRTL = false;
     std::string key;
     RTLUtils::RTLData rtlData;
+    // In a right-to-left language the text is anchored right to left whatever its first
+    // letter: a Hebrew sentence may well start with a Latin name.
+    bool forceRTLInRTLLanguage = false;
 
     Engine::Ref<Engine::Text> text;
     Engine::FontStyle defaultFontStyle = Engine::FontStyle::Normal;
@@ -30,6 +33,10 @@ public:
 
     void ChangeText(const LocalizedSentence& sentence);
     void ChangeText(const std::string& txt, LocalizationFontType requestFontType);
+    // Shows a text that code made in the current language (a message, a banner) the way every
+    // localized text is shown: the language's font and the right-to-left layout. Uses the
+    // element's component, adding one when it has none.
+    static void ShowInCurrentLanguage(Engine::Text* element, const std::string& txt);
 
     void Awake() override;
 

@@ -3,6 +3,7 @@
 #include "localization/LocalizationManager.h"
 #include "localization/UnicodeLetters.h"
 #include "platform/Graphic.h"
+#include "platform/LineBreaker.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
 #include "platform/Utf8.h"
@@ -33,6 +34,20 @@ std::vector<std::u32string> Split(const std::u32string& text, char32_t separator
         else parts.back() += c;
     }
     return parts;
+}
+
+// The text cut at every space (kept at the end of its word) and, inside words, wherever the
+// line breaker allows a line to start: Thai and CJK words carry no spaces between them.
+std::vector<std::u32string> Words(const std::u32string& text) {
+    const std::vector<bool> breaks = Engine::LineBreaker::BreakOpportunities(text);
+    std::vector<std::u32string> words(1);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char32_t c = text[i];
+        if (breaks[i] && text[i - 1] != U' ' && !words.back().empty()) words.emplace_back();
+        words.back() += c;
+        if (c == U' ') words.emplace_back();
+    }
+    return words;
 }
 
 bool CurrentLanguageIsRTL() {
@@ -148,8 +163,7 @@ std::u32string RTLUtils::MakeLines(const std::u32string& text, Engine::Graphic* 
     if (width == 0 || !element || !element->ResolvedFont()) return text;
     const int size = fixedFontSize > 0 ? static_cast<int>(fixedFontSize) : element->fontSize;
     const Engine::FontStyle style = element->fontStyle;
-    std::vector<std::u32string> words = Split(text, U' ');
-    for (size_t i = 0; i + 1 < words.size(); ++i) words[i] += U' ';
+    const std::vector<std::u32string> words = Words(text);
     int lineWidth = 0;
     std::u32string result;
     for (const std::u32string& word : words) {

@@ -100,7 +100,8 @@ void PlayFrom(Voice& v, double phase) {
 }
 
 void ApplyVolume(Voice& v) {
-    const int level = static_cast<int>(std::lround(Clamp01(v.owner->volume) * Clamp01(v.scale) * MIX_MAX_VOLUME));
+    const float share = Clamp01(v.owner->volume) * Clamp01(v.owner->gain) * Clamp01(v.scale);
+    const int level = static_cast<int>(std::lround(share * MIX_MAX_VOLUME));
     if (level == v.appliedVolume) return;
     v.appliedVolume = level;
     if (v.channel >= 0) Mix_Volume(v.channel, level);

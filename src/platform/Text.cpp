@@ -4,7 +4,10 @@
 #include <cmath>
 #include <string_view>
 
+#include <unicode/uchar.h>
+
 #include "platform/FontLibrary.h"
+#include "platform/LineBreaker.h"
 #include "platform/RectTransform.h"
 #include "platform/Utf8.h"
 
@@ -42,6 +45,11 @@ std::u32string StripTags(std::u32string_view s) {
         out.push_back(s[i++]);
     }
     return out;
+}
+
+bool IsCombiningMark(char32_t c) {
+    const int8_t type = u_charType(static_cast<UChar32>(c));
+    return type == U_NON_SPACING_MARK || type == U_COMBINING_SPACING_MARK || type == U_ENCLOSING_MARK;
 }
 
 int Column(TextAnchor a) { return static_cast<int>(a) % 3; }
@@ -84,43 +92,37 @@ Text::LayoutKey Text::CurrentKey() const {
                      lineSpacing, r.width, r.height};
 }
 
-std::vector<Text::Line> Text::Wrap(const std::u32string& plain, int size, float width, bool wrap) const {
+std::vector<Text::Line> Text::Wrap(const std::u32string& plain, const std::vector<bool>& breaks, int size, float width,
+                                   bool wrap) const {
     std::vector<Line> out;
     const Font& f = *ResolvedFont();
     size_t start = 0;
     while (start <= plain.size()) {
         size_t end = plain.find(U'\n', start);
         if (end == std::u32string::npos) end = plain.size();
-        std::u32string_view para(plain.data() + start, end - start);
         Line line;
-        int sinceBreak = 0;         // advance of the current word
-        size_t breakAt = 0;         // index in line.chars just after the last space
-        for (char32_t c : para) {
-            int adv = f.GlyphAdvance(c, size, fontStyle).value_or(0);
-            bool space = c == U' ';
-            if (wrap && !space && !line.chars.empty() && line.advance + adv > width + kFitSlack) {
+        size_t breakAt = 0;  // index in line.chars where the next line may start; 0: nowhere yet
+        for (size_t i = start; i < end; ++i) {
+            const char32_t c = plain[i];
+            const int adv = f.GlyphAdvance(c, size, fontStyle).value_or(0);
+            if (wrap && i < breaks.size() && breaks[i] && !line.chars.empty()) breakAt = line.chars.size();
+            // A mark stays with its letter; a space may hang past the edge.
+            const bool mayMoveDown = c != U' ' && !IsCombiningMark(c);
+            if (wrap && mayMoveDown && !line.chars.empty() && line.advance + adv > width + kFitSlack) {
                 Line next;
-                if (breakAt > 0) {  // move the current word down, leave the spaces behind
+                if (breakAt > 0) {  // move the text after the last break opportunity down
                     next.chars = line.chars.substr(breakAt);
-                    next.advance = sinceBreak;
                     line.chars.resize(breakAt);
                     while (!line.chars.empty() && line.chars.back() == U' ') line.chars.pop_back();
-                } else {  // a word wider than the box breaks between letters
-                    sinceBreak = 0;
-                }
+                }  // else a word wider than the box breaks between letters
                 line.advance = f.MeasureAdvance(line.chars, size, fontStyle);
+                next.advance = f.MeasureAdvance(next.chars, size, fontStyle);
                 out.push_back(std::move(line));
                 line = std::move(next);
                 breakAt = 0;
             }
             line.chars.push_back(c);
             line.advance += adv;
-            if (space) {
-                breakAt = line.chars.size();
-                sinceBreak = 0;
-            } else {
-                sinceBreak += adv;
-            }
         }
         out.push_back(std::move(line));
         start = end + 1;
@@ -134,12 +136,13 @@ void Text::Relayout() const {
     std::u32string plain = Utf8::Decode(text);
     if (supportRichText) plain = StripTags(plain);
     bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
+    const std::vector<bool> breaks = wrap ? LineBreaker::BreakOpportunities(plain) : std::vector<bool>();
     appliedSize_ = std::max(1, fontSize);
     if (resizeTextForBestFit) {
         // The largest size whose lines fit the box; the smallest allowed size when none does.
         int lo = std::max(1, resizeTextMinSize), hi = std::max(lo, resizeTextMaxSize);
         auto fits = [&](int size) {
-            auto lines = Wrap(plain, size, key_.width, wrap);
+            auto lines = Wrap(plain, breaks, size, key_.width, wrap);
             for (const auto& l : lines)
                 if (l.advance > key_.width + kFitSlack) return false;
             return LineHeight(size) * static_cast<float>(lines.size()) <= key_.height + kFitSlack;
@@ -150,7 +153,7 @@ void Text::Relayout() const {
             if (fits(mid)) { appliedSize_ = mid; lo = mid + 1; } else { hi = mid - 1; }
         }
     }
-    lines_ = Wrap(plain, appliedSize_, key_.width, wrap);
+    lines_ = Wrap(plain, breaks, appliedSize_, key_.width, wrap);
     if (verticalOverflow == VerticalWrapMode::Truncate) {
         float lh = LineHeight(appliedSize_);
         size_t fitting = lh > 0 ? static_cast<size_t>(std::max(0.f, (key_.height + kFitSlack) / lh)) : lines_.size();
@@ -174,7 +177,7 @@ float Text::preferredWidth() const {
     std::u32string plain = Utf8::Decode(text);
     if (supportRichText) plain = StripTags(plain);
     float widest = 0;
-    for (const auto& l : Wrap(plain, std::max(1, fontSize), 0, false)) widest = std::max(widest, float(l.advance));
+    for (const auto& l : Wrap(plain, {}, std::max(1, fontSize), 0, false)) widest = std::max(widest, float(l.advance));
     return widest;
 }
 
@@ -182,7 +185,8 @@ float Text::preferredHeight() const {
     std::u32string plain = Utf8::Decode(text);
     if (supportRichText) plain = StripTags(plain);
     bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
-    auto lines = Wrap(plain, std::max(1, fontSize), transform()->rect().width, wrap);
+    const std::vector<bool> breaks = wrap ? LineBreaker::BreakOpportunities(plain) : std::vector<bool>();
+    auto lines = Wrap(plain, breaks, std::max(1, fontSize), transform()->rect().width, wrap);
     return LineHeight(std::max(1, fontSize)) * static_cast<float>(lines.size());
 }
 

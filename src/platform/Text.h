@@ -15,7 +15,7 @@ enum class VerticalWrapMode { Truncate, Overflow };
 
 // A UI text: a UTF-8 string drawn with a font at a size and style inside the object's
 // rectangle, word-wrapped left to right, aligned to one of nine anchors. Sizes are in the
-// rectangle's units; the lines are rendered through SDL_ttf at the pixel size they are shown at
+// rectangle's units; lines break by the Unicode line-breaking rules (LineBreaker); the lines are rendered through SDL_ttf at the pixel size they are shown at
 // and kept until something that changes their pixels changes (the colour is a tint at draw time).
 // Rich text: <b>, <i>, <color=...>, <size=...> and their closing tags are removed before layout,
 // so marked-up sentences show their words; they do not change the look yet.
@@ -81,7 +81,9 @@ private:
     LayoutKey CurrentKey() const;
     bool KeyMatches() const;
     void Relayout() const;
-    std::vector<Line> Wrap(const std::u32string& plain, int size, float width, bool wrap) const;
+    // Lines of at most `width`, broken where `breaks` (one flag per character) allows.
+    std::vector<Line> Wrap(const std::u32string& plain, const std::vector<bool>& breaks, int size, float width,
+                           bool wrap) const;
     float LineHeight(int size) const;
     void RenderLines(int pixelSize);
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/Log.h"
+#include "platform/WebRequestLog.h"
 
 namespace Engine {
 namespace {
@@ -153,6 +154,7 @@ WebRequestId Start(const std::string& url, bool image, WebRequests::TextCallback
         s.finished.push_back(request->id);
     }
     const WebRequestId id = request->id;
+    WebRequestLog::Started(id, url, image);
     s.requests[id] = std::move(request);
     return id;
 }
@@ -184,11 +186,18 @@ void FillResult(Request& r, WebResult& out) {
     out.ok = out.error.empty();
 }
 
+// What the request log keeps of a result: the status of a good answer, else the error.
+std::string Outcome(const WebResult& result) {
+    if (!result.ok) return result.error;
+    return result.httpStatus > 0 ? std::to_string(result.httpStatus) : std::string("ok");
+}
+
 void Report(Request& r) {
     if (!r.image) {
         WebResult result;
         FillResult(r, result);
         Release(r);
+        WebRequestLog::Finished(r.id, Outcome(result));
         if (r.onText) r.onText(result);
         return;
     }
@@ -201,6 +210,7 @@ void Report(Request& r) {
         else result.error = "Cannot decode the image: " + decoded.error;
         result.ok = decoded.ok;
     }
+    WebRequestLog::Finished(r.id, Outcome(result));
     if (r.onImage) r.onImage(result);
 }
 
@@ -232,6 +242,7 @@ bool WebRequests::Cancel(WebRequestId id) {
     State& s = S();
     auto it = s.requests.find(id);
     if (it == s.requests.end()) return false;
+    WebRequestLog::Finished(id, "cancelled");
     Release(*it->second);
     s.requests.erase(it);
     return true;
@@ -275,7 +286,10 @@ const WebOptions& WebRequests::Options() { return S().options; }
 
 void WebRequests::Shutdown() {
     State& s = S();
-    for (auto& [id, request] : s.requests) Release(*request);
+    for (auto& [id, request] : s.requests) {
+        WebRequestLog::Finished(id, "cancelled");
+        Release(*request);
+    }
     s.requests.clear();
     s.finished.clear();
     if (s.multi) curl_multi_cleanup(s.multi);

@@ -1,5 +1,6 @@
 #include "play/GamePlayManager.h"
 
+#include "core/FlipLayout.h"
 #include "core/ScreenLoader.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
@@ -47,8 +48,17 @@ void GamePlayManager::Start() {
     DressStage(c);
     if (screen) screenStartPos = screen->transform()->position();
     if (scrollPanel) scrollPanelStartPos = scrollPanel->transform()->position();
+    MirrorForReadingDirection(itemsContent.get());
     BuildPanel(0);
 }
+
+// Right to left the strip starts at the right edge: the content hangs from it and every
+// thumbnail counts its place from there, so the first (the sponge) is the rightmost.
+void GamePlayManager::MirrorForReadingDirection(Engine::RectTransform* node) {
+    if (node && TuvoCore::FlipLayout::IsRightToLeft()) TuvoCore::FlipLayout::FlipChild(*node, {});
+}
+
+float GamePlayManager::StripStartPosition() { return TuvoCore::FlipLayout::IsRightToLeft() ? 1.f : 0.f; }
 
 void GamePlayManager::DressStage(int c) {
     const CharacterParams p = characterParams.empty() ? CharacterParams{} : characterParams[c - 1];
@@ -110,6 +120,7 @@ void GamePlayManager::CreateScrollerItem(Engine::Vector2 ancher, const Engine::S
     if (!clone) return;
     if (ThumbnailItem* thumbnail = clone->GetComponent<ThumbnailItem>()) thumbnail->AssignItem(itemNumber, itemUserTemplate);
     clone->transform()->anchoredPosition = ancher;
+    MirrorForReadingDirection(clone->transform());
     if (Engine::Image* image = clone->GetComponent<Engine::Image>()) {
         image->sprite = sprite;
         if (sprite) image->SetNativeSize();
@@ -133,7 +144,9 @@ Engine::Routine GamePlayManager::LoadCategoryCo(int categoryIndex) {
     Engine::Ref<Engine::ScrollRect> scrollView =
         scrollPanel ? scrollPanel->GetComponent<Engine::ScrollRect>() : nullptr;
     const float width = itemsContent ? itemsContent->rect().width : 0.f;
-    if (scrollView && width > 0) scrollView->SetHorizontalNormalizedPosition(2000.f / width);
+    // Scrolled past the start, so the strip glides back to its first items.
+    const float past = StripStartPosition() > 0 ? -1.f : 1.f;
+    if (scrollView && width > 0) scrollView->SetHorizontalNormalizedPosition(StripStartPosition() + past * 2000.f / width);
     co_await Engine::Seconds{0.3};
     if (scrollPanel) Engine::Tweens::Move(scrollPanel.get(), scrollPanelStartPos, 0.3f).SetEase(Engine::Ease::OutExpo);
     co_await Engine::Seconds{0.3};
@@ -145,10 +158,13 @@ Engine::Routine GamePlayManager::SmoothScrollToStart(Engine::Ref<Engine::ScrollR
     stopScroll = false;
     for (;;) {
         Engine::ScrollRect* scroll = scrollView.get();
-        if (stopScroll || !scroll || scroll->horizontalNormalizedPosition() <= 0) co_return;
+        const float start = StripStartPosition();
+        const float towardStart = start > 0 ? 1.f : -1.f;
+        if (stopScroll || !scroll || (scroll->horizontalNormalizedPosition() - start) * towardStart >= 0) co_return;
         const float width = itemsContent ? itemsContent->rect().width : 0.f;
         if (width <= 0) co_return;
-        scroll->SetHorizontalNormalizedPosition(scroll->horizontalNormalizedPosition() - snapScrollRelativeSpeed / width);
+        scroll->SetHorizontalNormalizedPosition(scroll->horizontalNormalizedPosition() +
+                                                towardStart * snapScrollRelativeSpeed / width);
         co_await Engine::NextFrame{};
     }
 }

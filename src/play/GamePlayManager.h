@@ -112,6 +112,9 @@ public:
     void LoadCategory(int categoryIndex);
     Engine::Routine LoadCategoryCo(int categoryIndex);
     Engine::Routine SmoothScrollToStart(Engine::Ref<Engine::ScrollRect> scrollView);
+    static void MirrorForReadingDirection(Engine::RectTransform* node);
+    // The strip's horizontal scroll position of its first items: 0 left to right, 1 right to left.
+    static float StripStartPosition();
     void OnEndLoadingScreen(Engine::GameObject* movedObject);
     void Snapshot();
     void HomeScreen();

@@ -5,3 +5,5 @@
 HomeManager::HomeManager() { wantsUpdate_ = false; }
 
 void HomeManager::PressPlayButton() { SceneMoves::SlideBy(+1); }
+
+void HomeManager::PressPicturesButton() { SceneMoves::SlideBy(+4); }

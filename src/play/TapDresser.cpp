@@ -1,8 +1,7 @@
 #include "play/TapDresser.h"
 
-#include "core/Constants.h"
+#include "core/ParentsSettings.h"
 #include "platform/GameObject.h"
-#include "platform/PlayerPrefs.h"
 #include "platform/Prefab.h"
 #include "play/GamePlayManager.h"
 #include "play/LookKeeper.h"
@@ -43,7 +42,7 @@ bool PutOnProbe(Engine::GameObject* probe, ThumbnailItem& thumbnail) {
 
 }  // namespace
 
-bool TapDresser::IsOn() { return Engine::PlayerPrefs::GetInt(TuvoCore::Constants::PreferenceKeys::TAP_PUTS_ITEM_ON, 0) == 1; }
+bool TapDresser::IsOn() { return TuvoCore::ParentsSettings::TapPutsItemOn(); }
 
 bool TapDresser::PutOn(ThumbnailItem& thumbnail) {
     GamePlayManager* play = GamePlayManager::instance.get();

@@ -6,6 +6,7 @@
 
 #include "core/PersistentService.h"
 #include "core/Utils.h"
+#include "platform/AppPaths.h"
 #include "platform/DataFiles.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Json.h"
@@ -215,6 +216,55 @@ Engine::SpritePtr FileManager::GetSprite(const std::string& name) {
 }
 
 void FileManager::ClearCachedTextures() { _cachedTextures = {}; }
+
+std::vector<std::string> FileManager::StoredImageFiles() const {
+    std::vector<std::string> files;
+    for (const std::string& name : _nameList.list)
+        if (IsValidCacheName(name)) files.push_back(FileNameOf(name));
+    std::error_code ec;
+    const std::string folder = Engine::AppPaths::DataDir();
+    if (folder.empty()) return files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (!entry.is_regular_file(ec)) continue;
+        const std::string file = entry.path().filename().string();
+        if (entry.path().extension() != ".png" || !IsValidCacheName(entry.path().stem().string())) continue;
+        if (std::find(files.begin(), files.end(), file) == files.end()) files.push_back(file);
+    }
+    return files;
+}
+
+uintmax_t FileManager::StoredImagesBytes() const {
+    uintmax_t total = 0;
+    for (const std::string& file : StoredImageFiles()) {
+        std::error_code ec;
+        const uintmax_t size = std::filesystem::file_size(Engine::DataFiles::PathFor(file), ec);
+        if (!ec) total += size;
+    }
+    return total;
+}
+
+int FileManager::StoredImagesCount() const {
+    int count = 0;
+    for (const std::string& file : StoredImageFiles()) count += Engine::DataFiles::Exists(file) ? 1 : 0;
+    return count;
+}
+
+int FileManager::DeleteStoredImages() {
+    int deleted = 0;
+    for (const std::string& file : StoredImageFiles()) {
+        const bool present = Engine::DataFiles::Exists(file);
+        std::string error;
+        if (!Engine::DataFiles::Delete(file, &error))
+            Log::Warning("Cannot delete the cached image " + file + ": " + error, this);
+        else if (present)
+            ++deleted;
+    }
+    _nameList.list.clear();
+    SaveNameList();
+    ClearCachedTextures();
+    Log::Info("Cached images cleared: " + std::to_string(deleted) + " files", this);
+    return deleted;
+}
 
 void FileManager::OnLowMemory() {
     Log::Info("OnLowMemory", this);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -43,6 +44,13 @@ public:
     const std::vector<std::string>& GetFilesList() const { return _nameList.list; }
     std::string CreateTexturePathFromName(const std::string& name) const;
     void ClearCachedTextures();
+    // Bytes on disk of the stored images: the listed ones and any image file of a cache name
+    // left in the folder without being listed.
+    uintmax_t StoredImagesBytes() const;
+    int StoredImagesCount() const;
+    // Deletes every stored image file and empties the name list (a parent's "clear cached
+    // images"); other files of the data folder stay. Returns how many files went.
+    int DeleteStoredImages();
     size_t CachedTextureCount() const { return _cachedTextures.size(); }
 
     // Letters, digits, '.', '_' and '-', not starting with '.', at most kMaxNameLength long.
@@ -50,6 +58,8 @@ public:
 
 private:
     static std::string FileNameOf(const std::string& name) { return name + ".png"; }
+    // Plain file names of the stored images now in the data folder.
+    std::vector<std::string> StoredImageFiles() const;
     bool IsListed(const std::string& name) const;
     void LoadNameList();
     void SaveNameList() const;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Constants.h"
+#include "core/ParentsSettings.h"
 #include "core/Utils.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
@@ -22,7 +23,7 @@ Layout Portrait(Engine::Vector2 cell) { return {false, cell, {0, 0, 30, 30}, {30
 
 bool MoreGames::HasGamesToShow() {
     const MoreGamesManager* catalogue = MoreGamesManager::instance.get();
-    return catalogue && !catalogue->GetActivePromoGames().empty();
+    return ParentsSettings::ShowOtherGames() && catalogue && !catalogue->GetActivePromoGames().empty();
 }
 
 MoreGames::BannerLayout MoreGames::LayoutFor(float aspectRatio, bool portrait) {

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "core/Constants.h"
+#include "core/ParentsSettings.h"
 #include "core/UniversalRectTransfromToScreen.h"
 #include "core/Utils.h"
 #include "platform/GameObject.h"
@@ -27,10 +28,13 @@ bool CatalogueReady() {
 MoreGamesButton::MoreGamesButton() : randomIndex(DefaultRandomIndex) {}
 
 void MoreGamesButton::Awake() {
-    if (Utils::IsIOS()) {
+    if (Utils::IsIOS() || !ParentsSettings::ShowOtherGames()) {
         Engine::Destroy(gameObject());
         return;
     }
+    showOtherGamesToken_ = ParentsSettings::showOtherGamesChanged().Add([self = Engine::MakeRef(this)](bool show) {
+        if (self && !show) Engine::Destroy(self->gameObject());
+    });
     // A fitted button slides in from where the fitting put it, not from where it was made.
     if (auto* fitting = GetComponent<UniversalRectTransfromToScreen>()) {
         Engine::Ref<MoreGamesButton> self(this);
@@ -41,6 +45,12 @@ void MoreGamesButton::Awake() {
         _initOnStart = false;
     }
     ButtonBase::Awake();
+}
+
+void MoreGamesButton::OnDestroy() {
+    if (showOtherGamesToken_ != 0) ParentsSettings::showOtherGamesChanged().Remove(showOtherGamesToken_);
+    showOtherGamesToken_ = 0;
+    ButtonBase::OnDestroy();
 }
 
 void MoreGamesButton::Start() {

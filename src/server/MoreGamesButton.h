@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "core/ButtonBase.h"
+#include "platform/Event.h"
 #include "platform/Image.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
@@ -38,9 +39,12 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     void ShowRandomGame();
+
+    Engine::EventToken showOtherGamesToken_ = 0;
 };
 
 }  // namespace TuvoCore

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "content/ArtCatalog.h"
+#include "core/ParentsSettings.h"
 #include "core/PersistentService.h"
 #include "core/SettingsManager.h"
 #include "core/Utils.h"
@@ -50,11 +51,42 @@ void ParseOffTheMainThread(ParseJob& job) {
 }
 }  // namespace
 
-void MoreGamesManager::Awake() { PersistentService::Claim(instance, this); }
+void MoreGamesManager::Awake() {
+    if (!PersistentService::Claim(instance, this)) return;
+    showOtherGamesToken_ =
+        ParentsSettings::showOtherGamesChanged().Add([this](bool show) { OtherGamesSwitched(show); });
+}
 
+void MoreGamesManager::OnDestroy() {
+    if (showOtherGamesToken_ != 0) ParentsSettings::showOtherGamesChanged().Remove(showOtherGamesToken_);
+    showOtherGamesToken_ = 0;
+}
+
+// With the maker's other games switched off nothing is fetched and nothing is offered; the
+// catalogue stays empty until a parent switches them on again.
 void MoreGamesManager::Start() {
     if (instance.get() != this) return;
+    if (!ParentsSettings::ShowOtherGames()) {
+        Log::Info("More games: switched off by a parent; the catalogue is not fetched");
+        return;
+    }
+    StartCatalogue();
+}
+
+void MoreGamesManager::StartCatalogue() {
+    if (_started) return;
+    _started = true;
     StartCoroutine(StartSequence());
+}
+
+void MoreGamesManager::OtherGamesSwitched(bool show) {
+    if (show) {
+        StartCatalogue();
+        return;
+    }
+    // What was fetched stays in the cache, but nothing is offered any more.
+    _isReady = false;
+    _activePromoGames.clear();
 }
 
 Engine::Routine MoreGamesManager::StartSequence() {
@@ -279,6 +311,7 @@ void MoreGamesManager::OnApplicationFocus(bool focused) {
 }
 
 void MoreGamesManager::Resumed() {
+    if (!ParentsSettings::ShowOtherGames()) return;
     if (startCompleted && instance.get() == this) StartCoroutine(RefreshSequence());
 }
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Component.h"
+#include "platform/Event.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "platform/WorkerThread.h"
@@ -38,6 +39,7 @@ public:
     void Start() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
+    void OnDestroy() override;
 
     // Read side for the more-games screens.
     std::vector<std::shared_ptr<const GameParams>> GetActivePromoGames() const;
@@ -67,11 +69,15 @@ private:
     void ApplyStrips(const nlohmann::ordered_json& document);
     void EndMalformedBuild(const std::string& error);
     void Resumed();
+    void StartCatalogue();
+    void OtherGamesSwitched(bool show);
 
     std::unique_ptr<Engine::WorkerThread> _worker;
     int _runningDownloads = 0;
     bool _isReady = false;
     bool _usingPackagedPortfolio = false;
+    bool _started = false;
+    Engine::EventToken showOtherGamesToken_ = 0;
 };
 
 }  // namespace TuvoCore

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/ArtCatalog.h"
+#include "core/ParentsSettings.h"
 #include "core/PersistentService.h"
 #include "core/Utils.h"
 #include "platform/Log.h"
@@ -35,8 +36,11 @@ Engine::Routine TuvoServerDataManager::StartSequence() {
         if (parsed.ok) _tuvoPortfolioJson = std::move(parsed.value);
         else Log::Error("Server data: the packaged portfolio is unusable: " + parsed.error, this);
     }
-    Engine::Routine prefetch = DownloadGenralImages();
-    co_await std::move(prefetch);
+    // Its images are the maker's other games' art: none is fetched while they are switched off.
+    if (ParentsSettings::ShowOtherGames()) {
+        Engine::Routine prefetch = DownloadGenralImages();
+        co_await std::move(prefetch);
+    }
     _starting = false;
 }
 

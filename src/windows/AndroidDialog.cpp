@@ -3,18 +3,32 @@
 #include "core/SettingsManager.h"
 #include "core/Utils.h"
 #include "localization/LocalizationManager.h"
+#include "localization/RTLUtils.h"
 #include "platform/AndroidBridge.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
+#include "platform/Renderer.h"
 
 namespace TuvoCore {
 
 namespace {
 // Before the localization service exists a key reads as itself, as the service answers for a
 // key that no loaded text defines.
-std::string Sentence(const std::string& key) {
-    if (!LocalizationManager::instance) return key;
-    return LocalizationManager::instance->GetLocalizedSentence(key).sentence;
+LocalizedSentence Sentence(const std::string& key) {
+    if (!LocalizationManager::instance) return LocalizedSentence{key, LocalizationFontType::English};
+    return LocalizationManager::instance->GetLocalizedSentence(key);
+}
+
+bool LanguageIsRTL() {
+    return LocalizationManager::instance && LocalizationManager::instance->currentLanguage.isRTL;
+}
+
+// The order a left-to-right box must draw the text in; a right-to-left language anchors it to
+// the right whatever its first letter (a sentence may start with the product's Latin name).
+std::string VisualOrder(const std::string& text) {
+    RTLUtils::RTLData data;
+    data.forceRTL = LanguageIsRTL();
+    return RTLUtils::GetRTLText(text, &data, nullptr).value_or(text);
 }
 
 std::string ProductName() {
@@ -39,10 +53,15 @@ void AndroidDialog::NegativeButtonListner::onClick(const AndroidDialog*, int) {
 void AndroidDialog::Start() { ReadTexts(); }
 
 void AndroidDialog::ReadTexts() {
-    mTitle = Sentence(TITLE_KEY);
-    mMessage = ReplaceSlot(Sentence(MESSAGE_KEY), ProductName());
-    mYes = Sentence(YES_KEY);
-    mNo = Sentence(NO_KEY);
+    _texts.title = Sentence(TITLE_KEY);
+    _texts.message = Sentence(MESSAGE_KEY);
+    _texts.message.sentence = ReplaceSlot(_texts.message.sentence, ProductName());
+    _texts.yes = Sentence(YES_KEY);
+    _texts.no = Sentence(NO_KEY);
+    mTitle = _texts.title.sentence;
+    mMessage = _texts.message.sentence;
+    mYes = _texts.yes.sentence;
+    mNo = _texts.no.sentence;
 }
 
 void AndroidDialog::ShowDialog() {
@@ -50,10 +69,21 @@ void AndroidDialog::ShowDialog() {
         Engine::Log::Info("AndroidDialog.ShowDialog called in editor.");
         return;
     }
+    ReadTexts();
+    if (exitDialog && Engine::Renderer::sdlRenderer()) {
+        Engine::Ref<AndroidDialog> self(this);
+        exitDialog->Show(_texts, [self] { PositiveButtonListner{}.onClick(self.get(), -1); });
+        return;
+    }
+    ShowSystemBox();
+}
+
+void AndroidDialog::ShowSystemBox() {
     Engine::Log::Info("AndroidDialog: taking the current activity");
     Engine::Log::Info("AndroidDialog: building the alert dialog");
     Engine::Ref<AndroidDialog> self(this);
-    Engine::AndroidBridge::ShowAlertDialog(mTitle, mMessage, mYes, mNo, [self](bool positive) {
+    Engine::AndroidBridge::ShowAlertDialog(VisualOrder(mTitle), VisualOrder(mMessage), VisualOrder(mYes),
+                                           VisualOrder(mNo), [self](bool positive) {
         if (positive) PositiveButtonListner{}.onClick(self.get(), -1);
         else NegativeButtonListner{self.get()}.onClick(self.get(), -2);
     });

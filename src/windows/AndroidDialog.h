@@ -1,12 +1,18 @@
 #pragma once
 #include <string>
 
+#include "localization/LocalizedSentence.h"
 #include "platform/Component.h"
+#include "platform/Ref.h"
+#include "windows/ExitDialog.h"
 
 namespace TuvoCore {
 
-// The system's exit dialog, shown by the back key on a scene whose back entry asks for it:
-// the positive button quits the app, the negative one (or dismissing it) keeps playing.
+// The exit dialog, shown by the back key on a scene whose back entry asks for it: the positive
+// button quits the app, the negative one (or dismissing it) keeps playing. Drawn by the game on
+// its popup layer (`exitDialog`) wherever it can draw; the system's box, which lays text out
+// neither right to left nor shaped, is kept for runs without a renderer and is then given the
+// texts in visual order.
 class AndroidDialog : public Engine::Component {
 public:
     static constexpr const char* TITLE_KEY = "android_dialog_title";
@@ -30,12 +36,19 @@ public:
     std::string mMessage;
     std::string mYes;
     std::string mNo;
+    // The in-game dialog of the popup layer; none leaves only the system box.
+    Engine::Ref<ExitDialog> exitDialog;
 
     void ShowDialog();
-    // Reads the four texts; done at the first frame, once.
+    // Reads the four texts in the current language; at the first frame and at every showing,
+    // so a language chosen since start-up is spoken.
     void ReadTexts();
 
     void Start() override;
+
+private:
+    void ShowSystemBox();
+    ExitDialog::Texts _texts;
 };
 
 }  // namespace TuvoCore

@@ -51,6 +51,8 @@ void ForParents::FitContentPadding() {
     LandscapePadding(Engine::Screen::width(), Engine::Screen::height(), layout->padding);
 }
 
+void ForParents::Settings() { Open(Constants::WindowsNames::ParentsSettings); }
+
 void ForParents::SignIn() { Open(Constants::WindowsNames::SignIn); }
 
 // The window stands behind the gate already; the store opens without a second one.

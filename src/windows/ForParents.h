@@ -7,8 +7,8 @@
 
 namespace TuvoCore {
 
-// The parents' menu, reached through the parental gate: about text, sign in, rate, privacy
-// policy and terms of use. Its about block and its side margins follow the screen's shape.
+// The parents' menu, reached through the parental gate: about text, settings, sign in, rate,
+// privacy policy and terms of use. Its about block and its side margins follow the screen's shape.
 class ForParents : public InstantCloseWindow {
 public:
     static constexpr float ABOUT_HEIGHT_SLOPE = -190.592f;
@@ -18,6 +18,7 @@ public:
     Engine::Ref<Engine::ScrollRect> scrollView;
     Engine::Ref<Engine::RectTransform> aboutRect;
 
+    void Settings();
     void SignIn();
     void RateApp();
     void PrivacyPolicy();

@@ -1,11 +1,13 @@
 #include "windows/Message.h"
 
+#include "localization/LocalizedText.h"
+
 namespace TuvoCore {
 
 void Message::SetMessage(const std::string& titleText, const std::string& messageText, const std::string& button) {
-    if (title) title->text = titleText;
-    if (text) text->text = messageText;
-    if (buttonText) buttonText->text = button;
+    LocalizedText::ShowInCurrentLanguage(title.get(), titleText);
+    LocalizedText::ShowInCurrentLanguage(text.get(), messageText);
+    LocalizedText::ShowInCurrentLanguage(buttonText.get(), button);
 }
 
 void Message::GotIt() { CloseWindow(); }

@@ -2,6 +2,6 @@
 
 namespace TuvoCore {
 
-void PrivacyPolicy::Start() { ShowDocument(TEXT_PATH); }
+void PrivacyPolicy::Start() { ShowDocument(TEXT_PATH, DOCUMENT_KEY); }
 
 }  // namespace TuvoCore

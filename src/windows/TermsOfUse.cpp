@@ -2,6 +2,6 @@
 
 namespace TuvoCore {
 
-void TermsOfUse::Start() { ShowDocument(TEXT_PATH); }
+void TermsOfUse::Start() { ShowDocument(TEXT_PATH, DOCUMENT_KEY); }
 
 }  // namespace TuvoCore

@@ -3,10 +3,11 @@
 
 namespace TuvoCore {
 
-// The terms of use, from the packaged text.
+// The terms of use, in the current language (the packaged text when no table carries it).
 class TermsOfUse : public TextWindow {
 public:
     static constexpr const char* TEXT_PATH = "TuvoCore/Text/tou";
+    static constexpr const char* DOCUMENT_KEY = "terms_document";
 
     void Start() override;
 };

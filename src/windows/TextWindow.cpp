@@ -1,11 +1,30 @@
 #include "windows/TextWindow.h"
 
+#include "localization/LocalizationManager.h"
+#include "localization/LocalizedText.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 
 namespace TuvoCore {
 
-void TextWindow::ShowDocument(const std::string& resourcePath) {
+bool TextWindow::ShowLocalizedDocument(const std::string& documentKey) {
+    const LocalizationManager* manager = LocalizationManager::instance.get();
+    if (!manager || !text) return false;
+    auto found = manager->localizedText.find(documentKey);
+    if (found == manager->localizedText.end()) return false;
+    Engine::GameObject* object = text->gameObject();
+    auto* localized = object->GetComponent<LocalizedText>();
+    if (!localized) {
+        localized = object->AddComponent<LocalizedText>();
+        localized->rtlData.align = true;
+    }
+    localized->ChangeText(found->second);
+    return true;
+}
+
+void TextWindow::ShowDocument(const std::string& resourcePath, const std::string& documentKey) {
+    if (ShowLocalizedDocument(documentKey)) return;
     Engine::TextAssetPtr document = Engine::Resources::LoadText(resourcePath);
     if (!document) {
         Engine::Log::Error("The text [" + resourcePath + "] was not found!", gameObject());

@@ -9,12 +9,14 @@
 #include "audio/SoundManager.h"
 #include "core/PersistentService.h"
 #include "core/ScreenLoader.h"
+#include "localization/LocalizedText.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
 #include "platform/Screen.h"
 #include "windows/AndroidDialog.h"
+#include "windows/ExitDialog.h"
 #include "windows/ParentalControl.h"
 #include "windows/TuvoNotification.h"
 #include "windows/Window.h"
@@ -113,7 +115,7 @@ void WindowManager::OpenNotification(const std::string& massage) {
     if (notification->activeSelf()) notification->SetActive(false);
     notification->SetActive(true);
     if (auto* banner = notification->GetComponent<TuvoNotification>())
-        if (banner->massage) banner->massage->text = massage;
+        LocalizedText::ShowInCurrentLanguage(banner->massage.get(), massage);
 }
 
 void WindowManager::PlayHideSound() { PlaySound(prentelControlHideSoundName); }
@@ -123,6 +125,9 @@ void WindowManager::ShowAndroidDialog() {
 }
 
 Engine::Component* WindowManager::GetActiveWindow() {
+    // The exit question stands in front of everything, the gate and the banner included.
+    if (androidDialog && androidDialog->exitDialog && androidDialog->exitDialog->IsShown())
+        return androidDialog->exitDialog.get();
     if (notification && notification->activeSelf())
         if (auto* banner = notification->GetComponent<TuvoNotification>()) return banner;
     if (parentalControl && parentalControl->IsShown()) return parentalControl.get();
@@ -153,7 +158,8 @@ void WindowManager::OnBackKey() {
 }
 
 void WindowManager::CloseFrontPopup(Engine::Component* front) {
-    if (auto* window = dynamic_cast<Window*>(front)) window->CloseWindow();
+    if (auto* exit = dynamic_cast<ExitDialog*>(front)) exit->AnswerNo();
+    else if (auto* window = dynamic_cast<Window*>(front)) window->CloseWindow();
     else if (auto* gate = dynamic_cast<ParentalControl*>(front)) gate->Hide(-1);
     else if (auto* banner = dynamic_cast<TuvoNotification*>(front)) banner->CloseWindow();
     else Engine::Log::Error("No case found for a window " + TypeName(*front));

@@ -44,8 +44,8 @@ public:
     void OpenNotification(const std::string& massage);
     void PlayHideSound();
     void ShowAndroidDialog();
-    // What the back key acts on: the banner, the gate, or the first open window in table
-    // order; none when no popup is up.
+    // What the back key acts on: the exit question, the banner, the gate, or the first open
+    // window in table order; none when no popup is up.
     Engine::Component* GetActiveWindow();
     // Appends every entry, in order; a name present already fails with the duplicate-key error.
     void AddWindows(const Name_Window& windows);

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "audio/SoundManager.h"
+#include "platform/AppPaths.h"
 #include "platform/AudioSource.h"
 #include "platform/AudioSystem.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
 #include "platform/Time.h"
@@ -80,6 +82,10 @@ class AudioFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        // The services read the parents' volumes from the stored preferences of this home.
+        Engine::AppPaths::SetIdentity("Tuvo Test", "Audio Test");
+        Engine::PlayerPrefs::Reload();
+        Engine::PlayerPrefs::DeleteAll();
         Engine::AudioSystem::Reset();
         Engine::AudioSystem::EnsureOpen();
         Engine::Resources::ClearCache();
@@ -93,6 +99,7 @@ protected:
         Engine::Resources::ClearCache();
         Engine::Resources::SetRoot("");
         Engine::Log::SetQuiet(false);
+        Engine::AppPaths::SetIdentity("", "");
     }
     void Boot(const SoundFolders& folders) {
         WriteSoundFolders(home.Path("assets"), folders);

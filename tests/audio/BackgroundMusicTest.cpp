@@ -4,6 +4,7 @@
 
 #include "AudioTestSupport.h"
 #include "audio/BackgroundMusic.h"
+#include "core/ParentsSettings.h"
 #include "platform/SceneManager.h"
 
 using namespace Engine;
@@ -162,3 +163,19 @@ TEST_F(BackgroundMusicTest, TheServiceSurvivesSingleLoads) {
 }
 
 }  // namespace
+
+TEST_F(BackgroundMusicTest, TheMusicVolumeScalesThePlayingMusicAtOnceUnderEachScenesOwnVolume) {
+    AddStandardTable();
+    Load("A");
+    TuvoCore::ParentsSettings::SetMusicVolume(0.5f);
+    Runtime::Step();
+    ASSERT_EQ(Voices().size(), 1u);
+    EXPECT_NEAR(Voices()[0].level, 0.25f, 1.f / 128);
+    EXPECT_FLOAT_EQ(music->player()->volume, 0.5f) << "the scene's own volume stays";
+    Load("D");
+    EXPECT_NEAR(Voices()[0].level, 0.35f, 1.f / 128);
+    // A new start takes the stored volume.
+    Runtime::Shutdown();
+    Runtime::Boot({{"Start", [](Scene&) {}}});
+    EXPECT_FLOAT_EQ(CreateBackgroundMusic()->player()->gain, 0.5f);
+}

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "AudioTestSupport.h"
+#include "core/Constants.h"
+#include "core/ParentsSettings.h"
 #include "platform/Application.h"
 #include "platform/SceneManager.h"
 
@@ -323,3 +325,28 @@ TEST_F(AudioFixture, ADuplicateClipNameStopsTheRegistrationAtThatClip) {
 }
 
 }  // namespace
+
+TEST_F(SoundManagerTest, TheEffectsVolumeScalesEveryChannelAtOnceAndChannelsMadeLater) {
+    sound->Play("long", 0.5f, 1, 0, true);
+    sound->Play("long", 1, 1, 2, true);
+    TuvoCore::ParentsSettings::PreviewEffectsVolume(0.5f);
+    Runtime::Step();
+    EXPECT_NEAR(AudioSystem::Voices(sound->Channel(0))[0].level, 0.25f, 1.f / 128) << "heard in the same frame";
+    EXPECT_NEAR(AudioSystem::Voices(sound->Channel(2))[0].level, 0.5f, 1.f / 128);
+    sound->Play("long", 1, 1, 7, true);
+    EXPECT_NEAR(AudioSystem::Voices(sound->Channel(7))[0].level, 0.5f, 1.f / 128);
+    EXPECT_FALSE(PlayerPrefs::HasKey(TuvoCore::Constants::PreferenceKeys::EFFECTS_VOLUME))
+        << "a preview stores nothing";
+}
+
+TEST_F(SoundManagerTest, AStoredEffectsVolumeIsTakenAtCreationAndABadOneReadsAsItsNearestEnd) {
+    const std::pair<float, float> cases[] = {{0.3f, 0.3f}, {4.f, 1.f}, {-2.f, 0.f}};
+    for (const auto& [stored, used] : cases) {
+        PlayerPrefs::SetFloat(TuvoCore::Constants::PreferenceKeys::EFFECTS_VOLUME, stored);
+        Runtime::Shutdown();
+        Boot(kFolders);
+        SoundManager* fresh = CreateSoundManager();
+        Runtime::Step();
+        EXPECT_FLOAT_EQ(fresh->Channel(0)->gain, used) << stored;
+    }
+}

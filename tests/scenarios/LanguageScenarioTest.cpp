@@ -8,6 +8,8 @@
 #include "localization/LocalizationManager.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
+#include "windows/AndroidDialog.h"
+#include "windows/ExitDialog.h"
 #include "windows/WindowManager.h"
 #include "platform/AppPaths.h"
 #include "platform/GameObject.h"
@@ -79,6 +81,9 @@ protected:
         app.Step(60);
         return shown;
     }
+    static TuvoCore::ExitDialog* ExitDialog() {
+        return TuvoCore::WindowManager::instance->androidDialog->exitDialog.get();
+    }
     Engine::GameObject* Cube(int index) const {
         Engine::GameObject* container = Find("Languages", "Canvas/LanguagesScreen/FlagsContainer");
         return container && index < container->childCount() ? container->GetChild(index) : nullptr;
@@ -101,13 +106,36 @@ TEST_F(LanguageScenario, TheBackKeyClosesTheChooserAndStaysHome) {
     app.Step(5);
     EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "Home");
     EXPECT_NE(Find("Home", "Canvas/HomeScreen/playButton"), nullptr);
-    EXPECT_TRUE(Engine::SystemDialog::Shown().empty()) << "the exit dialog was shown";
+    EXPECT_FALSE(ExitDialog()->IsShown()) << "the exit dialog was shown";
 
     // Closed, the chooser hands the back key back: at home it asks before leaving again.
-    Engine::SystemDialog::ScriptAnswer(Engine::DialogChoice::No);
     app.Back();
     app.Step(3);
-    EXPECT_EQ(Engine::SystemDialog::Shown().size(), 1u);
+    EXPECT_TRUE(ExitDialog()->IsShown());
+}
+
+TEST_F(LanguageScenario, TheExitDialogSpeaksTheLanguageChosenSinceStartUp) {
+    app.Back();
+    app.Step(3);
+    ASSERT_TRUE(ExitDialog()->IsShown());
+    EXPECT_EQ(ExitDialog()->title->text, "Leave the game?");
+    app.Back();  // no
+    app.Step(3);
+    OpenChooser();
+    Tap(Cube(1));
+    app.Step(5);
+    Tap(Cube(0));  // Hebrew
+    ASSERT_TRUE(ReachHome());
+    app.Step(3);
+    app.Back();
+    app.Step(3);
+    ASSERT_TRUE(ExitDialog()->IsShown());
+    // "לצאת מהמשחק?" drawn right to left, in the Hebrew font; the answers too.
+    EXPECT_EQ(ExitDialog()->title->text, "?\u05E7\u05D7\u05E9\u05DE\u05D4\u05DE \u05EA\u05D0\u05E6\u05DC");
+    EXPECT_EQ(ExitDialog()->title->font, HebrewFont());
+    EXPECT_EQ(ExitDialog()->yesText->text, "\u05DF\u05DB");
+    EXPECT_EQ(ExitDialog()->noText->text, "\u05D0\u05DC");
+    EXPECT_TRUE(Engine::SystemDialog::Shown().empty());
 }
 
 TEST_F(LanguageScenario, ChoosingHebrewBringsHomeBackInHebrewAndTheGateFollows) {

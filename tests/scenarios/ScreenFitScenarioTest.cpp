@@ -9,6 +9,7 @@
 #include "platform/AppPaths.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
+#include "platform/ScrollRect.h"
 #include "play/GamePlayManager.h"
 #include "play/ZoomMode.h"
 #include "support/HeadlessApp.h"
@@ -173,6 +174,10 @@ TEST_P(ScreenDirection, SelectionBackButtonAndGridFollowTheReadingDirection) {
     ASSERT_TRUE(Open("CharacterSelect"));
     const bool mirrored = GetParam().mirrored;
     EXPECT_EQ(OnTheRight("Canvas/CharacterSelectScreen/backButton"), mirrored);
+    // Back points toward where reading started: the arrow turns round right to left.
+    Engine::GameObject* back = Engine::SceneManager::GetActiveScene()->Find("Canvas/CharacterSelectScreen/backButton");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->transform()->localScale.x < 0, mirrored);
     // The first girl of a row stands where reading starts.
     EXPECT_EQ(CentreX("Canvas/CharacterSelectScreen/character1") > CentreX("Canvas/CharacterSelectScreen/character2"),
               mirrored);
@@ -190,6 +195,36 @@ TEST_P(ScreenDirection, PlayCornerButtonsSwapSidesRightToLeft) {
     ASSERT_NE(strip, nullptr);
     EXPECT_FLOAT_EQ(strip->transform()->anchorMin.x, 0);
     EXPECT_FLOAT_EQ(strip->transform()->anchorMax.x, 1);
+}
+
+// The strip starts where reading starts: the sponge first, at that edge, and a new category
+// glides back to that end.
+TEST_P(ScreenDirection, TheStripStartsAtTheReadingEdgeWithTheSponge) {
+    ASSERT_TRUE(Open("Play"));
+    const bool mirrored = GetParam().mirrored;
+    Engine::Scene* scene = Engine::SceneManager::GetActiveScene();
+    Engine::GameObject* content = scene->Find("Canvas/PlayScreen/scrollPanel/viewport/content");
+    auto* scroll = scene->Find("Canvas/PlayScreen/scrollPanel")->GetComponent<Engine::ScrollRect>();
+    ASSERT_NE(content, nullptr);
+    auto firstThumbnails = [&] {
+        EXPECT_GE(content->childCount(), 3);
+        const float first = content->GetChild(0)->transform()->position().x;
+        const float second = content->GetChild(1)->transform()->position().x;
+        EXPECT_EQ(first > second, mirrored) << "the strip runs the wrong way";
+        EXPECT_EQ(first > app.width() / 2.f, mirrored) << "the first item is not at the reading edge";
+        EXPECT_GT(first, 0.f);
+        EXPECT_LT(first, static_cast<float>(app.width()));
+    };
+    firstThumbnails();
+    EXPECT_NEAR(scroll->horizontalNormalizedPosition(), mirrored ? 1.f : 0.f, 1e-4f);
+
+    GamePlayManager::instance->LoadCategory(4);
+    app.Step(10);
+    const float during = scroll->horizontalNormalizedPosition();
+    EXPECT_TRUE(mirrored ? during < 1.f : during > 0.f) << during;
+    app.Step(240);
+    EXPECT_NEAR(scroll->horizontalNormalizedPosition(), mirrored ? 1.f : 0.f, 0.02f);
+    firstThumbnails();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenDirection, ::testing::ValuesIn(kDirections),

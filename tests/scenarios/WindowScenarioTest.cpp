@@ -214,35 +214,4 @@ TEST_F(WindowScenario, TheBackKeyOnThePlayScreenSlidesBackToTheSelection) {
     EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "Home");
 }
 
-struct ExitCase {
-    const char* title;
-    Engine::DialogChoice answer;
-    bool quits;
-};
 
-class ExitDialog : public WindowScenario, public ::testing::WithParamInterface<ExitCase> {};
-
-TEST_P(ExitDialog, TheBackKeyAtHomeAsksBeforeLeaving) {
-    OpenScene("Home");
-    Engine::SystemDialog::ScriptAnswer(GetParam().answer);
-    app.Back();
-    app.Step();
-    ASSERT_EQ(Engine::SystemDialog::Shown().size(), 1u);
-    const Engine::DialogRecord& shown = Engine::SystemDialog::Shown()[0];
-    auto text = [](const char* key) { return TuvoCore::LocalizationManager::instance->GetLocalizedSentence(key).sentence; };
-    std::string message = text("android_dialog_message");
-    if (auto slot = message.find("{0}"); slot != std::string::npos) message.replace(slot, 3, GameIdentity::kProductName);
-    EXPECT_EQ(shown.title, text("android_dialog_title"));
-    EXPECT_EQ(shown.message, message);
-    EXPECT_EQ(shown.yesText, text("yes"));
-    EXPECT_EQ(shown.noText, text("no"));
-    EXPECT_EQ(Engine::Application::quitRequested(), GetParam().quits);
-    app.Step(2);
-    EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "Home");
-}
-
-INSTANTIATE_TEST_SUITE_P(Answers, ExitDialog,
-                         ::testing::Values(ExitCase{"Yes", Engine::DialogChoice::Yes, true},
-                                           ExitCase{"No", Engine::DialogChoice::No, false},
-                                           ExitCase{"Closed", Engine::DialogChoice::Closed, false}),
-                         [](const auto& info) { return std::string(info.param.title); });

@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Documents, TextWindows,
 // A text window whose document is not packaged.
 class MissingDocumentWindow : public TuvoCore::TextWindow {
 public:
-    void Start() override { ShowDocument("TuvoCore/Text/nowhere"); }
+    void Start() override { ShowDocument("TuvoCore/Text/nowhere", "nowhere_document"); }
 };
 
 TEST_F(NoticeWindowsTest, AMissingDocumentIsAnErrorAndTheWindowStillCloses) {

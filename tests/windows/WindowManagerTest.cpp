@@ -46,7 +46,7 @@ TEST_F(PopupLayerTest, TheCopyIsNamedLikeTheTemplateAndSitsJustBelowTheGate) {
     AddWindows({"Categories", "RateUs"});
     manager()->OpenWindow("RateUs");
     manager()->OpenWindow("Categories");
-    EXPECT_EQ(ChildNames(), (std::vector<std::string>{"RateUs", "Categories", "ParentalControl", "Notification"}));
+    EXPECT_EQ(ChildNames(), (std::vector<std::string>{"RateUs", "Categories", "ParentalControl", "Notification", "ExitDialog"}));
 }
 
 TEST_F(PopupLayerTest, AWindowOpenedWhileTheGateIsUpIsDrawnBelowIt) {
@@ -205,7 +205,7 @@ TEST_P(BackKeyOnPopups, ClosesOnlyTheFrontOne) {
     BackKey();
     std::vector<std::string> open;
     for (const auto& name : ChildNames())
-        if (name != "ParentalControl" && name != "Notification") open.push_back(name);
+        if (name != "ParentalControl" && name != "Notification" && name != "ExitDialog") open.push_back(name);
     EXPECT_EQ(open, c.openAfter);
     EXPECT_EQ(gate()->IsShown(), c.gateUpAfter);
     EXPECT_EQ(manager()->notification->activeSelf() && !manager()->notification->GetComponent<TuvoCore::TuvoNotification>()->IsClosing(),

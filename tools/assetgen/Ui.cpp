@@ -75,6 +75,17 @@ void Buttons(Output& out) {
         s.Stroke(Path().M(112, 80).A(32, 32, 0, 1, 1, 96, 52).str(), kWhite, 12);
         Glyph(s, Path::Poly({{84, 36}, {116, 44}, {100, 70}}));
     });
+    button(Ui::kPicturesButton, Rgb(0xf6c945), [](Svg& s) {  // a frame with a hill and a sun
+        Glyph(s, Path::RoundRect(36, 42, 88, 72, 10));
+        s.Shape(Path::RoundRect(48, 54, 64, 48, 6), Rgb(0x8fd3f4), Flat());
+        s.Shape(Path::Poly({{48, 102}, {72, 74}, {90, 92}, {100, 82}, {112, 102}}), Rgb(0x5cc86a), Flat());
+        s.Circle(98, 66, 7, Rgb(0xffe08a), Flat());
+    });
+    button(Ui::kDeleteButton, Rgb(0x9aa0b4), [](Svg& s) {
+        Glyph(s, Path::RoundRect(54, 60, 52, 58, 8));
+        Glyph(s, Path::RoundRect(46, 46, 68, 10, 4));
+        Glyph(s, Path::RoundRect(70, 38, 20, 10, 3));
+    });
     {
         Svg s(0, 0, 360, 120);
         s.Shape(Path::RoundRect(8, 14, 344, 100, 50), Darker(Rgb(0x5cc86a), 0.25f), Flat());
@@ -114,6 +125,14 @@ void Panels(Output& out) {
     Svg white(0, 0, 8, 8);
     white.Shape(Path::RoundRect(0, 0, 8, 8, 0), kWhite, Flat());
     out.Sprite(Ui::kWhite, white);
+    // Slider and switch parts, white so the layout tints them.
+    Svg track(0, 0, 200, 40);
+    track.Shape(Path::RoundRect(0, 0, 200, 40, 20), kWhite, Flat());
+    out.Sprite(Ui::kControlTrack, track);
+    Svg knob(0, 0, 80, 80);
+    knob.Circle(40, 42, 36, Rgb(0xb0a0c8), Flat());
+    knob.Circle(40, 39, 36, kWhite, Flat());
+    out.Sprite(Ui::kControlKnob, knob);
     Svg flash(0, 0, 16, 16);
     flash.Shape(Path::RoundRect(0, 0, 16, 16, 0), kWhite, Flat());
     out.Sprite(Ui::kFlash, flash);

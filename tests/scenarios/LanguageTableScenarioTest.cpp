@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+
+#include <unicode/brkiter.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "content/ArtCatalog.h"
+#include "content/GameIdentity.h"
+#include "core/ScreenLoader.h"
+#include "localization/LocalizationManager.h"
+#include "localization/LocalizedText.h"
+#include "platform/AppPaths.h"
+#include "platform/Application.h"
+#include "platform/GameObject.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/SceneManager.h"
+#include "platform/Text.h"
+#include "platform/Utf8.h"
+#include "support/GameScenario.h"
+#include "support/HeadlessApp.h"
+#include "support/TempHome.h"
+#include "windows/Message.h"
+#include "windows/WindowManager.h"
+
+namespace {
+
+// One language of the table: the stored choice that selects it.
+struct LanguageCase {
+    std::string country;
+    int systemLanguage;
+    std::string key;
+    bool rtl;
+};
+
+std::vector<LanguageCase> EveryLanguage() {
+    std::vector<LanguageCase> cases;
+    for (const ArtCatalog::CountryInfo& country : ArtCatalog::kCountries)
+        for (int i = 0; i < country.languageCount; ++i) {
+            const ArtCatalog::LanguageInfo& l = country.languages[i];
+            if (l.isLocalized) cases.push_back({country.title, l.systemLanguage, l.languageKey, l.isRTL});
+        }
+    return cases;
+}
+
+bool IsStrongRTL(char32_t c) { return (c >= 0x0590 && c <= 0x06FF) || (c >= 0xFB50 && c <= 0xFEFF); }
+bool IsLetter(char32_t c) { return u_isalpha(static_cast<UChar32>(c)); }
+
+// The letters of the first and the last space-separated word.
+std::u32string Letters(std::u32string_view word) {
+    std::u32string out;
+    for (char32_t c : word)
+        if (IsLetter(c)) out += c;
+    return out;
+}
+std::u32string FirstWord(const std::u32string& s) {
+    std::u32string w;
+    for (size_t start = 0; start < s.size(); start = s.find(U' ', start) + 1) {
+        w = Letters(s.substr(start, s.find(U' ', start) - start));
+        if (!w.empty() || s.find(U' ', start) == std::u32string::npos) break;
+    }
+    return w;
+}
+std::u32string LastWord(const std::u32string& s) {
+    size_t end = s.size();
+    for (;;) {
+        const size_t space = s.rfind(U' ', end == 0 ? 0 : end - 1);
+        const size_t begin = space == std::u32string::npos ? 0 : space + 1;
+        std::u32string w = Letters(s.substr(begin, end - begin));
+        if (!w.empty() || begin == 0) return w;
+        end = space;
+    }
+}
+
+// Where ICU lets a line start, asked directly (not through the game's breaker).
+std::set<size_t> IcuLineStarts(const std::u32string& text) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> it(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+    std::vector<size_t> charAt;
+    for (size_t i = 0; i < text.size(); ++i) {
+        charAt.push_back(i);
+        if (text[i] > 0xFFFF) charAt.push_back(i);
+    }
+    charAt.push_back(text.size());
+    const icu::UnicodeString units =
+        icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(text.data()), static_cast<int32_t>(text.size()));
+    it->setText(units);
+    std::set<size_t> starts{0};
+    for (int32_t at = it->next(); at != icu::BreakIterator::DONE; at = it->next()) starts.insert(charAt[at]);
+    return starts;
+}
+
+class LanguageTable : public ::testing::TestWithParam<LanguageCase> {
+protected:
+    void SetUp() override {
+        Engine::AppPaths::SetIdentity(GameIdentity::kCompanyName, GameIdentity::kProductName);
+        Engine::PlayerPrefs::Reload();
+        Engine::PlayerPrefs::DeleteAll();
+        Engine::PlayerPrefs::SetString("tuvocore_country", GetParam().country);
+        Engine::PlayerPrefs::SetInt("tuvocore_language", GetParam().systemLanguage);
+        Engine::PlayerPrefs::Save();
+        Engine::Application::Reset();
+    }
+    void TearDown() override { Engine::AppPaths::SetIdentity("", ""); }
+
+    static TuvoCore::WindowManager* Windows() { return TuvoCore::WindowManager::instance.get(); }
+
+    // Every text shown now, in the loaded scenes and on the popup layer.
+    static std::vector<Engine::Text*> ShownTexts() {
+        std::vector<Engine::Text*> texts;
+        auto collect = [&](Engine::GameObject* root) {
+            for (Engine::Text* t : root->GetComponentsInChildren<Engine::Text>())
+                if (t->gameObject()->activeInHierarchy() && t->enabled() && !t->text.empty()) texts.push_back(t);
+        };
+        for (int i = 0; i < Engine::SceneManager::sceneCount(); ++i)
+            for (Engine::GameObject* root : Engine::SceneManager::GetSceneAt(i)->GetRootGameObjects()) collect(root);
+        collect(Windows()->gameObject());
+        return texts;
+    }
+
+    void CheckShown(const std::string& where) {
+        SCOPED_TRACE(where);
+        for (Engine::Text* text : ShownTexts()) CheckText(*text);
+        ++checkedScreens;
+    }
+
+    void CheckText(Engine::Text& text) {
+        const std::string name = text.gameObject()->name;
+        SCOPED_TRACE(name + ": " + text.text);
+        const std::u32string shown = Engine::Utf8::Decode(text.text);
+        const Engine::Font& font = *text.ResolvedFont();
+        const int size = text.appliedFontSize();
+        // Every character has a glyph in the font used (its fallbacks included).
+        for (char32_t c : shown) {
+            if (c == U'\n') continue;
+            EXPECT_TRUE(font.GlyphAdvance(c, size, text.fontStyle).has_value()) << "no glyph U+" << std::hex << uint32_t(c);
+        }
+        // Nothing cut off or sticking out of the box.
+        const std::vector<std::string> lines = text.LaidOutLines();
+        size_t drawnLetters = 0, letters = 0;
+        for (const std::string& line : lines) {
+            const std::u32string l = Engine::Utf8::Decode(line);
+            for (char32_t c : l) drawnLetters += (c != U' ');
+            const Engine::Rect r = text.transform()->rect();
+            if (text.horizontalOverflow == Engine::HorizontalWrapMode::Wrap && r.width > 0) {
+                EXPECT_LE(font.MeasureAdvance(l, size, text.fontStyle), r.width + 1) << "sticks out: " << line;
+            }
+        }
+        for (char32_t c : shown) letters += (c != U' ' && c != U'\n');
+        if (text.text.find('<') == std::string::npos) {
+            EXPECT_EQ(drawnLetters, letters) << "cut off";
+        }
+        auto* localized = text.GetComponent<TuvoCore::LocalizedText>();
+        if (!localized || localized->ignoreRTL) return;
+        const std::string logical = SentenceShown(*localized);
+        if (logical.empty()) return;
+        const std::u32string source = Engine::Utf8::Decode(logical);
+        if (GetParam().rtl) CheckRightToLeft(source, lines);
+        else CheckLineStarts(source, lines);
+    }
+
+    // The logical sentence behind a text component: its key's sentence, or what code pushed.
+    std::string SentenceShown(const TuvoCore::LocalizedText& localized) const {
+        if (!localized.key.empty())
+            return TuvoCore::LocalizationManager::instance->GetLocalizedSentence(localized.key).sentence;
+        auto found = pushed.find(localized.text.get());
+        return found == pushed.end() ? std::string() : found->second;
+    }
+
+    // Anchored right to left whatever the first letter: the first word of the sentence ends the
+    // top line on the right, a Hebrew one reversed, a Latin one starting the Latin run there.
+    static void CheckRightToLeft(const std::u32string& source, const std::vector<std::string>& lines) {
+        bool hasRTL = false;
+        for (char32_t c : source) hasRTL |= IsStrongRTL(c);
+        if (!hasRTL || lines.empty()) return;
+        std::u32string first = FirstWord(source);
+        const std::u32string top = Engine::Utf8::Decode(lines.front());
+        std::u32string drawn;
+        if (!first.empty() && IsStrongRTL(first.front())) {
+            first.assign(first.rbegin(), first.rend());
+            drawn = LastWord(top);
+        } else {
+            size_t run = top.size();
+            while (run > 0 && !IsStrongRTL(top[run - 1])) --run;
+            drawn = FirstWord(top.substr(run));
+        }
+        EXPECT_EQ(Engine::Utf8::Encode(drawn), Engine::Utf8::Encode(first)) << "laid out left to right";
+    }
+
+    // Left to right the lines are the sentence in order; each starts where ICU allows a break.
+    void CheckLineStarts(const std::u32string& source, const std::vector<std::string>& lines) {
+        if (lines.size() < 2) return;
+        const std::set<size_t> starts = IcuLineStarts(source);
+        size_t at = 0;
+        for (const std::string& line : lines) {
+            const std::u32string l = Engine::Utf8::Decode(line);
+            while (at < source.size() && (source[at] == U' ' || source[at] == U'\n')) ++at;
+            if (source.compare(at, l.size(), l) != 0) return;  // reordered or shortened: not this check
+            const bool afterBreak = at > 0 && source[at - 1] == U'\n';
+            EXPECT_TRUE(afterBreak || starts.count(at)) << "a line starts inside a word: " << line;
+            ++multiLine;
+            at += l.size();
+        }
+    }
+
+    void OpenAndCheck(const std::string& window) {
+        ASSERT_NE(Windows()->OpenWindow(window), nullptr) << window;
+        app.Step(3);
+        CheckShown(window);
+        app.Back();
+        app.Step(25);
+    }
+
+    std::map<const Engine::Text*, std::string> pushed;
+    int checkedScreens = 0;
+    int multiLine = 0;
+    TestSupport::TempHome home;
+    TestSupport::HeadlessApp app;
+};
+
+std::string Sentence(const std::string& key) {
+    return TuvoCore::LocalizationManager::instance->GetLocalizedSentence(key).sentence;
+}
+
+TEST_P(LanguageTable, EveryScreenAndPopupReadsWell) {
+    // A small phone, so the long paragraphs wrap over many lines.
+    ASSERT_TRUE(GameScenario::BootInto(app, "Home", 540, 960));
+    ASSERT_EQ(TuvoCore::LocalizationManager::instance->currentLanguage.languageKey, GetParam().key);
+    app.Step(3);
+    CheckShown("home");
+
+    Windows()->OpenPerentalControlWithAction([] {});
+    app.Step(3);
+    CheckShown("gate");
+    app.Back();
+    app.Step(25);
+
+    for (const char* window : {"ForParents", "PrivacyPolicy", "TermsOfUse", "SignIn", "RateUs", "MoreGames"})
+        OpenAndCheck(window);
+
+    // Texts made by code in the current language go the same way.
+    auto* message = dynamic_cast<TuvoCore::Message*>(Windows()->OpenWindow("Message"));
+    ASSERT_NE(message, nullptr);
+    const std::string about = Sentence("for_parents_about");
+    message->SetMessage(Sentence("for_parents_title"), about, Sentence("message_got_it"));
+    pushed = {{message->title.get(), Sentence("for_parents_title")}, {message->text.get(), about},
+              {message->buttonText.get(), Sentence("message_got_it")}};
+    app.Step(3);
+    CheckShown("message");
+    app.Back();
+    app.Step(25);
+    Windows()->OpenNotification(Sentence("rate_us_message"));
+    pushed = {{Windows()->notification->GetComponentInChildren<Engine::Text>(), Sentence("rate_us_message")}};
+    app.Step(3);
+    CheckShown("banner");
+    pushed.clear();
+    app.Back();
+    app.Step(40);
+
+    app.Back();  // the exit question at home
+    app.Step(5);
+    CheckShown("exit dialog");
+    app.Back();
+    app.Step(5);
+
+    Engine::SceneManager::LoadScene("Languages", Engine::LoadSceneMode::Additive);
+    app.Step(3);
+    CheckShown("language chooser");
+    Engine::SceneManager::LoadScene("CharacterSelect");
+    app.Step(3);
+    CheckShown("selection");
+    Engine::SceneManager::LoadScene("Play");
+    app.Step(3);
+    CheckShown("play");
+    ASSERT_NE(Windows()->OpenWindow("Categories"), nullptr);
+    app.Step(3);
+    CheckShown("category window");
+    EXPECT_EQ(checkedScreens, 15);
+    // Languages without spaces wrap their long paragraphs: the line starts were looked at.
+    if (GetParam().key == "localizedText_th" || GetParam().key == "localizedText_ja") {
+        EXPECT_GT(multiLine, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LanguageTable, ::testing::ValuesIn(EveryLanguage()),
+                         [](const auto& info) { return info.param.key.substr(std::string("localizedText_").size()); });
+
+}  // namespace
