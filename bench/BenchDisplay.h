@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -12,22 +13,31 @@
 #include "platform/AppPaths.h"
 
 #include "platform/Display.h"
+#include "platform/Input.h"
+#include "platform/Renderer.h"
+#include "platform/Resources.h"
 #include "platform/Runtime.h"
 
 // What the frame-cost benchmarks share: a display of a given size (headless software, or a
-// window with the accelerated renderer when a display exists) and the median / worst report.
+// window with the accelerated renderer when a display exists) and the median / p99 / worst report.
 namespace BenchDisplay {
 
 inline bool Open(Engine::Display& display, int width, int height, bool headless) {
     if (!headless && !std::getenv("DISPLAY")) return false;
+    // A fresh game: nothing left of an earlier case, not even a pointer held down.
     Engine::Runtime::Shutdown();
+    Engine::Input::Reset();
+    Engine::Resources::ClearCache();
     Engine::DisplayOptions o;
     o.width = width;
     o.height = height;
     o.headless = headless;
     o.vsync = false;
     if (!headless && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    return display.Open(o);
+    if (!display.Open(o)) return false;
+    // Frame costs are of frames drawn: a window would skip repeated unchanged ones.
+    Engine::Renderer::SetSkipsUnchangedFrames(false);
+    return true;
 }
 
 // Preferences and caches go to a fresh folder, never the user's own.
@@ -44,7 +54,19 @@ inline void ReportFrameTimes(benchmark::State& state, std::vector<double> ms) {
     if (ms.empty()) return;
     std::sort(ms.begin(), ms.end());
     state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
     state.counters["worst_ms"] = ms.back();
+}
+
+// Wall milliseconds of `frame()`, also handed to the benchmark as the iteration's time (for
+// benchmarks that time manually: an accelerated frame's cost is not the CPU time of this thread).
+template <typename Frame>
+double TimeFrame(benchmark::State& state, Frame&& frame) {
+    const auto start = std::chrono::steady_clock::now();
+    frame();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(took.count());
+    return took.count() * 1000.0;
 }
 
 }  // namespace BenchDisplay

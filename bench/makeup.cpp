@@ -1,7 +1,7 @@
 // Frame cost of the play screen while a child rubs blush onto the cheek: glitter playing, the
 // rubbing sound chain running and a face zoom in progress the whole time. 600 frames at
 // 1080 x 1920, headless (software renderer) and, under `xvfb-run -a`, in an accelerated window.
-// Reports the median and the worst frame.
+// Each case starts from a fresh game. Reports the median, p99 and worst frame.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -106,6 +106,9 @@ void RubFrames(benchmark::State& state, bool headless) {
             soundRunning = soundRunning && TuvoCore::SoundManager::instance->IsPlaying(0);
         }
     }
+    Move(Cheek());
+    InputFeed::Release(Cheek().x, kHeight - Cheek().y);
+    Frame();
     BenchDisplay::ReportFrameTimes(state, ms);
     state.counters["glitter_all_frames"] = glitter ? 1 : 0;
     state.counters["sound_all_frames"] = soundRunning ? 1 : 0;

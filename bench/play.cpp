@@ -26,7 +26,7 @@
 
 // The play screen at 1080 x 1920 while a mascara is dragged over the face close-up: 600 frames,
 // each one the whole frame loop (input, update, routines, tweens, triggers, drawing, present).
-// Reports the median and the worst frame. "software" draws into a memory surface;
+// Reports the median, p99 and worst frame. "software" draws into a memory surface;
 // "accelerated" needs a display (run under `xvfb-run -a`).
 
 using namespace Engine;

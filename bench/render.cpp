@@ -21,7 +21,8 @@
 // A 1080 x 1920 frame of 200 stretched, alpha-blended sprites and 20 one-line texts, drawn by
 // the engine's renderer and by plain SDL calls that copy the same textures to the same places.
 // The ratio of the two is the engine's overhead. "software" draws into a memory surface;
-// "accelerated" needs a display (run under `xvfb-run -a`) and presents every frame.
+// "accelerated" needs a display (run under `xvfb-run -a`) and presents every frame. Each reports
+// its median, p99 and worst frame.
 
 using namespace Engine;
 
@@ -116,10 +117,14 @@ void EngineFrame(benchmark::State& state, bool headless) {
         state.SkipWithError("no accelerated display (run under xvfb-run -a)");
         return;
     }
+    std::vector<double> ms;
     for (auto _ : state) {
-        Renderer::DrawFrame();
-        Renderer::Present();
+        ms.push_back(BenchDisplay::TimeFrame(state, [] {
+            Renderer::DrawFrame();
+            Renderer::Present();
+        }));
     }
+    BenchDisplay::ReportFrameTimes(state, ms);
     state.counters["draws"] = Renderer::drawCalls();
     Runtime::Shutdown();
     display.Close();
@@ -133,16 +138,20 @@ void RawFrame(benchmark::State& state, bool headless) {
     }
     SDL_Renderer* r = display.renderer();
     std::vector<RawCopy> copies = RawCopies(r);
+    std::vector<double> ms;
     for (auto _ : state) {
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
-        for (const RawCopy& c : copies) {
-            SDL_SetTextureColorMod(c.texture, c.tint.r, c.tint.g, c.tint.b);
-            SDL_SetTextureAlphaMod(c.texture, c.tint.a);
-            SDL_RenderCopyF(r, c.texture, nullptr, &c.dst);
-        }
-        if (!headless) SDL_RenderPresent(r);
+        ms.push_back(BenchDisplay::TimeFrame(state, [&] {
+            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+            SDL_RenderClear(r);
+            for (const RawCopy& c : copies) {
+                SDL_SetTextureColorMod(c.texture, c.tint.r, c.tint.g, c.tint.b);
+                SDL_SetTextureAlphaMod(c.texture, c.tint.a);
+                SDL_RenderCopyF(r, c.texture, nullptr, &c.dst);
+            }
+            if (!headless) SDL_RenderPresent(r);
+        }));
     }
+    BenchDisplay::ReportFrameTimes(state, ms);
     state.counters["draws"] = static_cast<double>(copies.size());
     Runtime::Shutdown();
     display.Close();
@@ -153,8 +162,10 @@ void Raw_Software(benchmark::State& s) { RawFrame(s, true); }
 void Engine_Accelerated(benchmark::State& s) { EngineFrame(s, false); }
 void Raw_Accelerated(benchmark::State& s) { RawFrame(s, false); }
 
-BENCHMARK(Raw_Software)->Unit(benchmark::kMillisecond);
-BENCHMARK(Engine_Software)->Unit(benchmark::kMillisecond);
-BENCHMARK(Raw_Accelerated)->Unit(benchmark::kMillisecond);
-BENCHMARK(Engine_Accelerated)->Unit(benchmark::kMillisecond);
+// Timed by the wall clock per frame: the accelerated frames' work is mostly not this thread's
+// CPU time, and picking their iteration count by it made one repetition take seconds.
+BENCHMARK(Raw_Software)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Engine_Software)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Raw_Accelerated)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Engine_Accelerated)->Unit(benchmark::kMillisecond)->UseManualTime();
 }  // namespace

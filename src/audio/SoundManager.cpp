@@ -1,12 +1,11 @@
 #include "audio/SoundManager.h"
 
-#include <random>
-
 #include "core/ParentsSettings.h"
 #include "core/PersistentService.h"
 #include "core/Utils.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Random.h"
 #include "platform/Resources.h"
 
 namespace TuvoCore {
@@ -136,9 +135,7 @@ void SoundManager::PlayLayer(const std::string& eventName, int layerIndex, const
 }
 
 int32_t SoundManager::RandomStart(size_t variantCount) {
-    static std::mt19937 generator{std::random_device{}()};
-    std::uniform_int_distribution<int32_t> pick(0, static_cast<int32_t>(variantCount) - 1);
-    return pick(generator);
+    return Engine::Random::Range(0, static_cast<int32_t>(variantCount) - 1);
 }
 
 float SoundManager::GetSoundLength(const std::string& clipName) {

@@ -369,9 +369,9 @@ inline constexpr std::array<const char*, 30> kCoreTextKeys = {
     "rate_us_message", "rate_us_now", "rate_us_never", "more_games_title", "get_free", "play_now",
     "message_got_it", "parental_gate_title", "parental_gate_hint", "close"};
 // Keys of the game files. "category_<key>" names each category (CategoryInfo::key).
-inline constexpr std::array<const char*, 8> kGameTextKeys = {
+inline constexpr std::array<const char*, 9> kGameTextKeys = {
     "home_play", "select_title", "play_categories_title", "snapshot_title", "snapshot_take_photo",
-    "snapshot_play_again", "snapshot_saved", "play_zoom"};
+    "snapshot_play_again", "snapshot_saved", "snapshot_not_saved", "play_zoom"};
 inline constexpr const char* kCategoryTextKeyPrefix = "category_";
 
 // ---------------------------------------------------------------------------------------------

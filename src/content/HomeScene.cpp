@@ -10,7 +10,8 @@
 namespace SceneBuilders {
 
 namespace {
-// The logo over a big play button; landscape puts them closer together.
+// The logo over a big play button, low enough to keep clear of the overlay's corner buttons;
+// landscape puts them closer together.
 // The play button's caption sits under it.
 struct HomeLayout {
     Engine::Vector2 logoPosition;
@@ -19,7 +20,7 @@ struct HomeLayout {
     Engine::Vector2 captionPosition;
     int captionSize;
 };
-constexpr HomeLayout kPortrait = {{0, 520}, {0, -120}, 360, {0, -370}, 84};
+constexpr HomeLayout kPortrait = {{0, 400}, {0, -120}, 360, {0, -370}, 84};
 constexpr HomeLayout kLandscape = {{0, 300}, {0, -140}, 300, {0, -350}, 72};
 constexpr Engine::Vector2 kCaptionBox{700, 120};
 }  // namespace

@@ -35,10 +35,12 @@ Prefab PlainService(const char* name) {
 
 // Services that play sound own their first player; it stays silent until asked.
 template <typename Service>
-Prefab AudioService(const char* name) {
-    return Prefab(name, [name](GameObject* parent) {
+Prefab AudioService(const char* name, bool loop = false) {
+    return Prefab(name, [name, loop](GameObject* parent) {
         auto* go = GameObject::Create(name, parent);
-        go->AddComponent<Engine::AudioSource>()->playOnAwake = false;
+        auto* player = go->AddComponent<Engine::AudioSource>();
+        player->playOnAwake = false;
+        player->loop = loop;
         go->AddComponent<Service>();
         return go;
     });
@@ -58,7 +60,8 @@ Prefab SettingsManager(std::shared_ptr<const TuvoCore::GameSettings> settings,
 
 Prefab FileManager() { return PlainService<TuvoCore::FileManager>("FileManager"); }
 
-Prefab BackgroundMusic() { return AudioService<TuvoCore::BackgroundMusic>("BackgroundMusic"); }
+// The music of every screen is a short seamless loop: played once, the screen would fall silent.
+Prefab BackgroundMusic() { return AudioService<TuvoCore::BackgroundMusic>("BackgroundMusic", true); }
 
 // The country and language table is editor data of the localization service's template.
 Prefab LocalizationManager() {

@@ -151,6 +151,7 @@ void BuildSnapshot(Engine::Scene&) {
     auto* manager = GameObject::Create("SnapshotManager")->AddComponent<SnapshotManager>();
     manager->mainCanvas = panel->parent()->GetComponent<Engine::Canvas>();
     manager->vSoundName = ArtCatalog::Sounds::kTick;
+    manager->failSoundName = ArtCatalog::Sounds::kGateHide;
     for (const char* name : ArtCatalog::Sounds::kCelebrate) manager->endSessionSoundNames.push_back(name);
     Engine::Image* bg = SceneParts::MakeBackground(panel, ArtCatalog::Backgrounds::kSnapshot);
     bg->raycastTarget = false;

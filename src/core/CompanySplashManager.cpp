@@ -114,9 +114,10 @@ void CompanySplashManager::BeatFirstLetter() {
 
 void CompanySplashManager::BeatPawReaches() {
     SetPawsSprite(PAW_RIGHT);
-    if (!catPawsImage || !pawsTarget) return;
+    if (!catPawsImage) return;
+    // Remembered even without a target: the return goes here, not to the world origin.
     pawsRestPosition_ = catPawsImage->transform()->position();
-    TweenPawsTo(pawsTarget->position());
+    if (pawsTarget) TweenPawsTo(pawsTarget->position());
 }
 
 void CompanySplashManager::BeatSecondLetter() { LightLetter(logoLetter2Full); }

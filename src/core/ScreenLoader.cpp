@@ -84,6 +84,10 @@ void ScreenLoader::RunSequence(ScreenTransition transition, float duration, Scre
 Engine::Routine ScreenLoader::PlainSequence() {
     std::shared_ptr<Engine::AsyncOperation> op = async;
     co_await WaitForLoad(op.get());
+    if (op->failed) {
+        AbandonChange();
+        co_return;
+    }
     nextCanvas = FindSceneCanvas();
     FinishChange();
 }
@@ -92,6 +96,10 @@ Engine::Routine ScreenLoader::SlideSequence(float duration, ScreenTransitionDire
     Engine::Ref<Engine::GameObject> oldPanel = FirstChild(currentCanvas.get());
     std::shared_ptr<Engine::AsyncOperation> op = async;
     co_await WaitForLoad(op.get());
+    if (op->failed) {
+        AbandonChange();
+        co_return;
+    }
     // Cameras are not modelled: every canvas draws in screen space, whatever its render mode.
     nextCanvas = FindSceneCanvas();
     StartSlide(oldPanel.get(), duration, direction);
@@ -124,9 +132,22 @@ void ScreenLoader::FinishChange() {
     isLoadingScreen_ = false;
 }
 
+void ScreenLoader::AbandonChange() {
+    Engine::Log::Error("ScreenLoader: the next scene did not load; the screen in view stays", gameObject());
+    nextCanvas.reset();
+    objectToMove.reset();
+    isLoadingScreen_ = false;
+}
+
 void ScreenLoader::DidEndLoadingScreen() {
-    if (currentCanvas) Engine::Destroy(currentCanvas->gameObject());
+    // Carried out first, so it is never switched off with the old screen.
     if (objectToMove) CarryObjectIntoNextScreen();
+    if (currentCanvas) {
+        // Hidden at once: destroyed only at the frame's end, it would show for one more frame
+        // without what is carried away, under the new scene's overlays.
+        currentCanvas->gameObject()->SetActive(false);
+        Engine::Destroy(currentCanvas->gameObject());
+    }
     currentCanvas = nextCanvas;
     if (currentCanvas) currentCanvas->sortingOrder -= 1;
     if (OnEndLoadingScreenCallback.Count() > 0) {
@@ -141,6 +162,9 @@ void ScreenLoader::CarryObjectIntoNextScreen() {
         Engine::Log::Warning("ScreenLoader: the new scene has no screen panel to carry the object into", gameObject());
         return;
     }
+    // What still animates it belongs to the old screen: a running zoom would go on writing over
+    // the place the new screen gives it.
+    Engine::Tweens::Stop(objectToMove.get());
     Engine::RectTransform* carried = objectToMove->transform();
     Engine::Vector3 worldPosition = carried->position();
     Engine::Vector3 localScale = carried->localScale;

@@ -57,6 +57,7 @@ bool Display::Open(const DisplayOptions& o) {
     RefreshSize();
     Renderer::Attach(renderer_);
     Renderer::SetPresentsToWindow(!headless_);
+    Renderer::SetSkipsUnchangedFrames(!headless_);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/ComponentRegistry.h"
+#include "platform/Random.h"
 #include "platform/RectTransform.h"
 #include "platform/Time.h"
 #include "platform/UiSystems.h"
@@ -43,7 +44,8 @@ void ParticleSystem::Play() {
     emitTime_ = 0;
     emitDebt_ = 0;
     if (!seeded_) {  // the seed is read when play first starts, after the fields are set
-        rng_ = seed ? seed : 1;
+        // Seed 0: a seed from the engine's generator, so seeded runs replay their particles too.
+        rng_ = seed ? seed : (Random::NextUInt32() | 1u);
         seeded_ = true;
     }
     Emit(burstCount);

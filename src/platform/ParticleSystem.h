@@ -23,7 +23,8 @@ struct Particle {
 
 // An emitter of small tinted sprites (sparkles). It emits at its object's position while it
 // plays, and moves its particles with the frame's game time. Random values come from its own
-// seeded generator, so a run with the same seed and steps gives the same particles.
+// small generator, seeded by `seed` or by the engine's one generator, so a run with the same
+// seed and steps gives the same particles.
 class ParticleSystem : public Component {
 public:
     ParticleSystem();
@@ -46,7 +47,7 @@ public:
     float gravity = 0;        // downward acceleration, emitter units per second squared
     float maxAngularVelocity = 0;
     bool fadeOut = true;      // alpha runs down to nothing over the lifetime
-    uint32_t seed = 1;
+    uint32_t seed = 0;  // 0: drawn from Engine::Random when play first starts
 
     void Play();
     void Pause();

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/LayerCache.h"
 #include "platform/Image.h"
 #include "platform/CanvasGroup.h"
+#include "platform/FrameFingerprint.h"
 #include "platform/Log.h"
 #include "platform/ParticleSystem.h"
 #include "platform/RectTransform.h"
@@ -26,6 +28,12 @@ struct RendererState {
     bool hooked = false;
     bool toWindow = false;
     bool presentedSinceDraw = false;
+    bool skipsUnchanged = false;
+    bool invalid = true;
+    bool skipped = false;
+    FrameFingerprint shown, next;  // the last drawn frame's, and this frame's
+    size_t stable = 0;             // items at the back that are as in the last frame
+    LayerCache layers;
     int64_t frames = 0;
     int drawCalls = 0;
     int width = 0, height = 0;
@@ -144,6 +152,8 @@ void Renderer::Attach(SDL_Renderer* renderer) {
     g_state.frames = 0;
     g_state.presentedSinceDraw = false;
     g_state.clipOn = false;
+    g_state.invalid = true;
+    g_state.layers.Drop();
     if (!g_state.hooked) {
         g_state.hooked = true;
         Runtime::AddHook(FramePhase::Render, [] { DrawFrame(); });
@@ -154,6 +164,13 @@ SDL_Renderer* Renderer::sdlRenderer() { return g_state.renderer; }
 void Renderer::SetPresentsToWindow(bool window) { g_state.toWindow = window; }
 int64_t Renderer::framesDrawn() { return g_state.frames; }
 int Renderer::drawCalls() { return g_state.drawCalls; }
+bool Renderer::skippedLastFrame() { return g_state.skipped; }
+void Renderer::Invalidate() { g_state.invalid = true; }
+
+void Renderer::SetSkipsUnchangedFrames(bool skip) {
+    g_state.skipsUnchanged = skip;
+    g_state.invalid = true;
+}
 
 void Renderer::SetClip(bool clipped, const Rect& worldClip) {
     if (!clipped) {
@@ -173,17 +190,55 @@ void Renderer::SetClip(bool clipped, const Rect& worldClip) {
 }
 
 void Renderer::DrawFrame() {
-    SDL_Renderer* r = g_state.renderer;
-    if (!r) return;
-    if (SDL_GetRendererOutputSize(r, &g_state.width, &g_state.height) != 0) return;
+    g_state.skipped = false;
+    if (!g_state.renderer) return;
+    if (SDL_GetRendererOutputSize(g_state.renderer, &g_state.width, &g_state.height) != 0) return;
+    UiDrawOrder::CollectInto(g_state.items);
+    if (FrameUnchanged()) {
+        g_state.skipped = true;
+        return;
+    }
+    DrawItems();
+}
+
+// Takes this frame's fingerprint (when frames may be skipped or layers cached), notes how many
+// items at the back are as they were and keeps it as the shown one; true when the frame may be
+// skipped.
+bool Renderer::FrameUnchanged() {
+    g_state.stable = 0;
+    if (!g_state.skipsUnchanged && SoftwareStretch::IsSoftware(g_state.renderer)) return false;
+    g_state.next.Take(g_state.items, g_state.width, g_state.height, clearColor);
+    const bool same = !g_state.invalid && g_state.next == g_state.shown;
+    g_state.stable = g_state.next.SharedItems(g_state.shown);
+    g_state.shown.swap(g_state.next);
+    g_state.invalid = false;
+    return same && g_state.skipsUnchanged;
+}
+
+void Renderer::DrawItems() {
     g_state.drawCalls = 0;
+    const size_t cached = g_state.layers.Prepare(g_state.renderer, g_state.width, g_state.height, g_state.stable,
+                                                 [](size_t count) { DrawRange(0, count, false); });
+    DrawRange(cached, g_state.items.size(), cached > 0);
+    ++g_state.frames;
+    g_state.presentedSinceDraw = false;
+}
+
+// Clears the target (or, `onCache`, copies the cached back of the frame over it) and draws items
+// [begin, end).
+void Renderer::DrawRange(size_t begin, size_t end, bool onCache) {
+    SDL_Renderer* r = g_state.renderer;
     SDL_RenderSetClipRect(r, nullptr);
     g_state.clipOn = false;
-    SDL_Color c = ToSdl(clearColor);
-    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(r);
-    UiDrawOrder::CollectInto(g_state.items);
-    for (const UiDrawItem& item : g_state.items) {
+    if (onCache) {
+        g_state.layers.CopyToScreen();
+    } else {
+        SDL_Color c = ToSdl(clearColor);
+        SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+        SDL_RenderClear(r);
+    }
+    for (size_t i = begin; i < end; ++i) {
+        const UiDrawItem& item = g_state.items[i];
         // A mask that closed to nothing hides what it holds (SDL reads an empty clip as "none").
         if (item.clipped && (item.clip.width <= 0 || item.clip.height <= 0)) continue;
         float alpha = item.graphic ? item.graphic->InheritedAlpha()
@@ -196,12 +251,10 @@ void Renderer::DrawFrame() {
     }
     SDL_RenderSetClipRect(r, nullptr);
     g_state.clipOn = false;
-    ++g_state.frames;
-    g_state.presentedSinceDraw = false;
 }
 
 void Renderer::Present() {
-    if (!g_state.renderer) return;
+    if (!g_state.renderer || g_state.skipped) return;
     if (g_state.toWindow) SDL_RenderPresent(g_state.renderer);
     g_state.presentedSinceDraw = true;
 }
@@ -213,8 +266,12 @@ Bitmap Renderer::CaptureScreen() {
         Log::Error("Screen capture: nothing is being drawn");
         return out;
     }
-    // A window's back buffer is undefined after presenting: draw the same frame again.
-    if (g_state.toWindow && g_state.presentedSinceDraw) DrawFrame();
+    // A window's back buffer is undefined after presenting (or skipping): draw the frame again.
+    if (g_state.toWindow && (g_state.presentedSinceDraw || g_state.skipped)) {
+        UiDrawOrder::CollectInto(g_state.items);
+        DrawItems();
+        g_state.skipped = false;
+    }
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(r, &w, &h) != 0 || w <= 0 || h <= 0) {
         Log::Error(std::string("Screen capture: no output size: ") + SDL_GetError());

@@ -27,11 +27,20 @@ public:
     // Whether presenting shows the frame on a window (false: drawing into a memory surface).
     static void SetPresentsToWindow(bool window);
 
+    // Whether a frame that would show exactly what the last drawn one shows is skipped, drawing
+    // and presenting nothing (windows: a still screen costs nothing; surfaces draw every frame).
+    static void SetSkipsUnchangedFrames(bool skip);
+    // The window lost what it showed (exposed, resized): the next frame draws whatever it holds.
+    static void Invalidate();
+
     static Color clearColor;
 
-    // Clears and draws the whole frame now (the Render hook calls this).
+    // Clears and draws the whole frame now (the Render hook calls this), unless unchanged
+    // frames are skipped and this one is unchanged.
     static void DrawFrame();
-    // Shows the drawn frame (a no-op when drawing into a surface).
+    // Whether the last DrawFrame skipped an unchanged frame.
+    static bool skippedLastFrame();
+    // Shows the drawn frame (a no-op when drawing into a surface or after a skipped frame).
     static void Present();
 
     // The last fully drawn frame as 24-bit RGB, rows top to bottom; empty when nothing is
@@ -43,6 +52,9 @@ public:
     static int drawCalls();
 
 private:
+    static bool FrameUnchanged();
+    static void DrawItems();
+    static void DrawRange(size_t begin, size_t end, bool onCache);
     static void DrawImage(Image& image, float alpha);
     static void DrawText(Text& text, float alpha);
     static void DrawParticles(const ParticleSystem& system, float alpha);

@@ -127,6 +127,8 @@ SpriteOptions ReadSidecar(const std::string& path) {
     return ReadOptions(parsed.value, "sidecar of [" + path + "]");
 }
 
+constexpr long long kDropPixelsFrom = 256 * 256;
+
 // Decodes a PNG or SVG file into a sprite covering its whole texture; none with an error.
 SpritePtr SpriteFromFile(const fs::path& file, const std::string& name, const SpriteOptions& options,
                          const std::string& label) {
@@ -141,8 +143,11 @@ SpritePtr SpriteFromFile(const fs::path& file, const std::string& name, const Sp
         Log::Error("Resources: the picture [" + label + "] cannot be decoded: " + image.error);
         return nullptr;
     }
-    return Sprite::FromTexture(Texture::FromBitmap(std::move(image.bitmap)), name, options.pixelsPerUnit,
-                               options.pivot);
+    TexturePtr texture = Texture::FromBitmap(std::move(image.bitmap));
+    // Big packaged pictures are read back by nothing; small ones may be (greyed flags).
+    if (static_cast<long long>(texture->width()) * texture->height() >= kDropPixelsFrom)
+        texture->DropPixelsOnceUploaded();
+    return Sprite::FromTexture(std::move(texture), name, options.pixelsPerUnit, options.pivot);
 }
 
 // A file name of the atlas's own folder: no separators, no parent steps.

@@ -1,6 +1,7 @@
 #include "platform/Runner.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/PngCodec.h"
+#include "platform/Random.h"
 #include "platform/Renderer.h"
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
@@ -24,6 +26,7 @@
 namespace Engine {
 namespace {
 constexpr double kMaxFrameStep = 0.25;  // a stall (debugger, dragging the window) is not a leap
+constexpr int kOwnMappingFrom = 256 * 1024;
 
 struct Session {
     RunnerOptions options;
@@ -68,11 +71,17 @@ void OnWindowEvent(Session& s, const SDL_WindowEvent& w) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             s.display.RefreshSize();
             DeviceInfo::SetScreenSize(s.display.width(), s.display.height());
+            Renderer::Invalidate();
             break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED: Renderer::Invalidate(); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: NotifyFocus(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: NotifyFocus(false); break;
         case SDL_WINDOWEVENT_MINIMIZED: NotifyPause(true); break;
-        case SDL_WINDOWEVENT_RESTORED: NotifyPause(false); break;
+        case SDL_WINDOWEVENT_RESTORED:
+            NotifyPause(false);
+            Renderer::Invalidate();
+            break;
         default: break;
     }
 }
@@ -129,6 +138,14 @@ void TakeExitOutputs(Session& s) {
 
 double Seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
 
+// Until the next frame is due. A still screen (its last frame skipped) wakes at once for input,
+// so a tap on it is answered without waiting out the frame.
+void Sleep(double seconds) {
+    const auto ms = static_cast<int>(seconds * 1000.0);
+    if (Renderer::skippedLastFrame()) SDL_WaitEventTimeout(nullptr, ms);
+    else SDL_Delay(static_cast<Uint32>(ms));
+}
+
 void Loop(Session& s) {
     const bool paced = !s.options.headless;
     Uint64 last = SDL_GetPerformanceCounter();
@@ -152,7 +169,7 @@ void Loop(Session& s) {
         if (paced) {
             int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
             double left = 1.0 / fps - Seconds(SDL_GetPerformanceCounter() - start);
-            if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+            if (left > 0.001) Sleep(left);
         }
     }
 }
@@ -200,12 +217,17 @@ bool StartSdl(const RunnerOptions& o) {
 }  // namespace
 
 int Runner::Run(int argc, char** argv, std::vector<SceneEntry> buildList, RunnerOptions defaults) {
+    // Decoded pictures and sounds are big and come and go with the scenes: a fixed threshold
+    // keeps them in their own mappings, given back when freed (glibc would otherwise raise the
+    // threshold after the first such free and keep later ones in a heap that never shrinks).
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
     Session s;
     s.options = std::move(defaults);
     int exitCode = 0;
     if (!ParseCommandLine(argc, argv, s, exitCode)) return exitCode;
     if (!StartSdl(s.options)) return 1;
     Application::SetPlatform(s.options.platform);
+    if (s.options.seeded) Random::SetSeed(s.options.seed);
     if (!s.options.company.empty()) AppPaths::SetIdentity(s.options.company, s.options.product);
     DisplayOptions d;
     d.width = s.options.width;

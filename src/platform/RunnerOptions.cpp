@@ -23,6 +23,13 @@ bool ParseSize(const std::string& s, int& w, int& h) {
     w = a, h = b;
     return true;
 }
+bool ParseSeed(const std::string& s, uint64_t& out) {
+    uint64_t v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return false;
+    out = v;
+    return true;
+}
 }  // namespace
 
 bool RunnerOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -70,6 +77,13 @@ bool RunnerOptions::Parse(const std::vector<std::string>& args, std::string& err
                 return false;
             }
             (name == "--screenshot" ? screenshot : name == "--script" ? script : dump) = value;
+        } else if (name == "--seed") {
+            if (!needValue()) return false;
+            if (!ParseSeed(value, seed)) {
+                error = "--seed wants a whole number from 0 to 18446744073709551615, not \"" + value + "\"";
+                return false;
+            }
+            seeded = true;
         } else if (name == "--platform") {
             if (!needValue()) return false;
             if (value == "ios") platform = RuntimePlatform::IPhonePlayer;
@@ -98,6 +112,8 @@ std::string RunnerOptions::HelpText(const std::string& program) {
            "  --screenshot FILE   write the last frame as a PNG\n"
            "  --script FILE       replay input from FILE (format below)\n"
            "  --dump FILE         write the scene graph as JSON at exit\n"
+           "  --seed N            seed every random draw of the game with N, so that a scripted\n"
+           "                      run replays exactly (default: a fresh seed each run)\n"
            "  --platform ios|android\n"
            "                      take the iOS or the Android paths (default android)\n"
            "  --version           print the product name and version\n"

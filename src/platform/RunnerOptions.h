@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct RunnerOptions {
     std::string script;      // input replay
     std::string dump;        // scene graph at exit
     RuntimePlatform platform = RuntimePlatform::Android;
+    bool seeded = false;  // --seed given
+    uint64_t seed = 0;    // of Engine::Random
     bool help = false;
     bool version = false;  // print the product name and version, then stop
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Log.h"
+#include "platform/Resources.h"
 #include "platform/World.h"
 
 namespace Engine {
@@ -102,6 +103,8 @@ bool Perform(const PendingOp& p) {
     World::EndBatch();
     scene->SetLoaded(true);
     d.loaded.Raise(scene, p.mode);
+    // What only the scenes before used goes now, not at the end of the program.
+    if (p.mode == LoadSceneMode::Single) Resources::UnloadUnused();
     return true;
 }
 
@@ -217,7 +220,7 @@ void SceneManager::ProcessPending() {
             later.push_back(std::move(p));
             continue;
         }
-        Perform(p);
+        p.op->failed = !Perform(p);
         p.op->progress = 1;
         p.op->isDone = true;
         p.op->completed.Raise();

@@ -22,6 +22,8 @@ class AsyncOperation {
 public:
     float progress = 0;
     bool isDone = false;
+    // Done without effect: the scene is unknown (the log says why).
+    bool failed = false;
     Event<> completed;
 };
 

@@ -84,17 +84,46 @@ struct Modulation {
     bool colour = false, alpha = false;
 };
 inline uint32_t BlendOver(const uint8_t* s, uint32_t dst, const Modulation& m) {
+    constexpr auto div = SoftwareStretch::DivideBy255;
     uint32_t sr = s[0], sg = s[1], sb = s[2], sa = s[3];
-    if (m.colour) sr = sr * m.r / 255, sg = sg * m.g / 255, sb = sb * m.b / 255;
-    if (m.alpha) sa = sa * m.a / 255;
-    if (sa < 255) sr = sr * sa / 255, sg = sg * sa / 255, sb = sb * sa / 255;
+    if (m.colour) sr = div(sr * m.r), sg = div(sg * m.g), sb = div(sb * m.b);
+    if (m.alpha) sa = div(sa * m.a);
+    if (sa < 255) sr = div(sr * sa), sg = div(sg * sa), sb = div(sb * sa);
     const uint32_t da = dst >> 24, dr = (dst >> 16) & 0xff, dg = (dst >> 8) & 0xff, db = dst & 0xff;
     const uint32_t keep = 255 - sa;
-    return ((sa + keep * da / 255) << 24) | ((sr + keep * dr / 255) << 16) | ((sg + keep * dg / 255) << 8) |
-           (sb + keep * db / 255);
+    return ((sa + div(keep * da)) << 24) | ((sr + div(keep * dr)) << 16) | ((sg + div(keep * dg)) << 8) |
+           (sb + div(keep * db));
 }
 
+// The colour and alpha modulation of a texture that blends ("source over"); false otherwise.
+bool BlendModulation(SDL_Texture* texture, Modulation& m) {
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(texture, &blend);
+    if (blend != SDL_BLENDMODE_BLEND) return false;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    m = Modulation{r, g, b, a, (r & g & b) != 255, a != 255};
+    return true;
+}
+
+// SDL's plain blit of an unmodulated RGBA surface onto ARGB8888, one pixel: red and blue as one
+// word, green as another, each moved towards the source by alpha / 256 (what SDL does when it
+// copies its temporary surface of a scaled copy that runs past the edge).
+inline uint32_t BlendOverPlain(const uint8_t* s, uint32_t dst, const Modulation&) {
+    const uint32_t sa = s[3];
+    const uint32_t src = (uint32_t{s[0]} << 16) | (uint32_t{s[1]} << 8) | s[2];
+    if (sa == 255) return src | 0xff000000u;
+    const uint32_t rb = ((dst & 0xff00ff) + (((src & 0xff00ff) - (dst & 0xff00ff)) * sa >> 8)) & 0xff00ff;
+    const uint32_t g = ((dst & 0xff00) + (((src & 0xff00) - (dst & 0xff00)) * sa >> 8)) & 0xff00;
+    const uint32_t a = sa + ((dst >> 24) * (255 - sa) >> 8);
+    return rb | g | (a << 24);
+}
+
+using PixelBlend = uint32_t (*)(const uint8_t*, uint32_t, const Modulation&);
+
 // Blends columns [i0, i1) x rows [j0, j1) of a copy placed at `at` into an ARGB8888 surface.
+template <PixelBlend blend>
 void BlendInto(SDL_Surface* surface, SDL_Point at, const Bitmap& b, const std::vector<int>& columns,
                const std::vector<int>& rows, int i0, int i1, int j0, int j1, const Modulation& m) {
     for (int j = j0; j < j1; ++j) {
@@ -104,7 +133,7 @@ void BlendInto(SDL_Surface* surface, SDL_Point at, const Bitmap& b, const std::v
         for (int i = i0; i < i1; ++i) {
             const uint8_t* texel = in + columns[static_cast<size_t>(i)] * 4;
             if (texel[3] == 0) continue;  // clear: the blend keeps what is there
-            out[i] = BlendOver(texel, out[i], m);
+            out[i] = blend(texel, out[i], m);
         }
     }
 }
@@ -120,16 +149,11 @@ std::pair<int, int> StepRange(const std::vector<int>& steps, int from, int to) {
 // pass; this does the same, pixel for pixel, over the tiles that are not clear.
 bool DrawInside(RendererEntry& entry, const Texture& texture, SDL_Texture* sdlTexture, const SDL_Rect& src,
                 const SDL_Rect& d, const SDL_Rect& bounds) {
-    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-    SDL_GetTextureBlendMode(sdlTexture, &blend);
     SDL_Rect inside{};
-    if (!entry.target || blend != SDL_BLENDMODE_BLEND || !SDL_IntersectRect(&d, &bounds, &inside) ||
+    Modulation m;
+    if (!entry.target || !BlendModulation(sdlTexture, m) || !SDL_IntersectRect(&d, &bounds, &inside) ||
         !SDL_RectEquals(&inside, &d))
         return false;
-    Uint8 r = 255, g = 255, b = 255, a = 255;
-    SDL_GetTextureColorMod(sdlTexture, &r, &g, &b);
-    SDL_GetTextureAlphaMod(sdlTexture, &a);
-    Modulation m{r, g, b, a, (r & g & b) != 255, a != 255};
     static std::vector<int> columns, rows;
     static std::vector<AlphaCoverage::Area> areas;
     Steps(src.w, d.w, 0, d.w, src.x, columns);
@@ -139,7 +163,32 @@ bool DrawInside(RendererEntry& entry, const Texture& texture, SDL_Texture* sdlTe
     for (const AlphaCoverage::Area& area : areas) {
         auto [i0, i1] = StepRange(columns, area.x0, area.x1);
         auto [j0, j1] = StepRange(rows, area.y0, area.y1);
-        if (i0 < i1 && j0 < j1) BlendInto(entry.target, {d.x, d.y}, texture.bitmap(), columns, rows, i0, i1, j0, j1, m);
+        if (i0 < i1 && j0 < j1)
+            BlendInto<BlendOver>(entry.target, {d.x, d.y}, texture.bitmap(), columns, rows, i0, i1, j0, j1, m);
+    }
+    return true;
+}
+
+// A scaled copy that runs past the surface or the clip: its `visible` part blended straight
+// into the surface, as SDL's copy of its temporary surface would, over the tiles that are not
+// clear. False when there is no surface to draw into or the copy does not blend.
+bool DrawVisible(RendererEntry& entry, const Texture& texture, SDL_Texture* sdlTexture, const SDL_Rect& src,
+                 const SDL_Rect& d, const SDL_Rect& visible) {
+    Modulation m;
+    if (!entry.target || !BlendModulation(sdlTexture, m)) return false;
+    static std::vector<int> columns, rows;
+    static std::vector<AlphaCoverage::Area> areas;
+    Steps(src.w, d.w, visible.x - d.x, visible.w, src.x, columns);
+    Steps(src.h, d.h, visible.y - d.y, visible.h, src.y, rows);
+    texture.coverage().Cover({src.x, src.y, src.x + src.w, src.y + src.h}, areas);
+    // SDL blends its temporary surface with the scaling blitter's arithmetic when it modulates.
+    auto* blend = m.colour || m.alpha ? &BlendInto<BlendOver> : &BlendInto<BlendOverPlain>;
+    SDL_RenderFlush(entry.renderer);
+    for (const AlphaCoverage::Area& area : areas) {
+        auto [i0, i1] = StepRange(columns, area.x0, area.x1);
+        auto [j0, j1] = StepRange(rows, area.y0, area.y1);
+        if (i0 < i1 && j0 < j1)
+            blend(entry.target, {visible.x, visible.y}, texture.bitmap(), columns, rows, i0, i1, j0, j1, m);
     }
     return true;
 }
@@ -177,6 +226,7 @@ bool SoftwareStretch::Draw(SDL_Renderer* renderer, const Texture& texture, SDL_T
     if (clip && !SDL_IntersectRect(&bounds, clip, &bounds)) return true;
     if (!pastEdge) return DrawInside(entry, texture, sdlTexture, src, d, bounds);
     if (!SDL_IntersectRect(&d, &bounds, &visible)) return true;
+    if (DrawVisible(entry, texture, sdlTexture, src, d, visible)) return true;
     SDL_Texture* scratch = Scratch(entry, outW, outH);
     void* pixels = nullptr;
     int pitch = 0;

@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
+
 namespace Engine {
 
 class Texture;
@@ -14,6 +16,10 @@ class Texture;
 // are left to SDL.
 class SoftwareStretch {
 public:
+    // x / 255 rounded down, exact for every x up to 255 * 255 (a product of two bytes) and
+    // without a divide: the blend runs it seven times a pixel.
+    static constexpr uint32_t DivideBy255(uint32_t x) { return (x * 0x8081u) >> 23; }
+
     // Whether `renderer` is SDL's software renderer (asked once per renderer).
     static bool IsSoftware(SDL_Renderer* renderer);
     // The surface a software renderer draws into (it must live as long as the renderer). With

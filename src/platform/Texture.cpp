@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <atomic>
+
 #include "platform/Log.h"
+#include "platform/SoftwareStretch.h"
 
 namespace Engine {
 
@@ -24,6 +27,11 @@ std::shared_ptr<Texture> Texture::FromBitmap(Bitmap bitmap) {
     return std::shared_ptr<Texture>(new Texture(std::move(bitmap)));
 }
 
+Texture::Texture(Bitmap bitmap) : bitmap_(std::move(bitmap)) {
+    static std::atomic<uint64_t> next{1};
+    id_ = next++;
+}
+
 Texture::~Texture() { ReleaseGpu(); }
 
 const AlphaCoverage& Texture::coverage() const {
@@ -40,7 +48,11 @@ void Texture::ReleaseGpu() {
 SDL_Texture* Texture::GetSdlTexture(SDL_Renderer* renderer) {
     if (uploadedFor_ == renderer && uploaded_) return uploaded_;
     ReleaseGpu();
-    if (bitmap_.empty() || !renderer) return nullptr;
+    if (!renderer) return nullptr;
+    if (bitmap_.empty()) {
+        if (dropsPixels_ && bitmap_.width > 0) Log::Error("Texture upload: its pixels went with an earlier upload");
+        return nullptr;
+    }
     SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, bitmap_.width,
                                        bitmap_.height);
     if (!t) {
@@ -51,6 +63,10 @@ SDL_Texture* Texture::GetSdlTexture(SDL_Renderer* renderer) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     uploaded_ = t;
     uploadedFor_ = renderer;
+    if (dropsPixels_ && !SoftwareStretch::IsSoftware(renderer)) {
+        coverage();
+        std::vector<uint8_t>().swap(bitmap_.pixels);
+    }
     return t;
 }
 

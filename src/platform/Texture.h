@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "platform/AlphaCoverage.h"
@@ -18,6 +19,8 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
+    // Unique for the life of the process: two textures never share one, even at one address.
+    uint64_t id() const { return id_; }
     int width() const { return bitmap_.width; }
     int height() const { return bitmap_.height; }
     const Bitmap& bitmap() const { return bitmap_; }
@@ -27,11 +30,17 @@ public:
     SDL_Texture* GetSdlTexture(SDL_Renderer* renderer);
     // Drops uploaded copies (the renderer is about to be destroyed).
     void ReleaseGpu();
+    // For pictures that nothing reads back: once uploaded to an accelerated renderer, the pixels
+    // here go and only the coverage map stays (the software renderer blends from them, so there
+    // they stay). The texture then cannot be uploaded to another renderer.
+    void DropPixelsOnceUploaded() { dropsPixels_ = true; }
 
 private:
-    explicit Texture(Bitmap bitmap) : bitmap_(std::move(bitmap)) {}
+    explicit Texture(Bitmap bitmap);
+    uint64_t id_;
     Bitmap bitmap_;
     mutable std::unique_ptr<AlphaCoverage> coverage_;
+    bool dropsPixels_ = false;
     SDL_Renderer* uploadedFor_ = nullptr;
     SDL_Texture* uploaded_ = nullptr;
 };

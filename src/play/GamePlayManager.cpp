@@ -188,9 +188,11 @@ void GamePlayManager::ZoomToMode(ZoomMode mode) {
 }
 
 void GamePlayManager::ZoomBody(int m) {
+    // In the stage's own space: a face zoom that scales the stage meanwhile does not move the goal.
     auto tweenTo = [](const Engine::Ref<Engine::GameObject>& node, const Engine::Ref<Engine::GameObject>& target) {
         if (!node || !target) return;
-        Engine::Tweens::Move(node.get(), target->transform()->position(), ZOOM_TIME).SetEase(Engine::Ease::Linear);
+        Engine::Tweens::MoveLocal(node.get(), target->transform()->localPosition(), ZOOM_TIME)
+            .SetEase(Engine::Ease::Linear);
         Engine::Tweens::ScaleTo(node.get(), target->transform()->localScale, ZOOM_TIME).SetEase(Engine::Ease::Linear);
     };
     tweenTo(bg, bgTargets[m]);
@@ -205,20 +207,27 @@ void GamePlayManager::ShowZoomButtonSprite(int index) {
     if (image) image->sprite = zoomButtonSprites[index];
 }
 
+// Worked out in the stage's own space from where the girl is headed, not from where a zoom that
+// is still running or was cut short has her and the stage now: the face lands on the stage's
+// rest point at 3.7 however soon the next tool is pulled.
 void GamePlayManager::ZoomFace() {
     if (!screen || !character || !faceZoomTarget) return;
-    const float scaleX = character->transform()->localScale.x;
-    if (scaleX == 0) return;
-    const float k = 3.7f / scaleX;
     Engine::RectTransform* stage = screen->transform();
-    const Engine::Vector3 from = stage->position();
-    const Engine::Vector3 d = (from - faceZoomTarget->transform()->position()) * k;
-    // d is in screen pixels; the stage moves in its parent's units, which a canvas scaler may
-    // make differ from pixels.
-    Engine::Vector3 localDelta = d;
-    if (Engine::RectTransform* parent = stage->parentRect())
-        localDelta = parent->InverseTransformPoint(from + d) - parent->InverseTransformPoint(from);
-    Engine::Tweens::MoveBy(screen.get(), localDelta, ZOOM_TIME).SetEase(Engine::Ease::Linear);
+    Engine::RectTransform* girl = character->transform();
+    const float scaleNow = girl->localScale.x;
+    const Engine::Ref<Engine::GameObject>& body = characterTargets[originalZoom == ZoomMode::FullBody ? 0 : 1];
+    const bool headed = body && Engine::Tweens::IsTweening(character.get());
+    const Engine::Vector3 girlAt = headed ? body->transform()->localPosition() : girl->localPosition();
+    const float girlScale = headed ? body->transform()->localScale.x : scaleNow;
+    if (scaleNow == 0 || girlScale == 0) return;
+    const Engine::Vector3 faceOffset =
+        (stage->InverseTransformPoint(faceZoomTarget->transform()->position()) - girl->localPosition()) / scaleNow;
+    const Engine::Vector3 face = girlAt + faceOffset * girlScale;
+    const float k = 3.7f / girlScale;
+    Engine::RectTransform* parent = stage->parentRect();
+    const Engine::Vector3 rest = parent ? parent->InverseTransformPoint(screenStartPos) : screenStartPos;
+    const Engine::Vector3 target = rest - face * k;
+    Engine::Tweens::MoveLocal(screen.get(), {target.x, target.y, rest.z}, ZOOM_TIME).SetEase(Engine::Ease::Linear);
     Engine::Tweens::ScaleTo(screen.get(), {k, k, 1}, ZOOM_TIME).SetEase(Engine::Ease::Linear);
 }
 

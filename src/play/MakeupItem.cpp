@@ -9,6 +9,7 @@
 #include "platform/Input.h"
 #include "platform/Resources.h"
 #include "platform/Screen.h"
+#include "platform/Time.h"
 
 namespace {
 
@@ -31,6 +32,11 @@ void MakeupItem::Start() {
     if (IsTool() && glitter) glitter->Stop();
     if (config_.rubsWithAnimator) animator = GetComponent<Engine::Animator>();
     ZoomTo(ZoomMode::Face);
+}
+
+void MakeupItem::Update() {
+    if (rubbedAtFrame_ < 0 || Engine::Time::frameCount() <= rubbedAtFrame_) return;
+    CheckStopMove();
 }
 
 bool MakeupItem::IsAreaTag(const Engine::Collider2D* other) const {
@@ -132,7 +138,10 @@ void MakeupItem::FaceThePointer(Engine::Vector2 pointer) {
 void MakeupItem::Rub(Engine::Vector2 pointer) {
     if (glitter) glitter->Play();
     PlayUseSoundIfIdle();
-    if (config_.rubsWithAnimator) lastDragPos = pointer;
+    if (config_.rubsWithAnimator) {
+        lastDragPos = pointer;
+        rubbedAtFrame_ = Engine::Time::frameCount();
+    }
     if (Engine::Image* face = layer()) SetImageAlpha(face, face->color.a + fadeAmountOnDrag);
     SetIdol(false);
 }
@@ -156,6 +165,7 @@ void MakeupItem::CheckStopMove() {
     if (Engine::Vector2::Distance(Engine::Input::mousePosition(), lastDragPos) > 0.01f) return;
     if (Sound()) Sound()->Stop(0);
     SetIdol(true);
+    rubbedAtFrame_ = -1;
 }
 
 void MakeupItem::ReleaseItem(Engine::PointerEventData* eventData) {

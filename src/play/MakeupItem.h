@@ -45,6 +45,8 @@ public:
     bool PutOnAtOnce();
 
     void Start() override;
+    // A frame without a rubbing step after one with it runs the still-finger check.
+    void Update() override;
     void OnTriggerStay2D(Engine::Collider2D* other) override;
     void OnTriggerExit2D(Engine::Collider2D* other) override;
     void BeginItemDrag(Engine::PointerEventData* eventData) override;
@@ -79,6 +81,8 @@ private:
     static constexpr int kTapSparkles = 16;
 
     Config config_;
+    // Frame of the last rubbing step while the rubbing has not come to rest yet; -1 at rest.
+    int64_t rubbedAtFrame_ = -1;
     // Set on release: the contacts that end because the item goes away are no moves of the finger.
     bool released_ = false;
 };

@@ -1,14 +1,15 @@
 #include "play/SnapshotManager.h"
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
-#include <random>
 
 #include "audio/SoundManager.h"
 #include "core/Constants.h"
 #include "core/EndSessionLayout.h"
 #include "core/ScreenLoader.h"
 #include "core/Utils.h"
+#include "localization/LocalizationManager.h"
 #include "platform/AppPaths.h"
 #include "platform/Bitmap.h"
 #include "platform/Button.h"
@@ -17,6 +18,7 @@
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/Random.h"
 #include "platform/Renderer.h"
 #include "platform/SceneManager.h"
 #include "platform/Tween.h"
@@ -31,6 +33,10 @@ constexpr int64_t kTicksPerSecond = 10000000LL;
 constexpr float kTickMarkLifetime = 3.f;
 constexpr float kFlashTime = 0.1f;
 constexpr float kFlashHold = 0.3f;
+constexpr float kWobbleTime = 0.6f;
+constexpr float kWobbleDegrees = 14.f;
+constexpr float kWobbleTurns = 3.f;
+constexpr const char* kNotSavedTextKey = "snapshot_not_saved";
 
 // The local date and time as 100-nanosecond intervals since 1 January 0001.
 int64_t LocalTicksNow() {
@@ -50,6 +56,15 @@ void OpenMoreGames() {
 
 void PlaySound(const std::string& clipName) {
     if (TuvoCore::SoundManager::instance) TuvoCore::SoundManager::instance->Play(clipName);
+}
+
+// A shake of the head: the object swings to and fro, less and less, and comes to rest.
+void Wobble(const Engine::Ref<Engine::GameObject>& target) {
+    Engine::Tweens::Custom(target.get(), kWobbleTime, nullptr, [target](float p) {
+        if (!target) return;
+        const float swing = kWobbleDegrees * (1 - p) * std::sin(p * kWobbleTurns * 2 * Engine::Mathf::PI);
+        target->transform()->localEulerAngles = {0, 0, swing};
+    });
 }
 
 TuvoCore::EndSessionLayout* Overlay() { return TuvoCore::EndSessionLayout::Instance.get(); }
@@ -85,9 +100,8 @@ void SnapshotManager::Start() {
         Engine::Log::Error("SnapshotManager has no end session sound names", this);
         return;
     }
-    static std::mt19937 random{std::random_device{}()};
-    std::uniform_int_distribution<size_t> pick(0, endSessionSoundNames.size() - 1);
-    PlaySound(endSessionSoundNames[pick(random)]);
+    const int last = static_cast<int>(endSessionSoundNames.size()) - 1;
+    PlaySound(endSessionSoundNames[static_cast<size_t>(Engine::Random::Range(0, last))]);
 }
 
 void SnapshotManager::OnDestroy() {
@@ -158,12 +172,16 @@ Engine::Routine SnapshotManager::RecordFrame() {
 
     job.reset();
     if (particles && particles->isPaused()) particles->Play();
-    if (snapshotButton) {
-        snapshotButton->SetActive(true);
-        // One picture per visit.
-        if (auto* button = snapshotButton->GetComponent<Engine::Button>()) button->SetInteractable(false);
-    }
+    if (snapshotButton) snapshotButton->SetActive(true);
     if (playAginButton) playAginButton->SetActive(true);
+    if (!error.empty()) {
+        ShowSaveFailure();
+        if (auto* overlay = Overlay()) overlay->Show();
+        co_return;
+    }
+    // One picture per visit.
+    if (auto* button = snapshotButton ? snapshotButton->GetComponent<Engine::Button>() : nullptr)
+        button->SetInteractable(false);
 
     ShowTickMark();
     co_await Flash();
@@ -197,6 +215,15 @@ void SnapshotManager::ShowTickMark() {
     TuvoCore::Utils::SetTimer(this, kTickMarkLifetime, [ref = Engine::MakeRef(tick)] {
         if (ref) Engine::Destroy(ref.get());
     });
+}
+
+void SnapshotManager::ShowSaveFailure() {
+    PlaySound(failSoundName);
+    if (snapshotButton) Wobble(snapshotButton);
+    auto* windows = TuvoCore::WindowManager::instance.get();
+    auto* texts = TuvoCore::LocalizationManager::instance.get();
+    const std::string said = texts ? texts->GetLocalizedSentence(kNotSavedTextKey).sentence : std::string();
+    if (windows) windows->OpenNotification(said.empty() ? "The picture was not saved" : said);
 }
 
 Engine::Routine SnapshotManager::Flash() {

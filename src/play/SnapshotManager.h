@@ -34,6 +34,8 @@ public:
     Engine::Ref<Engine::GameObject> characterAnimFrame;
     Engine::Ref<Engine::GameObject> screen;
     std::string vSoundName;
+    // Sound of a picture that could not be saved: the same gentle "no" as a wrong gate answer.
+    std::string failSoundName;
     std::vector<std::string> endSessionSoundNames;
 
     SnapshotManager();
@@ -53,6 +55,9 @@ private:
     struct SaveJob;
     Engine::Routine SaveInBackground(std::shared_ptr<SaveJob> job);
     void ShowTickMark();
+    // No tick and no flash: a soft sound, a wobble of the picture button (which stays for
+    // another try) and a banner for the grown-up.
+    void ShowSaveFailure();
     Engine::Routine Flash();
 
     Engine::EventToken endLoadingToken_ = 0;

@@ -35,7 +35,11 @@ void ThumbnailItem::AssignItem(int itemNumber, const Engine::Prefab& itemUserTem
 void ThumbnailItem::BeginItemDrag(Engine::PointerEventData* eventData) {
     isDragged_ = true;
     if (Engine::Image* img = image_.get()) img->SetEnabled(false);
-    if (!itemUser) SpawnItem();
+    // A new pull starts fresh: only this pull's item, over its target, may keep the gap.
+    if (!itemUser) {
+        needToAppearAfterRelease = true;
+        SpawnItem();
+    }
     if (ItemUser* item = itemUser.get()) item->BeginItemDrag(eventData);
 }
 

@@ -1,21 +1,12 @@
 #include "play/UseSound.h"
 
-#include <random>
-
 #include "audio/SoundManager.h"
-
-namespace {
-std::mt19937& Generator() {
-    static std::mt19937 generator{std::random_device{}()};
-    return generator;
-}
-}  // namespace
+#include "platform/Random.h"
 
 std::string UseSound::Choose(const std::vector<std::string>& names) {
     if (names.empty()) return {};
     if (names.size() == 1) return names.front();
-    std::uniform_int_distribution<size_t> pick(0, names.size() - 1);
-    return names[pick(Generator())];
+    return names[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(names.size()) - 1))];
 }
 
 void UseSound::Play(const std::vector<std::string>& names) {

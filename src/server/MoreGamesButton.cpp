@@ -1,12 +1,11 @@
 #include "server/MoreGamesButton.h"
 
-#include <random>
-
 #include "core/Constants.h"
 #include "core/ParentsSettings.h"
 #include "core/UniversalRectTransfromToScreen.h"
 #include "core/Utils.h"
 #include "platform/GameObject.h"
+#include "platform/Random.h"
 #include "platform/Tween.h"
 #include "server/MoreGamesManager.h"
 #include "windows/WindowManager.h"
@@ -14,10 +13,7 @@
 namespace TuvoCore {
 
 namespace {
-int DefaultRandomIndex(int count) {
-    static std::mt19937 engine{std::random_device{}()};
-    return std::uniform_int_distribution<int>(0, count - 1)(engine);
-}
+int DefaultRandomIndex(int count) { return Engine::Random::Range(0, count - 1); }
 
 bool CatalogueReady() {
     const MoreGamesManager* catalogue = MoreGamesManager::instance.get();

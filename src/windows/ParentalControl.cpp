@@ -1,10 +1,10 @@
 #include "windows/ParentalControl.h"
 
 #include <algorithm>
-#include <random>
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Random.h"
 #include "windows/WindowManager.h"
 
 namespace TuvoCore {
@@ -15,10 +15,7 @@ constexpr int kFactorMax = 5;
 constexpr int kWrongAnswerMin = 1;
 constexpr int kWrongAnswerMax = 25;
 
-int DefaultRandomRange(int minInclusive, int maxInclusive) {
-    static std::mt19937 engine{std::random_device{}()};
-    return std::uniform_int_distribution<int>(minInclusive, maxInclusive)(engine);
-}
+int DefaultRandomRange(int minInclusive, int maxInclusive) { return Engine::Random::Range(minInclusive, maxInclusive); }
 }  // namespace
 
 ParentalControl::ParentalControl() : randomRange(DefaultRandomRange) {}

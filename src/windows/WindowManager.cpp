@@ -130,7 +130,8 @@ Engine::Component* WindowManager::GetActiveWindow() {
         return androidDialog->exitDialog.get();
     if (notification && notification->activeSelf())
         if (auto* banner = notification->GetComponent<TuvoNotification>()) return banner;
-    if (parentalControl && parentalControl->IsShown()) return parentalControl.get();
+    // From the request on: a back key during the gate's set-up frames cancels the gate.
+    if (parentalControl && (parentalControl->IsShown() || parentalControl->IsSettingUp())) return parentalControl.get();
     for (const auto& [name, windowTemplate] : windows) {
         Engine::GameObject* open = DirectChildNamed(gameObject(), name);
         if (!open) continue;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -174,6 +175,17 @@ TEST_F(CompanySplashTest, ThePawsReachForTheTargetAndComeBack) {
     EXPECT_NEAR(reached.y, target.y, 1.f);
     Runtime::StepFrames(8);
     EXPECT_EQ(manager->catPawsImage->sprite->name(), "cat_peaks_paws");
+    EXPECT_NEAR(manager->catPawsImage->transform()->position().x, rest.x, 0.5f);
+    EXPECT_NEAR(manager->catPawsImage->transform()->position().y, rest.y, 0.5f);
+}
+
+TEST_F(CompanySplashTest, WithoutATargetThePawsStayWhereTheyRest) {
+    OpenSplash();
+    manager->pawsTarget.reset();
+    const Vector3 rest = manager->catPawsImage->transform()->position();
+    ASSERT_GT(std::fabs(rest.x) + std::fabs(rest.y), 10.f) << "a rest position away from the world origin";
+    Runtime::StepFrames(kKittenPeeks + 3 * 3 + 5 + 8 + 10);
+    EXPECT_EQ(manager->catPawsImage->sprite->name(), "cat_peaks_paws") << "the paws came back";
     EXPECT_NEAR(manager->catPawsImage->transform()->position().x, rest.x, 0.5f);
     EXPECT_NEAR(manager->catPawsImage->transform()->position().y, rest.y, 0.5f);
 }

@@ -168,6 +168,47 @@ TEST_F(ScreenLoaderTest, TheCarriedObjectKeepsItsPlaceAndScale) {
     EXPECT_FALSE(loader->objectToMove) << "forgotten once the end event has it";
 }
 
+// The old screen is destroyed only at the frame's end; drawn once more it would show without
+// the carried object, under the new scene's overlays.
+TEST_F(ScreenLoaderTest, TheOldScreenIsHiddenTheMomentTheChangeEnds) {
+    for (ScreenTransition transition : {ScreenTransition::None, ScreenTransition::Slide}) {
+        SCOPED_TRACE(transition == ScreenTransition::Slide ? "slide" : "plain");
+        OpenScene(1);
+        Ref<GameObject> old = SceneManager::GetActiveScene()->Find("Canvas");
+        int shownAtEnd = -1;
+        const EventToken token = ScreenLoader::OnEndLoadingScreenCallback.Add(
+            [&](GameObject*) { shownAtEnd = old && old->activeInHierarchy() ? 1 : 0; });
+        loader->MoveToScene(3, 0.5f, transition);
+        ASSERT_TRUE(FinishChange());
+        ScreenLoader::OnEndLoadingScreenCallback.Remove(token);
+        EXPECT_EQ(shownAtEnd, 0);
+    }
+}
+
+TEST_F(ScreenLoaderTest, AnUnknownSceneEndsTheChangeWithAnErrorAndKeepsTheScreen) {
+    for (ScreenTransition transition : {ScreenTransition::None, ScreenTransition::Slide}) {
+        SCOPED_TRACE(transition == ScreenTransition::Slide ? "slide" : "plain");
+        OpenScene(1);
+        Log::ClearCaptured();
+        Ref<GameObject> shown = SceneManager::GetActiveScene()->Find("Canvas");
+        auto* carried = GameObject::Create("Character", Panel(ActiveCanvas()));
+        Ref<GameObject> carriedRef(carried);
+        ended.clear();
+        loader->MoveToScene("Nowhere", ScreenTransitionDirection::Right, 0.5f, transition, carried);
+        ASSERT_TRUE(FinishChange());
+        Runtime::StepFrames(3);
+        EXPECT_TRUE(shown) << "the screen in view is not destroyed";
+        EXPECT_TRUE(carriedRef);
+        EXPECT_EQ(ActiveIndex(), 1);
+        EXPECT_TRUE(ended.empty()) << "no change ended";
+        EXPECT_TRUE(Log::Contains("the next scene did not load", LogLevel::Error));
+        loader->MoveToScene(3, 0, ScreenTransition::None);
+        ASSERT_TRUE(FinishChange());
+        EXPECT_EQ(ActiveIndex(), 3) << "the loader takes the next request";
+        EXPECT_FALSE(shown);
+    }
+}
+
 TEST_F(ScreenLoaderTest, ASceneWithoutCanvasRefusesToMove) {
     OpenScene(4);
     loader->MoveToScene(1, 0.5f, ScreenTransition::Slide);

@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/PngCodec.h"
 #include "platform/Resources.h"
+#include "platform/Runtime.h"
+#include "platform/SceneManager.h"
 #include "support/TempHome.h"
 #include "support/WavSynth.h"
 
@@ -250,6 +254,33 @@ TEST_F(ResourcesTest, UnloadUnusedDropsOnlyWhatNobodyHolds) {
     EXPECT_EQ(Resources::cachedCount(), 3);
     EXPECT_EQ(Resources::UnloadUnused(), 2);
     EXPECT_EQ(Resources::LoadSprite("Art/kept"), kept);
+}
+
+// Each scene holds the sprite named after it in an image.
+void BuildHolding(const std::string& sprite) {
+    GameObject::Create("holder")->AddComponent<Image>()->sprite = Resources::LoadSprite(sprite);
+}
+
+TEST_F(ResourcesTest, ASceneChangeDropsWhatOnlyTheScenesBeforeHeld) {
+    Png("Art/home.png", 2, 2);
+    Png("Art/play.png", 2, 2);
+    Png("Art/both.png", 2, 2);
+    SceneManager::SetBuildList({{"Home", [](Scene&) { BuildHolding("Art/home"), BuildHolding("Art/both"); }},
+                                {"Play", [](Scene&) { BuildHolding("Art/play"), BuildHolding("Art/both"); }}});
+    SceneManager::LoadSceneNow(0);
+    std::weak_ptr<Sprite> home = Resources::LoadSprite("Art/home");
+    SpritePtr both = Resources::LoadSprite("Art/both");
+    SceneManager::LoadScene("Play");
+    SceneManager::ProcessPending();
+    EXPECT_TRUE(home.expired());
+    EXPECT_EQ(Resources::cachedCount(), 2);
+    EXPECT_EQ(Resources::LoadSprite("Art/both"), both);
+    both.reset();
+    // An additive load is no change of scene: what the others hold stays.
+    SceneManager::LoadScene("Home", LoadSceneMode::Additive);
+    SceneManager::ProcessPending();
+    EXPECT_EQ(Resources::cachedCount(), 3);
+    Runtime::Shutdown();
 }
 
 TEST(ResourcesRootTest, DefaultRootIsTheAssetsFolderBesideTheExecutable) {

@@ -13,6 +13,7 @@
 #include "platform/RectMask2D.h"
 #include "platform/RectTransform.h"
 #include "platform/Renderer.h"
+#include "platform/SoftwareStretch.h"
 #include "platform/Sprite.h"
 #include "support/HeadlessApp.h"
 
@@ -144,6 +145,10 @@ INSTANTIATE_TEST_SUITE_P(
         StretchCase{"PastEveryEdge", {0, 0, 37, 23}, {200, 150}, {1480.375f, 920.625f}, kWhite, false},
         StretchCase{"PastTheTopLeftAtAFraction", {0, 0, 37, 23}, {60.25f, 250.75f}, {333.5f, 211.25f}, kWhite, false},
         StretchCase{"NarrowerButTallerPastTheBottom", {0, 0, 37, 23}, {200, 20}, {30.5f, 700.25f}, kWhite, false},
+        StretchCase{"HalfSeeThroughPastEveryEdge", {0, 0, 37, 23}, {200, 150}, {1480.375f, 920.625f},
+                    {255, 255, 255, 128}, false},
+        StretchCase{"TintedPastEveryEdge", {0, 0, 37, 23}, {200, 150}, {1480.375f, 920.625f}, {255, 102, 51, 255},
+                    false},
         StretchCase{"TintedAndHalfSeeThrough", {0, 0, 37, 23}, {180, 160}, {900, 700}, {255, 102, 51, 128}, false},
         StretchCase{"InsideAMask", {0, 0, 37, 23}, {150, 140}, {1100.5f, 800.5f}, kWhite, true},
         StretchCase{"PartOfAnAtlas", {5, 3, 20, 17}, {230, 120}, {777.75f, 655.5f}, kWhite, false},
@@ -162,4 +167,14 @@ INSTANTIATE_TEST_SUITE_P(
         StretchCase{"UnscaledStaysWithSdl", {0, 0, 37, 23}, {200, 150}, {37, 23}, kWhite, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+}  // namespace
+
+namespace {
+// The blend divides products of two bytes by 255 without a divide: the same answer for each.
+TEST(SoftwareStretchDivide, GivesTheQuotientOfEveryProductOfTwoBytes) {
+    int wrong = 0;
+    for (uint32_t x = 0; x <= 255u * 255u; ++x)
+        if (SoftwareStretch::DivideBy255(x) != x / 255u) ++wrong;
+    EXPECT_EQ(wrong, 0);
+}
 }  // namespace

@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "audio/SoundManager.h"
+#include "content/ArtCatalog.h"
 #include "content/GameIdentity.h"
 #include "content/SceneBuilders.h"
 #include "core/EndSessionLayout.h"
 #include "core/ScreenLoader.h"
 #include "platform/AppPaths.h"
+#include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
@@ -119,7 +122,7 @@ TEST_F(SnapshotManagerTest, ArrivalPlaysParticlesAndOneCelebrationSoundAndPopsTh
     EXPECT_NEAR(snapshot->frame->transform()->localScale.x, 1.f, 1e-3);
 }
 
-TEST_F(SnapshotManagerTest, AGalleryFailureIsLoggedAndTheFlashAndTickStillRun) {
+TEST_F(SnapshotManagerTest, AGalleryFailureIsLoggedWithAFailureCueAndNoTick) {
     // A plain file where the album folder should be: the gallery cannot write there.
     const fs::path album = fs::path(Engine::AppPaths::PicturesDir()) / GameIdentity::kProductName;
     fs::create_directories(album.parent_path());
@@ -133,31 +136,26 @@ TEST_F(SnapshotManagerTest, AGalleryFailureIsLoggedAndTheFlashAndTickStillRun) {
     sounds.clear();
     Tap(snapshot->snapshotButton.get());
 
-    bool loggedBeforeFlash = false, flashed = false, tickSeen = false;
-    int tickFrames = 0;
-    for (int frame = 0; frame < 400; ++frame) {
-        if (snapshot->whiteScreen->activeSelf() && !flashed) {
-            flashed = true;
-            loggedBeforeFlash = Engine::Log::Contains("Could not save the snapshot", Engine::LogLevel::Error);
-        }
-        if (snapshot->screen->Find("vIcon")) {
-            tickSeen = true;
-            ++tickFrames;
-        }
+    bool flashed = false, tickSeen = false;
+    for (int frame = 0; frame < 240; ++frame) {
+        flashed |= snapshot->whiteScreen->activeSelf();
+        tickSeen |= snapshot->screen->Find("vIcon") != nullptr;
         app.Step();
     }
-    EXPECT_TRUE(flashed);
-    EXPECT_TRUE(loggedBeforeFlash);
-    EXPECT_TRUE(tickSeen);
-    EXPECT_NEAR(tickFrames, 180, 2);  // removed 3 s after it appeared
-    EXPECT_FALSE(snapshot->whiteScreen->activeSelf());
+    EXPECT_TRUE(Engine::Log::Contains("Could not save the snapshot", Engine::LogLevel::Error));
+    // Nothing says "saved": no flash, no tick, no tick sound; the gentle failure sound instead.
+    EXPECT_FALSE(flashed);
+    EXPECT_FALSE(tickSeen);
+    auto played = [this](const std::string& clip) { return std::count(sounds.begin(), sounds.end(), clip); };
+    EXPECT_EQ(played(snapshot->vSoundName), 0);
+    EXPECT_EQ(played(ArtCatalog::Sounds::kGateHide), 1);
     EXPECT_TRUE(overlay->visible());
     EXPECT_TRUE(overlay->_canvasInstance->activeSelf());
-    EXPECT_FLOAT_EQ(snapshot->snapshotButton->parent()->transform()->localScale.x, 0.f);
+    // The picture button stays, pressable, for another try.
+    EXPECT_TRUE(snapshot->snapshotButton->activeInHierarchy());
+    EXPECT_TRUE(snapshot->snapshotButton->GetComponent<Engine::Button>()->interactable());
+    EXPECT_FLOAT_EQ(snapshot->snapshotButton->parent()->transform()->localScale.x, 1.f);
     EXPECT_TRUE(fs::is_regular_file(album));
-    bool tickSound = false;
-    for (const std::string& s : sounds) tickSound |= s == snapshot->vSoundName;
-    EXPECT_TRUE(tickSound);
 }
 
 TEST_F(SnapshotManagerTest, ThePictureIsNamedByTheLocalTickCount) {

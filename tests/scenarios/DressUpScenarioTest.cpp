@@ -1,7 +1,10 @@
 // Makeup and wearables played through real pointer events on the game's own play scene.
 #include "content/ArtCatalog.h"
+#include "audio/SoundManager.h"
+#include "platform/Animator.h"
 #include "platform/Image.h"
 #include "play/ItemUser.h"
+#include "play/WearableItem.h"
 #include "scenarios/DressUpFixture.h"
 
 using Engine::Vector2;
@@ -60,6 +63,47 @@ TEST_F(DressUp, ASecondTopReplacesTheFirstAndItsThumbnailComesBack) {
     EXPECT_EQ(Part("top")->sprite->name(), "shirt_6");
     EXPECT_EQ(manager()->lastHands, 0) << "top 6 covers the forearms";
     EXPECT_EQ(PlayedCount({"cloth_drop_1", "cloth_drop_2"}), 2);
+}
+
+// Worn, replaced (so shown again), then pulled once more and dropped beside her.
+TEST_F(DressUp, AThumbnailPulledAgainAfterItsItemWasReplacedComesBackWhenDroppedBeside) {
+    OpenPlay();
+    Category(7);
+    for (int top : {1, 5}) {
+        PullOut(top);
+        GlideTo(OnCharacter(ArtCatalog::Slot::kTop));
+        LetGo();
+        Wait(0.5);
+    }
+    ASSERT_TRUE(thumbItem(1)->image()->enabled());
+    PullOut(1);
+    EXPECT_FALSE(thumbItem(1)->image()->enabled()) << "hidden while held";
+    // Down beside the strip, never over her top.
+    GlideTo({from_.x, from_.y + 60.f});
+    auto* top = dynamic_cast<WearableItem*>(ThumbnailItem::itemUser.get());
+    ASSERT_NE(top, nullptr);
+    ASSERT_FALSE(top->isInsideCol);
+    LetGo();
+    EXPECT_TRUE(thumbItem(1)->image()->enabled()) << "neither held nor worn";
+    EXPECT_FALSE(thumbItem(5)->image()->enabled()) << "still worn";
+    EXPECT_EQ(Part("top")->sprite->name(), "shirt_6");
+}
+
+TEST_F(DressUp, ABrushHeldStillStopsRockingAndSounding) {
+    OpenPlay();
+    Category(2);
+    PullOut(3);
+    GlideTo(Now("blush"));
+    RubAround(Now("blush"), 12);
+    Engine::Animator* brush = ThumbnailItem::itemUser->GetComponent<Engine::Animator>();
+    ASSERT_NE(brush, nullptr);
+    EXPECT_FALSE(brush->GetBool("idol")) << "rocks while it rubs";
+    app.Step(2);  // the finger stays where it is
+    EXPECT_TRUE(brush->GetBool("idol"));
+    EXPECT_FALSE(TuvoCore::SoundManager::instance->IsPlaying(0));
+    RubAround(Now("blush"), 4);
+    EXPECT_FALSE(brush->GetBool("idol")) << "and rubs again when the finger moves";
+    LetGo();
 }
 
 TEST_F(DressUp, ATopDroppedBesideTheGirlChangesNothing) {

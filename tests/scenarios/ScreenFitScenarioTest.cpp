@@ -106,6 +106,10 @@ protected:
 TEST_P(ScreenFit, HomeAndSelectionBackgroundsCoverTheScreen) {
     ExpectCoversScreen("Canvas/HomeScreen/bg");
     ExpectInsideScreen("Canvas/HomeScreen/playButton");
+    const Box logo = ScreenRect("Canvas/HomeScreen/logo");
+    for (const char* corner : {"HomeOverlay/ForParentsButton", "HomeOverlay/RateUsHolder/RateUsButton"})
+        EXPECT_FALSE(Overlap(logo, ScreenRect(corner))) << corner << " covers the logo";
+    EXPECT_FALSE(Overlap(logo, ScreenRect("Canvas/HomeScreen/playButton")));
     ASSERT_TRUE(Open("CharacterSelect"));
     ExpectCoversScreen("Canvas/CharacterSelectScreen/bg");
     ExpectInsideScreen("Canvas/CharacterSelectScreen/backButton");

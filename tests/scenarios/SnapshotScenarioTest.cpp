@@ -18,12 +18,14 @@
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/PngCodec.h"
 #include "platform/SceneManager.h"
 #include "play/GamePlayManager.h"
 #include "play/SnapshotManager.h"
 #include "support/HeadlessApp.h"
+#include "windows/WindowManager.h"
 
 namespace fs = std::filesystem;
 using Engine::GameObject;
@@ -209,6 +211,86 @@ TEST_F(SnapshotScenario, TheDressedGirlArrivesInTheFrameWithEverythingSheWears) 
     EXPECT_FLOAT_EQ(carried->transform()->anchoredPosition.y, 555.f);
     EXPECT_FLOAT_EQ(LayerImage(carried.get(), "lipstick")->color.a, 0.8f);
     EXPECT_EQ(Engine::PlayerPrefs::GetInt(kFinishGame), 1);
+}
+
+// The camera tapped while the body zoom still runs (the zoom button, or categories 7 and 8).
+TEST_F(SnapshotScenario, TheGirlArrivesFramedTheSameWhenTheCameraInterruptsAZoom) {
+    struct Case {
+        const char* how;
+        int framesOfZoom;  // -1: at rest
+    };
+    std::vector<Engine::Vector3> framed;
+    for (const Case c : {Case{"at rest", -1}, Case{"just after the zoom tap", 1}, Case{"mid-zoom", 12}}) {
+        SCOPED_TRACE(c.how);
+        // A visit that asks for the more-games window would cover the play-again button.
+        Engine::PlayerPrefs::SetInt(SnapshotManager::SESSIONS_PLAYED_KEY, 2);
+        GameObject* character = DressedCharacterInPlay();
+        ASSERT_NE(character, nullptr);
+        Engine::Ref<GameObject> carried(character);
+        if (c.framesOfZoom >= 0) {
+            Tap(GamePlayManager::instance->zoomInButton->gameObject());
+            app.Step(c.framesOfZoom);
+        }
+        SnapshotManager* snapshot = EnterSnapshotFromPlay();
+        ASSERT_NE(snapshot, nullptr);
+        ASSERT_TRUE(carried);
+        EXPECT_EQ(carried->parent(), snapshot->frameMask.get());
+        EXPECT_FLOAT_EQ(carried->transform()->localScale.x, 0.26f);
+        EXPECT_FLOAT_EQ(carried->transform()->localScale.y, 0.26f);
+        framed.push_back(carried->transform()->localPosition());
+        Tap(snapshot->playAginButton.get());
+        WaitForIdle();
+    }
+    for (size_t i = 1; i < framed.size(); ++i) {
+        EXPECT_NEAR(framed[i].x, framed[0].x, 0.01f);
+        EXPECT_NEAR(framed[i].y, framed[0].y, 0.01f);
+    }
+}
+
+// The old screen goes the moment the girl is carried away: no frame shows the play screen
+// without her, its strip under the new scene's overlay.
+TEST_F(SnapshotScenario, TheFrameTheGirlLeavesShowsNoEmptyPlayScreen) {
+    ASSERT_NE(DressedCharacterInPlay(), nullptr);
+    GamePlayManager* play = GamePlayManager::instance.get();
+    const PixelRect strip = OnScreen(play->scrollPanel.get(), kHeight);
+    app.Step(30);
+    const Engine::Bitmap inPlay = app.Capture();
+    Tap(play->cameraButton.get());
+    ASSERT_TRUE(app.RunUntil([this] { return !Changing() && Engine::SceneManager::GetActiveScene()->name() == "Snapshot"; }, 60));
+    EXPECT_LT(SameShare(app.Capture(), inPlay, strip), 0.5) << "the play strip is still drawn";
+}
+
+// The album folder cannot be made: the child hears and sees that it did not work, the parent
+// reads why, and the picture button stays for another try, which works once the gallery does.
+TEST_F(SnapshotScenario, AFailedSaveLeavesThePictureButtonForAnotherTry) {
+    const fs::path album = fs::path(Engine::AppPaths::PicturesDir()) / GameIdentity::kProductName;
+    fs::create_directories(album.parent_path());
+    std::ofstream(album) << "not a folder";
+    ASSERT_NE(DressedCharacterInPlay(), nullptr);
+    SnapshotManager* snapshot = EnterSnapshotFromPlay();
+    ASSERT_NE(snapshot, nullptr);
+    TuvoCore::WindowManager* windows = TuvoCore::WindowManager::instance.get();
+    Tap(snapshot->snapshotButton.get());
+    bool flashed = false;
+    ASSERT_TRUE(app.RunUntil(
+        [&] {
+            flashed |= snapshot->whiteScreen->activeSelf();
+            return windows->notification->activeSelf();
+        },
+        240));
+    app.Step(60);
+    EXPECT_FALSE(flashed);
+    EXPECT_EQ(snapshot->screen->Find("vIcon"), nullptr) << "no tick";
+    EXPECT_TRUE(Engine::Log::Contains("Could not save the snapshot", Engine::LogLevel::Error));
+    EXPECT_TRUE(snapshot->snapshotButton->activeInHierarchy());
+    EXPECT_TRUE(snapshot->snapshotButton->GetComponent<Engine::Button>()->interactable());
+    EXPECT_FLOAT_EQ(snapshot->snapshotButton->parent()->transform()->localScale.x, 1.f);
+    EXPECT_TRUE(TuvoCore::EndSessionLayout::Instance->visible());
+
+    fs::remove(album);
+    TakePicture(snapshot);
+    EXPECT_EQ(Pictures().size(), 1u);
+    EXPECT_FALSE(snapshot->snapshotButton->GetComponent<Engine::Button>()->interactable());
 }
 
 TEST_F(SnapshotScenario, ThePictureHoldsTheScreenWithoutButtonsOrOverlayAndOnlyOncePerVisit) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/BackgroundMusic.h"
 #include "audio/SoundManager.h"
 #include "content/GameIdentity.h"
 #include "content/SceneBuilders.h"
@@ -22,6 +23,9 @@
 #include "support/GameScenario.h"
 #include "support/HeadlessApp.h"
 #include "support/TempHome.h"
+#include "windows/AndroidDialog.h"
+#include "windows/ExitDialog.h"
+#include "windows/ParentalControl.h"
 #include "windows/WindowManager.h"
 
 // The whole game booted headless through its real start scene (so the popup layer is the
@@ -215,3 +219,32 @@ TEST_F(WindowScenario, TheBackKeyOnThePlayScreenSlidesBackToTheSelection) {
 }
 
 
+// The padlock tapped and the back key pressed while the gate still sets its task up.
+TEST_F(WindowScenario, TheBackKeyDuringTheGatesSetUpBelongsToTheGate) {
+    OpenScene("Home");
+    app.Step(30);
+    for (int setUpFrames : {0, 1, 2}) {
+        SCOPED_TRACE(std::to_string(setUpFrames) + " frames into the set-up");
+        windows()->OpenWindowWithPerentalControl("ForParents");
+        app.Step(setUpFrames);
+        ASSERT_TRUE(windows()->parentalControl->IsSettingUp() || windows()->parentalControl->IsShown());
+        app.Back();
+        app.Step(5);
+        TuvoCore::ExitDialog* exitDialog = windows()->androidDialog->exitDialog.get();
+        EXPECT_TRUE(Engine::SystemDialog::Shown().empty() && !(exitDialog && exitDialog->IsShown()))
+            << "no exit dialog";
+        EXPECT_FALSE(windows()->parentalControl->IsShown()) << "the gate is cancelled, not opened over it";
+        EXPECT_FALSE(windows()->parentalControl->IsSettingUp());
+    }
+}
+
+// The music of a screen is a loop: it plays on long after its clip has ended once.
+TEST_F(WindowScenario, MusicStillPlaysOnHomeAfterTwentySeconds) {
+    ASSERT_TRUE(GameScenario::BootInto(app, "Home", 270, 480));
+    TuvoCore::BackgroundMusic* music = TuvoCore::BackgroundMusic::instance.get();
+    ASSERT_NE(music, nullptr);
+    Wait(20);
+    ASSERT_NE(music->player(), nullptr);
+    EXPECT_TRUE(music->player()->isPlaying());
+    EXPECT_TRUE(music->player()->loop);
+}

@@ -89,6 +89,47 @@ TEST_F(PlayScenario, OriginalDuringARunningFaceZoomReturnsFromWhereTheStageIs) {
     EXPECT_EQ(m->screen->transform()->localScale, Vector3(1, 1, 1));
 }
 
+// A tool released and the next one pulled while the stage still flies home.
+TEST_F(PlayScenario, TheFaceLandsOnTheSamePointHoweverSoonTheNextToolComes) {
+    OpenPlay();
+    GamePlayManager* m = manager();
+    m->ZoomToMode(ZoomMode::Face);
+    Wait(GamePlayManager::ZOOM_TIME + 0.05);
+    const Vector3 settled = m->faceZoomTarget->transform()->position();
+    const float closeUp = m->screen->transform()->localScale.x;
+    for (int framesHome : {1, 6, 12, 20, 29}) {
+        SCOPED_TRACE(std::to_string(framesHome) + " frames on the way home");
+        m->ZoomToMode(ZoomMode::Original);
+        app.Step(framesHome);
+        m->ZoomToMode(ZoomMode::Face);
+        Wait(GamePlayManager::ZOOM_TIME + 0.05);
+        const Vector3 face = m->faceZoomTarget->transform()->position();
+        EXPECT_NEAR(face.x, settled.x, 0.5f);
+        EXPECT_NEAR(face.y, settled.y, 0.5f);
+        EXPECT_NEAR(m->screen->transform()->localScale.x, closeUp, 1e-4f);
+    }
+}
+
+// A tool pulled while the zoom button's body zoom still runs.
+TEST_F(PlayScenario, AFaceZoomDuringABodyZoomLandsTheFaceOnThePivotToo) {
+    OpenPlay();
+    GamePlayManager* m = manager();
+    const Vector3 pivot = m->screen->transform()->position();
+    for (int framesOfBodyZoom : {2, 10, 20}) {
+        SCOPED_TRACE(std::to_string(framesOfBodyZoom) + " frames into the body zoom");
+        m->ZoomToModeFromButton();
+        app.Step(framesOfBodyZoom);
+        m->ZoomToMode(ZoomMode::Face);
+        Wait(GamePlayManager::ZOOM_TIME + 0.05);
+        const Vector3 face = m->faceZoomTarget->transform()->position();
+        EXPECT_NEAR(face.x, pivot.x, 0.5f);
+        EXPECT_NEAR(face.y, pivot.y, 0.5f);
+        EXPECT_NEAR(m->screen->transform()->localScale.x * m->character->transform()->localScale.x, 3.7f, 1e-3f);
+        m->ZoomToMode(ZoomMode::Original);
+        Wait(GamePlayManager::ZOOM_TIME + 0.05);
+    }
+}
+
 TEST_F(PlayScenario, RepeatingTheLastRequestDoesNothing) {
     OpenPlay();
     GamePlayManager* m = manager();

@@ -1,0 +1,203 @@
+// The game as a child sees it, run as its own process (the `tuvo` next to this benchmark):
+// - PeakMemory: peak resident memory of a whole scripted session (bench/session.script:
+//   splash, home, choosing a girl, the play screen with the face close-up and several
+//   categories, the photo frame), headless at 720 x 1280 and 1080 x 1920 and in a window.
+// - Idle: CPU used by a window that shows the home or the play screen with nothing moving,
+//   over a fixed wall time, as a percentage of one core.
+// - FirstFrame: wall time from start to the end of a run of one frame in a window.
+// Window cases need a display (run under `xvfb-run -a`).
+#include <benchmark/benchmark.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kScriptWidth = 720;  // bench/session.script is written for 720 x 1280
+
+fs::path Here() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+fs::path SourceDir() { return fs::path(__FILE__).parent_path(); }
+
+// A fresh home for each run: the first launch, nothing stored, nothing of the user's touched.
+struct FreshHome {
+    fs::path root;
+    FreshHome() {
+        std::string pattern = (fs::temp_directory_path() / "tuvo-session-XXXXXX").string();
+        root = mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
+    }
+    ~FreshHome() {
+        std::error_code ignored;
+        if (!root.empty()) fs::remove_all(root, ignored);
+    }
+};
+
+// The script with every coordinate scaled from the script's screen to `width` pixels across.
+fs::path ScaledScript(const fs::path& source, int width, const fs::path& into) {
+    std::ifstream in(source);
+    std::ofstream out(into);
+    const double k = static_cast<double>(width) / kScriptWidth;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string at, frame, action;
+        double x = 0, y = 0;
+        words >> at >> frame >> action;
+        if (at == "at" && (action == "press" || action == "move" || action == "release") && (words >> x >> y))
+            out << "at " << frame << ' ' << action << ' ' << static_cast<int>(x * k) << ' ' << static_cast<int>(y * k)
+                << '\n';
+        else
+            out << line << '\n';
+    }
+    return into;
+}
+
+std::vector<std::string> Environment(const fs::path& home) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        std::string v = *e;
+        if (v.rfind("HOME=", 0) && v.rfind("XDG_", 0) && v.rfind("SDL_AUDIODRIVER=", 0)) env.push_back(v);
+    }
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        env.push_back(std::string(name) + "=" + home.string());
+    env.push_back("SDL_AUDIODRIVER=dummy");
+    return env;
+}
+
+pid_t Start(const std::vector<std::string>& args, const fs::path& home) {
+    std::vector<std::string> env = Environment(home);
+    std::vector<char*> argv, envp;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    argv.push_back(nullptr);
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    return posix_spawn(&pid, args[0].c_str(), nullptr, nullptr, argv.data(), envp.data()) == 0 ? pid : -1;
+}
+
+// User plus system CPU seconds the process has used so far.
+double CpuSeconds(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string f;
+    double utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && fields >> f; ++i) {
+        if (i == 14) utime = std::stod(f);
+        if (i == 15) stime = std::stod(f);
+    }
+    return (utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+bool NeedsDisplay(benchmark::State& state, bool window) {
+    if (!window || std::getenv("DISPLAY")) return false;
+    state.SkipWithError("no display (run under xvfb-run -a)");
+    return true;
+}
+
+std::vector<std::string> GameArgs(int width, int height, bool window) {
+    std::vector<std::string> args{(Here() / "tuvo").string(), "--size",
+                                  std::to_string(width) + "x" + std::to_string(height)};
+    if (!window) args.push_back("--headless");
+    return args;
+}
+
+void PeakMemory(benchmark::State& state, int width, int height, bool window) {
+    if (NeedsDisplay(state, window)) return;
+    for (auto _ : state) {
+        FreshHome home;
+        std::vector<std::string> args = GameArgs(width, height, window);
+        args.insert(args.end(), {"--script", ScaledScript(SourceDir() / "session.script", width,
+                                                           home.root / "session.script").string()});
+        pid_t pid = Start(args, home.root);
+        int status = 0;
+        rusage usage{};
+        if (pid < 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the session did not run to its end");
+            return;
+        }
+        state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    }
+}
+
+// Home: the splash runs to its end by itself. Play: after the splash, the play button, then
+// the first girl. Measured from `from` to `to` seconds after start, when the screen stands still.
+void Idle(benchmark::State& state, bool play, double from, double to) {
+    if (NeedsDisplay(state, true)) return;
+    constexpr int kWidth = 1080, kHeight = 1920;
+    for (auto _ : state) {
+        FreshHome home;
+        fs::path script = home.root / "idle.script";
+        {
+            std::ofstream out(script);
+            if (play) out << "at 1201 press 360 715\nat 1203 release 360 715\nat 1320 press 218 400\nat 1322 release 218 400\n";
+        }
+        std::vector<std::string> args = GameArgs(kWidth, kHeight, true);
+        args.insert(args.end(), {"--script", ScaledScript(script, kWidth, home.root / "scaled.script").string()});
+        const auto start = Clock::now();
+        pid_t pid = Start(args, home.root);
+        if (pid < 0) {
+            state.SkipWithError("the game did not start");
+            return;
+        }
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(from));
+        const double cpu0 = CpuSeconds(pid);
+        const auto t0 = Clock::now();
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(to));
+        const double cpu1 = CpuSeconds(pid);
+        const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        state.counters["cpu_percent"] = 100.0 * (cpu1 - cpu0) / wall;
+    }
+}
+
+void FirstFrame(benchmark::State& state) {
+    if (NeedsDisplay(state, true)) return;
+    std::vector<double> seconds;
+    for (auto _ : state) {
+        FreshHome home;
+        std::vector<std::string> args = GameArgs(1080, 1920, true);
+        args.insert(args.end(), {"--frames", "1"});
+        const auto start = Clock::now();
+        pid_t pid = Start(args, home.root);
+        int status = 0;
+        if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the game did not run its frame");
+            return;
+        }
+        seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    std::sort(seconds.begin(), seconds.end());
+    state.counters["median_s"] = seconds[seconds.size() / 2];
+}
+
+void BM_PeakMemoryHeadless720(benchmark::State& s) { PeakMemory(s, 720, 1280, false); }
+void BM_PeakMemoryHeadless1080(benchmark::State& s) { PeakMemory(s, 1080, 1920, false); }
+void BM_PeakMemoryWindow1080(benchmark::State& s) { PeakMemory(s, 1080, 1920, true); }
+void BM_IdleHomeWindow(benchmark::State& s) { Idle(s, false, 30, 40); }
+void BM_IdlePlayWindow(benchmark::State& s) { Idle(s, true, 36, 46); }
+void BM_FirstFrameWindow(benchmark::State& s) { FirstFrame(s); }
+
+}  // namespace
+
+BENCHMARK(BM_PeakMemoryHeadless720)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_PeakMemoryHeadless1080)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_PeakMemoryWindow1080)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_IdleHomeWindow)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_IdlePlayWindow)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_FirstFrameWindow)->Iterations(9)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,0 +1,466 @@
+// The whole game played by a seeded child: bursts of taps, pulls out of the strip with rubbing,
+// clothes dragged on and off the girl, quick re-pulls, buttons pressed mid-motion, back keys and
+// taps during every scene change. The invariants are checked after every frame; a failure names
+// the seed and the frame and writes the input script that replays the run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "audio/BackgroundMusic.h"
+#include "audio/SoundManager.h"
+#include "content/GameIdentity.h"
+#include "content/SceneBuilders.h"
+#include "core/ScreenLoader.h"
+#include "localization/LocalizationManager.h"
+#include "platform/AndroidBridge.h"
+#include "platform/AppPaths.h"
+#include "platform/Application.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Random.h"
+#include "platform/SceneManager.h"
+#include "platform/SystemDialog.h"
+#include "platform/Tween.h"
+#include "play/DressBottom.h"
+#include "play/DressTop.h"
+#include "play/Earings.h"
+#include "play/EyeColor.h"
+#include "play/GamePlayManager.h"
+#include "play/HairAccessory.h"
+#include "play/HairColor.h"
+#include "play/Hat.h"
+#include "play/ItemUser.h"
+#include "play/Neckless.h"
+#include "play/Sikot.h"
+#include "play/SnapshotManager.h"
+#include "play/Sunglasses.h"
+#include "play/ThumbnailItem.h"
+#include "play/Waist.h"
+#include "play/Wings.h"
+#include "support/GameScenario.h"
+#include "support/HeadlessApp.h"
+#include "support/TempHome.h"
+#include "windows/ParentalControl.h"
+#include "windows/WindowManager.h"
+
+using Engine::GameObject;
+using Engine::Vector2;
+
+namespace {
+
+// Small screen: the layout is the same and the software renderer draws a ninth of the pixels.
+constexpr int kWidth = 360;
+constexpr int kHeight = 640;
+constexpr float kFaceTolerance = 3.f;  // screen pixels
+constexpr int kAnswerWindow = 20;      // frames from the right answer to its window
+
+// One input of the script, handled at the start of its frame.
+struct Input {
+    enum Kind { Press, Move, Release, Back } kind;
+    Vector2 at;  // screen pixels, origin top left
+};
+
+const char* KindName(Input::Kind k) {
+    switch (k) {
+        case Input::Press: return "press";
+        case Input::Move: return "move";
+        case Input::Release: return "release";
+        case Input::Back: return "key";
+    }
+    return "";
+}
+
+bool Alive(const GameObject* g) { return g && g->activeInHierarchy() && !g->destroyRequested(); }
+
+Vector2 ScreenCentre(const GameObject* g) {
+    const Engine::Rect r = g->transform()->WorldRect();
+    return {r.x + r.width / 2, kHeight - (r.y + r.height / 2)};
+}
+
+Vector2 ScreenPoint(Engine::Vector3 world) { return {world.x, kHeight - world.y}; }
+
+bool Contains(const GameObject* g, Vector2 screen) {
+    const Engine::Rect r = g->transform()->WorldRect();
+    const float y = kHeight - screen.y;
+    return screen.x >= r.x && screen.x <= r.x + r.width && y >= r.y && y <= r.y + r.height;
+}
+
+std::string ActiveScene() {
+    Engine::Scene* s = Engine::SceneManager::GetActiveScene();
+    return s ? s->name() : "";
+}
+
+bool Changing() {
+    auto* loader = TuvoCore::ScreenLoader::instance.get();
+    return loader && loader->IsLoadingScreen();
+}
+
+// The pressable buttons in view, in every loaded scene and the popup layer.
+std::vector<GameObject*> PressableButtons() {
+    std::vector<GameObject*> out;
+    for (Engine::Scene* scene : Engine::SceneManager::AllScenes())
+        for (GameObject* root : scene->GetRootGameObjects())
+            for (Engine::Button* b : root->GetComponentsInChildren<Engine::Button>(false)) {
+                if (!b->interactable() || !Alive(b->gameObject())) continue;
+                const Vector2 c = ScreenCentre(b->gameObject());
+                if (c.x >= 0 && c.x < kWidth && c.y >= 0 && c.y < kHeight) out.push_back(b->gameObject());
+            }
+    return out;
+}
+
+// The thumbnail whose item is worn now, of every wearable kind.
+bool Worn(const ThumbnailItem* t) {
+    const Engine::Ref<ThumbnailItem>* kinds[] = {
+        &DressTop::lastUsedThumbnailItem, &DressBottom::lastUsedThumbnailItem, &Earings::lastUsedThumbnailItem,
+        &EyeColor::lastUsedThumbnailItem, &HairAccessory::lastUsedThumbnailItem, &HairColor::lastUsedThumbnailItem,
+        &Hat::lastUsedThumbnailItem,      &Neckless::lastUsedThumbnailItem,    &Sikot::lastUsedThumbnailItem,
+        &Sunglasses::lastUsedThumbnailItem, &Waist::lastUsedThumbnailItem,     &Wings::lastUsedThumbnailItem};
+    for (const auto* k : kinds)
+        if (k->get() == t) return true;
+    return false;
+}
+
+bool Held(const ThumbnailItem* t) {
+    const ItemUser* item = ThumbnailItem::itemUser.get();
+    return t->isDragged() || (item && item->thumbnailItem.get() == t);
+}
+
+// The child: plans one gesture at a time from what the screen shows, as a list of inputs by
+// frame. Its own generator (not the game's), so the game's draws are the same in a replay.
+class Child {
+public:
+    explicit Child(uint64_t seed) : random_(seed) {}
+
+    // The inputs for `frame`, planning the next gesture when the last one is done.
+    std::vector<Input> InputsFor(int frame) {
+        if (planned_.empty() || planned_.rbegin()->first < frame) Plan(frame);
+        std::vector<Input> now;
+        auto it = planned_.find(frame);
+        if (it != planned_.end()) {
+            now = std::move(it->second);
+            planned_.erase(it);
+        }
+        return now;
+    }
+
+private:
+    int Roll(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
+    float Jitter(float r) { return std::uniform_real_distribution<float>(-r, r)(random_); }
+    bool Chance(int percent) { return Roll(1, 100) <= percent; }
+    void At(int frame, Input::Kind k, Vector2 p = {}) { planned_[frame].push_back({k, p}); }
+
+    void Plan(int frame) {
+        const std::string scene = ActiveScene();
+        GamePlayManager* play = GamePlayManager::instance.get();
+        const int r = Roll(1, 100);
+        if (scene == "Play" && play && !Changing() && r <= 45) return PlanPlay(frame, play);
+        if (r <= 75) return PlanButtonTaps(frame);
+        if (r <= 83) return (void)Tap(frame, {Roll(0, kWidth - 1) * 1.f, Roll(0, kHeight - 1) * 1.f});
+        if (r <= 88) return Swipe(frame);
+        if (r <= 92) return At(frame + Roll(0, 3), Input::Back);
+        At(frame + Roll(5, 40), Input::Move, {Roll(0, kWidth - 1) * 1.f, Roll(0, kHeight - 1) * 1.f});
+    }
+
+    // One button, sometimes tapped again and again.
+    void PlanButtonTaps(int frame) {
+        const std::vector<GameObject*> buttons = PressableButtons();
+        if (buttons.empty()) return At(frame + Roll(1, 10), Input::Move, {kWidth / 2.f, kHeight / 2.f});
+        const Vector2 c = ScreenCentre(buttons[Roll(0, static_cast<int>(buttons.size()) - 1)]);
+        const int taps = Chance(25) ? Roll(2, 5) : 1;
+        int f = frame;
+        for (int i = 0; i < taps; ++i) f = Tap(f, {c.x + Jitter(6), c.y + Jitter(6)}) + Roll(1, 4);
+    }
+
+    // Returns the frame after the release.
+    int Tap(int frame, Vector2 p) {
+        const int hold = Roll(1, 4);
+        At(frame, Input::Press, p);
+        At(frame + hold, Input::Release, p);
+        return frame + hold + 1;
+    }
+
+    void Swipe(int frame) {
+        Vector2 p{Roll(0, kWidth - 1) * 1.f, Roll(kHeight / 2, kHeight - 1) * 1.f};
+        const Vector2 step{Jitter(40), Jitter(40)};
+        At(frame, Input::Press, p);
+        const int n = Roll(3, 12);
+        for (int i = 1; i <= n; ++i) At(frame + i, Input::Move, p = p + step);
+        At(frame + n + 1, Input::Release, p);
+    }
+
+    void PlanPlay(int frame, GamePlayManager* play) {
+        const int r = Roll(1, 100);
+        if (r <= 10 && play->zoomInButton) return (void)Tap(frame, ScreenCentre(play->zoomInButton->gameObject()));
+        if (r <= 14 && play->cameraButton) return (void)Tap(frame, ScreenCentre(play->cameraButton.get()));
+        if (r <= 22 && play->categoryButton) return (void)Tap(frame, ScreenCentre(play->categoryButton->gameObject()));
+        int f = Pull(frame, play);
+        // A quick re-pull while the stage still flies home.
+        while (Chance(35)) f = Pull(f + Roll(1, 20), play);
+    }
+
+    // Pulls a thumbnail up out of the strip, takes it to the girl (or beside her), rubs and
+    // sometimes holds still, and lets go. Returns the frame after the release.
+    int Pull(int frame, GamePlayManager* play) {
+        std::vector<GameObject*> shown;
+        if (play->itemsContent)
+            for (const auto& child : play->itemsContent->gameObject()->children()) {
+                const Vector2 c = ScreenCentre(child.get());
+                if (Alive(child.get()) && c.x > 10 && c.x < kWidth - 10) shown.push_back(child.get());
+            }
+        if (shown.empty() || !play->character) return frame + 1;
+        Vector2 p = ScreenCentre(shown[Roll(0, static_cast<int>(shown.size()) - 1)]);
+        At(frame, Input::Press, p);
+        int f = frame;
+        const int up = Roll(3, 7);
+        for (int i = 0; i < up; ++i) At(++f, Input::Move, p = {p.x + Jitter(4), p.y - Roll(15, 40)});
+        // Where the girl's face settles, or any point of her body, or beside her.
+        Vector2 target = ScreenCentre(play->character.get());
+        if (Chance(50) && play->screen) target = ScreenPoint(play->screenStartPos);
+        if (Chance(20)) target = {Roll(0, kWidth - 1) * 1.f, Roll(0, kHeight / 2) * 1.f};
+        target = {target.x + Jitter(60), target.y + Jitter(80)};
+        const int travel = Roll(2, 12);
+        const Vector2 from = p;
+        for (int i = 1; i <= travel; ++i) At(++f, Input::Move, p = from + (target - from) * (float(i) / travel));
+        const int rubs = Chance(70) ? Roll(4, 40) : 0;
+        for (int i = 0; i < rubs; ++i) {
+            if (Chance(10)) f += Roll(1, 6);  // the finger holds still a moment
+            At(++f, Input::Move, {p.x + Jitter(12), p.y + Jitter(12)});
+        }
+        At(++f, Input::Release, p);
+        return f + 1;
+    }
+
+    std::mt19937_64 random_;
+    std::map<int, std::vector<Input>> planned_;
+};
+
+// What the invariants remember from frame to frame.
+struct Watch {
+    const GamePlayManager* play = nullptr;  // the play visit the face point belongs to
+    bool faceZoomPending = false;
+    bool facePointKnown = false;
+    Vector2 facePoint;
+    int rightAnswerFrame = -1000;
+    bool forParentsOpen = false;
+};
+
+class ChildScenario : public ::testing::TestWithParam<uint64_t> {
+protected:
+    void SetUp() override {
+        Engine::AppPaths::SetIdentity(GameIdentity::kCompanyName, GameIdentity::kProductName);
+        Engine::PlayerPrefs::Reload();
+        Engine::SystemDialog::ClearScript();
+        Engine::SystemDialog::ClearShown();
+        Engine::Application::Reset();
+        Engine::AndroidBridge::SetRunnerForTesting(GameScenario::BrowserOnlyDesktop(&launches_));
+    }
+    void TearDown() override {
+        Engine::AndroidBridge::SetRunnerForTesting(Engine::AndroidSystemRunner{});
+        Engine::SystemDialog::ClearScript();
+        Engine::AppPaths::SetIdentity("", "");
+    }
+
+    void Feed(int frame, const std::vector<Input>& inputs) {
+        for (const Input& in : inputs) {
+            std::ostringstream line;
+            line << "at " << frame << " " << KindName(in.kind);
+            if (in.kind == Input::Back) {
+                line << " back";
+                app.Back();
+            } else {
+                line << " " << std::lround(in.at.x) << " " << std::lround(in.at.y);
+                const float x = static_cast<float>(std::lround(in.at.x)), y = static_cast<float>(std::lround(in.at.y));
+                if (in.kind == Input::Press) app.Press(x, y);
+                if (in.kind == Input::Move) app.Move(x, y);
+                if (in.kind == Input::Release) {
+                    app.Release(x, y);
+                    NoteGateAnswer(frame, {x, y});
+                }
+            }
+            script_.push_back(line.str());
+        }
+    }
+
+    void NoteGateAnswer(int frame, Vector2 at) {
+        auto* windows = TuvoCore::WindowManager::instance.get();
+        TuvoCore::ParentalControl* gate = windows ? windows->parentalControl.get() : nullptr;
+        if (!gate || !gate->IsShown()) return;
+        const int right = gate->correctAnswerIndex;
+        if (right >= 0 && right < static_cast<int>(gate->answersButtons.size()) && gate->answersButtons[right] &&
+            Contains(gate->answersButtons[right]->gameObject(), at))
+            watch_.rightAnswerFrame = frame;
+    }
+
+    // The first broken invariant after `frame`, or "".
+    std::string Check(int frame) {
+        if (std::string e = CheckServices(); !e.empty()) return e;
+        if (std::string e = CheckLog(); !e.empty()) return e;
+        if (std::string e = CheckStrip(); !e.empty()) return e;
+        if (std::string e = CheckFace(); !e.empty()) return e;
+        if (std::string e = CheckSnapshot(); !e.empty()) return e;
+        return CheckGate(frame);
+    }
+
+    static std::string CheckServices() {
+        std::map<std::string, int> count;
+        for (GameObject* root : Engine::SceneManager::PersistentScene()->GetRootGameObjects())
+            if (!root->destroyRequested()) ++count[root->name];
+        for (const auto& [name, n] : count)
+            if (n > 1 && name != "Canvas") return "the persistent " + name + " exists " + std::to_string(n) + " times";
+        if (!TuvoCore::WindowManager::instance || !TuvoCore::ScreenLoader::instance ||
+            !TuvoCore::SoundManager::instance || !TuvoCore::BackgroundMusic::instance ||
+            !TuvoCore::LocalizationManager::instance)
+            return "a persistent service is missing";
+        return "";
+    }
+
+    std::string CheckLog() {
+        const auto& log = Engine::Log::Captured();
+        for (; logSeen_ < log.size(); ++logSeen_)
+            if (log[logSeen_].level == Engine::LogLevel::Error) return "error logged: " + log[logSeen_].message;
+        return "";
+    }
+
+    static std::string CheckStrip() {
+        GamePlayManager* play = GamePlayManager::instance.get();
+        if (!play || !play->itemsContent) return "";
+        for (const auto& child : play->itemsContent->gameObject()->children()) {
+            auto* thumb = child->GetComponent<ThumbnailItem>();
+            if (!thumb || child->destroyRequested() || !thumb->image()) continue;
+            if (!thumb->image()->enabled() && !Held(thumb) && !Worn(thumb))
+                return "thumbnail " + std::to_string(thumb->ItemNumber()) + " of category " +
+                       std::to_string(play->currentCategory) + " is hidden but neither held nor worn";
+        }
+        return "";
+    }
+
+    std::string CheckFace() {
+        GamePlayManager* play = GamePlayManager::instance.get();
+        if (play != watch_.play) watch_ = {play, false, false, {}, watch_.rightAnswerFrame, watch_.forParentsOpen};
+        if (!play || !play->screen || !play->faceZoomTarget) return "";
+        if (play->lastZoomMode != ZoomMode::Face) {
+            watch_.faceZoomPending = true;
+            return "";
+        }
+        if (!watch_.faceZoomPending || Engine::Tweens::IsTweening(play->screen.get()) || Changing()) return "";
+        watch_.faceZoomPending = false;
+        const Vector2 face = ScreenPoint(play->faceZoomTarget->transform()->position());
+        if (!watch_.facePointKnown) {
+            watch_.facePointKnown = true;
+            watch_.facePoint = face;
+            return "";
+        }
+        if (Vector2::Distance(face, watch_.facePoint) <= kFaceTolerance) return "";
+        std::ostringstream out;
+        out << "the face landed at (" << face.x << ", " << face.y << "), not at (" << watch_.facePoint.x << ", "
+            << watch_.facePoint.y << ")";
+        return out.str();
+    }
+
+    static std::string CheckSnapshot() {
+        if (ActiveScene() != "Snapshot" || Changing()) return "";
+        GameObject* root = Engine::SceneManager::GetActiveScene()->Find("SnapshotManager");
+        auto* snapshot = root ? root->GetComponent<SnapshotManager>() : nullptr;
+        if (!snapshot || !snapshot->frameMask || snapshot->frameMask->childCount() == 0) return "";
+        const Engine::Vector3 s = snapshot->frameMask->GetChild(0)->transform()->localScale;
+        if (std::fabs(s.x - 0.26f) > 1e-4f || std::fabs(s.y - 0.26f) > 1e-4f)
+            return "the girl is framed at scale " + std::to_string(s.x) + ", not 0.26";
+        return "";
+    }
+
+    std::string CheckGate(int frame) {
+        auto* windows = TuvoCore::WindowManager::instance.get();
+        bool open = false;
+        for (const auto& child : windows->gameObject()->children())
+            open |= child->name == "ForParents" && !child->destroyRequested();
+        const bool opened = open && !watch_.forParentsOpen;
+        watch_.forParentsOpen = open;
+        if (opened && frame - watch_.rightAnswerFrame > kAnswerWindow)
+            return "the parents' window opened without the right answer";
+        return "";
+    }
+
+    std::string WriteScript(uint64_t seed, int frame) const {
+        const std::string path = ::testing::TempDir() + "child-seed-" + std::to_string(seed) + ".script";
+        std::ofstream out(path);
+        out << "# The child of seed " << seed << "; broke an invariant at frame " << frame << ".\n";
+        out << "# HOME=$(mktemp -d) build/release/bin/tuvo --headless --size " << kWidth << "x" << kHeight
+            << " --seed " << seed << " --script " << path << "\n";
+        for (const std::string& line : script_) out << line << "\n";
+        out << "at " << frame << " screenshot child-seed-" << seed << ".png\n";
+        out << "at " << frame << " quit\n";
+        return path;
+    }
+
+    TestSupport::TempHome home;
+    TestSupport::HeadlessApp app;
+
+    std::vector<std::string> script_;
+    size_t logSeen_ = 0;
+    Watch watch_;
+    std::vector<std::vector<std::string>> launches_;
+};
+
+int FramesPerSeed() {
+    const char* env = std::getenv("TUVO_CHILD_FRAMES");
+    return env ? std::max(1, std::atoi(env)) : 2400;
+}
+
+TEST_P(ChildScenario, PlaysEveryScreenWithoutBreakingAnInvariant) {
+    const uint64_t seed = GetParam();
+    Engine::Random::SetSeed(seed);
+    SceneBuilders::RegisterScenes();
+    ASSERT_TRUE(app.Boot(SceneBuilders::BuildList(), kWidth, kHeight));
+    Child child(seed);
+    std::map<std::string, int> framesIn;
+    const int frames = FramesPerSeed();
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 1; frame <= frames; ++frame) {
+        Feed(frame, child.InputsFor(frame));
+        app.Step();
+        ++framesIn[ActiveScene()];
+        if (const std::string broken = Check(frame); !broken.empty()) {
+            const std::string path = WriteScript(seed, frame);
+            FAIL() << "seed " << seed << ", frame " << frame << ": " << broken << "\nreplay: HOME=$(mktemp -d) "
+                   << "build/release/bin/tuvo --headless --size " << kWidth << "x" << kHeight << " --seed " << seed
+                   << " --script " << path;
+        }
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::string visited;
+    for (const auto& [scene, n] : framesIn) visited += " " + scene + ":" + std::to_string(n);
+    // Measurement, not a check: the frame rate of this build (sanitizers in ./test).
+    std::printf("[ child ] seed %llu: %d frames in %.1f s (%.0f frames/s);%s\n", static_cast<unsigned long long>(seed),
+                frames, seconds, frames / seconds, visited.c_str());
+    EXPECT_GE(framesIn.size(), 4u) << "the child saw too few screens:" << visited;
+}
+
+// Seeds 1 to 3, or the comma-separated list of TUVO_CHILD_SEEDS.
+std::vector<uint64_t> Seeds() {
+    std::vector<uint64_t> seeds;
+    if (const char* env = std::getenv("TUVO_CHILD_SEEDS")) {
+        std::stringstream list(env);
+        for (std::string item; std::getline(list, item, ',');)
+            if (!item.empty()) seeds.push_back(std::strtoull(item.c_str(), nullptr, 10));
+    }
+    if (seeds.empty()) seeds = {1, 2, 3};
+    return seeds;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ChildScenario, ::testing::ValuesIn(Seeds()),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
+
+}  // namespace
