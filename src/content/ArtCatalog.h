@@ -30,6 +30,7 @@ inline constexpr const char* kAssetFolderName = "assets";
 inline constexpr int kPpuUi = 100;
 inline constexpr int kPpuBody = 200;  // body, hands, hair, wearables
 inline constexpr int kPpuFace = 300;  // eyelashes and every face layer
+inline constexpr int kPpuHeldTool = 150;  // makeup thumbnails, which are also the held tools
 
 struct Offset {
     float x;
@@ -52,6 +53,7 @@ inline constexpr const char* kCharacterPath = "Gameplay/Characters/girl{0}";
 inline constexpr const char* kCharacterHandsPath = "Gameplay/Characters/girl{0}_hand";    // hands only
 inline constexpr const char* kCharacterHands2Path = "Gameplay/Characters/girl{0}_hand2";  // bare forearms
 inline constexpr const char* kDefaultEyelashesPath = "Gameplay/Characters/eye_lashes_{0}";
+inline constexpr const char* kCharacterBlinkPath = "Gameplay/Characters/girl{0}_blink";  // closed lids
 inline constexpr const char* kCharacterPortraitPath = "UI/Select/portrait_{0}";  // head in a round tile
 inline constexpr float kCharacterWidth = 600.0f;  // native size of girl{c} in UI units
 inline constexpr float kCharacterHeight = 1000.0f;
@@ -101,9 +103,9 @@ inline constexpr Placement kDropArea = {0, -10, 320, 940};
 }  // namespace Slot
 
 // Draw order of the character node's children, back to front.
-inline constexpr std::array<const char*, 21> kLayerOrder = {
+inline constexpr std::array<const char*, 22> kLayerOrder = {
     "wings", "body", "bottom", "top", "waist", "hands", "necklace", "eyeColor", "eyeShadow",
-    "eyelashes", "mascara", "blush", "lipstick", "hair", "earrings", "hairAccessory", "sikot",
+    "eyelashes", "mascara", "blink", "blush", "lipstick", "hair", "earrings", "hairAccessory", "sikot",
     "hat", "sunglasses", "glitter", "dropArea"};
 
 // ---------------------------------------------------------------------------------------------
@@ -142,6 +144,8 @@ inline constexpr int kLastLongSleeveTop = 15;
 // Categories, by strip index (PanelParams). Thumbnails are 160 x 160 units (pixels per unit 100)
 // on a rounded light tile; a spacing of 180 fits them.
 inline constexpr const char* kSpongeThumbPath = "GamePlay/Common/sponge_thumb";  // spongeThumb
+// The strip draws this tile (white, tinted per item) behind each thumbnail; thumbnails carry none.
+inline constexpr const char* kThumbTilePath = "GamePlay/Common/thumb_tile";
 inline constexpr float kThumbSize = 160.0f;
 inline constexpr float kSuggestedThumbSpacing = 180.0f;
 
@@ -191,6 +195,9 @@ inline constexpr const char* kBlushSponge = "GamePlay/Tools/sponge_blush";
 inline constexpr const char* kEyeShadowSponge = "GamePlay/Tools/sponge_eyeshadow";
 inline constexpr const char* kLipstickSponge = "GamePlay/Tools/sponge_lipstick";
 inline constexpr const char* kMascaraSponge = "GamePlay/Tools/sponge_mascara";
+// The held tools are drawn tilted in their thumbnail, the tip (where the finger is) at this
+// point of the 160 x 160 thumbnail (units from its top left, y down).
+inline constexpr Offset kTipInThumb = {30, 14};
 inline constexpr std::array<const char*, 9> kAll = {kBlushBrush, kEyeShadowBrush, kLipstick, kMascaraWand,
     kSponge, kBlushSponge, kEyeShadowSponge, kLipstickSponge, kMascaraSponge};
 }  // namespace Tools
@@ -209,6 +216,8 @@ inline constexpr const char* kCategoryButton = "UI/Buttons/category";
 inline constexpr const char* kForParentsButton = "UI/Buttons/for_parents";
 inline constexpr const char* kRateUsButton = "UI/Buttons/rate_us";
 inline constexpr const char* kMoreGamesButton = "UI/Buttons/more_games";
+// Drawn over the more-games corner button's picture (which changes), so it reads as a button.
+inline constexpr const char* kMoreGamesFrame = "UI/Buttons/more_games_frame";
 inline constexpr const char* kLanguageButton = "UI/Buttons/language";  // round frame; the flag sits inside
 inline constexpr const char* kPlayAgainButton = "UI/Buttons/play_again";
 inline constexpr const char* kPicturesButton = "UI/Buttons/pictures";   // a picture frame: the child's album
@@ -246,8 +255,8 @@ inline constexpr const char* kConfetti = "UI/Particles/confetti";
 inline constexpr const char* kHintHand = "UI/Hint/hand";               // shows how to pull an item out
 inline constexpr const char* kStartAgainButton = "UI/Buttons/start_again";
 inline constexpr const char* kHoldRing = "UI/Buttons/hold_ring";       // fills round while held
-inline constexpr std::array<const char*, 44> kAll = {kPlayButton, kHomeButton, kCameraButton, kBackButton,
-    kCloseButton, kZoomInButton, kZoomOutButton, kCategoryButton, kForParentsButton, kRateUsButton,
+inline constexpr std::array<const char*, 45> kAll = {kPlayButton, kHomeButton, kCameraButton, kBackButton,
+    kMoreGamesFrame, kCloseButton, kZoomInButton, kZoomOutButton, kCategoryButton, kForParentsButton, kRateUsButton,
     kMoreGamesButton, kLanguageButton, kPlayAgainButton, kTextButton, kAnswerButton, kWindowPanel,
     kSmallPanel, kNotificationPanel, kParentalGatePanel, kBackdrop, kStripPanel, kInputField, kWhite,
     kSnapshotFrame, kSnapshotMask, kTick, kFlash, kHomeLogo, kFlagCube, kFlagSelected, kFlagSoon,
@@ -404,13 +413,15 @@ inline constexpr std::array<const char*, 2> kAccessoryDrop = {"accessory_drop_1"
 inline constexpr std::array<const char*, 1> kHairDrop = {"hair_drop"};
 inline constexpr std::array<const char*, 2> kSparkle = {"sparkle_1", "sparkle_2"};
 inline constexpr std::array<const char*, 3> kCelebrate = {"celebrate_1", "celebrate_2", "celebrate_3"};  // endSessionSoundNames
+// The girl is pleased: an item lands on her or a makeup colour is full.
+inline constexpr std::array<const char*, 3> kGirlHappy = {"giggle_1", "giggle_2", "ooh"};
 }  // namespace Sounds
-inline constexpr std::array<const char*, 32> kGameSounds = {
+inline constexpr std::array<const char*, 35> kGameSounds = {
     "tap", "character_pick", "thumb_appear", "item_pickup", "whoosh", "window_open", "window_close",
     "gate_popup", "gate_hide", "camera_shutter", "tick", "zoom", "rub_1", "rub_2", "rub_3", "lipstick_1",
     "lipstick_2", "mascara_1", "mascara_2", "sponge_1", "sponge_2", "sponge_3", "cloth_drop_1",
     "cloth_drop_2", "accessory_drop_1", "accessory_drop_2", "hair_drop", "sparkle_1", "sparkle_2",
-    "celebrate_1", "celebrate_2", "celebrate_3"};
+    "celebrate_1", "celebrate_2", "celebrate_3", "giggle_1", "giggle_2", "ooh"};
 
 // Background music: one short seamless loop per scene (BackgroundMusicConfig.audioClip), kept
 // out of the sound folders so the effect service does not load them.

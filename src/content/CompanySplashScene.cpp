@@ -25,7 +25,9 @@ using Engine::Vector2;
 
 constexpr float kLetterGap = 12;
 constexpr float kLogoCentreY = -220;   // the row of letters, 270 units high
-constexpr float kLogoTopY = -85;       // the edge the cat peeks over
+// The edge the cat peeks over: a little below the drawn tops of the letters (their pictures
+// have a margin), so the clipping edge is hidden behind the letters themselves.
+constexpr float kLogoTopY = -175;
 
 std::string LetterName(int letter) { return "logo_letter_" + std::to_string(letter); }
 
@@ -131,8 +133,8 @@ void BuildCompanySplash(Engine::Scene&) {
                                : nullptr,
                          {0, 0});
     // Bottom of the frame on the logo's edge, right of the centre; the frames rise from there.
-    cat->transform()->Place({0.5f, 0.5f}, {1, 0.25f}, {250, -5}, {ArtCatalog::Splash::kCatFrameSize,
-                                                                  ArtCatalog::Splash::kCatFrameSize});
+    constexpr float kFrame = ArtCatalog::Splash::kCatFrameSize;
+    cat->transform()->Place({0.5f, 0.5f}, {1, 0.25f}, {250, kLogoTopY + kFrame * 0.25f}, {kFrame, kFrame});
     auto* paws = AddImage(stage, "CatPaws", atlas ? atlas->GetSprite(ArtCatalog::Splash::kPaws) : nullptr,
                           {204, kLogoTopY - 45});  // resting just below the edge, out of sight
     auto* pawsTarget = GameObject::Create("PawsTarget", stage);

@@ -47,16 +47,15 @@ std::vector<std::string> Names(const std::array<const char*, N>& names) {
 constexpr Vector2 kToolTip{40, 40};
 constexpr Vector2 kSpongeFace{70, 50};
 
-// How a makeup template looks.
+// How a makeup template looks: a sponge is its own art, held by the middle; a tool shows the
+// chosen thumbnail (the whole tool in its colour) over its shadow, the tip under the finger.
 struct ToolLook {
     const char* art;
-    // Where the finger holds the art (its tip or middle), as a pivot of the art's rectangle.
-    Vector2 grip;
-    // Centre and width of the chosen colour's picture on the art (as a pivot and in units);
-    // no picture when the width is 0.
-    float colorAt;
-    float colorSize;
+    // Drawn size of a tool's thumbnail and shadow, in units at character scale 1; 0 = a sponge.
+    float toolSize;
 };
+constexpr float kHeldToolSize = 150;
+constexpr Vector2 kShadowOffset{6, -9};
 
 GameObject* MakeRoot(const std::string& name, GameObject* parent, Vector2 size) {
     GameObject* root = GameObject::Create(name, parent);
@@ -73,22 +72,30 @@ Engine::Image* AddPicture(GameObject* g, const char* spritePath) {
 
 void AddTrigger(GameObject* g) { g->AddComponent<Engine::Collider2D>()->isTrigger = true; }
 
-void AddArt(GameObject* root, const ToolLook& look) {
-    GameObject* art = GameObject::Create(ItemTemplates::kArtChild, root);
-    Engine::Image* image = AddPicture(art, look.art);
-    image->SetNativeSize();
-    art->transform()->pivot = look.grip;
-    art->transform()->anchoredPosition = {0, 0};
+// The pivot that puts the tool's tip (a point of its thumbnail) on the root's origin.
+Vector2 TipPivot() {
+    const ArtCatalog::Offset tip = ArtCatalog::Tools::kTipInThumb;
+    return {tip.x / ArtCatalog::kThumbSize, 1.f - tip.y / ArtCatalog::kThumbSize};
 }
 
-// The chosen colour (its thumbnail), shown on the lipstick and the mascara.
-void AddColorChild(GameObject* root, const ToolLook& look) {
-    GameObject* colour = GameObject::Create(ItemTemplates::kColorChild, root);
-    AddPicture(colour, nullptr);
-    auto art = Engine::Resources::Load<Engine::Sprite>(look.art);
-    const float artHeight = art ? art->nativeSize().y : 200.f;
-    const float y = artHeight * (look.colorAt - look.grip.y);
-    colour->transform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}, {look.colorSize, look.colorSize});
+Engine::Image* AddToolPicture(GameObject* root, const char* name, const char* sprite, float size, Vector2 at) {
+    GameObject* g = GameObject::Create(name, root);
+    Engine::Image* image = AddPicture(g, sprite);
+    g->transform()->Place({0.5f, 0.5f}, TipPivot(), at, {size, size});
+    return image;
+}
+
+// First child: the art (a sponge, or a tool's shadow). Second child of a tool: the chosen
+// thumbnail, which the tool shows when it is pulled out.
+void AddArt(GameObject* root, const ToolLook& look) {
+    if (look.toolSize > 0) {
+        AddToolPicture(root, ItemTemplates::kArtChild, look.art, look.toolSize, kShadowOffset);
+        AddToolPicture(root, ItemTemplates::kColorChild, nullptr, look.toolSize, {0, 0});
+        return;
+    }
+    GameObject* art = GameObject::Create(ItemTemplates::kArtChild, root);
+    AddPicture(art, look.art)->SetNativeSize();
+    art->transform()->anchoredPosition = {0, 0};
 }
 
 Engine::ParticleSystem* AddGlitter(GameObject* root) {
@@ -127,7 +134,6 @@ Engine::Prefab MakeupTemplate(const char* name, ToolLook look, Vector2 contact,
     return Engine::Prefab(name, [=](GameObject* parent) {
         GameObject* root = MakeRoot(name, parent, contact);
         AddArt(root, look);
-        if (look.colorSize > 0) AddColorChild(root, look);
         auto* tool = root->AddComponent<Tool>();
         tool->SetSounds(Sounds::kItemPickUp, Names(useSounds));
         if (withGlitter) tool->glitter = AddGlitter(root);
@@ -139,7 +145,7 @@ Engine::Prefab MakeupTemplate(const char* name, ToolLook look, Vector2 contact,
 
 template <typename Tool>
 Engine::Prefab SpongeTemplate(const char* name, const char* art) {
-    return MakeupTemplate<Tool>(name, ToolLook{art, {0.5f, 0.5f}, 0, 0}, kSpongeFace, Sounds::kSpongeRub, false);
+    return MakeupTemplate<Tool>(name, ToolLook{art, 0}, kSpongeFace, Sounds::kSpongeRub, false);
 }
 
 // A wearable: its own image is the art (loaded when it is pulled out), and it counts as over
@@ -157,6 +163,12 @@ Engine::Prefab WearableTemplate(const char* name, ArtCatalog::Placement shape,
         trigger->isTrigger = true;
         trigger->useRectTransformRect = false;
         trigger->size = {shape.width * 0.5f, shape.height * 0.5f};
+        // Held as their thumbnail: the picture that shows it under the finger.
+        if (wearable->config().heldAsThumbnail) {
+            GameObject* held = GameObject::Create("held", root);
+            AddPicture(held, nullptr);
+            held->transform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {ArtCatalog::kThumbSize, ArtCatalog::kThumbSize});
+        }
         return root;
     });
 }
@@ -170,16 +182,16 @@ constexpr ArtCatalog::Placement kHairColorShape = {0, 0, ArtCatalog::kThumbSize,
 Engine::Prefab ItemTemplates::AddingItem(int categoryIndex) {
     switch (categoryIndex) {
         case 0:
-            return MakeupTemplate<Mascara>("Mascara", {Tools::kMascaraWand, {0.5f, 0.85f}, 0.2f, 64}, kToolTip,
+            return MakeupTemplate<Mascara>("Mascara", {Tools::kMascaraWand, kHeldToolSize}, kToolTip,
                                            Sounds::kMascaraRub, true);
         case 1:
-            return MakeupTemplate<Lipstick>("Lipstick", {Tools::kLipstick, {0.5f, 0.79f}, 0.79f, 96}, kToolTip,
+            return MakeupTemplate<Lipstick>("Lipstick", {Tools::kLipstick, kHeldToolSize}, kToolTip,
                                             Sounds::kLipstickRub, true);
         case 2:
-            return MakeupTemplate<BlushBrush>("BlushBrush", {Tools::kBlushBrush, {0.5f, 0.8f}, 0, 0}, kToolTip,
+            return MakeupTemplate<BlushBrush>("BlushBrush", {Tools::kBlushBrush, kHeldToolSize}, kToolTip,
                                               Sounds::kBrushRub, true);
         case 3:
-            return MakeupTemplate<EyeShadeBrush>("EyeShadeBrush", {Tools::kEyeShadowBrush, {0.5f, 0.8f}, 0, 0},
+            return MakeupTemplate<EyeShadeBrush>("EyeShadeBrush", {Tools::kEyeShadowBrush, kHeldToolSize},
                                                  kToolTip, Sounds::kBrushRub, true);
         case 4:
             return WearableTemplate<HairColor>("HairColor", kHairColorShape, Sounds::kHairDrop);

@@ -7,6 +7,17 @@
 
 namespace MoreGamesButtonTemplate {
 
+namespace {
+
+// The designed frame over the changing picture; it lets touches through to the button.
+void AddFrame(Engine::GameObject* root) {
+    Engine::Image* frame =
+        SceneParts::MakeImage("frame", root, ArtCatalog::Ui::kMoreGamesFrame, {0.5f, 0.5f}, {0, 0}, {kSize, kSize});
+    frame->raycastTarget = false;
+}
+
+}  // namespace
+
 Engine::GameObject* Make(Engine::GameObject* parent, Engine::Vector2 anchor, Engine::Vector2 position,
                          Engine::Vector2 slideFrom) {
     Engine::Button* button =
@@ -20,6 +31,7 @@ Engine::GameObject* Make(Engine::GameObject* parent, Engine::Vector2 anchor, Eng
     moreGames->btCloudIcon = Engine::Resources::LoadSprite(ArtCatalog::Ui::kCloudIcon);
     moreGames->btPlayIcon = Engine::Resources::LoadSprite(ArtCatalog::Ui::kPlayIcon);
     moreGames->animateInOffset = slideFrom;
+    AddFrame(root);
     return root;
 }
 

@@ -15,11 +15,14 @@
 #include "platform/Resources.h"
 #include "platform/Screen.h"
 #include "platform/ScrollRect.h"
+#include "play/Blink.h"
 #include "play/ContentTouchManager.h"
 #include "play/GamePlayManager.h"
+#include "play/GirlReaction.h"
 #include "play/GraphicIgnoreRaycast.h"
 #include "play/PullHint.h"
 #include "play/StartAgainButton.h"
+#include "play/StripTiles.h"
 #include "play/WornItemPicker.h"
 
 namespace SceneBuilders {
@@ -33,8 +36,8 @@ using Engine::Vector2;
 // units from the stage's centre. Half body is what the scene shows when it opens.
 struct StageLayout {
     float stripHeight;
-    Vector2 fullBodyPosition;
-    float fullBodyScale;
+    // Full body: she fills the stage from this far below its top edge down to the strip.
+    float fullBodyTopClear;
     Vector2 halfBodyPosition;
     float halfBodyScale;
     Vector2 bgFullPosition;
@@ -42,10 +45,15 @@ struct StageLayout {
     Vector2 bgHalfPosition;
     float bgHalfScale;
 };
-// Portrait: 1680 units of stage above the strip; the whole girl fits at 1.35, her head and
-// upper body fill the screen at 2.4. Landscape: 880 units above the strip.
-constexpr StageLayout kPortrait = {240, {0, 120}, 1.35f, {0, -300}, 2.4f, {0, 0}, 1.f, {0, -150}, 1.25f};
-constexpr StageLayout kLandscape = {200, {0, 100}, 0.82f, {0, -225}, 1.45f, {0, 0}, 1.f, {0, -100}, 1.25f};
+// Portrait: the top buttons take the top 200 units; her head and upper body fill the screen
+// at 2.4. Landscape: the buttons stand beside her, so she may use nearly the whole height.
+constexpr StageLayout kPortrait = {240, 200, {0, -300}, 2.4f, {0, -84}, 1.2f, {0, -150}, 1.25f};
+constexpr StageLayout kLandscape = {200, 20, {0, -225}, 1.45f, {0, 0}, 1.f, {0, -100}, 1.25f};
+// Of her 1000 units of height about 905 are drawn (hair top to shoes), centred 12 units below
+// the middle of the picture.
+constexpr float kDrawnHeight = 905;
+constexpr float kDrawnCentreBelowMiddle = 12;
+constexpr float kFullBodyMargin = 10;
 // The middle of the face (between the eyes and the mouth), in the body's units.
 constexpr Vector2 kFaceCentre{0, 225};
 constexpr Vector2 kCentre{0.5f, 0.5f};
@@ -79,6 +87,13 @@ Engine::Image* Art(const std::string& name, GameObject* character, const ArtCata
     return Layer(name, character, at)->AddComponent<Engine::Image>();
 }
 
+// Her closed lids over the eye layers, shown for a moment now and then.
+void AddBlink(GameObject* character) {
+    Engine::Image* lids = Art("blink", character, ArtCatalog::Slot::kEyes);
+    lids->SetEnabled(false);
+    lids->gameObject()->AddComponent<Blink>()->lidsPathFormat = ArtCatalog::kCharacterBlinkPath;
+}
+
 // A named child that a placed wearable (hat, sunglasses, hair clip) activates where it lands.
 void PlacedChild(const std::string& name, GameObject* character, const ArtCatalog::Placement& at) {
     Art(name, character, at)->gameObject()->SetActive(false);
@@ -110,6 +125,7 @@ GameObject* BuildCharacter(GameObject* stage, const StageLayout& layout, GamePla
     FaceLayer("eyeShadow", character, S::kEyes, "EyeShadow");
     manager->defultEyelashesImage = Art("eyelashes", character, S::kEyes);
     FaceLayer("mascara", character, S::kEyes, "Eyelashes");
+    AddBlink(character);
     FaceLayer("blush", character, S::kCheeks, "Cheek");
     manager->lipsImage = FaceLayer("lipstick", character, UsesBigLips() ? S::kLipsBig : S::kLipsSmall, "Lips");
     Engine::Image* hair = Art("hair", character, S::kHair);
@@ -136,6 +152,16 @@ Engine::Ref<GameObject> ZoomTarget(const std::string& name, GameObject* stage, V
     GameObject* target = SceneParts::MakeNode(name, stage, kCentre, position, {0, 0});
     target->transform()->localScale = {scale, scale, 1};
     return target;
+}
+
+// At full body she fills the height between the top clearance and the strip, on every screen
+// shape (the stage is taller in units on a 4:3 tablet than on a phone), never wider than it.
+Engine::Ref<GameObject> FullBodyTarget(GameObject* stage, const StageLayout& layout, Vector2 stageSize) {
+    const float top = stageSize.y / 2 - layout.fullBodyTopClear;
+    const float bottom = -stageSize.y / 2 + layout.stripHeight + kFullBodyMargin;
+    const float scale = std::min((top - bottom) / kDrawnHeight, stageSize.x / ArtCatalog::kCharacterWidth);
+    const Vector2 at{0, (top + bottom) / 2 + kDrawnCentreBelowMiddle * scale};
+    return ZoomTarget("characterTargetFullBody", stage, at, scale);
 }
 
 // The stage's size in reference units: the screen as the canvas scaler will divide it.
@@ -171,7 +197,7 @@ void BuildStage(GameObject* panel, const StageLayout& layout, GamePlayManager* m
     manager->bgTargets = {ZoomTarget("bgTargetFullBody", stage, layout.bgFullPosition, fullScale),
                           ZoomTarget("bgTargetHalfBody", stage, layout.bgHalfPosition, halfScale)};
     manager->characterTargets = {
-        ZoomTarget("characterTargetFullBody", stage, layout.fullBodyPosition, layout.fullBodyScale),
+        FullBodyTarget(stage, layout, stageSize),
         ZoomTarget("characterTargetHalfBody", stage, layout.halfBodyPosition, layout.halfBodyScale)};
 }
 
@@ -200,6 +226,9 @@ void BuildStrip(GameObject* panel, const StageLayout& layout, GamePlayManager* m
     viewport->transform()->Stretch();
     viewport->AddComponent<Engine::RectMask2D>();
 
+    // The thumbnails' tiles, drawn under them (StripTiles keeps the row where the content is).
+    GameObject* tileRow = Engine::GameObject::Create("tiles", viewport);
+
     GameObject* content = Engine::GameObject::Create("content", viewport);
     Engine::RectTransform* contentRect = content->transform();
     contentRect->anchorMin = {0, 0};
@@ -215,6 +244,11 @@ void BuildStrip(GameObject* panel, const StageLayout& layout, GamePlayManager* m
     scroll->vertical = false;
     // After the scroll view, so the scroll view has begun a drag before a pull switches it off.
     strip->AddComponent<ContentTouchManager>();
+    // Last, so the tiles follow the content after the scroll view has moved it this frame.
+    auto* tiles = strip->AddComponent<StripTiles>();
+    tiles->content = contentRect;
+    tiles->row = tileRow->transform();
+    tiles->tile = Engine::Resources::LoadSprite(ArtCatalog::kThumbTilePath);
 
     manager->scrollPanel = strip;
     manager->itemsContent = contentRect;
@@ -312,6 +346,9 @@ void BuildPlay(Engine::Scene&) {
     panel->AddComponent<LookKeeper>()->parts = PlayContent::MakeLookParts(UsesBigLips());
     BuildStage(panel, layout, manager);
     BuildTakeOffArea(panel);
+    auto* reaction = panel->AddComponent<GirlReaction>();
+    reaction->character = manager->character;
+    for (const char* clip : ArtCatalog::Sounds::kGirlHappy) reaction->soundNames.push_back(clip);
     BuildStrip(panel, layout, manager);
     BuildButtons(panel, layout, manager);
     BuildStartAgain(panel);

@@ -156,9 +156,10 @@ void BuildSnapshot(Engine::Scene&) {
     Engine::Image* bg = SceneParts::MakeBackground(panel, ArtCatalog::Backgrounds::kSnapshot);
     bg->raycastTarget = false;
     bg->gameObject()->AddComponent<TuvoCore::FitContentToScreen>()->_screen = panel->transform();
+    // The confetti rains behind the frame: it never covers her face, on screen or in the picture.
+    AddParticles(*manager, panel);
     AddFrame(*manager, panel, layout);
     AddButtons(*manager, panel, layout);
-    AddParticles(*manager, panel);
     AddFlashAndTickLayer(*manager, panel);
     AddEndSessionOverlay();
 }

@@ -4,4 +4,6 @@
 
 BlushBrush::BlushBrush()
     : MakeupItem(
-          Config{.areaTag = "Cheek", .colorArtPath = GamePlayManager::blushItemsPath, .rubsWithAnimator = true}) {}
+          Config{.areaTag = "Cheek", .colorArtPath = GamePlayManager::blushItemsPath,
+                 .rubsWithAnimator = true,
+                 .showsColorOnSecondChild = true}) {}

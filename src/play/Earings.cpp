@@ -13,4 +13,5 @@ Earings::Earings()
                           .placedChildName = nullptr,
                           .nativeSizeInSlot = false,
                           .zoomToOriginalOnRelease = false,
+                          .heldAsThumbnail = true,
                           .lastUsedThumbnailItem = &lastUsedThumbnailItem}) {}

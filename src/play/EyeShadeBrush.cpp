@@ -3,5 +3,7 @@
 #include "play/GamePlayManager.h"
 
 EyeShadeBrush::EyeShadeBrush()
-    : MakeupItem(Config{
-          .areaTag = "EyeShadow", .colorArtPath = GamePlayManager::eyeShadowItemsPath, .rubsWithAnimator = true}) {}
+    : MakeupItem(Config{.areaTag = "EyeShadow",
+                        .colorArtPath = GamePlayManager::eyeShadowItemsPath,
+                        .rubsWithAnimator = true,
+                        .showsColorOnSecondChild = true}) {}

@@ -2,6 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "play/GamePlayManager.h"
+#include "play/GirlReaction.h"
 #include "play/ThumbnailItem.h"
 #include "play/UseSound.h"
 #include "platform/Collider2D.h"
@@ -142,7 +143,11 @@ void MakeupItem::Rub(Engine::Vector2 pointer) {
         lastDragPos = pointer;
         rubbedAtFrame_ = Engine::Time::frameCount();
     }
-    if (Engine::Image* face = layer()) SetImageAlpha(face, face->color.a + fadeAmountOnDrag);
+    if (Engine::Image* face = layer()) {
+        const bool wasFull = face->color.a >= 1.f;
+        SetImageAlpha(face, face->color.a + fadeAmountOnDrag);
+        if (!wasFull && face->color.a >= 1.f) GirlReaction::Cheer();  // the colour is full
+    }
     SetIdol(false);
 }
 

@@ -22,7 +22,7 @@ public:
         float fadeAmountOnDrag = 0.015f;
         // Brushes: the animator's "idol" follows the rubbing and a still finger ends it.
         bool rubsWithAnimator = false;
-        // Lipstick and mascara show the chosen thumbnail on their second child.
+        // The tools show the chosen thumbnail (the tool in its colour) on their second child.
         bool showsColorOnSecondChild = false;
         // The mascara faces the other way on the left half of the screen.
         bool mirrorsOnLeftHalf = false;

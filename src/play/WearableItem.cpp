@@ -1,9 +1,11 @@
 #include "play/WearableItem.h"
 
+#include <algorithm>
 #include <set>
 
 #include "audio/SoundManager.h"
 #include "play/GamePlayManager.h"
+#include "play/GirlReaction.h"
 #include "play/UseSound.h"
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"
@@ -35,6 +37,7 @@ void WearableItem::Start() {
         image->sprite = SetUpArt();
         if (config_.nativeSizeAtSetUp) image->SetNativeSize();
     }
+    if (config_.heldAsThumbnail) ShowThumbnailWhileHeld();
     if (config_.zoomAtSetUp)
         if (auto* play = GamePlayManager::instance.get()) play->ZoomToMode(*config_.zoomAtSetUp);
     // An item that lands anywhere is always worn, so its thumbnail never returns on release.
@@ -66,6 +69,14 @@ Engine::SpritePtr WearableItem::SetUpArt() const {
         return thumbnailItem && thumbnailItem->image() ? thumbnailItem->image()->sprite : nullptr;
     if (ItemNumber() <= 0) return nullptr;
     return Engine::Resources::Load<Engine::Sprite>(GamePlayManager::FormatPath(config_.artPath, ItemNumber()));
+}
+
+// The item keeps its worn art for the slot but shows the thumbnail under the finger.
+void WearableItem::ShowThumbnailWhileHeld() {
+    if (image) image->color.a = 0.f;
+    Engine::GameObject* holder = gameObject()->childCount() > 0 ? gameObject()->GetChild(0) : nullptr;
+    auto* picture = holder ? holder->GetComponent<Engine::Image>() : nullptr;
+    if (picture && thumbnailItem && thumbnailItem->image()) picture->sprite = thumbnailItem->image()->sprite;
 }
 
 bool WearableItem::IsAreaTag(const Engine::Collider2D* other) const {
@@ -121,6 +132,7 @@ void WearableItem::ReleaseIntoSlot() {
     GlideIntoSlot(target);
     OnWorn();
     RememberWornThumbnail();
+    GirlReaction::Cheer();
 }
 
 // The art appears at the drop point and glides into its place on the character. The glide
@@ -130,6 +142,14 @@ void WearableItem::GlideIntoSlot(Engine::Image* target) {
     const Engine::Vector3 place = rect->localPosition();
     rect->SetPosition(transform()->position());
     Engine::Tweens::MoveLocal(target->gameObject(), place, snapTime).SetEase(Engine::Ease::OutExpo);
+    if (!config_.heldAsThumbnail) return;
+    // From the held picture's width to the worn one.
+    Engine::GameObject* holder = gameObject()->childCount() > 0 ? gameObject()->GetChild(0) : nullptr;
+    const float held = holder ? holder->transform()->rect().width : 0.f;
+    const float width = rect->rect().width;
+    const float start = width > 0 && held > 0 ? std::min(1.f, held / width) : 1.f;
+    rect->localScale = {start, start, 1};
+    Engine::Tweens::ScaleTo(target->gameObject(), {1, 1, 1}, snapTime).SetEase(Engine::Ease::OutExpo);
 }
 
 void WearableItem::ReleasePlaced() {
@@ -148,6 +168,7 @@ void WearableItem::ReleasePlaced() {
     }
     child->SetActive(true);
     RememberWornThumbnail();
+    GirlReaction::Cheer();
 }
 
 // Every girl has her own drawing of each hair colour.
@@ -159,6 +180,7 @@ void WearableItem::ReleaseHairColor() {
     hair->sprite = Engine::Resources::Load<Engine::Sprite>(
         GamePlayManager::FormatPath(GamePlayManager::hairColorItemsPath, thumbnailItem->ItemNumber(), character));
     RememberWornThumbnail();
+    GirlReaction::Cheer();
 }
 
 // Only one item of a kind is worn: the thumbnail of the one it replaces returns to the strip.

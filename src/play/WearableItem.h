@@ -30,6 +30,9 @@ public:
         bool nativeSizeInSlot = false;
         // Back from the face view on release, dropped or not.
         bool zoomToOriginalOnRelease = false;
+        // Pairs worn apart (earrings) are held as their thumbnail, shown on the item's first child,
+        // and grow from that size to the worn one as they glide into place.
+        bool heldAsThumbnail = false;
         // The class's own record of the thumbnail whose item is worn now.
         Engine::Ref<ThumbnailItem>* lastUsedThumbnailItem = nullptr;
     };
@@ -74,6 +77,7 @@ protected:
 
 private:
     Engine::SpritePtr SetUpArt() const;
+    void ShowThumbnailWhileHeld();
     bool IsAreaTag(const Engine::Collider2D* other) const;
     void SetNeedToAppear(bool value);
     void ReleaseIntoSlot();

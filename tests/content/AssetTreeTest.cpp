@@ -85,6 +85,7 @@ std::vector<std::string> SpritePaths() {
         if (std::string(c.itemArtPath).find("{1}") == std::string::npos)
             for (int n = 1; n <= c.itemCount; ++n) v.push_back(Format(c.itemArtPath, n));
     v.push_back(kSpongeThumbPath);
+    v.push_back(kThumbTilePath);
     for (const char* p : Tools::kAll) v.push_back(p);
     for (const char* p : Ui::kAll) v.push_back(p);
     for (const char* p : Backgrounds::kAll) v.push_back(p);

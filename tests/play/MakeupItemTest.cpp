@@ -194,13 +194,14 @@ TEST_F(MakeupRulesTest, TheMascaraFacesTheOtherWayOnTheLeftHalfEvenAwayFromTheEy
     EXPECT_FLOAT_EQ(item()->transform()->localEulerAngles.y, 180.f) << "already at begin drag";
 }
 
-TEST_F(MakeupRulesTest, LipstickAndMascaraShowTheChosenThumbnailOnTheirSecondChild) {
-    for (int category : {0, 1}) {
+// The held tool is the thumbnail's tool in its colour, brushes included.
+TEST_F(MakeupRulesTest, EveryToolShowsTheChosenThumbnailOnItsSecondChild) {
+    for (int category : {0, 1, 2, 3}) {
         ThumbnailItem* thumb = CategoryThumbnail(category, 6);
         Pull(thumb, {700, 300});
         auto* colour = item()->gameObject()->GetChild(1)->GetComponent<Engine::Image>();
         ASSERT_TRUE(colour);
-        EXPECT_EQ(colour->sprite, thumb->image()->sprite);
+        EXPECT_EQ(colour->sprite, thumb->image()->sprite) << "category " << category;
         Release();
     }
 }

@@ -290,3 +290,28 @@ TEST_F(WearableRulesTest, TopsSwitchTheHandsOnlyWhenTheKindOfHandsChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+// A held pair of earrings is their thumbnail under the finger (nothing of the worn art spread
+// over her face), and the worn pair grows from that size into its place.
+TEST_F(WearableStage, EarringsAreHeldAsTheirThumbnailAndGrowIntoPlace) {
+    ThumbnailItem* thumb = CategoryThumbnail(9, 2);
+    Pull(thumb, {540, 200});
+    ASSERT_TRUE(item());
+    auto* held = item()->gameObject()->GetChild(0)->GetComponent<Engine::Image>();
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->sprite, thumb->image()->sprite);
+    EXPECT_FLOAT_EQ(item()->GetComponent<Engine::Image>()->color.a, 0.f);
+    Engine::Runtime::StepFrames(31);
+    DragTo(Onto(Slot::kEarrings));
+    DragTo(Onto(Slot::kEarrings));
+    Release();
+    Engine::GameObject* slot = Area("Earings")->gameObject();
+    EXPECT_LT(slot->transform()->localScale.x, 1.f) << "starts at the held size";
+    EXPECT_NE(slot->GetComponent<Engine::Image>()->sprite, thumb->image()->sprite) << "worn art, not the thumbnail";
+    Engine::Runtime::StepFrames(40);
+    EXPECT_FLOAT_EQ(slot->transform()->localScale.x, 1.f);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include "audio/SoundManager.h"
 #include "platform/Animator.h"
 #include "platform/Image.h"
+#include "play/GirlReaction.h"
 #include "play/ItemUser.h"
 #include "play/WearableItem.h"
 #include "scenarios/DressUpFixture.h"
@@ -103,6 +104,32 @@ TEST_F(DressUp, ABrushHeldStillStopsRockingAndSounding) {
     EXPECT_FALSE(TuvoCore::SoundManager::instance->IsPlaying(0));
     RubAround(Now("blush"), 4);
     EXPECT_FALSE(brush->GetBool("idol")) << "and rubs again when the finger moves";
+}
+
+TEST_F(DressUp, AnItemLandingOnHerMakesHerBounceAndGiggle) {
+    OpenPlay();
+    Category(7);
+    const float restY = manager()->character->transform()->localPosition().y;
+    PullOut(1);
+    GlideTo(OnCharacter(ArtCatalog::Slot::kTop));
+    LetGo();
+    EXPECT_EQ(GirlReaction::instance->reactions(), 1);
+    EXPECT_EQ(PlayedCount({"giggle_1", "giggle_2", "ooh"}), 1);
+    Wait(GirlReaction::kBounceDelay + GirlReaction::kBounceTime / 2);
+    EXPECT_GT(manager()->character->transform()->localPosition().y, restY + 1.f) << "up in the bounce";
+    Wait(GirlReaction::kBounceTime + 0.1);
+    EXPECT_NEAR(manager()->character->transform()->localPosition().y, restY, 0.01f) << "and back where she was";
+}
+
+TEST_F(DressUp, AColourRubbedToFullMakesHerReactOnce) {
+    OpenPlay();
+    Category(1);  // lipstick
+    PullOut(1);
+    Wait(0.6);
+    GlideTo(Now("lipstick"));
+    RubAround(Now("lipstick"), 90);  // 0.015 a step: full after about 67
+    EXPECT_FLOAT_EQ(Part("lipstick")->color.a, 1.f);
+    EXPECT_EQ(GirlReaction::instance->reactions(), 1);
     LetGo();
 }
 

@@ -1,6 +1,9 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "Groups.h"
+#include "Items.h"
 #include "Looks.h"
 
 namespace Art {
@@ -67,7 +70,8 @@ void DrawBody(Svg& s, int girl) {
         DrawHand(s, g, false);
     });
     // Plain vest and shorts under everything.
-    s.Shape(Path::Blob({{228, 600}, {372, 600}, {382, 688}, {308, 694}, {300, 664}, {292, 694}, {218, 688}}, 0.45f),
+    // Kept inside every bottom's outline (hips and hem), so no bottom shows them.
+    s.Shape(Path::Blob({{234, 600}, {366, 600}, {374, 676}, {307, 682}, {300, 658}, {293, 682}, {226, 676}}, 0.45f),
             Mix(g.base, Rgb(0x9ab0d0), 0.25f));
     s.Shape(Path::RoundRect(282, 345, 36, 60, 14), skin);
     s.Shape(Path::Blob({{232, 400}, {270, 392}, {300, 414}, {330, 392}, {368, 400}, {366, 470}, {358, 560},
@@ -96,6 +100,25 @@ void DrawBody(Svg& s, int girl) {
 
 namespace {
 
+// Clears every pixel outside the circle of `radius` pixels around the surface's middle, with a
+// one-pixel soft edge (the rasteriser knows no clip paths). Surfaces from Render are 32-bit.
+void ClipToCircle(SDL_Surface* s, float radius) {
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    const float cx = float(s->w) / 2.0f, cy = float(s->h) / 2.0f;
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            const float d = std::hypot(float(x) + 0.5f - cx, float(y) + 0.5f - cy);
+            const float keep = std::clamp(radius - d + 0.5f, 0.0f, 1.0f);
+            if (keep >= 1.0f) continue;
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(row[x], s->format, &r, &g, &b, &a);
+            row[x] = SDL_MapRGBA(s->format, r, g, b, Uint8(float(a) * keep));
+        }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+}
+
 void DrawLashes(Svg& s, Color c, float width, float flick) {
     Both(s, [&] {
         s.Stroke(Path().M(224, 238).Q(226, 207, 252, 207).Q(277, 207, 281, 232).str(), c, width);
@@ -103,6 +126,20 @@ void DrawLashes(Svg& s, Color c, float width, float flick) {
         s.Stroke(Path().M(231, 216).L(224 - 8 * flick, 204 - 10 * flick).str(), c, width * 0.8f);
         s.Stroke(Path().M(240, 210).L(236 - 4 * flick, 197 - 10 * flick).str(), c, width * 0.8f);
     });
+}
+
+// Her closed lids for a blink, over every eye layer: skin over the eye, the lash line curved
+// down along its lower edge.
+void ClosedEyes(Output& out, int girl) {
+    const Girl& g = GirlLook(girl);
+    Svg s = SlotCanvas(Slot::kEyes);
+    const Color lash = Darker(HairColor(kCharacters[size_t(girl - 1)].defaultHair), 0.5f);
+    Both(s, [&] {
+        s.Ellipse(252, 240, 31, 35, g.skin, OutlineColor(Darker(g.skin, 0.25f)));
+        s.Stroke(Path().M(223, 244).Q(252, 266, 282, 244).str(), lash, 5);
+        s.Stroke(Path().M(228, 251).L(221, 259).M(238, 257).L(234, 266).str(), lash, 3.5f);
+    });
+    out.Sprite(Format(kCharacterBlinkPath, girl), s, kPpuFace);
 }
 
 void Eyelashes(Output& out, int girl) {
@@ -172,13 +209,19 @@ void GenerateCharacters(Output& out, const Context&) {
             out.Sprite(stem + (forearm ? "_hand2" : "_hand"), s, kPpuBody);
         }
         Eyelashes(out, girl);
+        ClosedEyes(out, girl);
         // Portrait for the selection screen: head and hair on a round tile.
-        Svg p(130, 40, 340, 340);
-        p.Circle(300, 210, 165, Lighter(Palette(girl * 2), 0.55f));
+        // A wider view than the tile's pixels (400 units in 340 px), so buns and ponytails fit.
+        Svg p(100, 10, 400, 400);
+        p.Circle(300, 210, 196, Lighter(Palette(girl * 2), 0.55f));
         DrawBody(p, girl);
         DrawHair(p, girl, HairColor(kCharacters[size_t(girl - 1)].defaultHair));
         DrawLashes(p, Darker(HairColor(kCharacters[size_t(girl - 1)].defaultHair), 0.5f), 4.5f, 0.9f);
-        out.Sprite("UI/Select/portrait_" + std::to_string(girl), p, 100);
+        // The round frame over everything, and nothing outside it: hair never ends at a square edge.
+        p.Stroke(Path::Ellipse(300, 210, 192, 192), Lighter(Palette(girl * 2), 0.2f), 10);
+        SDL_Surface* portrait = Render(p, 85);
+        ClipToCircle(portrait, 168.0f);
+        out.SpriteSurface("UI/Select/portrait_" + std::to_string(girl), portrait, 100);
     }
     FaceLayers(out);
 }

@@ -129,12 +129,14 @@ void DrawBottom(Svg& s, int n) {
     std::vector<Pt> shape;
     const float hem = 700.0f + float((n * 37) % 4) * 40.0f;
     if (kind == 4) {  // trousers
-        shape = {{234, 560}, {366, 560}, {378, 700}, {352, 930}, {306, 930}, {300, 700}, {294, 930}, {248, 930}, {222, 700}};
+        // Wide at the hips, so nothing of the shorts underneath shows beside them.
+        shape = {{230, 556}, {370, 556}, {390, 690}, {354, 930}, {306, 930}, {300, 704}, {294, 930}, {246, 930}, {210, 690}};
         s.Shape(Path::Blob(shape, 0.25f), c);
     } else if (kind == 5) {  // tutu: layered scallops
         for (int layer = 0; layer < 3; ++layer) {
             std::vector<Pt> t = {{236, 560}, {364, 560}};
-            const float y = 680 - layer * 30.0f, w = 150 - layer * 18.0f;
+            // The lowest layer reaches below the shorts underneath.
+            const float y = 706 - layer * 34.0f, w = 150 - layer * 18.0f;
             for (int i = 0; i <= 8; ++i) t.push_back({kCx + w - i * (2 * w / 8), y + ((i % 2) ? 14.0f : 0.0f)});
             s.Shape(Path::Blob(t, 0.5f), layer % 2 ? trim : c);
             if (layer == 0) shape = t;
@@ -205,7 +207,11 @@ void DrawEarrings(Svg& s, int n) {
     Both(s, [&] {
         const float x = 172, y = 270;
         switch (n % 4) {
-            case 0: s.Stroke(Path::Ellipse(x, y + 16, 14, 16), metal, 4); break;  // hoop
+            case 0:  // hoop with a bead
+                s.Stroke(Path::Ellipse(x, y + 16, 14, 16), Darker(metal, 0.3f), 6.5f);
+                s.Stroke(Path::Ellipse(x, y + 16, 14, 16), metal, 4);
+                s.Circle(x, y + 32, 6, c);
+                break;
             case 1:
                 s.Circle(x, y, 5, metal);
                 s.Shape(Path::Heart(x, y + 24, 26), c);

@@ -116,6 +116,23 @@ Buffer Voice() {
     return Finish(b);
 }
 
+// Her giggle: short bright "hee" syllables stepping down, with a little vibrato.
+Buffer Giggle(float top, int syllables, float gap) {
+    Buffer b = Silence(gap * float(syllables) + 0.25f);
+    const std::vector<float> vowel = {1.0f, 0.5f, 0.55f, 0.25f, 0.12f};
+    for (int i = 0; i < syllables; ++i)
+        Note(b, gap * float(i), Midi(top - 1.5f * float(i)), gap * 0.85f, 0.6f, 9, vowel, false, -0.08f, 0.5f);
+    return Finish(b);
+}
+
+// An admiring "ooh": one round vowel that lifts and falls.
+Buffer Ooh() {
+    Buffer b = Silence(0.75f);
+    Note(b, 0, Midi(70), 0.36f, 0.6f, 2, {1.0f, 0.35f, 0.1f}, false, 0.12f, 0.25f);
+    Note(b, 0.34f, Midi(72), 0.38f, 0.6f, 4, {1.0f, 0.35f, 0.1f}, false, -0.2f, 0.25f);
+    return Finish(b);
+}
+
 Buffer Music(const std::vector<int>& chords, const std::vector<int>& melody, float bpm, float brightness) {
     const float beat = 60.0f / bpm;
     Buffer b = Silence(beat * 16);  // four bars of four beats
@@ -203,6 +220,9 @@ void GenerateSounds(Output& out, const Context&) {
     out.Wav(game + Sounds::kCelebrate[0], Arp({72, 76, 79, 84, 88, 91, 96}, 0.08f, 0.6f, 4, kBell));
     out.Wav(game + Sounds::kCelebrate[1], Arp({67, 72, 76, 72, 76, 79, 84}, 0.1f, 0.5f, 5, kPluck));
     out.Wav(game + Sounds::kCelebrate[2], Arp({79, 84, 88, 91, 88, 91, 96, 100}, 0.07f, 0.5f, 5, kBell));
+    out.Wav(game + Sounds::kGirlHappy[0], Giggle(84, 4, 0.11f));
+    out.Wav(game + Sounds::kGirlHappy[1], Giggle(86, 3, 0.13f));
+    out.Wav(game + Sounds::kGirlHappy[2], Ooh());
     // Music loops, one per scene.
     out.Wav(kMusic[0].clipPath, Music({60, 65, 67, 65}, {72, -1, 76, 74, 72, -1, 67, -1, 69, 72, 74, -1, 72, -1, -1, -1,
                                                          76, -1, 79, 77, 76, -1, 72, -1, 74, 72, 69, -1, 72, -1, -1, -1}, 112, 1.0f));

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "Groups.h"
 #include "Items.h"
@@ -25,28 +26,78 @@ void Fit(Svg& t, Placement area, float cx, float cy, float box, const std::funct
     t.outline = keep;
 }
 
-void Tile(Svg& t, Color c) { t.Shape(Path::RoundRect(6, 6, 148, 148, 30), Lighter(c, 0.82f), OutlineColor(Lighter(c, 0.35f))); }
+// The makeup tools are drawn along their own axis: the tip (the part that touches the face) at
+// the origin, the body running down +y. Both the strip thumbnail and the held tool show this one
+// drawing, tilted so that the tip sits top left (ToolTip) and the body runs down to the right.
+constexpr float kToolTilt = -38.0f;
+constexpr float kToolTipX = Tools::kTipInThumb.x, kToolTipY = Tools::kTipInThumb.y;
 
-void Mascara(Svg& t, Color c) {
-    t.Shape(Path::RoundRect(64, 62, 32, 80, 12), c);
-    t.Shape(Path::RoundRect(66, 22, 28, 44, 8), Rgb(0xd8dde6));
-    t.Stroke(Path().M(72, 52).L(88, 52).str(), Lighter(c, 0.5f), 3);
+template <typename F>
+void Tilted(Svg& t, F draw) {
+    t.Push("translate(" + std::to_string(kToolTipX) + " " + std::to_string(kToolTipY) + ") rotate(" +
+           std::to_string(kToolTilt) + ")");
+    draw();
+    t.Pop();
 }
-void Lipstick(Svg& t, Color c) {
-    t.Shape(Path().M(62, 66).L(62, 40).Q(62, 22, 86, 18).L(98, 18).L(98, 66).Z().str(), c);
-    t.Shape(Path::RoundRect(56, 64, 48, 22, 5), Rgb(0xf2c14e));
-    t.Shape(Path::RoundRect(52, 84, 56, 58, 10), Rgb(0xe0b0c8));
+
+void MascaraTool(Svg& t, Color c, const Style& st) {
+    Tilted(t, [&] {
+        const Color brush = Mix(Darker(c, 0.55f), Rgb(0x2b1d2e), 0.35f);
+        t.Shape(Path::RoundRect(-3, 36, 6, 44, 3), Rgb(0xc8ced8), st);
+        t.Shape(Path::Blob({{0, -2}, {11, 8}, {12, 30}, {5, 42}, {-5, 42}, {-12, 30}, {-11, 8}}, 0.8f), brush, st);
+        if (st.outline)
+            for (int i = 0; i < 6; ++i) {
+                const float y = 6.0f + float(i) * 6.0f;
+                t.Stroke(Path().M(-12, y).L(12, y + 3).str(), Lighter(brush, 0.25f), 2.2f, 0.8f);
+            }
+        t.Shape(Path::RoundRect(-15, 76, 30, 86, 12), c, st);          // the cap in the colour
+        t.Shape(Path::RoundRect(-16, 76, 32, 14, 5), Rgb(0xdfe4ec), st);  // silver collar
+        if (st.outline) t.Stroke(Path().M(-7, 100).L(-7, 150).str(), Lighter(c, 0.55f), 4, 0.7f);
+    });
 }
-void Compact(Svg& t, Color c) {
-    t.Circle(80, 84, 56, Rgb(0xf2c14e));
-    t.Circle(80, 84, 44, c);
-    t.Circle(66, 70, 10, Lighter(c, 0.5f), Flat());
+
+void LipstickTool(Svg& t, Color c, const Style& st) {
+    Tilted(t, [&] {
+        // The bullet, slanted, with its tip at the origin.
+        t.Shape(Path().M(-15, 58).L(-15, 22).Q(-15, 8, -2, 1).Q(6, -3, 13, 4).L(15, 8).L(15, 58).Z().str(), c, st);
+        if (st.outline) t.Stroke(Path().M(-8, 50).L(-8, 20).str(), Lighter(c, 0.6f), 4, 0.7f);
+        t.Shape(Path::RoundRect(-19, 56, 38, 18, 5), Rgb(0xf2c14e), st);       // gold ring
+        t.Shape(Path::RoundRect(-22, 72, 44, 92, 11), Mix(c, Rgb(0xffffff), 0.6f), st);  // case
+        t.Shape(Path::RoundRect(-22, 142, 44, 10, 4), Rgb(0xf2c14e), st);
+    });
 }
-void Shadow(Svg& t, Color c) {
-    t.Shape(Path::RoundRect(26, 40, 108, 84, 18), Rgb(0x8c7aa8));
-    t.Ellipse(80, 82, 38, 30, c);
-    t.Ellipse(68, 72, 10, 7, Lighter(c, 0.5f), Flat());
+
+// A soft brush whose bristle tips are dipped in the colour.
+void BrushTool(Svg& t, Color c, const Style& st, float width, float length, Color handle) {
+    Tilted(t, [&] {
+        const float w = width, h = length;
+        const std::vector<Pt> bristles = {{0, -2}, {w * 0.8f, h * 0.25f}, {w, h * 0.75f}, {w * 0.5f, h},
+                                          {-w * 0.5f, h}, {-w, h * 0.75f}, {-w * 0.8f, h * 0.25f}};
+        t.Shape(Path::Blob(bristles, 0.8f), Rgb(0xf7e3cf), st);
+        t.Shape(Path::Blob({{0, -2}, {w * 0.8f, h * 0.22f}, {w * 0.95f, h * 0.5f}, {0, h * 0.42f},
+                            {-w * 0.95f, h * 0.5f}, {-w * 0.8f, h * 0.22f}}, 0.8f),
+                c, st);
+        t.Shape(Path::RoundRect(-w * 0.55f, h - 4, w * 1.1f, 22, 5), Rgb(0xdfe4ec), st);  // ferrule
+        t.Shape(Path().M(-w * 0.42f, h + 16).L(w * 0.42f, h + 16).L(w * 0.22f, 164).Q(0, 170, -w * 0.22f, 164).Z().str(),
+                handle, st);
+    });
 }
+
+void Tool(Svg& t, int category, Color c, const Style& st) {
+    switch (category) {
+        case 0: MascaraTool(t, c, st); return;
+        case 1: LipstickTool(t, c, st); return;
+        case 2: BrushTool(t, c, st, 27, 66, Rgb(0xf59ac0)); return;
+        default: BrushTool(t, c, st, 14, 50, Rgb(0x9c8ae6)); return;
+    }
+}
+
+// Powder specks around the tip, so the colour reads even on a small thumbnail.
+void Specks(Svg& t, Color c) {
+    for (auto [dx, dy, r] : {std::tuple{-20.f, 16.f, 5.f}, {-16.f, 34.f, 4.f}, {-24.f, 0.f, 3.f}})
+        t.Circle(kToolTipX + dx, kToolTipY + dy, r, c, Flat());
+}
+
 void Lock(Svg& t, Color c) {
     t.Shape(Path::Blob({{70, 18}, {108, 30}, {100, 70}, {112, 110}, {86, 146}, {56, 132}, {74, 96}, {52, 56}}), c);
     t.Stroke(Path::Smooth({{80, 36}, {78, 70}, {90, 110}}), Darker(c, 0.3f), 3, 0.7f);
@@ -60,10 +111,13 @@ void Eye(Svg& t, Color c) {
 
 void ThumbContent(Svg& t, int category, int n) {
     switch (category) {
-        case 0: Mascara(t, MakeupColor(0, n)); return;
-        case 1: Lipstick(t, MakeupColor(1, n)); return;
-        case 2: Compact(t, MakeupColor(2, n)); return;
-        case 3: Shadow(t, MakeupColor(3, n)); return;
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+            if (category >= 2) Specks(t, MakeupColor(category, n));
+            Tool(t, category, MakeupColor(category, n), {});
+            return;
         case 4: Lock(t, HairColor(n)); return;
         case 10: Eye(t, EyeColor(n)); return;
         default: break;
@@ -74,8 +128,17 @@ void ThumbContent(Svg& t, int category, int n) {
         if (cat != category) continue;
         const ItemKind& k = WearableKinds()[size_t(kind)];
         Placement area = k.place;
-        if (cat == 9) area = {-128, 190, 56, 90};
-        Fit(t, area, 80, 80, cat == 13 ? 110 : 128, [&](Svg& s) { k.draw(s, n); });
+        // Earrings: the pair, drawn side by side closer than on her ears, large enough to read.
+        if (cat == 9) {
+            auto one = [&](Svg& s) { k.draw(s, n); };
+            const Placement left = {-128, 216, 48, 52};
+            Fit(t, left, 44, 80, 96, one);
+            t.MirrorX(80);
+            Fit(t, left, 44, 80, 96, one);
+            t.Pop();
+            continue;
+        }
+        Fit(t, area, 80, 80, 150, [&](Svg& s) { k.draw(s, n); });
     }
 }
 
@@ -91,22 +154,24 @@ void Strips(Output& out) {
         Atlas atlas(out, cat.thumbsAtlasPath);
         for (int n = 1; n <= cat.itemCount; ++n) {
             Svg t(0, 0, kThumbSize, kThumbSize);
-            Tile(t, Palette(c * 2 + n));
             ThumbContent(t, c, n);
-            atlas.Add(Format(cat.thumbsNamesPrefix, n), t);
+            // The makeup thumbnails are also the held tools, shown larger: a finer raster.
+            atlas.Add(Format(cat.thumbsNamesPrefix, n), t, c < 4 ? kPpuHeldTool : kPpuUi);
         }
     }
     Atlas ha(out, kHairAccessoryThumbsAtlas);
     for (int n = 1; n <= kHairAccessoryItemCount; ++n) {
         Svg t(0, 0, kThumbSize, kThumbSize);
-        Tile(t, Palette(n + 3));
         ThumbContent(t, 99, n);
         ha.Add(Format(kHairAccessoryThumbsNames, n), t);
     }
     Svg sp(0, 0, kThumbSize, kThumbSize);
-    Tile(sp, Rgb(0x8fd3f4));
     Sponge(sp, Rgb(0xffd36b));
     out.Sprite(kSpongeThumbPath, sp);
+    // The strip's tile behind every thumbnail: white, tinted per item by the strip.
+    Svg tile(0, 0, kThumbSize, kThumbSize);
+    tile.Shape(Path::RoundRect(6, 6, 148, 148, 30), Rgb(0xffffff), OutlineColor(Rgb(0xc4c4cc)));
+    out.Sprite(kThumbTilePath, tile);
 }
 
 void Icons(Output& out) {
@@ -129,33 +194,16 @@ void Icons(Output& out) {
     }
 }
 
+// Under each held tool, its soft shadow: the tool itself (the chosen colour) is the thumbnail.
 void ToolArt(Output& out) {
-    {
-        Svg s(0, 0, 120, 260);
-        s.Shape(Path::RoundRect(50, 110, 20, 140, 10), Rgb(0xf06fa0));
-        s.Shape(Path::RoundRect(46, 96, 28, 26, 6), Rgb(0xd8dde6));
-        s.Shape(Path::Blob({{60, 8}, {96, 40}, {84, 100}, {36, 100}, {24, 40}}), Rgb(0xf7d7c0));
-        out.Sprite(Tools::kBlushBrush, s, 100, {0.5f, 0.85f});
-    }
-    {
-        Svg s(0, 0, 80, 260);
-        s.Shape(Path::RoundRect(32, 100, 16, 150, 8), Rgb(0x8c7ae6));
-        s.Shape(Path::RoundRect(30, 80, 20, 26, 5), Rgb(0xd8dde6));
-        s.Shape(Path::Blob({{40, 20}, {56, 50}, {50, 84}, {30, 84}, {24, 50}}), Rgb(0x5a4a6a));
-        out.Sprite(Tools::kEyeShadowBrush, s, 100, {0.5f, 0.85f});
-    }
-    {
-        Svg s(0, 0, 100, 240);
-        s.Shape(Path::RoundRect(24, 110, 52, 22, 5), Rgb(0xf2c14e));
-        s.Shape(Path::RoundRect(20, 130, 60, 100, 12), Rgb(0xe0b0c8));
-        out.Sprite(Tools::kLipstick, s, 100, {0.5f, 0.8f});
-    }
-    {
-        Svg s(0, 0, 80, 280);
-        s.Shape(Path::RoundRect(34, 60, 12, 120, 6), Rgb(0xb8bec8));
-        s.Shape(Path::RoundRect(26, 170, 28, 100, 8), Rgb(0x4a3a5a));
-        for (int i = 0; i < 7; ++i) s.Stroke(Path().M(26, 16 + i * 7.0f).L(54, 16 + i * 7.0f).str(), Rgb(0x2b1d2e), 4);
-        out.Sprite(Tools::kMascaraWand, s, 100, {0.5f, 0.2f});
+    const std::pair<const char*, int> tools[] = {{Tools::kMascaraWand, 0}, {Tools::kLipstick, 1},
+                                                 {Tools::kBlushBrush, 2}, {Tools::kEyeShadowBrush, 3}};
+    for (auto [path, category] : tools) {
+        Svg s(0, 0, kThumbSize, kThumbSize);
+        Style shadow = Flat();
+        shadow.opacity = 0.22f;
+        Tool(s, category, Rgb(0x3a2040), shadow);
+        out.Sprite(path, s);
     }
     const std::pair<const char*, Color> sponges[] = {{Tools::kSponge, Rgb(0xffd36b)}, {Tools::kBlushSponge, Rgb(0xffb0c0)},
                                                      {Tools::kEyeShadowSponge, Rgb(0xc8b8ff)},

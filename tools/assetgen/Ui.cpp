@@ -66,6 +66,20 @@ void Buttons(Output& out) {
         s.Circle(108, 90, 6, Rgb(0xf36bd0), Flat());
     });
     {
+        // A picture frame as large as the button, whose opaque rim covers the picture's edge and
+        // corners, with a small play badge in the top corner.
+        Svg s(0, 0, 220, 220);
+        const Color rim = Rgb(0xf36bd0);
+        const std::string outer = Path::RoundRect(3, 3, 214, 214, 8), inner = Path::RoundRect(34, 34, 152, 152, 34);
+        s.Raw("<path d=\"" + outer + inner + "\" fill=\"" + Hex(rim) + "\" fill-rule=\"evenodd\" stroke=\"" +
+              Hex(Darker(rim, 0.35f)) + "\" stroke-width=\"5\"/>");
+        s.Stroke(Path::RoundRect(30, 30, 160, 160, 38), kWhite, 8);
+        s.Stroke(Path::RoundRect(14, 14, 192, 192, 8), Lighter(rim, 0.45f), 5, 0.8f);
+        s.Circle(184, 36, 30, Rgb(0x5cc86a), OutlineColor(Darker(Rgb(0x5cc86a), 0.35f)));
+        Glyph(s, Path::Poly({{175, 22}, {200, 36}, {175, 50}}));
+        out.Sprite(Ui::kMoreGamesFrame, s);
+    }
+    {
         Svg s(0, 0, 160, 160);
         s.Stroke(Path::Ellipse(80, 80, 66, 66), Rgb(0xffffff), 14);
         s.Stroke(Path::Ellipse(80, 80, 74, 74), Rgb(0x57c7e3), 4);

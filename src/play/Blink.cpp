@@ -1,0 +1,45 @@
+#include "play/Blink.h"
+
+#include <algorithm>
+
+#include "platform/GameObject.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Resources.h"
+#include "platform/Time.h"
+#include "play/GamePlayManager.h"
+#include "play/ThumbnailItem.h"
+
+void Blink::Start() {
+    lids_ = GetComponent<Engine::Image>();
+    if (Engine::Image* lids = lids_.get()) {
+        const int girl = Engine::PlayerPrefs::GetInt("character index", 1);
+        lids->sprite = Engine::Resources::LoadSprite(GamePlayManager::FormatPath(lidsPathFormat, girl));
+    }
+    Close(false);
+    untilChange_ = NextInterval();
+}
+
+bool Blink::MayBlink() {
+    GamePlayManager* play = GamePlayManager::instance.get();
+    if (!play) return false;
+    return !(play->lastZoomMode == ZoomMode::Face && ThumbnailItem::itemUser);
+}
+
+void Blink::Update() {
+    if (!MayBlink()) {
+        if (closed_) Close(false);
+        untilChange_ = std::max(untilChange_, kRetry);
+        return;
+    }
+    untilChange_ -= Engine::Time::deltaTime();
+    if (untilChange_ > 0) return;
+    Close(!closed_);
+    untilChange_ = closed_ ? kClosedTime : NextInterval();
+}
+
+void Blink::Close(bool shut) {
+    closed_ = shut;
+    if (Engine::Image* lids = lids_.get()) lids->SetEnabled(shut);
+}
+
+float Blink::NextInterval() { return std::uniform_real_distribution<float>(kMinInterval, kMaxInterval)(random_); }

@@ -1,0 +1,63 @@
+#include <vector>
+
+#include "platform/Image.h"
+#include "play/Blink.h"
+#include "scenarios/PlayScenarioFixture.h"
+
+namespace {
+
+class BlinkScenario : public PlayScenario {
+protected:
+    Engine::Image* lids() const { return manager()->character->Find("blink")->GetComponent<Engine::Image>(); }
+    // The frames, within `seconds` from now, at which the lids are shown.
+    std::vector<int> ClosedFrames(double seconds) {
+        std::vector<int> closed;
+        const int frames = static_cast<int>(seconds * 60.0);
+        for (int f = 0; f < frames; ++f) {
+            app.Step();
+            if (lids()->enabled()) closed.push_back(f);
+        }
+        return closed;
+    }
+};
+
+TEST_F(BlinkScenario, SheBlinksEveryThreeToSixSecondsForAMoment) {
+    OpenPlay();
+    ASSERT_TRUE(lids()->sprite) << "her closed lids are drawn";
+    const std::vector<int> closed = ClosedFrames(13);
+    ASSERT_FALSE(closed.empty());
+    // Runs of consecutive closed frames: each about 0.15 s, starting 3 to 6 s apart.
+    std::vector<std::pair<int, int>> runs;
+    for (int f : closed) {
+        if (runs.empty() || f != runs.back().second + 1) runs.push_back({f, f});
+        else runs.back().second = f;
+    }
+    ASSERT_GE(runs.size(), 2u);
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const int length = runs[i].second - runs[i].first + 1;
+        EXPECT_GE(length, 8) << "blink " << i;
+        EXPECT_LE(length, 11) << "blink " << i;
+        if (i == 0) continue;
+        const double apart = (runs[i].first - runs[i - 1].second) / 60.0;
+        EXPECT_GE(apart, Blink::kMinInterval - 0.05) << "blink " << i;
+        EXPECT_LE(apart, Blink::kMaxInterval + 0.05) << "blink " << i;
+    }
+}
+
+TEST_F(BlinkScenario, NeverWhileAToolIsHeldAtHerFace) {
+    OpenPlay();
+    const Engine::Vector2 from = thumbCentre(1);  // the first mascara
+    Press(from);
+    app.Step();
+    for (int i = 1; i <= 6; ++i) {
+        Move({from.x, from.y + 30.f * i});
+        app.Step();
+    }
+    ASSERT_EQ(manager()->lastZoomMode, ZoomMode::Face);
+    EXPECT_TRUE(ClosedFrames(6.5).empty());
+    Release({from.x, from.y + 180.f});
+    app.Step();
+    EXPECT_FALSE(ClosedFrames(6.5).empty()) << "blinks again once the tool is gone";
+}
+
+}  // namespace

@@ -1,0 +1,272 @@
+// Pictures of the game as a child sees it.
+//
+// Golden pictures: a few screens compared with tests/golden/*.png within a tolerance; when
+// the art changes on purpose, regenerate them with `tools/review --update-golden`.
+//
+// Review by eye: with TUVO_REVIEW_DIR set (tools/review sets it), every screen, popup, strip
+// and held item is written there at three screen shapes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "content/ArtCatalog.h"
+#include "content/GameIdentity.h"
+#include "content/SceneBuilders.h"
+#include "core/ScreenLoader.h"
+#include "platform/AppPaths.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/Resources.h"
+#include "platform/SceneManager.h"
+#include "play/GamePlayManager.h"
+#include "support/HeadlessApp.h"
+#include "support/Pictures.h"
+#include "support/TempHome.h"
+#include "windows/WindowManager.h"
+
+namespace {
+
+using Engine::GameObject;
+
+std::string EnvOr(const char* name, const std::string& fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? v : fallback;
+}
+
+class PictureScenario : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::AppPaths::SetIdentity(GameIdentity::kCompanyName, GameIdentity::kProductName);
+        Engine::PlayerPrefs::Reload();
+        Engine::PlayerPrefs::DeleteAll();
+        SceneBuilders::RegisterScenes();
+    }
+    void TearDown() override { Engine::AppPaths::SetIdentity("", ""); }
+
+    void Boot(int width, int height) {
+        ASSERT_TRUE(app.Boot(SceneBuilders::BuildList(), width, height));
+        ASSERT_TRUE(app.RunUntil([] { return TuvoCore::ScreenLoader::instance.get() != nullptr; }, 10));
+    }
+    bool Loading() const {
+        auto* loader = TuvoCore::ScreenLoader::instance.get();
+        return loader && loader->IsLoadingScreen();
+    }
+    void Open(const std::string& scene, int settle = 90) {
+        Engine::SceneManager::LoadScene(scene);
+        app.Step(3);
+        app.RunUntil([this] { return !Loading(); }, 300);
+        app.Step(settle);
+    }
+    GamePlayManager* play() const { return GamePlayManager::instance.get(); }
+
+    // Screen point (origin top left) of an object's middle.
+    Engine::Vector2 OnScreen(const GameObject* g) const {
+        const Engine::Vector3 p = g->transform()->TransformPoint({0, 0, 0});
+        return {p.x, float(app.height()) - p.y};
+    }
+    void Tap(const GameObject* g) {
+        const Engine::Vector2 p = OnScreen(g);
+        app.Press(p.x, p.y);
+        app.Step();
+        app.Release(p.x, p.y);
+        app.Step();
+    }
+    // Pulls the strip's thumbnail `i` upwards and carries it to `to` (screen pixels), still held.
+    void Hold(int i, Engine::Vector2 to) {
+        const Engine::Vector2 from = OnScreen(play()->itemsContent->gameObject()->GetChild(i));
+        app.Press(from.x, from.y);
+        app.Step();
+        for (int k = 1; k <= 4; ++k) {
+            app.Move(from.x, from.y - 12.f * float(k));
+            app.Step();
+        }
+        for (int k = 1; k <= 10; ++k) {
+            const float t = float(k) / 10.f;
+            app.Move(from.x + (to.x - from.x) * t, from.y - 48.f + (to.y - from.y + 48.f) * t);
+            app.Step();
+        }
+        app.Step(40);
+    }
+    void LetGo(Engine::Vector2 at) {
+        app.Release(at.x, at.y);
+        app.Step(40);
+    }
+    // Dresses the girl with real art and a little makeup.
+    void DressUp() {
+        GameObject* character = play()->character.get();
+        auto layer = [&](const char* name) {
+            GameObject* g = character->Find(name);
+            return g ? g->GetComponent<Engine::Image>() : nullptr;
+        };
+        const std::pair<const char*, std::string> worn[] = {
+            {"top", GamePlayManager::FormatPath(ArtCatalog::kTopsPath, 3)},
+            {"bottom", GamePlayManager::FormatPath(ArtCatalog::kBottomsPath, 5)},
+            {"earrings", GamePlayManager::FormatPath(ArtCatalog::kEarringsPath, 2)},
+            {"necklace", GamePlayManager::FormatPath(ArtCatalog::kNecklacesPath, 1)},
+            {"blush", GamePlayManager::FormatPath(ArtCatalog::kBlushPath, 2)},
+            {"lipstick", GamePlayManager::FormatPath(ArtCatalog::kLipstickSmallPath, 3)}};
+        for (const auto& [name, path] : worn) {
+            Engine::Image* image = layer(name);
+            if (!image) continue;
+            image->sprite = Engine::Resources::LoadSprite(path);
+            image->SetEnabled(true);
+            image->color.a = 1.f;
+            image->gameObject()->SetActive(true);
+        }
+        app.Step(2);
+    }
+
+    TestSupport::TempHome home;
+    TestSupport::HeadlessApp app;
+};
+
+// ---- golden pictures ------------------------------------------------------------------------
+
+constexpr int kGoldenWidth = 540, kGoldenHeight = 960;
+// A channel may differ this much (rasteriser rounding); at most this share of pixels may differ.
+constexpr int kChannelTolerance = 24;
+constexpr double kMaxDifferingShare = 0.004;
+
+// The more-games corner button shows another game's picture, chosen at random on each visit:
+// it is left out of the golden pictures.
+void HideMoreGamesButton() {
+    for (Engine::Scene* scene : Engine::SceneManager::AllScenes())
+        for (GameObject* root : scene->GetRootGameObjects())
+            if (GameObject* button = root->FindDescendant("MoreGamesButton")) button->SetActive(false);
+}
+
+void ExpectGolden(const Engine::Bitmap& shot, const std::string& name) {
+    const std::string file = std::string(TUVO_SOURCE_DIR) + "/tests/golden/" + name + ".png";
+    if (std::getenv("TUVO_UPDATE_GOLDEN")) {
+        ASSERT_TRUE(Pictures::Save(shot, file)) << file;
+        return;
+    }
+    const Engine::Bitmap want = Pictures::Load(file);
+    ASSERT_FALSE(want.empty()) << "no golden picture " << file << "; make it with tools/review --update-golden";
+    const Pictures::Difference d = Pictures::Compare(shot, want, kChannelTolerance);
+    const std::string got = EnvOr("TMPDIR", "/tmp") + "/golden-" + name + "-now.png";
+    if (d.Fraction() > kMaxDifferingShare) Pictures::Save(shot, got);
+    EXPECT_LE(d.Fraction(), kMaxDifferingShare) << name << ": " << d.Describe() << "; this run's picture: " << got;
+}
+
+TEST_F(PictureScenario, GoldenHome) {
+    Boot(kGoldenWidth, kGoldenHeight);
+    Open("Home");
+    HideMoreGamesButton();
+    app.Step();
+    ExpectGolden(app.Capture(), "home");
+}
+
+TEST_F(PictureScenario, GoldenPlayWithADressedGirl) {
+    Boot(kGoldenWidth, kGoldenHeight);
+    Open("Play");
+    DressUp();
+    app.Step(30);
+    ExpectGolden(app.Capture(), "play_dressed");
+}
+
+TEST_F(PictureScenario, GoldenSnapshotFrame) {
+    Boot(kGoldenWidth, kGoldenHeight);
+    Open("Play");
+    DressUp();
+    Tap(play()->cameraButton.get());
+    app.RunUntil([] { return Engine::SceneManager::GetActiveScene()->name() == "Snapshot"; }, 60);
+    app.RunUntil([this] { return !Loading(); }, 300);
+    app.Step(120);
+    HideMoreGamesButton();
+    app.Step();
+    ExpectGolden(app.Capture(), "snapshot");
+}
+
+// ---- review by eye --------------------------------------------------------------------------
+
+class ReviewTour : public PictureScenario {
+protected:
+    void Shoot(const std::string& name) {
+        const std::string file = dir + "/" + std::to_string(app.width()) + "x" + std::to_string(app.height()) + "/" +
+                                 name + ".png";
+        EXPECT_TRUE(Pictures::Save(app.Capture(), file)) << file;
+    }
+    void Screens() {
+        Engine::SceneManager::LoadScene("CompanySplash");
+        app.Step(40);
+        Shoot("splash_a");
+        app.Step(50);
+        Shoot("splash_b");
+        Open("Home");
+        Shoot("home");
+        Popups();
+        Open("Languages");
+        Shoot("languages");
+        Open("CharacterSelect");
+        Shoot("select");
+    }
+    void Popups() {
+        auto* windows = TuvoCore::WindowManager::instance.get();
+        ASSERT_TRUE(windows);
+        std::vector<std::string> names;
+        for (const auto& row : windows->windowTable()) names.push_back(row.first);
+        for (const std::string& name : names) {
+            windows->OpenWindow(name);
+            app.Step(60);
+            Shoot("popup_" + name);
+            app.Back();
+            app.Step(60);
+        }
+        windows->OpenWindowWithPerentalControl(names.back());
+        app.Step(60);
+        Shoot("popup_parental_gate");
+        app.Back();
+        app.Step(60);
+    }
+    void Play() {
+        Open("Play");
+        Shoot("play");
+        play()->ZoomToModeFromButton();
+        app.Step(60);
+        Shoot("play_full_body");
+        play()->ZoomToModeFromButton();
+        app.Step(60);
+        play()->OpenCategoryWindow();
+        app.Step(60);
+        Shoot("popup_categories_in_play");
+        app.Back();
+        app.Step(60);
+        const Engine::Vector2 face = OnScreen(play()->character->Find("lipstick"));
+        for (int c = 0; c < ArtCatalog::kCategoryCount; ++c) {
+            play()->LoadCategory(c);
+            app.Step(90);
+            const std::string n = std::to_string(c) + "_" + ArtCatalog::kCategories[size_t(c)].key;
+            Shoot("strip_" + n);
+            const int first = ArtCatalog::kCategories[size_t(c)].haveSponge ? 1 : 0;
+            Hold(first + 1, face);
+            Shoot("held_" + n);
+            LetGo(face);
+            Shoot("dropped_" + n);
+        }
+        DressUp();
+        Tap(play()->cameraButton.get());
+        app.RunUntil([] { return Engine::SceneManager::GetActiveScene()->name() == "Snapshot"; }, 60);
+        app.RunUntil([this] { return !Loading(); }, 300);
+        app.Step(120);
+        Shoot("snapshot");
+    }
+
+    std::string dir = EnvOr("TUVO_REVIEW_DIR", "");
+};
+
+// One screen shape per run (TUVO_REVIEW_SIZE, default 1080x1920); tools/review runs all three.
+TEST_F(ReviewTour, EveryScreen) {
+    if (dir.empty()) GTEST_SKIP() << "set TUVO_REVIEW_DIR (tools/review does)";
+    const std::string size = EnvOr("TUVO_REVIEW_SIZE", "1080x1920");
+    const auto x = size.find('x');
+    ASSERT_NE(x, std::string::npos) << size;
+    Boot(std::stoi(size.substr(0, x)), std::stoi(size.substr(x + 1)));
+    Screens();
+    Play();
+}
+
+}  // namespace
