@@ -21,6 +21,7 @@
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
 #include "play/GamePlayManager.h"
+#include "play/LookKeeper.h"
 #include "play/ThumbnailItem.h"
 
 // The play screen at 1080 x 1920 while a mascara is dragged over the face close-up: 600 frames,
@@ -102,6 +103,70 @@ void PlayFrameWhileDragging(benchmark::State& state, bool headless) {
     display.Close();
 }
 
+// Taking off: a top, a skirt and a hat are worn; each cycle presses on the top (it comes off
+// the girl into the hand), drags it away over 40 frames and lets go, then dresses her again.
+// Every frame of the cycles is timed.
+Look Dressed() {
+    Look look;
+    look.parts["top"].item = 6;
+    look.parts["bottom"].item = 4;
+    look.parts["hat"] = {3, 1.f, {30, 440}, {0.5f, 0.5f}};
+    return look;
+}
+
+void PlayFrameWhileTakingOff(benchmark::State& state, bool headless) {
+    Display display;
+    if (!Open(display, headless) || !LookKeeper::instance) {
+        state.SkipWithError(headless ? "no play screen" : "no accelerated display (run under xvfb-run -a)");
+        return;
+    }
+    for (auto _ : state) {
+        std::vector<double> ms;
+        ms.reserve(kFrames);
+        auto timed = [&] {
+            const auto start = std::chrono::steady_clock::now();
+            Frame();
+            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        };
+        int takenOff = 0;
+        while (static_cast<int>(ms.size()) + 44 <= kFrames) {
+            LookKeeper::instance->Apply(Dressed());
+            Frame();
+            const Vector3 top = GamePlayManager::instance->character->FindDescendant("top")->transform()->position();
+            Vector2 at{top.x, kHeight - top.y};
+            InputFeed::Press(at.x, at.y);
+            timed();
+            for (int i = 0; i < 40; ++i) {
+                at = at + Vector2{-(at.x - 40) / 12, -(at.y - 80) / 12};  // towards the top left corner
+                InputFeed::Move(at.x, at.y);
+                timed();
+            }
+            InputFeed::Release(at.x, at.y);
+            timed();
+            timed();
+            takenOff += !GamePlayManager::instance->character->FindDescendant("top")->GetComponent<Image>()->enabled();
+        }
+        state.counters["taken_off"] = takenOff;
+        // The same stage, dressed, with no finger on it: what the taking off itself costs.
+        LookKeeper::instance->Apply(Dressed());
+        std::vector<double> idle;
+        for (int i = 0; i < 120; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            Frame();
+            idle.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        std::nth_element(idle.begin(), idle.begin() + idle.size() / 2, idle.end());
+        state.counters["idle_median_ms"] = idle[idle.size() / 2];
+        BenchDisplay::ReportFrameTimes(state, ms);
+    }
+    state.SetLabel(display.rendererName());
+    Runtime::Shutdown();
+    display.Close();
+}
+
+void BM_PlayTakeOffSoftware(benchmark::State& state) { PlayFrameWhileTakingOff(state, true); }
+void BM_PlayTakeOffAccelerated(benchmark::State& state) { PlayFrameWhileTakingOff(state, false); }
+
 void BM_PlayDragFaceZoomSoftware(benchmark::State& state) { PlayFrameWhileDragging(state, true); }
 void BM_PlayDragFaceZoomAccelerated(benchmark::State& state) { PlayFrameWhileDragging(state, false); }
 
@@ -109,3 +174,5 @@ void BM_PlayDragFaceZoomAccelerated(benchmark::State& state) { PlayFrameWhileDra
 
 BENCHMARK(BM_PlayDragFaceZoomSoftware)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlayDragFaceZoomAccelerated)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayTakeOffSoftware)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayTakeOffAccelerated)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -252,13 +252,16 @@ inline constexpr const char* kSparkle = "UI/Particles/sparkle";        // glitte
 inline constexpr const char* kStar = "UI/Particles/star";
 inline constexpr const char* kHeart = "UI/Particles/heart";
 inline constexpr const char* kConfetti = "UI/Particles/confetti";
-inline constexpr std::array<const char*, 42> kAll = {kPlayButton, kHomeButton, kCameraButton, kBackButton,
+inline constexpr const char* kHintHand = "UI/Hint/hand";               // shows how to pull an item out
+inline constexpr const char* kStartAgainButton = "UI/Buttons/start_again";
+inline constexpr const char* kHoldRing = "UI/Buttons/hold_ring";       // fills round while held
+inline constexpr std::array<const char*, 45> kAll = {kPlayButton, kHomeButton, kCameraButton, kBackButton,
     kMoreGamesFrame, kCloseButton, kZoomInButton, kZoomOutButton, kCategoryButton, kForParentsButton, kRateUsButton,
     kMoreGamesButton, kLanguageButton, kPlayAgainButton, kTextButton, kAnswerButton, kWindowPanel,
     kSmallPanel, kNotificationPanel, kParentalGatePanel, kBackdrop, kStripPanel, kInputField, kWhite,
     kSnapshotFrame, kSnapshotMask, kTick, kFlash, kHomeLogo, kFlagCube, kFlagSelected, kFlagSoon,
     kBannerMask, kBannerNameTag, kBadgeGet, kBadgePlay, kCloudIcon, kPlayIcon, kSparkle, kStar, kHeart,
-    kConfetti};
+    kConfetti, kHintHand, kStartAgainButton, kHoldRing};
 }  // namespace Ui
 
 // Backgrounds: 2000 x 2000 units (1600 px at pixels per unit 80), centred; crop to the screen.

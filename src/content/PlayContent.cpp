@@ -52,6 +52,30 @@ std::vector<GamePlayManager::CharacterParams> MakeCharacterParams() {
     return table;
 }
 
+std::vector<LookKeeper::PartParams> MakeLookParts(bool bigLips) {
+    using Kind = LookKeeper::PartKind;
+    using G = GamePlayManager;
+    // Node names of the play scene's character; categories as in ArtCatalog::kCategories.
+    return {
+        {"wings", Kind::Slot, G::wingsItemsPath, true, 6},
+        {"bottom", Kind::Slot, G::dressesBottomItemsPath, true, 8},
+        {"top", Kind::Slot, G::dressesTopItemsPath, true, 7, true},
+        {"waist", Kind::Slot, G::waistItemsPath, true, 14},
+        {"necklace", Kind::Slot, G::necklessesItemsPath, true, 11},
+        {"eyeColor", Kind::Slot, G::eyeColorItemsPath, false, 10},
+        {"eyeShadow", Kind::FaceLayer, G::eyeShadowItemsPath, false, 3},
+        {"mascara", Kind::FaceLayer, G::mascaraItemsPath, false, 0},
+        {"blush", Kind::FaceLayer, G::blushItemsPath, false, 2},
+        {"lipstick", Kind::FaceLayer, bigLips ? G::lipstickBigItemsPath : G::lipstickSmallItemsPath, false, 1},
+        {"hair", Kind::Hair, G::hairColorItemsPath, false, 4},
+        {"earrings", Kind::Slot, G::earingsItemsPath, false, 9},
+        {"hairAccessory", Kind::Slot, G::hairAccessoriesItemsPath, false, -1},
+        {"sikot", Kind::Placed, G::sikotItemsPath, true, 13},
+        {"hat", Kind::Placed, G::hatsItemsPath, true, 5},
+        {"sunglasses", Kind::Placed, G::sunglassesItemsPath, true, 12},
+    };
+}
+
 Engine::Prefab ThumbnailTemplate() {
     return Engine::Prefab("Thumbnail", [](Engine::GameObject* parent) {
         auto* thumb = Engine::GameObject::Create("Thumbnail", parent);

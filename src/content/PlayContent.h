@@ -3,6 +3,7 @@
 
 #include "platform/Prefab.h"
 #include "play/GamePlayManager.h"
+#include "play/LookKeeper.h"
 
 // The play screen's editor data: one strip entry per category, one entry per girl, and the
 // templates of the strip's thumbnails and of the items they spawn.
@@ -12,6 +13,8 @@ namespace PlayContent {
 std::vector<GamePlayManager::PanelParams> MakePanelParams();
 // Indexed by character index - 1.
 std::vector<GamePlayManager::CharacterParams> MakeCharacterParams();
+// The parts of the girl a kept look covers, back to front, for a girl with big lips or not.
+std::vector<LookKeeper::PartParams> MakeLookParts(bool bigLips);
 // A strip thumbnail: image, ThumbnailItem, and an animator with the "appear" and "click"
 // animations.
 Engine::Prefab ThumbnailTemplate();

@@ -20,7 +20,10 @@
 #include "play/GamePlayManager.h"
 #include "play/GirlReaction.h"
 #include "play/GraphicIgnoreRaycast.h"
+#include "play/PullHint.h"
+#include "play/StartAgainButton.h"
 #include "play/StripTiles.h"
+#include "play/WornItemPicker.h"
 
 namespace SceneBuilders {
 
@@ -198,6 +201,15 @@ void BuildStage(GameObject* panel, const StageLayout& layout, GamePlayManager* m
         ZoomTarget("characterTargetHalfBody", stage, layout.halfBodyPosition, layout.halfBodyScale)};
 }
 
+// A clear area over the whole stage, under the strip and the buttons: a press on what the girl
+// wears picks it up again.
+void BuildTakeOffArea(GameObject* panel) {
+    GameObject* area = Engine::GameObject::Create("takeOffArea", panel);
+    area->transform()->Stretch();
+    area->AddComponent<Engine::Image>()->color = {1, 1, 1, 0};
+    area->AddComponent<WornItemPicker>();
+}
+
 // The strip: a panel along the bottom with a horizontal scroll view of thumbnails.
 void BuildStrip(GameObject* panel, const StageLayout& layout, GamePlayManager* manager) {
     GameObject* strip = Engine::GameObject::Create("scrollPanel", panel);
@@ -273,6 +285,50 @@ void BuildButtons(GameObject* panel, const StageLayout& layout, GamePlayManager*
                                   Engine::Resources::LoadSprite(Ui::kZoomOutButton)};
 }
 
+// Top centre, between home and camera: held for a second it undresses the girl, with a ring
+// filling round while held and confetti when it is full.
+void BuildStartAgain(GameObject* panel) {
+    constexpr float kInset = 110;
+    Engine::Image* button =
+        SceneParts::MakeImage("startAgainButton", panel, ArtCatalog::Ui::kStartAgainButton, {0.5f, 1}, {0, -kInset});
+    auto* startAgain = button->gameObject()->AddComponent<StartAgainButton>();
+    const Vector2 size = button->transform()->sizeDelta;
+    Engine::Image* ring = SceneParts::MakeImage("holdRing", button->gameObject(), ArtCatalog::Ui::kHoldRing, kCentre,
+                                                {0, 0}, {size.x * 1.3f, size.y * 1.3f});
+    ring->type = Engine::Image::Type::Filled;
+    ring->fillMethod = Engine::Image::FillMethod::Radial360;
+    ring->raycastTarget = false;
+    GameObject* confetti = SceneParts::MakeNode("confetti", button->gameObject(), kCentre, {0, 0}, {0, 0});
+    auto* burst = confetti->AddComponent<Engine::ParticleSystem>();
+    burst->sprite = Engine::Resources::LoadSprite(ArtCatalog::Ui::kConfetti);
+    burst->minSpeed = 250, burst->maxSpeed = 700;
+    burst->minSize = 18, burst->maxSize = 36;
+    burst->minLifetime = 0.8f, burst->maxLifetime = 1.4f;
+    burst->gravity = 600;
+    burst->maxAngularVelocity = 360;
+    burst->minColor = {1, 0.5f, 0.7f, 1};
+    burst->maxColor = {0.6f, 0.9f, 1, 1};
+    startAgain->ring = ring;
+    startAgain->celebration = burst;
+    startAgain->soundName = ArtCatalog::Sounds::kCelebrate[0];
+}
+
+// Over everything, taking no touch: a ghost of a thumbnail with the hand's fingertip on it.
+void BuildPullHint(GameObject* panel) {
+    GameObject* node = SceneParts::MakeNode("pullHint", panel, kCentre, {0, 0}, {0, 0});
+    auto* ghost = SceneParts::MakeNode("item", node, kCentre, {0, 0}, {ArtCatalog::kThumbSize, ArtCatalog::kThumbSize})
+                      ->AddComponent<Engine::Image>();
+    ghost->raycastTarget = false;
+    GameObject* handNode = SceneParts::MakeNode("hand", node, kCentre, {0, 0}, {0, 0}, {0.5f, 1.f});
+    auto* hand = handNode->AddComponent<Engine::Image>();
+    hand->sprite = Engine::Resources::LoadSprite(ArtCatalog::Ui::kHintHand);
+    if (hand->sprite) hand->SetNativeSize();
+    hand->raycastTarget = false;
+    auto* hint = panel->AddComponent<PullHint>();
+    hint->hint = node->transform();
+    hint->item = ghost;
+}
+
 }  // namespace
 
 void BuildPlay(Engine::Scene&) {
@@ -286,12 +342,17 @@ void BuildPlay(Engine::Scene&) {
     manager->firstItemTemplate = PlayContent::ThumbnailTemplate();
     manager->spongeThumb = Engine::Resources::LoadSprite(ArtCatalog::kSpongeThumbPath);
     manager->snapshotClickSoundNames = {ArtCatalog::Sounds::kCameraShutter};
+    // After the manager, so the stage is dressed for the girl before her kept look goes on.
+    panel->AddComponent<LookKeeper>()->parts = PlayContent::MakeLookParts(UsesBigLips());
     BuildStage(panel, layout, manager);
+    BuildTakeOffArea(panel);
     auto* reaction = panel->AddComponent<GirlReaction>();
     reaction->character = manager->character;
     for (const char* clip : ArtCatalog::Sounds::kGirlHappy) reaction->soundNames.push_back(clip);
     BuildStrip(panel, layout, manager);
     BuildButtons(panel, layout, manager);
+    BuildStartAgain(panel);
+    BuildPullHint(panel);
 }
 
 }  // namespace SceneBuilders

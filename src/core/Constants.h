@@ -33,6 +33,7 @@ struct Constants {
         static constexpr const char* MUSIC_VOLUME = "tuvocore_music_volume";
         static constexpr const char* EFFECTS_VOLUME = "tuvocore_effects_volume";
         static constexpr const char* SHOW_OTHER_GAMES = "tuvocore_show_other_games";
+        // int: 1 = a tap on a thumbnail puts its item on at once; 0 (default) = a tap is a click.
         static constexpr const char* TAP_PUTS_ITEM_ON = "tuvocore_tap_puts_item_on";
     };
     // Roots of packaged resource paths: root + "/" + sub-folder + "/" + name.

@@ -120,6 +120,17 @@ void AtomicFile::RemoveStaleTemporariesIn(const std::string& folder) {
     }
 }
 
+std::string AtomicFile::MoveAside(const std::string& path) {
+    std::error_code ec;
+    for (int n = 1; n < 1000; ++n) {
+        std::string aside = path + ".damaged-" + std::to_string(n);
+        if (std::filesystem::exists(aside, ec)) continue;
+        std::filesystem::rename(path, aside, ec);
+        return ec ? std::string() : aside;
+    }
+    return std::string();
+}
+
 void AtomicFile::SetStepHookForTesting(std::function<void(Step)> hook) { Hook() = std::move(hook); }
 
 }  // namespace Engine

@@ -20,6 +20,10 @@ public:
     // Temporaries of any file in `folder` that another (killed) process left.
     static void RemoveStaleTemporariesIn(const std::string& folder);
 
+    // Keeps a damaged file for inspection under the first free "<path>.damaged-<n>"; returns
+    // that name, or empty when the file could not be moved.
+    static std::string MoveAside(const std::string& path);
+
     // Crash tests: called before every step (and before every small chunk of the write), so a
     // child process can kill itself at a chosen point. Empty function = no hook.
     static void SetStepHookForTesting(std::function<void(Step)> hook);

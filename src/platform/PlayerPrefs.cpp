@@ -67,18 +67,6 @@ size_t CountBytes(const Values& values) {
     return bytes;
 }
 
-// Keeps a damaged file for inspection under the first free "<name>.damaged-<n>".
-std::string MoveAside(const std::string& path) {
-    std::error_code ec;
-    for (int n = 1; n < 1000; ++n) {
-        std::string aside = path + ".damaged-" + std::to_string(n);
-        if (fs::exists(aside, ec)) continue;
-        fs::rename(path, aside, ec);
-        return ec ? std::string() : aside;
-    }
-    return std::string();
-}
-
 void LoadFrom(const std::string& path) {
     State& s = S();
     AtomicFile::RemoveStaleTemporaries(path);
@@ -95,7 +83,7 @@ void LoadFrom(const std::string& path) {
         s.bytes = CountBytes(s.values);
         return;
     }
-    std::string aside = MoveAside(path);
+    std::string aside = AtomicFile::MoveAside(path);
     Log::Error("Stored preferences " + path + " are damaged (" + error + "); " +
                (aside.empty() ? std::string("could not move the file aside") : "moved to " + aside) +
                ", starting with empty preferences");

@@ -22,12 +22,15 @@ bool DressTop::CoversForearms(int itemNumber) {
     return in(5, 15) || in(28, 31) || in(44, 47) || in(60, 63);
 }
 
-// The hands sprite changes only when the kind of hands changes.
-void DressTop::OnWorn() {
+void DressTop::OnWorn() { ShowHandsFor(ItemNumber()); }
+
+void DressTop::OnTakenOff() { ShowHandsFor(0); }
+
+void DressTop::ShowHandsFor(int itemNumber) {
     auto* play = GamePlayManager::instance.get();
-    if (!play || !thumbnailItem) return;
+    if (!play) return;
     const int character = Engine::PlayerPrefs::GetInt("character index", 1);
-    const bool handsOnly = CoversForearms(thumbnailItem->ItemNumber());
+    const bool handsOnly = itemNumber > 0 && CoversForearms(itemNumber);
     const int current = handsOnly ? 2 : 0;
     if (play->lastHands != current) return;
     play->lastHands = handsOnly ? 0 : 2;

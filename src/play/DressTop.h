@@ -11,7 +11,11 @@ public:
 
     // Tops whose sleeves cover the forearms.
     static bool CoversForearms(int itemNumber);
+    // The hands for top `itemNumber` (0 = no top: the bare-arm hands); the sprite changes only
+    // when the kind of hands changes.
+    static void ShowHandsFor(int itemNumber);
 
 protected:
     void OnWorn() override;
+    void OnTakenOff() override;
 };

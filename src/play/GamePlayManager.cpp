@@ -44,6 +44,7 @@ void GamePlayManager::Start() {
         Engine::Log::Warning("GamePlayManager: no character " + std::to_string(c) + ", showing character 1", gameObject());
         c = 1;
     }
+    characterIndex_ = c;
     DressStage(c);
     if (screen) screenStartPos = screen->transform()->position();
     if (scrollPanel) scrollPanelStartPos = scrollPanel->transform()->position();

@@ -118,6 +118,8 @@ public:
     void OnEndLoadingScreen(Engine::GameObject* movedObject);
     void Snapshot();
     void HomeScreen();
+    // The character the stage was dressed for (1-based).
+    int characterIndex() const { return characterIndex_; }
 
     void ZoomToMode(ZoomMode mode);
     void ZoomToModeFromButton();
@@ -139,5 +141,6 @@ private:
     Engine::EventToken endLoadingToken_ = 0;
     bool endLoadingRegistered_ = false;
     bool firstItemPositionKnown_ = false;
+    int characterIndex_ = 1;
     Engine::Vector2 firstItemPosition_{0, 0};
 };

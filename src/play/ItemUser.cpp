@@ -43,3 +43,12 @@ void ItemUser::SetImageAlpha(Engine::Image* image, float alpha) {
     // Written so that a NaN also lands on 0.
     image->color.a = alpha > 1.f ? 1.f : (alpha > 0.f ? alpha : 0.f);
 }
+
+Engine::GameObject* ItemUser::CharacterArea(const char* tag) {
+    GamePlayManager* manager = GamePlayManager::instance.get();
+    Engine::GameObject* character = manager ? manager->character.get() : nullptr;
+    if (!character || !tag) return nullptr;
+    for (const auto& child : character->children())
+        if (child->CompareTag(tag)) return child.get();
+    return nullptr;
+}

@@ -36,6 +36,8 @@ protected:
 
     Engine::Routine SyncPositionAndScale();
     static void SetImageAlpha(Engine::Image* image, float alpha);
+    // The character's area (a child carrying `tag`), or none.
+    static Engine::GameObject* CharacterArea(const char* tag);
 
 private:
     // Puts the item under the primary pointer at the character's current scale.

@@ -72,6 +72,33 @@ void MakeupItem::LoadColorUnlessOn() {
     SetImageAlpha(face, 0.f);
 }
 
+bool MakeupItem::PutOnAtOnce() {
+    Engine::GameObject* area = CharacterArea(config_.areaTag);
+    layerImage = area ? area->GetComponent<Engine::Image>() : nullptr;
+    Engine::Image* face = layer();
+    if (!face || !thumbnailItem) return false;
+    if (!IsTool()) {
+        if (face->color.a > 0.f) UseSound::Play(useSoundsNames);
+        SetImageAlpha(face, 0.f);
+        return true;
+    }
+    LoadColorUnlessOn();
+    SetImageAlpha(face, 1.f);
+    UseSound::Play(useSoundsNames);
+    Sparkle(face);
+    return true;
+}
+
+// The character's own sparkles, over the layer that got its colour.
+void MakeupItem::Sparkle(Engine::Image* face) {
+    GamePlayManager* play = GamePlayManager::instance.get();
+    Engine::GameObject* sparkles = play && play->character ? play->character->FindDescendant("glitter") : nullptr;
+    auto* particles = sparkles ? sparkles->GetComponent<Engine::ParticleSystem>() : nullptr;
+    if (!particles) return;
+    sparkles->transform()->SetPosition(face->transform()->position());
+    particles->Emit(kTapSparkles);
+}
+
 void MakeupItem::OnTriggerExit2D(Engine::Collider2D* other) {
     if (released_ || !IsAreaTag(other)) return;
     if (IsTool()) {

@@ -40,6 +40,10 @@ public:
     // The face layer being worked on, or none before the first touch of the area.
     Engine::Image* layer() const { return layerImage.get(); }
 
+    // The tap option: a tool puts its colour on its face layer at full opacity, a sponge wipes
+    // the layer clean, each with its sound; a tool also sparkles there. False without a layer.
+    bool PutOnAtOnce();
+
     void Start() override;
     // A frame without a rubbing step after one with it runs the still-finger check.
     void Update() override;
@@ -72,6 +76,9 @@ private:
     void PlayUseSoundIfIdle();
     void FaceThePointer(Engine::Vector2 pointer);
     void SetIdol(bool resting);
+    void Sparkle(Engine::Image* face);
+
+    static constexpr int kTapSparkles = 16;
 
     Config config_;
     // Frame of the last rubbing step while the rubbing has not come to rest yet; -1 at rest.

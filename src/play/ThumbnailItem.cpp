@@ -4,6 +4,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "play/ItemUser.h"
+#include "play/TapDresser.h"
 
 Engine::Ref<ItemUser> ThumbnailItem::itemUser;
 
@@ -75,7 +76,7 @@ void ThumbnailItem::ReleaseItem(Engine::PointerEventData* eventData) {
         if (ItemUser* item = itemUser.get()) item->ReleaseItem(eventData);
     } else if (eventData && !eventData->dragging) {
         // A plain tap. Without event data the real pointer-up follows and plays it.
-        PlaySound(clickSoundName);
+        if (!(TapDresser::IsOn() && TapDresser::PutOn(*this))) PlaySound(clickSoundName);
         if (Engine::Animator* animator = thumbnailAnimator_.get()) animator->SetTrigger("click");
     }
     isDragged_ = false;

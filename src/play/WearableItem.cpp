@@ -1,7 +1,9 @@
 #include "play/WearableItem.h"
 
 #include <algorithm>
+#include <set>
 
+#include "audio/SoundManager.h"
 #include "play/GamePlayManager.h"
 #include "play/GirlReaction.h"
 #include "play/UseSound.h"
@@ -11,7 +13,23 @@
 #include "platform/Resources.h"
 #include "platform/Tween.h"
 
-WearableItem::WearableItem(const Config& config) : config_(config) {}
+namespace {
+
+// The per-class records of the worn thumbnails, of every class made so far.
+std::set<Engine::Ref<ThumbnailItem>*>& WornRecords() {
+    static std::set<Engine::Ref<ThumbnailItem>*> records;
+    return records;
+}
+
+}  // namespace
+
+WearableItem::WearableItem(const Config& config) : config_(config) {
+    if (config_.lastUsedThumbnailItem) WornRecords().insert(config_.lastUsedThumbnailItem);
+}
+
+void WearableItem::ForgetWornThumbnails() {
+    for (Engine::Ref<ThumbnailItem>* worn : WornRecords()) worn->reset();
+}
 
 void WearableItem::Start() {
     image = GetComponent<Engine::Image>();
@@ -23,14 +41,34 @@ void WearableItem::Start() {
     if (config_.zoomAtSetUp)
         if (auto* play = GamePlayManager::instance.get()) play->ZoomToMode(*config_.zoomAtSetUp);
     // An item that lands anywhere is always worn, so its thumbnail never returns on release.
-    if (!config_.areaTag) SetNeedToAppear(false);
+    if (!config_.areaTag && !isTakingOff()) SetNeedToAppear(false);
+}
+
+void WearableItem::PickUpWorn(int itemNumber) {
+    pickedItemNumber_ = itemNumber;
+    thumbnailItem.reset();
+    if (config_.lastUsedThumbnailItem) {
+        const Engine::Ref<ThumbnailItem>& worn = *config_.lastUsedThumbnailItem;
+        if (worn && worn->ItemNumber() == itemNumber) thumbnailItem = worn;
+    }
+}
+
+int WearableItem::ItemNumber() const {
+    if (isTakingOff()) return pickedItemNumber_;
+    return thumbnailItem ? thumbnailItem->ItemNumber() : 0;
+}
+
+// Taken off, even an item that lands anywhere goes back on only when dropped on the girl.
+const char* WearableItem::AreaTag() const {
+    if (config_.areaTag || !isTakingOff()) return config_.areaTag;
+    return "DropArea";
 }
 
 Engine::SpritePtr WearableItem::SetUpArt() const {
-    if (!thumbnailItem) return nullptr;
-    if (!config_.artPath) return thumbnailItem->image() ? thumbnailItem->image()->sprite : nullptr;
-    return Engine::Resources::Load<Engine::Sprite>(
-        GamePlayManager::FormatPath(config_.artPath, thumbnailItem->ItemNumber()));
+    if (!config_.artPath)
+        return thumbnailItem && thumbnailItem->image() ? thumbnailItem->image()->sprite : nullptr;
+    if (ItemNumber() <= 0) return nullptr;
+    return Engine::Resources::Load<Engine::Sprite>(GamePlayManager::FormatPath(config_.artPath, ItemNumber()));
 }
 
 // The item keeps its worn art for the slot but shows the thumbnail under the finger.
@@ -42,11 +80,13 @@ void WearableItem::ShowThumbnailWhileHeld() {
 }
 
 bool WearableItem::IsAreaTag(const Engine::Collider2D* other) const {
-    return config_.areaTag && other && other->CompareTag(config_.areaTag);
+    const char* tag = AreaTag();
+    return tag && other && other->CompareTag(tag);
 }
 
 void WearableItem::SetNeedToAppear(bool value) {
-    if (thumbnailItem) thumbnailItem->needToAppearAfterRelease = value;
+    // A picked-up item is not the strip's: its thumbnail keeps its own flag.
+    if (thumbnailItem && !isTakingOff()) thumbnailItem->needToAppearAfterRelease = value;
 }
 
 void WearableItem::OnTriggerStay2D(Engine::Collider2D* other) {
@@ -66,6 +106,12 @@ void WearableItem::ItemDrag(Engine::PointerEventData*) {}
 
 void WearableItem::ReleaseItem(Engine::PointerEventData* eventData) {
     released_ = true;
+    if (isTakingOff()) isInsideCol = FingerOnArea();
+    if (isTakingOff() && !isInsideCol) {
+        TakeOff();
+        ItemUser::ReleaseItem(eventData);
+        return;
+    }
     switch (config_.variant) {
         case Variant::Slot: ReleaseIntoSlot(); break;
         case Variant::Placed: ReleasePlaced(); break;
@@ -107,7 +153,7 @@ void WearableItem::GlideIntoSlot(Engine::Image* target) {
 }
 
 void WearableItem::ReleasePlaced() {
-    if (config_.areaTag && !isInsideCol) return;
+    if (AreaTag() && !isInsideCol) return;
     auto* play = GamePlayManager::instance.get();
     Engine::GameObject* character = play ? play->character.get() : nullptr;
     Engine::GameObject* child = character ? character->Find(config_.placedChildName) : nullptr;
@@ -142,6 +188,49 @@ void WearableItem::ReleaseHairColor() {
 void WearableItem::RememberWornThumbnail() {
     if (!config_.lastUsedThumbnailItem) return;
     Engine::Ref<ThumbnailItem>& worn = *config_.lastUsedThumbnailItem;
-    if (worn) worn->Appear();
+    if (worn && worn != thumbnailItem) worn->Appear();
     worn = thumbnailItem;
+}
+
+// A picked-up item goes back on when the finger lets go over its area of the girl: the art is
+// big enough to touch some area of her wherever it is dropped at the closer zooms.
+bool WearableItem::FingerOnArea() {
+    Engine::GameObject* area = CharacterArea(AreaTag());
+    if (!area) return false;
+    const Engine::Vector3 local = area->transform()->InverseTransformPoint(transform()->position());
+    if (!area->transform()->rect().Contains({local.x, local.y})) return false;
+    if (config_.variant != Variant::Placed) slotImage = area->GetComponent<Engine::Image>();
+    return true;
+}
+
+bool WearableItem::PutOnAtOnce() {
+    image = GetComponent<Engine::Image>();
+    if (image) {
+        image->sprite = SetUpArt();
+        if (config_.nativeSizeAtSetUp) image->SetNativeSize();
+    }
+    if (!image || !image->sprite) return false;
+    released_ = true;
+    isInsideCol = true;
+    if (config_.variant != Variant::Placed) {
+        Engine::GameObject* area = CharacterArea(AreaTag());
+        slotImage = area ? area->GetComponent<Engine::Image>() : nullptr;
+        if (!slotImage) return false;
+    }
+    switch (config_.variant) {
+        case Variant::Slot: ReleaseIntoSlot(); break;
+        case Variant::Placed: ReleasePlaced(); break;
+        case Variant::HairColor: ReleaseHairColor(); break;
+    }
+    return true;
+}
+
+// Off the girl for good: nothing of this kind is worn now.
+void WearableItem::TakeOff() {
+    if (config_.lastUsedThumbnailItem) config_.lastUsedThumbnailItem->reset();
+    if (ThumbnailItem* thumb = thumbnailItem.get()) {
+        if (TuvoCore::SoundManager* sound = TuvoCore::SoundManager::instance.get()) sound->Play(thumb->appearSoundName);
+        thumb->Appear();
+    }
+    OnTakenOff();
 }

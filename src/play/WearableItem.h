@@ -46,6 +46,20 @@ public:
     const Config& config() const { return config_; }
     Engine::Image* slot() const { return slotImage.get(); }
 
+    // Taking off: this item is the worn item `itemNumber`, picked up from the girl by the finger
+    // rather than pulled out of the strip. Dropped on her it goes back where it fits; dropped
+    // away it is taken off and its thumbnail, if the strip shows it, comes back.
+    void PickUpWorn(int itemNumber);
+    bool isTakingOff() const { return pickedItemNumber_ > 0; }
+    int ItemNumber() const;
+    // Start again: no kind remembers a worn thumbnail any more.
+    static void ForgetWornThumbnails();
+
+    // The tap option: puts the source thumbnail's item on the girl at once, a slot item gliding
+    // from where this item stands, a placed item where this item stands. False when it has
+    // nowhere to go.
+    bool PutOnAtOnce();
+
     void Start() override;
     void OnTriggerStay2D(Engine::Collider2D* other) override;
     void OnTriggerExit2D(Engine::Collider2D* other) override;
@@ -56,6 +70,8 @@ protected:
     explicit WearableItem(const Config& config);
     // Runs after the art went into the slot (the tops switch the hands here).
     virtual void OnWorn() {}
+    // Runs after the item was taken off the girl (the tops bring the bare-arm hands back).
+    virtual void OnTakenOff() {}
 
     Engine::Ref<Engine::Image> slotImage;
 
@@ -69,8 +85,12 @@ private:
     void ReleaseHairColor();
     void GlideIntoSlot(Engine::Image* target);
     void RememberWornThumbnail();
+    void TakeOff();
+    bool FingerOnArea();
+    const char* AreaTag() const;
 
     Config config_;
     // Set on release: the contacts that end because the item goes away are no moves of the finger.
     bool released_ = false;
+    int pickedItemNumber_ = 0;
 };

@@ -6,72 +6,13 @@
 #include "play/GirlReaction.h"
 #include "play/ItemUser.h"
 #include "play/WearableItem.h"
-#include "scenarios/PlayScenarioFixture.h"
+#include "scenarios/DressUpFixture.h"
 
 using Engine::Vector2;
 
 namespace {
 
-class DressUp : public PlayScenario {
-protected:
-    void Category(int c) {
-        manager()->LoadCategory(c);
-        Wait(1.5);  // the strip rises and scrolls back to its start
-        sounds.clear();
-    }
-    Engine::Image* Part(const std::string& name) const {
-        Engine::GameObject* g = manager()->character->FindDescendant(name);
-        return g ? g->GetComponent<Engine::Image>() : nullptr;
-    }
-    Vector2 Now(const std::string& name) const {
-        const auto p = Part(name)->transform()->position();
-        return {p.x, p.y};
-    }
-    Vector2 OnCharacter(ArtCatalog::Placement p) const {
-        const auto at = manager()->character->transform()->TransformPoint({p.x, p.y, 0});
-        return {at.x, at.y};
-    }
-    // A child's pull: press the thumbnail, go straight up out of the strip, hold while the
-    // stage zooms.
-    void PullOut(int index) {
-        from_ = thumbCentre(index);
-        Press(from_);
-        app.Step();
-        for (int i = 1; i <= 6; ++i) {
-            Move({from_.x, from_.y + 30.f * i});
-            app.Step();
-        }
-        Wait(0.6);
-    }
-    void GlideTo(Vector2 to, int steps = 8) {
-        const Vector2 start = last_.x || last_.y ? last_ : Vector2{from_.x, from_.y + 180};
-        for (int i = 1; i <= steps; ++i) {
-            last_ = start + (to - start) * (static_cast<float>(i) / steps);
-            Move(last_);
-            app.Step();
-        }
-    }
-    void RubAround(Vector2 at, int steps) {
-        for (int i = 0; i < steps; ++i) {
-            last_ = {at.x + ((i % 2) ? 5.f : -5.f), at.y};
-            Move(last_);
-            app.Step();
-        }
-    }
-    void LetGo() {
-        Release(last_);
-        app.Step(2);
-        last_ = {};
-    }
-    int PlayedCount(std::initializer_list<const char*> names) const {
-        int n = 0;
-        for (const auto& s : sounds)
-            for (const char* name : names) n += s == name;
-        return n;
-    }
-
-    Vector2 from_, last_;
-};
+class DressUp : public DressUpScenario {};
 
 TEST_F(DressUp, BlushRubbedOnTheCheekThenWipedOffWithTheSponge) {
     OpenPlay();

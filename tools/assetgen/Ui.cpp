@@ -274,6 +274,26 @@ void Logo(Output& out) {
     out.SpriteSurface(Ui::kHomeLogo, text);
 }
 
+// The hint's pointing hand (fingertip at the top centre) and the hold-to-start-again button.
+void PlayHelpers(Output& out) {
+    Svg hand(0, 0, 160, 200);
+    const Color skin = Rgb(0xffd9bf);
+    const Style outline = OutlineColor(Rgb(0xc98f72));
+    hand.Shape(Path::RoundRect(62, 4, 36, 110, 18), skin, outline);     // the pointing finger
+    hand.Shape(Path::RoundRect(30, 80, 104, 100, 34), skin, outline);   // palm and curled fingers
+    hand.Shape(Path::RoundRect(14, 96, 34, 64, 17), skin, outline);     // thumb
+    out.Sprite(Ui::kHintHand, hand);
+
+    Svg again = RoundButton(Rgb(0xff7fae));
+    again.Stroke(Path().M(80, 42).A(38, 38, 0, 1, 1, 42, 80).str(), kWhite, 14);
+    Glyph(again, Path::Poly({{80, 22}, {104, 42}, {80, 62}}));
+    out.Sprite(Ui::kStartAgainButton, again);
+
+    Svg ring(0, 0, 200, 200);
+    ring.Stroke(Path::Ellipse(100, 100, 88, 88), Rgb(0xffe066), 20);
+    out.Sprite(Ui::kHoldRing, ring);
+}
+
 }  // namespace
 
 void GenerateUi(Output& out, const Context&) {
@@ -283,6 +303,7 @@ void GenerateUi(Output& out, const Context&) {
     Languages(out);
     MoreGames(out);
     Particles(out);
+    PlayHelpers(out);
     Background(out, Backgrounds::kSplash, Rgb(0xffffff), Rgb(0xf1ecff), 1, 0);
     Background(out, Backgrounds::kHome, Rgb(0xffd6e8), Rgb(0xe6d9ff), 2, 3);
     Background(out, Backgrounds::kSelect, Rgb(0xd6f5ff), Rgb(0xe9ffe6), 3, 0);

@@ -1,0 +1,72 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "play/Look.h"
+
+// Keeps the look of the girl on the play screen: puts her kept look on when the screen opens,
+// and after every frame in which anything on her changed hands the new look to the LookStore,
+// which writes it in the background. Sits on the play screen next to GamePlayManager, after it.
+class LookKeeper : public Engine::Component {
+public:
+    enum class PartKind { Slot, Placed, FaceLayer, Hair };
+
+    // One part of the girl that a look covers. Editor-set.
+    struct PartParams {
+        std::string name;  // the character's child node, and the part's name in the file
+        PartKind kind = PartKind::Slot;
+        // Resource path of the art: "{0}" = item number, "{1}" = character index.
+        std::string artFormat;
+        bool nativeSize = false;
+        // Strip category whose items go on this part; -1 when none does.
+        int category = -1;
+        // The top: the hands follow what is worn here.
+        bool setsHands = false;
+    };
+
+    // In drawing order, back to front.
+    std::vector<PartParams> parts;
+
+    static Engine::Ref<LookKeeper> instance;
+
+    void Awake() override;
+    void Start() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+    // What the girl shows now.
+    Look Capture() const;
+    // Dresses the girl in `look`; parts it does not list become bare.
+    void Apply(const Look& look);
+    int character() const { return character_; }
+    // The part's node on the character, or none.
+    Engine::GameObject* PartNode(const PartParams& part) const;
+    // Where the scene lays out a placed part's art, in the girl's coordinates, with its pivot.
+    bool UsualPlace(const std::string& part, Engine::Vector3& localPosition, Engine::Vector2& pivot) const;
+    // The item number of the art the part shows, or 0.
+    int ItemNumberOn(const PartParams& part) const;
+
+private:
+    std::string ArtPath(const PartParams& part, int item) const;
+    int ItemNumberOf(const PartParams& part, const std::string& spriteName) const;
+    bool CapturePart(const PartParams& part, Look::Part& out) const;
+    void ApplyPart(const PartParams& part, const Look::Part* worn);
+    int DefaultHair() const;
+
+    int character_ = 1;
+    Engine::Ref<Engine::GameObject> girl_;
+    struct Place {
+        Engine::Vector3 localPosition;
+        Engine::Vector2 pivot;
+    };
+    std::map<std::string, Place> usualPlaces_;
+    void RememberUsualPlaces();
+    bool restored_ = false;
+    Look last_;
+};

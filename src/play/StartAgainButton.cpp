@@ -1,0 +1,64 @@
+#include "play/StartAgainButton.h"
+
+#include "audio/SoundManager.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Time.h"
+#include "play/GamePlayManager.h"
+#include "play/LookKeeper.h"
+#include "play/ThumbnailItem.h"
+#include "play/WearableItem.h"
+
+void StartAgainButton::Start() {
+    if (ring) ring->SetFillAmount(0.f);
+}
+
+void StartAgainButton::OnPointerDown(Engine::PointerEventData&) {
+    // With an item in hand the press belongs to that item's gesture.
+    if (ThumbnailItem::itemUser) return;
+    held_ = true;
+    heldFor_ = 0.f;
+}
+
+void StartAgainButton::OnPointerUp(Engine::PointerEventData&) { Let(); }
+
+void StartAgainButton::OnPointerExit(Engine::PointerEventData&) { Let(); }
+
+void StartAgainButton::Let() {
+    held_ = false;
+    heldFor_ = 0.f;
+    if (ring) ring->SetFillAmount(0.f);
+}
+
+void StartAgainButton::Update() {
+    if (!held_) return;
+    if (!Engine::Input::GetMouseButton(0)) {
+        Let();
+        return;
+    }
+    heldFor_ += Engine::Time::deltaTime();
+    const float fill = holdSeconds > 0 ? heldFor_ / holdSeconds : 1.f;
+    if (ring) ring->SetFillAmount(fill < 1.f ? fill : 1.f);
+    if (fill < 1.f) return;
+    Let();
+    StartAgain();
+    Celebrate();
+}
+
+void StartAgainButton::StartAgain() {
+    if (LookKeeper* keeper = LookKeeper::instance.get()) keeper->Apply(Look{});
+    WearableItem::ForgetWornThumbnails();
+    GamePlayManager* play = GamePlayManager::instance.get();
+    Engine::RectTransform* content = play ? play->itemsContent.get() : nullptr;
+    if (!content) return;
+    for (const auto& child : content->gameObject()->children()) {
+        ThumbnailItem* thumbnail = child->GetComponent<ThumbnailItem>();
+        if (thumbnail && thumbnail->image() && !thumbnail->image()->enabled() && !thumbnail->isDragged())
+            thumbnail->Appear();
+    }
+}
+
+void StartAgainButton::Celebrate() {
+    if (TuvoCore::SoundManager* sound = TuvoCore::SoundManager::instance.get()) sound->Play(soundName);
+    if (Engine::ParticleSystem* burst = celebration.get()) burst->Emit(kConfetti);
+}

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "platform/AppPaths.h"
+#include "platform/AtomicFile.h"
+#include "platform/Log.h"
+#include "play/LookStore.h"
+#include "support/TempHome.h"
+
+using Engine::AtomicFile;
+namespace fs = std::filesystem;
+
+namespace {
+
+class LookStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::AppPaths::SetIdentity("Tuvo Test", "Looks Game");
+        LookStore::Reload();
+        Engine::Log::ClearCaptured();
+    }
+    void TearDown() override {
+        AtomicFile::SetStepHookForTesting(nullptr);
+        LookStore::Reload();
+        Engine::AppPaths::SetIdentity("", "");
+    }
+
+    TestSupport::TempHome home;
+};
+
+// Six fully dressed girls, every part and number telling which generation wrote them.
+LookStore::Looks Generation(int g) {
+    static const char* kParts[] = {"wings", "bottom", "top", "waist", "necklace", "eyeColor", "earrings",
+                                   "hairAccessory", "hair", "eyeShadow", "mascara", "blush", "lipstick",
+                                   "sikot", "hat", "sunglasses"};
+    LookStore::Looks looks;
+    for (int girl = 1; girl <= 6; ++girl) {
+        int i = 0;
+        for (const char* name : kParts) {
+            Look::Part& part = looks[girl].parts[name];
+            part.item = g + girl + i++;
+            part.alpha = static_cast<float>((g + i) % 8) / 8.f;
+            part.position = {static_cast<float>(g) * 10.5f, static_cast<float>(-girl)};
+            part.pivot = {0.25f, 0.75f};
+        }
+    }
+    return looks;
+}
+
+void WriteGeneration(int g) {
+    for (const auto& [girl, look] : Generation(g)) LookStore::Put(girl, look);
+}
+
+// The generation the file holds when every girl is whole and of the same one; -1 otherwise.
+int ReadGeneration() {
+    LookStore::Reload();
+    const std::optional<Look> first = LookStore::Get(1);
+    if (!first || !first->parts.count("wings")) return -1;
+    const int g = first->parts.at("wings").item - 1;
+    for (const auto& [girl, look] : Generation(g))
+        if (LookStore::Get(girl) != look) return -1;
+    return g;
+}
+
+TEST_F(LookStoreTest, RoundTripKeepsEveryPartOfEveryGirl) {
+    WriteGeneration(3);
+    ASSERT_TRUE(LookStore::Save());
+    EXPECT_EQ(ReadGeneration(), 3);
+    EXPECT_EQ(LookStore::FilePath(), home.Path(".local/share/Tuvo Test/Looks Game/looks.json"));
+}
+
+TEST_F(LookStoreTest, BackgroundSaveWritesOnlyAChangeAndNeverTwiceAtOnce) {
+    LookStore::SaveInBackground();
+    LookStore::FinishWriting();
+    EXPECT_FALSE(fs::exists(LookStore::FilePath()));
+    WriteGeneration(1);
+    ASSERT_TRUE(LookStore::IsDirty());
+    LookStore::SaveInBackground();
+    EXPECT_FALSE(LookStore::IsDirty());
+    WriteGeneration(2);  // changed while the first write may still run: it goes with the next call
+    LookStore::FinishWriting();
+    EXPECT_TRUE(LookStore::IsDirty());
+    LookStore::SaveInBackground();
+    LookStore::FinishWriting();
+    EXPECT_EQ(ReadGeneration(), 2);
+}
+
+TEST_F(LookStoreTest, KilledWriterLeavesTheOldOrTheNewLooksAtEveryStep) {
+    WriteGeneration(0);
+    ASSERT_TRUE(LookStore::Save());
+
+    int steps = 0;
+    int renameAt = 0;
+    AtomicFile::SetStepHookForTesting([&](AtomicFile::Step step) {
+        ++steps;
+        if (step == AtomicFile::Step::Rename) renameAt = steps;
+    });
+    WriteGeneration(1);
+    ASSERT_TRUE(LookStore::Save());
+    AtomicFile::SetStepHookForTesting(nullptr);
+    ASSERT_GT(steps, 10) << "the write is split, so kills land inside it too";
+
+    std::mt19937 random(20261224u);
+    int generation = 1;
+    for (int trial = 0; trial < 120; ++trial) {
+        const int killAt = std::uniform_int_distribution<int>(1, steps + 1)(random);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            LookStore::Reload();
+            WriteGeneration(generation + 1);
+            int seen = 0;
+            AtomicFile::SetStepHookForTesting([&](AtomicFile::Step) {
+                if (++seen == killAt) raise(SIGKILL);
+            });
+            LookStore::Save();
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        ASSERT_EQ(killed, killAt <= steps) << "trial " << trial;
+        const int expected = killAt > renameAt ? generation + 1 : generation;
+        ASSERT_EQ(ReadGeneration(), expected) << "trial " << trial << " killed at step " << killAt;
+        generation = expected;
+    }
+    for (const auto& entry : fs::directory_iterator(fs::path(LookStore::FilePath()).parent_path()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+    EXPECT_FALSE(Engine::Log::Contains("cannot be used"));
+}
+
+TEST_F(LookStoreTest, AFileBiggerThanAnyLooksIsMovedAside) {
+    fs::create_directories(fs::path(LookStore::FilePath()).parent_path());
+    {
+        std::FILE* f = std::fopen(LookStore::FilePath().c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        const std::string chunk(4096, ' ');
+        for (size_t n = 0; n <= LookStore::kMaxFileBytes; n += chunk.size()) std::fwrite(chunk.data(), 1, chunk.size(), f);
+        std::fclose(f);
+    }
+    LookStore::Reload();
+    EXPECT_FALSE(LookStore::Get(1));
+    EXPECT_TRUE(fs::exists(LookStore::FilePath() + ".damaged-1"));
+    EXPECT_TRUE(Engine::Log::Contains("larger than", Engine::LogLevel::Warning));
+}
+
+}  // namespace

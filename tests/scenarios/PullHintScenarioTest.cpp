@@ -1,0 +1,61 @@
+// The hint: after a while without a touch a hand shows how an item is pulled out of the strip.
+#include "play/PullHint.h"
+#include "scenarios/DressUpFixture.h"
+
+namespace {
+
+class Hint : public DressUpScenario {
+protected:
+    void SetUp() override {
+        DressUpScenario::SetUp();
+        PullHint::pullsThisRun = 0;
+    }
+    PullHint* hint() const { return manager()->gameObject()->GetComponent<PullHint>(); }
+    bool HandShown() const { return hint()->hint->gameObject()->activeInHierarchy(); }
+    float HandY() const { return hint()->hint->position().y; }
+};
+
+TEST_F(Hint, AppearsAfterTheIdleTimePullsUpwardsAndHidesOnATouch) {
+    OpenPlay();
+    Wait(4.8);
+    EXPECT_FALSE(HandShown());
+    Wait(0.4);
+    ASSERT_TRUE(HandShown());
+    const float start = HandY();
+    EXPECT_NEAR(hint()->hint->position().x, thumbCentre(0).x, 1.f) << "on the first visible thumbnail";
+    Wait(0.8);
+    EXPECT_GT(HandY(), start + 50.f) << "the hand pulls upwards onto the girl";
+
+    // A pull through the shown hand: the hint hides at once and the pull works as ever.
+    PullOut(1);
+    EXPECT_FALSE(HandShown());
+    EXPECT_TRUE(ThumbnailItem::itemUser) << "the hint took no touch";
+    LetGo();
+}
+
+TEST_F(Hint, RestsAfterTwoGesturesAndComesBackAfterAnotherIdleWhile) {
+    OpenPlay();
+    Wait(5.2);
+    ASSERT_TRUE(HandShown());
+    Wait(2 * PullHint::kGestureSeconds);
+    EXPECT_FALSE(HandShown());
+    Wait(5.1);
+    EXPECT_TRUE(HandShown());
+}
+
+TEST_F(Hint, StopsAfterThreePullsAndReturnsAfterThirtySecondsWithoutATouch) {
+    OpenPlay();
+    Category(7);
+    for (int i = 0; i < 3; ++i) {
+        PullOut(i);
+        GlideTo({20, app.height() - 40.f});
+        LetGo();
+    }
+    EXPECT_EQ(PullHint::pullsThisRun, 3);
+    Wait(10);
+    EXPECT_FALSE(HandShown());
+    Wait(20.2);
+    EXPECT_TRUE(HandShown());
+}
+
+}  // namespace
