@@ -50,12 +50,13 @@ inline void UseTemporaryHome() {
     Engine::AppPaths::SetIdentity(GameIdentity::kCompanyName, GameIdentity::kProductName);
 }
 
-inline void ReportFrameTimes(benchmark::State& state, std::vector<double> ms) {
+// median_ms, p99_ms and worst_ms of `ms`, their names led by `prefix`.
+inline void ReportFrameTimes(benchmark::State& state, std::vector<double> ms, const std::string& prefix = "") {
     if (ms.empty()) return;
     std::sort(ms.begin(), ms.end());
-    state.counters["median_ms"] = ms[ms.size() / 2];
-    state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
-    state.counters["worst_ms"] = ms.back();
+    state.counters[prefix + "median_ms"] = ms[ms.size() / 2];
+    state.counters[prefix + "p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    state.counters[prefix + "worst_ms"] = ms.back();
 }
 
 // Wall milliseconds of `frame()`, also handed to the benchmark as the iteration's time (for

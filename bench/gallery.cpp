@@ -26,6 +26,10 @@
 // first_frame_ms), then the frame times while a finger scrolls the grid down and back up
 // (median_ms, worst_ms) and how many thumbnails were decoded on the way. "software" draws
 // into a memory surface; "accelerated" needs a display (run under `xvfb-run -a`).
+// game_median_ms, game_p99_ms and game_worst_ms are the same scrolling frames without the present: the game's
+// own work (updates, layout, texture uploads, draw commands). An accelerated renderer on the
+// CPU (llvmpipe) rasterizes in the present on every core, so on a loaded machine the whole
+// frame swings with the load while the game's part stays put.
 
 using namespace Engine;
 namespace fs = std::filesystem;
@@ -68,9 +72,11 @@ void MakeAlbum() {
     }
 }
 
-double Frame() {
+// Milliseconds of one frame; `game` gets those before the present.
+double Frame(double* game = nullptr) {
     const auto start = Clock::now();
     Runtime::Step(Runtime::kFixedStep);
+    if (game) *game = Since(start);
     Renderer::Present();
     return Since(start);
 }
@@ -107,21 +113,26 @@ void GalleryScroll(benchmark::State& state, bool headless) {
         state.counters["still_median_ms"] = still[still.size() / 2];
 
         // A finger pulls the grid up in long strokes, then back down, 900 frames in all.
-        std::vector<double> ms;
+        std::vector<double> ms, game;
+        auto scrollFrame = [&] {
+            game.push_back(0);
+            ms.push_back(Frame(&game.back()));
+        };
         const float x = kWidth / 2.f;
         for (int stroke = 0; stroke < 12; ++stroke) {
             const bool down = stroke >= 8;
             const float from = down ? 500.f : 1600.f, to = down ? 1600.f : 500.f;
             InputFeed::Press(x, from);
-            ms.push_back(Frame());
+            scrollFrame();
             for (int i = 1; i <= 30; ++i) {
                 InputFeed::Move(x, from + (to - from) * i / 30.f);
-                ms.push_back(Frame());
+                scrollFrame();
             }
             InputFeed::Release(x, to);
-            for (int i = 0; i < 44; ++i) ms.push_back(Frame());
+            for (int i = 0; i < 44; ++i) scrollFrame();
         }
         BenchDisplay::ReportFrameTimes(state, ms);
+        BenchDisplay::ReportFrameTimes(state, game, "game_");
         state.counters["frames"] = double(ms.size());
         if (GalleryManager* g = GalleryManager::Instance.get())
             state.counters["thumbnails_on_screen"] = double(g->VisibleCells().size());
