@@ -57,8 +57,7 @@ GameObject* BuildBanner(GameObject* parent) {
     auto* banner = root->AddComponent<TuvoCore::WideBanner>();
     Engine::Image* picture = StretchedImage("Banner", root);
     banner->bannerImage = picture;
-    // The engine clips to rectangles only, so the corner mask is carried (sliced, as it would
-    // shape the banner) but not drawn.
+    // The sliced mask is not drawn itself: its alpha shapes the banner's picture (round corners).
     Engine::Image* mask = StretchedImage("Mask", root);
     mask->type = Engine::Image::Type::Sliced;
     mask->color = {1, 1, 1, 0};

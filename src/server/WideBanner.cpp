@@ -3,6 +3,7 @@
 #include "core/Utils.h"
 #include "platform/AndroidBridge.h"
 #include "platform/Log.h"
+#include "platform/SlicedMask.h"
 #include "core/SettingsManager.h"
 #include "server/MoreGamesManager.h"
 #include "server/StoreIdentifiers.h"
@@ -28,14 +29,26 @@ WideBanner* WideBanner::CreateBanner(const Engine::Prefab& bannerTemplate, const
     banner->androidStoreId = androidStoreId;
     banner->iosStoreId = iosStoreId;
     banner->bannerIndex = bannerIndex;
-    if (banner->bannerImage) banner->bannerImage->sprite = bannerImage;
     if (banner->gameTitle) banner->gameTitle->text = gameTitle;
     banner->SetBadge(isInstalled);
     if (banner->btnGetFreeImage)
         banner->btnGetFreeImage->transform()->localScale = {getImageScale, getImageScale, 1};
     if (banner->maskImage) banner->maskImage->sprite = maskSprite;
+    banner->SetPicture(bannerImage);
     banner->FitNameTag();
     return banner;
+}
+
+// The picture shaped by the sliced mask laid over it (round corners), at the banner's size.
+void WideBanner::SetPicture(const Engine::SpritePtr& picture) {
+    if (!bannerImage) return;
+    if (!picture || !maskImage || !maskImage->sprite) {
+        bannerImage->sprite = picture;
+        return;
+    }
+    const Engine::Rect rect = maskImage->transform()->rect();
+    bannerImage->sprite =
+        Engine::SlicedMask::Apply(picture, *maskImage->sprite, rect.size(), maskImage->SlicedBorder(rect));
 }
 
 void WideBanner::SetBadge(bool isInstalled) {

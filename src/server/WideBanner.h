@@ -58,6 +58,7 @@ public:
     void OnApplicationPause(bool paused) override;
 
 private:
+    void SetPicture(const Engine::SpritePtr& picture);
     void SetBadge(bool isInstalled);
     bool IsMakersOwnGame() const;
     void LaunchBehindGate();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,27 @@ protected:
                                          "[Desktop Entry]\nType=Application\nName=Game\nExec=game\n");
     }
 
+    // The banner's top left corner shows what lies behind the banner (the mask is clear there);
+    // its middle shows the picture.
+    void ExpectRoundCorners(WideBanner& banner, const Engine::Sprite& picture) {
+        const Engine::Rect r = banner.bannerImage->transform()->WorldRect();
+        const int left = static_cast<int>(std::ceil(r.x)), top = static_cast<int>(std::ceil(kHeight - r.y - r.height));
+        const int middleX = static_cast<int>(r.x + r.width / 2), middleY = static_cast<int>(kHeight - r.y - r.height / 2);
+        const Engine::Bitmap shown = app.Capture();
+        banner.gameObject()->SetActive(false);
+        app.Step();
+        const Engine::Bitmap behind = app.Capture();
+        banner.gameObject()->SetActive(true);
+        app.Step();
+        const Engine::Bitmap& source = picture.texture()->bitmap();
+        const uint8_t* middle = source.at(static_cast<int>(picture.rect().x + picture.rect().width / 2),
+                                          static_cast<int>(picture.rect().y + picture.rect().height / 2));
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_EQ(shown.at(left, top)[c], behind.at(left, top)[c]) << "channel " << c << " of the corner";
+            EXPECT_NEAR(shown.at(middleX, middleY)[c], middle[c], 4) << "channel " << c << " of the middle";
+        }
+    }
+
     static constexpr int kWidth = 720;
     static constexpr int kHeight = 1280;
 
@@ -142,8 +164,9 @@ TEST_F(MoreGamesScenario, TheHomeButtonOpensTheCatalogueAndAStorePageWaitsForThe
         EXPECT_EQ(banner->gameId, games[i]->gameID);
         EXPECT_EQ(banner->gameTitle->text, games[i]->gameTitle);
         ASSERT_TRUE(banner->bannerImage->sprite);
-        EXPECT_EQ(banner->bannerImage->sprite->texture(), games[i]->GetBannerSprite()->texture());
+        EXPECT_EQ(banner->bannerImage->sprite->rect(), games[i]->GetBannerSprite()->rect());
     }
+    ExpectRoundCorners(*window->_wideBanners[0], *games[0]->GetBannerSprite());
 
     WideBanner* first = window->_wideBanners[0].get();
     Tap(first->bannerImage->gameObject());

@@ -218,8 +218,12 @@ TEST_F(MoreGamesScreensTest, TheWindowShowsEveryGameOfTheCatalogueInItsOrderWith
         EXPECT_EQ(banner->urlScheme, games[i]->urlScheme);
         EXPECT_EQ(banner->gameTitle->text, games[i]->gameTitle);
         ASSERT_TRUE(banner->bannerImage->sprite);
-        // The cached file, not a fresh download: the texture the cache holds under the MD5 name.
-        EXPECT_EQ(banner->bannerImage->sprite->texture(), games[i]->GetBannerSprite()->texture());
+        // The cached file, not a fresh download: the picture the cache holds under the MD5 name,
+        // shaped by the mask (its middle untouched).
+        const Engine::Bitmap& shown = banner->bannerImage->sprite->texture()->bitmap();
+        const Engine::Bitmap& cached = games[i]->GetBannerSprite()->texture()->bitmap();
+        EXPECT_EQ(std::vector<uint8_t>(shown.at(41, 15), shown.at(41, 15) + 4),
+                  std::vector<uint8_t>(cached.at(41, 15), cached.at(41, 15) + 4));
         EXPECT_EQ(banner->bannerImage->sprite->rect().width, 83);
         EXPECT_EQ(banner->btnGetFreeImage->sprite.get(), badges[games[i]->isInstalled ? 1 : 0]);
         EXPECT_FLOAT_EQ(banner->btnGetFreeImage->transform()->localScale.x, 0.9f);
