@@ -6,7 +6,15 @@
 #include <map>
 #include <set>
 
+// g++ announces AddressSanitizer with a macro, clang through __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define TUVO_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TUVO_LEAK_CHECKED 1
+#endif
+#endif
+#if defined(TUVO_LEAK_CHECKED)
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -36,11 +44,11 @@ bool FamilyMatches(FcPattern* match, const std::string& family) {
 // Debian's fontconfig 2.14 loses a few bytes while parsing its own configuration files; that
 // one-time loss is kept out of the leak checker so real leaks stay visible.
 bool InitFontconfig() {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TUVO_LEAK_CHECKED)
     __lsan_disable();
 #endif
     bool ok = FcInit();
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TUVO_LEAK_CHECKED)
     __lsan_enable();
 #endif
     if (!ok) Log::Error("fontconfig could not start; texts will not show");

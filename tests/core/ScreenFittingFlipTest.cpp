@@ -136,7 +136,7 @@ TEST_F(ScreenFittingFlipTest, ARowReversesItsChildrenAndMirrorsItsAlignment) {
     SetLanguage(true);
     for (const auto& [before, after] : kAlignments) {
         FlipLayout* f = MakeGroup<Engine::HorizontalLayoutGroup>(
-            false, [before](Engine::HorizontalLayoutGroup& g) { g.childAlignment = before; });
+            false, [from = before](Engine::HorizontalLayoutGroup& g) { g.childAlignment = from; });
         EXPECT_EQ(Order(f), (std::vector<std::string>{"third", "second", "first"}));
         EXPECT_EQ(f->GetComponent<Engine::LayoutGroup>()->childAlignment, after);
         // Layout groups own their children's placement: the children themselves are not mirrored.
@@ -161,7 +161,7 @@ TEST_F(ScreenFittingFlipTest, AColumnKeepsItsOrderAndMirrorsItsAlignment) {
     SetLanguage(true);
     for (const auto& [before, after] : kAlignments) {
         FlipLayout* f = MakeGroup<Engine::VerticalLayoutGroup>(
-            false, [before](Engine::VerticalLayoutGroup& g) { g.childAlignment = before; });
+            false, [from = before](Engine::VerticalLayoutGroup& g) { g.childAlignment = from; });
         EXPECT_EQ(Order(f), (std::vector<std::string>{"first", "second", "third"}));
         EXPECT_EQ(f->GetComponent<Engine::LayoutGroup>()->childAlignment, after);
         Engine::Destroy(f->gameObject());

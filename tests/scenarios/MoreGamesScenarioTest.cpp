@@ -52,7 +52,7 @@ protected:
         ASSERT_TRUE(app.Boot(SceneBuilders::BuildList(), kWidth, kHeight));
         ASSERT_TRUE(app.RunUntil([] { return ActiveScene() == "Home" && Settled() && Ready(); }, 3000));
         // The overlay comes after the slide; the button slides in half a second later.
-        ASSERT_TRUE(app.RunUntil([this] { return Button() && !Engine::Tweens::IsTweening(Button()); }, 300));
+        ASSERT_TRUE(app.RunUntil([] { return Button() && !Engine::Tweens::IsTweening(Button()); }, 300));
         app.Step(60);
     }
 
