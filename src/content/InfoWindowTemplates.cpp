@@ -25,28 +25,6 @@ constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kButtonSize{520, 120};
 constexpr float kTitleSpace = 200;
 
-template <typename W>
-void BindClose(Engine::Button* button, W* window) {
-    Engine::Ref<W> self(window);
-    button->onClick.Add([self] {
-        if (self) self->CloseWindow();
-    });
-}
-
-// The root, the window component and its panel with a title and a close button.
-template <typename W>
-W* Frame(GameObject* parent, const char* name, const char* titleKey, Vector2 panelSize, GameObject*& panel) {
-    GameObject* root = PopupParts::WindowRoot(name, parent);
-    auto* window = root->AddComponent<W>();
-    window->openWindowSoundName = ArtCatalog::Sounds::kWindowOpen;
-    panel = PopupParts::Node("Window", root, kCentre, {0, 0}, panelSize);
-    PopupParts::Picture(panel, ArtCatalog::Ui::kWindowPanel)->raycastTarget = true;
-    PopupParts::LocalizedLabel("Title", panel, titleKey, 60, {0, panelSize.y / 2 - 100}, {panelSize.x - 340, 100},
-                               true);
-    BindClose(PopupParts::CornerCloseButton(panel, panelSize), window);
-    return window;
-}
-
 // The document, left-aligned and wrapped, in a scroll view under the title.
 Engine::Text* DocumentView(GameObject* panel, Vector2 panelSize) {
     Engine::ScrollRect* view = PopupParts::VerticalScroll("Scroll", panel, {0, -kTitleSpace / 2 + 20},
@@ -69,7 +47,7 @@ template <typename W>
 GameObject* BuildTextWindow(GameObject* parent, const char* name, const char* titleKey) {
     const Vector2 panelSize = PopupParts::PanelSizeForScreen({1180, 860}, {880, 1400});
     GameObject* panel = nullptr;
-    W* window = Frame<W>(parent, name, titleKey, panelSize, panel);
+    W* window = PopupParts::WindowFrame<W>(parent, name, titleKey, panelSize, panel);
     window->text = DocumentView(panel, panelSize);
     return window->gameObject();
 }
@@ -100,7 +78,7 @@ Engine::InputField* Field(GameObject* panel, const char* name, const char* capti
 GameObject* BuildSignIn(GameObject* parent) {
     const Vector2 panelSize{820, 900};
     GameObject* panel = nullptr;
-    auto* window = Frame<TuvoCore::SignIn>(parent, Constants::WindowsNames::SignIn, "sign_in_title", panelSize, panel);
+    auto* window = PopupParts::WindowFrame<TuvoCore::SignIn>(parent, Constants::WindowsNames::SignIn, "sign_in_title", panelSize, panel);
     window->emailInputField = Field(panel, "Email", "sign_in_email", 150, false);
     window->passwordInputField = Field(panel, "Password", "sign_in_password", -110, true);
     // The form keeps nothing; a parent reads so where the form shows.

@@ -24,28 +24,11 @@ constexpr float kControlHeight = 90;
 constexpr Engine::Color kTrackColor{0.89f, 0.85f, 0.93f, 1};
 constexpr Engine::Color kFillColor{0.42f, 0.55f, 1.f, 1};
 
-template <typename W>
-void BindClose(Engine::Button* button, W* window) {
-    Engine::Ref<W> self(window);
-    button->onClick.Add([self] {
-        if (self) self->CloseWindow();
-    });
-}
-
-// The root, the window component and its panel with a title and a close button, sized for
-// the screen's shape like the parents' menu.
+// A window sized for the screen's shape like the parents' menu.
 template <typename W>
 W* Frame(GameObject* parent, const char* name, const char* titleKey, Vector2& panelSize, GameObject*& panel) {
     panelSize = PopupParts::PanelSizeForScreen({1180, 860}, {880, 1400});
-    GameObject* root = PopupParts::WindowRoot(name, parent);
-    auto* window = root->AddComponent<W>();
-    window->openWindowSoundName = ArtCatalog::Sounds::kWindowOpen;
-    panel = PopupParts::Node("Window", root, kCentre, {0, 0}, panelSize);
-    PopupParts::Picture(panel, ArtCatalog::Ui::kWindowPanel)->raycastTarget = true;
-    PopupParts::LocalizedLabel("Title", panel, titleKey, 60, {0, panelSize.y / 2 - 100}, {panelSize.x - 340, 100},
-                               true);
-    BindClose(PopupParts::CornerCloseButton(panel, panelSize), window);
-    return window;
+    return PopupParts::WindowFrame<W>(parent, name, titleKey, panelSize, panel);
 }
 
 Engine::ScrollRect* Rows(GameObject* panel, Vector2 panelSize, float bottomSpace) {

@@ -134,4 +134,13 @@ Engine::Button* CornerCloseButton(Engine::GameObject* panel, Engine::Vector2 pan
                          {panelSize.x / 2 - kInset, panelSize.y / 2 - kInset}, {kSize, kSize});
 }
 
+Engine::GameObject* WindowPanel(Engine::GameObject* root, const std::string& titleKey, Engine::Vector2 panelSize,
+                                Engine::Button*& close) {
+    Engine::GameObject* panel = Node("Window", root, {0.5f, 0.5f}, {0, 0}, panelSize);
+    Picture(panel, ArtCatalog::Ui::kWindowPanel)->raycastTarget = true;
+    LocalizedLabel("Title", panel, titleKey, 60, {0, panelSize.y / 2 - 100}, {panelSize.x - 340, 100}, true);
+    close = CornerCloseButton(panel, panelSize);
+    return panel;
+}
+
 }  // namespace PopupParts

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "content/ArtCatalog.h"
+
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -50,5 +52,25 @@ Engine::ScrollRect* VerticalScroll(const std::string& name, Engine::GameObject* 
                                    Engine::Vector2 size);
 // The close button in the top right corner of a panel of that size.
 Engine::Button* CornerCloseButton(Engine::GameObject* panel, Engine::Vector2 panelSize);
+// A window's panel under `root`: its picture, its localized title and its corner close button.
+Engine::GameObject* WindowPanel(Engine::GameObject* root, const std::string& titleKey, Engine::Vector2 panelSize,
+                                Engine::Button*& close);
+
+// A window's root with its component `W`, its opening sound and its panel (set in `panel`); the
+// close button closes the window.
+template <typename W>
+W* WindowFrame(Engine::GameObject* parent, const std::string& name, const std::string& titleKey,
+               Engine::Vector2 panelSize, Engine::GameObject*& panel) {
+    Engine::GameObject* root = WindowRoot(name, parent);
+    auto* window = root->AddComponent<W>();
+    window->openWindowSoundName = ArtCatalog::Sounds::kWindowOpen;
+    Engine::Button* close = nullptr;
+    panel = WindowPanel(root, titleKey, panelSize, close);
+    Engine::Ref<W> self(window);
+    close->onClick.Add([self] {
+        if (self) self->CloseWindow();
+    });
+    return window;
+}
 
 }  // namespace PopupParts
