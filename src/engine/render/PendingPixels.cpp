@@ -1,0 +1,45 @@
+#include "engine/render/PendingPixels.h"
+
+#include <utility>
+
+namespace Engine {
+
+std::atomic<uint64_t> PendingPixels::decodes_{0};
+
+void PendingPixels::RunDecode(std::unique_lock<std::mutex>& lock) {
+    state_ = State::Decoding;
+    lock.unlock();
+    std::string error;
+    Bitmap bitmap = decode_(error);
+    ++decodes_;
+    lock.lock();
+    bitmap_ = std::move(bitmap);
+    error_ = std::move(error);
+    state_ = State::Ready;
+    ready_.notify_all();
+}
+
+Bitmap PendingPixels::Take(std::string& error) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (state_ == State::Waiting) RunDecode(lock);
+    ready_.wait(lock, [this] { return state_ == State::Ready || state_ == State::Taken; });
+    if (state_ == State::Taken) return {};
+    state_ = State::Taken;
+    error = std::move(error_);
+    decode_ = nullptr;
+    return std::move(bitmap_);
+}
+
+bool PendingPixels::DecodeAhead() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (state_ != State::Waiting) return false;
+    RunDecode(lock);
+    return true;
+}
+
+size_t PendingPixels::waitingBytes() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return state_ == State::Ready ? bitmap_.pixels.size() : 0;
+}
+
+}  // namespace Engine
