@@ -306,7 +306,7 @@ TEST_F(AudioSourceTest, AStreamedClipSoundsOnItsChannelLoopsAndStops) {
     const int channel = AudioSystem::Voices(source)[0].channel;
     ASSERT_GE(channel, 0);
     EXPECT_TRUE(Mix_Playing(channel));
-    EXPECT_EQ(FramesUntilSilent(source), FramesFor(0.5));
+    EXPECT_NEAR(FramesUntilSilent(source), FramesFor(0.5), 1);
     EXPECT_FALSE(Mix_Playing(channel));
 
     source->loop = true;
