@@ -1,6 +1,5 @@
 #include "engine/render/DecodeAhead.h"
 
-#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -9,9 +8,6 @@
 
 namespace Engine {
 namespace {
-
-// A budget that is full frees itself as frames take their pictures; nobody signals that.
-constexpr auto kBudgetRecheck = std::chrono::milliseconds(30);
 
 struct Worker {
     std::mutex mutex;
@@ -55,10 +51,8 @@ struct Worker {
             if (!MayDecode()) {
                 busy = false;
                 idle.notify_all();
-                if (queue.empty())
-                    wake.wait(lock);
-                else
-                    wake.wait_for(lock, kBudgetRecheck);
+                // A new picture in the queue or one taken from the budget wakes it.
+                wake.wait(lock);
                 continue;
             }
             busy = true;
@@ -83,6 +77,13 @@ Worker& W() {
     return worker;
 }
 
+// Through the lock, so a worker between its budget check and its wait still hears it.
+void WakeWorker() {
+    Worker& w = W();
+    { std::lock_guard<std::mutex> lock(w.mutex); }
+    w.wake.notify_one();
+}
+
 }  // namespace
 
 void DecodeAhead::Queue(std::weak_ptr<PendingPixels> pixels) {
@@ -91,7 +92,10 @@ void DecodeAhead::Queue(std::weak_ptr<PendingPixels> pixels) {
         std::lock_guard<std::mutex> lock(w.mutex);
         if (!w.enabled || w.stop) return;
         w.queue.push_back(std::move(pixels));
-        if (!w.thread.joinable()) w.thread = std::thread([&w] { w.Run(); });
+        if (!w.thread.joinable()) {
+            PendingPixels::SetTakenListener(WakeWorker);
+            w.thread = std::thread([&w] { w.Run(); });
+        }
     }
     w.wake.notify_one();
 }

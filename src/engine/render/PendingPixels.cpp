@@ -5,6 +5,7 @@
 namespace Engine {
 
 std::atomic<uint64_t> PendingPixels::decodes_{0};
+std::atomic<void (*)()> PendingPixels::taken_{nullptr};
 
 void PendingPixels::RunDecode(std::unique_lock<std::mutex>& lock) {
     state_ = State::Decoding;
@@ -27,7 +28,10 @@ Bitmap PendingPixels::Take(std::string& error) {
     state_ = State::Taken;
     error = std::move(error_);
     decode_ = nullptr;
-    return std::move(bitmap_);
+    Bitmap taken = std::move(bitmap_);
+    lock.unlock();
+    if (auto* listener = taken_.load()) listener();
+    return taken;
 }
 
 bool PendingPixels::DecodeAhead() {

@@ -29,6 +29,8 @@ public:
 
     // Pictures decoded so far, on any thread (tests and benchmarks count them).
     static uint64_t decodeCount() { return decodes_.load(); }
+    // Called after every Take, outside any lock of these pixels (the worker's budget has room).
+    static void SetTakenListener(void (*listener)()) { taken_ = listener; }
 
 private:
     enum class State { Waiting, Decoding, Ready, Taken };
@@ -41,6 +43,7 @@ private:
     Bitmap bitmap_;
     std::string error_;
     static std::atomic<uint64_t> decodes_;
+    static std::atomic<void (*)()> taken_;
 };
 
 }  // namespace Engine
