@@ -1,0 +1,658 @@
+#include "engine/app/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/app/FrameFingerprint.h"
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/LayerCache.h"
+#include "engine/render/OcclusionGrid.h"
+#include "engine/render/SoftwareStretch.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ParticleSystem.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDrawOrder.h"
+
+namespace Engine {
+namespace {
+struct RendererState {
+    SDL_Renderer* renderer = nullptr;
+    bool hooked = false;
+    bool toWindow = false;
+    bool presentedSinceDraw = false;
+    bool skipsUnchanged = false;
+    bool invalid = true;
+    bool skipped = false;
+    FrameFingerprint shown, next;  // the last drawn frame's, and this frame's
+    size_t stable = 0;             // items at the back that are as in the last frame
+    LayerCache layers;
+    OcclusionGrid hidden;          // what the opaque items of the range being drawn hide
+    int item = 0;                  // index of the item being drawn
+    bool likeAccelerated = false;  // tests: the accelerated ways on the software renderer
+    int64_t frames = 0;
+    int drawCalls = 0;
+    int unblended = 0;
+    int width = 0, height = 0;
+    bool clipOn = false;
+    SDL_Rect clip{0, 0, 0, 0};
+    std::vector<UiDrawItem> items;     // reused every frame
+    std::vector<SDL_Vertex> vertices;  // reused for fills and plain rectangles
+    std::vector<int> indices;
+};
+RendererState g_state;
+
+constexpr float kRadToDeg = 180.f / Mathf::PI;
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.f)); }
+SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+SDL_FPoint ToScreen(Vector2 world) { return {world.x, static_cast<float>(g_state.height) - world.y}; }
+
+// Whether the renderer pays for every pixel it shades and blends (a GPU or llvmpipe), so that
+// drawing by tiles, drawing opaque pixels without blending and leaving out hidden ones pay off.
+// The software renderer draws every layer as it always has: its pictures stay exactly the same.
+bool Accelerated() { return g_state.likeAccelerated || !SoftwareStretch::IsSoftware(g_state.renderer); }
+
+// Where a quad of `local` under `m` lands on the screen: SDL's destination rectangle and the
+// turn and mirror about its centre. False when it is too thin to see or off the screen.
+struct Placement {
+    SDL_FRect dst{};
+    float angle = 0;
+    bool mirrored = false;
+    bool plain() const { return !mirrored && std::fabs(angle) < 0.01f; }
+};
+bool Place(const Affine2& m, const Rect& local, Placement& out) {
+    Vector2 p0 = m.Apply(local.min());
+    Vector2 u = m.ApplyVector({local.width, 0});
+    Vector2 v = m.ApplyVector({0, local.height});
+    float w = u.Length(), h = v.Length();
+    if (w < 0.01f || h < 0.01f) return false;
+    SDL_FPoint c = ToScreen(p0 + (u + v) * 0.5f);
+    float reach = (w + h) * 0.5f;
+    if (c.x + reach < 0 || c.y + reach < 0 || c.x - reach > g_state.width || c.y - reach > g_state.height) return false;
+    out.dst = {c.x - w / 2, c.y - h / 2, w, h};
+    // A negative determinant is a mirror; SDL mirrors before it rotates about the centre.
+    out.mirrored = u.x * v.y - u.y * v.x < 0;
+    out.angle = std::remainder(-(std::atan2(v.y, v.x) * kRadToDeg - 90.f), 360.f);
+    return true;
+}
+
+SDL_Rect SourceRect(const Rect& source) {
+    return {static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
+            std::max(1, static_cast<int>(std::lround(source.width))),
+            std::max(1, static_cast<int>(std::lround(source.height)))};
+}
+
+// The screen rectangle of a mask's world clip, whole pixels outwards.
+SDL_Rect ScreenClip(const Rect& worldClip) {
+    int x0 = static_cast<int>(std::floor(worldClip.x));
+    int x1 = static_cast<int>(std::ceil(worldClip.x + worldClip.width));
+    int top = static_cast<int>(std::floor(g_state.height - (worldClip.y + worldClip.height)));
+    int bottom = static_cast<int>(std::ceil(g_state.height - worldClip.y));
+    return {x0, top, x1 - x0, bottom - top};
+}
+
+// The pixels that texels [a.x0, a.x1) x [a.y0, a.y1) of `src` drawn to `dst` surely cover
+// (`inner`: a pixel in from each side) or may touch (a pixel out), whatever a renderer rounds.
+SDL_Rect TexelPixels(const AlphaCoverage::Area& a, const SDL_Rect& src, const SDL_FRect& dst, bool inner) {
+    const float sx = dst.w / static_cast<float>(src.w), sy = dst.h / static_cast<float>(src.h);
+    const float fx0 = dst.x + static_cast<float>(a.x0 - src.x) * sx, fx1 = dst.x + static_cast<float>(a.x1 - src.x) * sx;
+    const float fy0 = dst.y + static_cast<float>(a.y0 - src.y) * sy, fy1 = dst.y + static_cast<float>(a.y1 - src.y) * sy;
+    const int step = inner ? 1 : -1;
+    auto in = [&](float v) { return static_cast<int>(inner ? std::ceil(v) : std::floor(v)) + step; };
+    auto out = [&](float v) { return static_cast<int>(inner ? std::floor(v) : std::ceil(v)) - step; };
+    const int x0 = in(fx0), x1 = out(fx1), y0 = in(fy0), y1 = out(fy1);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// The screen pixels a quad may touch, a pixel out on every side.
+SDL_Rect OuterPixels(const Affine2& m, const Rect& local) {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (Vector2 p : {local.min(), Vector2{local.x + local.width, local.y}, local.max(),
+                      Vector2{local.x, local.y + local.height}}) {
+        const SDL_FPoint s = ToScreen(m.Apply(p));
+        x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
+    }
+    const int left = static_cast<int>(std::floor(x0)) - 1, top = static_cast<int>(std::floor(y0)) - 1;
+    return {left, top, static_cast<int>(std::ceil(x1)) + 1 - left, static_cast<int>(std::ceil(y1)) + 1 - top};
+}
+
+// On a renderer that draws by triangles, a big copy of a mostly clear picture draws as the
+// quads of its tiles that hold something: llvmpipe's cost is the pixels it shades, and a
+// magnified layer's clear margins are most of them. False: draw the whole rectangle instead.
+constexpr float kCoverFromPixels = 256.f * 256.f;
+constexpr long long kCoverBelowPercent = 85;
+
+// The quads of one copy drawn by tiles: those that blend and those that are opaque.
+struct TileQuads {
+    std::vector<SDL_Vertex> vertices[2];
+    std::vector<int> indices[2];
+    void Clear() {
+        for (int k = 0; k < 2; ++k) vertices[k].clear(), indices[k].clear();
+    }
+};
+
+// Adds texels `a` of `src` drawn to `dst` as one quad, with the whole quad's mapping at its
+// edges. Texels that lie within rounding of a pixel centre may come out as their neighbour, as
+// they do when the sprite moves by a hair.
+void AddQuad(TileQuads& quads, bool opaque, const AlphaCoverage::Area& a, const SDL_Rect& src, const SDL_FRect& dst,
+             float tw, float th, SDL_Color colour) {
+    const float sx = dst.w / static_cast<float>(src.w), sy = dst.h / static_cast<float>(src.h);
+    const float x0 = dst.x + static_cast<float>(a.x0 - src.x) * sx, x1 = dst.x + static_cast<float>(a.x1 - src.x) * sx;
+    const float y0 = dst.y + static_cast<float>(a.y0 - src.y) * sy, y1 = dst.y + static_cast<float>(a.y1 - src.y) * sy;
+    const float u0 = static_cast<float>(a.x0) / tw, u1 = static_cast<float>(a.x1) / tw;
+    const float v0 = static_cast<float>(a.y0) / th, v1 = static_cast<float>(a.y1) / th;
+    auto& v = quads.vertices[opaque];
+    const int first = static_cast<int>(v.size());
+    v.push_back({{x0, y0}, colour, {u0, v0}});
+    v.push_back({{x1, y0}, colour, {u1, v0}});
+    v.push_back({{x0, y1}, colour, {u0, v1}});
+    v.push_back({{x1, y1}, colour, {u1, v1}});
+    quads.indices[opaque].insert(quads.indices[opaque].end(), {first, first + 1, first + 2, first + 1, first + 2, first + 3});
+}
+
+// Cuts `area` into runs of tiles along each row of tiles, leaving out the tiles that items in
+// front hide and telling opaque runs (when the copy itself is opaque: `opaqueTint`) from the
+// rest.
+void AddTiles(TileQuads& quads, const Texture& pixels, const AlphaCoverage::Area& area, const SDL_Rect& src,
+              const SDL_FRect& dst, bool opaqueTint, SDL_Color colour) {
+    constexpr int kTile = AlphaCoverage::kTile;
+    const float tw = static_cast<float>(pixels.width()), th = static_cast<float>(pixels.height());
+    const bool anyHidden = !g_state.hidden.empty();
+    if (!anyHidden && !opaqueTint) {
+        AddQuad(quads, false, area, src, dst, tw, th, colour);
+        return;
+    }
+    for (int y = area.y0; y < area.y1;) {
+        const int y1 = std::min(area.y1, (y / kTile + 1) * kTile);
+        AlphaCoverage::Area run{area.x0, y, area.x0, y1};
+        int kind = -1;  // of the run: 0 blends, 1 opaque
+        for (int x = area.x0; x < area.x1;) {
+            const int x1 = std::min(area.x1, (x / kTile + 1) * kTile);
+            const AlphaCoverage::Area tile{x, y, x1, y1};
+            int k = opaqueTint && pixels.coverage().Opaque(tile) ? 1 : 0;
+            if (anyHidden && g_state.hidden.Hides(TexelPixels(tile, src, dst, false), g_state.item))
+                k = -1;
+            if (k != kind) {
+                if (kind >= 0 && run.x1 > run.x0) AddQuad(quads, kind == 1, run, src, dst, tw, th, colour);
+                run.x0 = x;
+                kind = k;
+            }
+            run.x1 = x1;
+            x = x1;
+        }
+        if (kind >= 0 && run.x1 > run.x0) AddQuad(quads, kind == 1, run, src, dst, tw, th, colour);
+        y = y1;
+    }
+}
+
+// Sets how `texture` mixes with what is under it; counts the draws made without blending.
+void SetBlend(SDL_Texture* texture, bool opaque) {
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    g_state.unblended += opaque;
+}
+
+// On an accelerated renderer, a big copy draws as the quads of its tiles that hold something
+// and that nothing in front hides, opaque tiles without blending: llvmpipe's cost is the pixels
+// it shades, and a magnified layer's clear margins, or a background behind the body, are most
+// of them. False: draw the whole rectangle instead.
+bool DrawCovered(const Texture& pixels, SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dst,
+                 SDL_Color colour) {
+    if (dst.w * dst.h < kCoverFromPixels || pixels.bitmap().channels != 4 || !Accelerated()) return false;
+    const SDL_Rect whole{0, 0, pixels.width(), pixels.height()};
+    SDL_Rect src{};
+    if (!SDL_IntersectRect(&source, &whole, &src)) return true;
+    static std::vector<AlphaCoverage::Area> areas;
+    const long long covered = pixels.coverage().Cover({src.x, src.y, src.x + src.w, src.y + src.h}, areas);
+    if (covered * 100 >= static_cast<long long>(src.w) * src.h * kCoverBelowPercent && g_state.hidden.empty())
+        return false;
+    static TileQuads quads;
+    quads.Clear();
+    for (const AlphaCoverage::Area& a : areas) AddTiles(quads, pixels, a, src, dst, colour.a == 255, colour);
+    for (int opaque = 0; opaque < 2; ++opaque) {
+        if (quads.vertices[opaque].empty()) continue;
+        SetBlend(texture, opaque == 1);
+        SDL_RenderGeometry(g_state.renderer, texture, quads.vertices[opaque].data(),
+                           static_cast<int>(quads.vertices[opaque].size()), quads.indices[opaque].data(),
+                           static_cast<int>(quads.indices[opaque].size()));
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+// A grey copy of a texture for materials that desaturate, made once per texture.
+TexturePtr GreyVersion(const TexturePtr& source) {
+    static std::unordered_map<const Texture*, std::pair<std::weak_ptr<Texture>, TexturePtr>> cache;
+    auto it = cache.find(source.get());
+    if (it != cache.end() && it->second.first.lock() == source) return it->second.second;
+    // Copies of textures that are gone would otherwise pile up as art is dropped and reloaded.
+    std::erase_if(cache, [](const auto& entry) { return entry.second.first.expired(); });
+    if (cache.size() > 256) cache.clear();
+    Bitmap grey = source->bitmap();
+    for (size_t i = 0; i + 3 < grey.pixels.size(); i += 4) {
+        auto l = static_cast<uint8_t>((grey.pixels[i] * 77 + grey.pixels[i + 1] * 150 + grey.pixels[i + 2] * 29) >> 8);
+        grey.pixels[i] = grey.pixels[i + 1] = grey.pixels[i + 2] = l;
+    }
+    TexturePtr t = Texture::FromBitmap(std::move(grey));
+    cache[source.get()] = {source, t};
+    return t;
+}
+
+// The ray from `c` at `angle` (radians, counter-clockwise) to where it leaves `r`.
+Vector2 RayToEdge(Vector2 c, float angle, const Rect& r) {
+    float dx = std::cos(angle), dy = std::sin(angle);
+    float tx = dx > 1e-6f ? (r.x + r.width - c.x) / dx : dx < -1e-6f ? (r.x - c.x) / dx : 1e30f;
+    float ty = dy > 1e-6f ? (r.y + r.height - c.y) / dy : dy < -1e-6f ? (r.y - c.y) / dy : 1e30f;
+    float t = std::max(0.f, std::min(tx, ty));
+    return {c.x + dx * t, c.y + dy * t};
+}
+
+// Centre and angular range (degrees, counter-clockwise) that a radial fill sweeps.
+void RadialFrame(const Image& image, const Rect& r, Vector2& centre, float& start, float& span) {
+    int o = image.fillOrigin & 3;
+    switch (image.fillMethod) {
+        case Image::FillMethod::Radial90: {
+            const Vector2 corners[] = {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height},
+                                       {r.x + r.width, r.y}};
+            const float starts[] = {0, 270, 180, 90};
+            centre = corners[o], start = starts[o], span = 90;
+            break;
+        }
+        case Image::FillMethod::Radial180: {
+            const Vector2 mids[] = {{r.x + r.width / 2, r.y}, {r.x, r.y + r.height / 2},
+                                    {r.x + r.width / 2, r.y + r.height}, {r.x + r.width, r.y + r.height / 2}};
+            const float starts[] = {0, 270, 180, 90};
+            centre = mids[o], start = starts[o], span = 180;
+            break;
+        }
+        default: {
+            const float starts[] = {270, 0, 90, 180};
+            centre = r.center(), start = starts[o], span = 360;
+            break;
+        }
+    }
+}
+}  // namespace
+
+Color Renderer::clearColor = Color::Black();
+
+void Renderer::Attach(SDL_Renderer* renderer) {
+    g_state.renderer = renderer;
+    g_state.frames = 0;
+    g_state.presentedSinceDraw = false;
+    g_state.clipOn = false;
+    g_state.invalid = true;
+    g_state.layers.Drop();
+    if (!g_state.hooked) {
+        g_state.hooked = true;
+        Runtime::AddHook(FramePhase::Render, [] { DrawFrame(); });
+    }
+}
+
+SDL_Renderer* Renderer::sdlRenderer() { return g_state.renderer; }
+void Renderer::SetPresentsToWindow(bool window) { g_state.toWindow = window; }
+int64_t Renderer::framesDrawn() { return g_state.frames; }
+int Renderer::drawCalls() { return g_state.drawCalls; }
+int Renderer::unblendedDrawCalls() { return g_state.unblended; }
+void Renderer::SetDrawsLikeAccelerated(bool like) {
+    g_state.likeAccelerated = like;
+    g_state.invalid = true;
+}
+bool Renderer::skippedLastFrame() { return g_state.skipped; }
+void Renderer::Invalidate() { g_state.invalid = true; }
+
+void Renderer::SetSkipsUnchangedFrames(bool skip) {
+    g_state.skipsUnchanged = skip;
+    g_state.invalid = true;
+}
+
+void Renderer::SetClip(bool clipped, const Rect& worldClip) {
+    if (!clipped) {
+        if (g_state.clipOn) SDL_RenderSetClipRect(g_state.renderer, nullptr);
+        g_state.clipOn = false;
+        return;
+    }
+    SDL_Rect r = ScreenClip(worldClip);
+    if (g_state.clipOn && SDL_RectEquals(&r, &g_state.clip)) return;
+    SDL_RenderSetClipRect(g_state.renderer, &r);
+    g_state.clip = r;
+    g_state.clipOn = true;
+}
+
+void Renderer::DrawFrame() {
+    g_state.skipped = false;
+    if (!g_state.renderer) return;
+    if (SDL_GetRendererOutputSize(g_state.renderer, &g_state.width, &g_state.height) != 0) return;
+    UiDrawOrder::CollectInto(g_state.items);
+    if (FrameUnchanged()) {
+        g_state.skipped = true;
+        return;
+    }
+    DrawItems();
+}
+
+// Takes this frame's fingerprint (when frames may be skipped or layers cached), notes how many
+// items at the back are as they were and keeps it as the shown one; true when the frame may be
+// skipped.
+bool Renderer::FrameUnchanged() {
+    g_state.stable = 0;
+    if (!g_state.skipsUnchanged && SoftwareStretch::IsSoftware(g_state.renderer)) return false;
+    g_state.next.Take(g_state.items, g_state.width, g_state.height, clearColor);
+    const bool same = !g_state.invalid && g_state.next == g_state.shown;
+    g_state.stable = g_state.next.SharedItems(g_state.shown);
+    g_state.shown.swap(g_state.next);
+    g_state.invalid = false;
+    return same && g_state.skipsUnchanged;
+}
+
+void Renderer::DrawItems() {
+    g_state.drawCalls = 0;
+    g_state.unblended = 0;
+    const size_t cached = g_state.layers.Prepare(g_state.renderer, g_state.width, g_state.height, g_state.stable,
+                                                 [](size_t count) { DrawRange(0, count, false); });
+    DrawRange(cached, g_state.items.size(), cached > 0);
+    ++g_state.frames;
+    g_state.presentedSinceDraw = false;
+}
+
+// Clears the target (or, `onCache`, copies the cached back of the frame over it) and draws items
+// [begin, end).
+void Renderer::DrawRange(size_t begin, size_t end, bool onCache) {
+    SDL_Renderer* r = g_state.renderer;
+    SDL_RenderSetClipRect(r, nullptr);
+    g_state.clipOn = false;
+    if (onCache) {
+        g_state.layers.CopyToScreen();
+    } else {
+        SDL_Color c = ToSdl(clearColor);
+        SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+        SDL_RenderClear(r);
+    }
+    MarkOpaque(begin, end);
+    for (size_t i = begin; i < end; ++i) {
+        const UiDrawItem& item = g_state.items[i];
+        const float alpha = VisibleAlpha(item);
+        if (alpha <= 0.f) continue;
+        auto* image = dynamic_cast<Image*>(item.component);
+        g_state.item = static_cast<int>(i);
+        if (image && !g_state.hidden.empty() &&
+            g_state.hidden.Hides(OuterPixels(image->transform()->LocalToWorld(), image->DrawRect()), g_state.item))
+            continue;  // wholly under opaque images in front
+        SetClip(item.clipped, item.clip);
+        if (image) DrawImage(*image, alpha);
+        else if (auto* text = dynamic_cast<Text*>(item.component)) DrawText(*text, alpha);
+        else if (auto* particles = dynamic_cast<ParticleSystem*>(item.component)) DrawParticles(*particles, alpha);
+    }
+    SDL_RenderSetClipRect(r, nullptr);
+    g_state.clipOn = false;
+}
+
+float Renderer::VisibleAlpha(const UiDrawItem& item) {
+    // A mask that closed to nothing hides what it holds (SDL reads an empty clip as "none").
+    if (item.clipped && (item.clip.width <= 0 || item.clip.height <= 0)) return 0.f;
+    return item.graphic ? item.graphic->InheritedAlpha() : CanvasGroup::AlphaAt(item.component->gameObject());
+}
+
+// Notes what the opaque images among items [begin, end) hide: images drawn plainly (not turned,
+// mirrored, filled, sliced or with a material) at full opacity, over the tiles of their sprite
+// that are opaque.
+void Renderer::MarkOpaque(size_t begin, size_t end) {
+    g_state.hidden.Reset(g_state.width, g_state.height);
+    static std::vector<AlphaCoverage::Area> areas;
+    for (size_t i = begin; i < end; ++i) {
+        const UiDrawItem& item = g_state.items[i];
+        auto* image = dynamic_cast<Image*>(item.component);
+        if (!image || image->type != Image::Type::Simple || image->material || !image->sprite ||
+            !image->sprite->texture() || ToByte(VisibleAlpha(item)) != 255)
+            continue;
+        Placement at;
+        if (!Place(image->transform()->LocalToWorld(), image->DrawRect(), at) || !at.plain()) continue;
+        const Texture& texture = *image->sprite->texture();
+        const SDL_Rect whole{0, 0, texture.width(), texture.height()}, wanted = SourceRect(image->sprite->rect());
+        SDL_Rect src{};
+        if (!SDL_IntersectRect(&wanted, &whole, &src)) continue;
+        const SDL_Rect clip = item.clipped ? ScreenClip(item.clip) : SDL_Rect{0, 0, g_state.width, g_state.height};
+        texture.coverage().CoverOpaque({src.x, src.y, src.x + src.w, src.y + src.h}, areas);
+        for (const AlphaCoverage::Area& a : areas) {
+            const SDL_Rect inner = TexelPixels(a, src, at.dst, true);
+            SDL_Rect shown{};
+            if (SDL_IntersectRect(&inner, &clip, &shown)) g_state.hidden.Add(shown, static_cast<int>(i));
+        }
+    }
+}
+
+void Renderer::Present() {
+    if (!g_state.renderer || g_state.skipped) return;
+    if (g_state.toWindow) SDL_RenderPresent(g_state.renderer);
+    g_state.presentedSinceDraw = true;
+}
+
+Bitmap Renderer::CaptureScreen() {
+    Bitmap out;
+    SDL_Renderer* r = g_state.renderer;
+    if (!r) {
+        Log::Error("Screen capture: nothing is being drawn");
+        return out;
+    }
+    // A window's back buffer is undefined after presenting (or skipping): draw the frame again.
+    if (g_state.toWindow && (g_state.presentedSinceDraw || g_state.skipped)) {
+        UiDrawOrder::CollectInto(g_state.items);
+        DrawItems();
+        g_state.skipped = false;
+    }
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(r, &w, &h) != 0 || w <= 0 || h <= 0) {
+        Log::Error(std::string("Screen capture: no output size: ") + SDL_GetError());
+        return out;
+    }
+    out.width = w;
+    out.height = h;
+    out.channels = 3;
+    out.pixels.resize(out.stride() * h);
+    if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGB24, out.pixels.data(), static_cast<int>(out.stride())) !=
+        0) {
+        Log::Error(std::string("Screen capture failed: ") + SDL_GetError());
+        return Bitmap{};
+    }
+    return out;
+}
+
+void Renderer::DrawTexturedQuad(const Texture& pixels, SDL_Texture* texture, const Rect& source, const Affine2& m,
+                                const Rect& local, Color tint) {
+    Placement at;
+    if (!Place(m, local, at)) return;
+    SDL_Color col = ToSdl(tint);
+    SDL_SetTextureColorMod(texture, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(texture, col.a);
+    const SDL_Rect src = SourceRect(source);
+    ++g_state.drawCalls;
+    if (at.plain() && DrawCovered(pixels, texture, src, at.dst, col)) return;
+    // Opaque texels at full opacity replace what is under them: no need to blend them.
+    const bool opaque = col.a == 255 && Accelerated() && pixels.coverage().Opaque({src.x, src.y, src.x + src.w, src.y + src.h});
+    if (opaque) SetBlend(texture, true);
+    if (!at.plain())
+        SDL_RenderCopyExF(g_state.renderer, texture, &src, &at.dst, at.angle, nullptr,
+                          at.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    else if (!SoftwareStretch::Draw(g_state.renderer, pixels, texture, src, at.dst, g_state.clipOn ? &g_state.clip : nullptr))
+        SDL_RenderCopyF(g_state.renderer, texture, &src, &at.dst);
+    if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::DrawSolidQuad(const Affine2& m, const Rect& local, Color tint) {
+    SDL_Color col = ToSdl(tint);
+    auto& v = g_state.vertices;
+    v.clear();
+    for (Vector2 p : {local.min(), Vector2{local.x + local.width, local.y}, local.max(),
+                      Vector2{local.x, local.y + local.height}})
+        v.push_back({ToScreen(m.Apply(p)), col, {0, 0}});
+    static const int kQuad[] = {0, 1, 2, 0, 2, 3};
+    ++g_state.drawCalls;
+    const bool opaque = col.a == 255 && Accelerated();
+    SDL_SetRenderDrawBlendMode(g_state.renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    g_state.unblended += opaque;
+    SDL_RenderGeometry(g_state.renderer, nullptr, v.data(), 4, kQuad, 6);
+}
+
+void Renderer::DrawImage(Image& image, float alpha) {
+    Affine2 m = image.transform()->LocalToWorld();
+    Rect local = image.DrawRect();
+    Color tint = image.color;
+    tint.a = alpha;
+    if (image.material) {
+        tint.r *= image.material->tint.r, tint.g *= image.material->tint.g, tint.b *= image.material->tint.b;
+        tint.a *= image.material->tint.a;
+    }
+    if (!image.sprite || !image.sprite->texture()) {
+        DrawSolidQuad(m, local, tint);
+        return;
+    }
+    const Sprite& sprite = *image.sprite;
+    TexturePtr texture = sprite.texture();
+    float desaturate = image.material ? Mathf::Clamp01(image.material->desaturate) : 0.f;
+    if (desaturate >= 0.99f) texture = GreyVersion(texture);
+    SDL_Texture* sdl = texture->GetSdlTexture(g_state.renderer);
+    if (!sdl) return;
+    Rect src = sprite.rect();
+    bool radial = image.type == Image::Type::Filled && image.fillMethod != Image::FillMethod::Horizontal &&
+                  image.fillMethod != Image::FillMethod::Vertical;
+    if (image.type == Image::Type::Filled && !radial) {
+        float f = Mathf::Clamp01(image.fillAmount());
+        if (image.fillMethod == Image::FillMethod::Horizontal) {
+            float cut = local.width * (1 - f), srcCut = src.width * (1 - f);
+            if (image.fillOrigin == 1) local.x += cut, src.x += srcCut;
+            local.width -= cut, src.width -= srcCut;
+        } else {
+            float cut = local.height * (1 - f), srcCut = src.height * (1 - f);
+            // Texture rows run top down, local y runs bottom up.
+            if (image.fillOrigin == 1) local.y += cut; else src.y += srcCut;
+            local.height -= cut, src.height -= srcCut;
+        }
+        if (f <= 0) return;
+    }
+    if (radial) {
+        DrawRadial(image, sdl, m, local, src, tint);
+        return;
+    }
+    if (const SpriteBorder border = image.SlicedBorder(local); !border.empty()) {
+        DrawSliced(*texture, sdl, src, sprite.border(), m, local, border, tint);
+        return;
+    }
+    DrawTexturedQuad(*texture, sdl, src, m, local, tint);
+    if (desaturate > 0.f && desaturate < 0.99f) {
+        TexturePtr greyTexture = GreyVersion(texture);
+        SDL_Texture* grey = greyTexture->GetSdlTexture(g_state.renderer);
+        Color over = tint;
+        over.a *= desaturate;
+        if (grey) DrawTexturedQuad(*greyTexture, grey, src, m, local, over);
+    }
+}
+
+// Nine pieces: corners at their own size, edges stretched along, the centre both ways. Texture
+// rows run top down, local y bottom up, so the texture's top row is the local top.
+void Renderer::DrawSliced(const Texture& pixels, SDL_Texture* texture, const Rect& src, const SpriteBorder& px,
+                          const Affine2& m, const Rect& local, const SpriteBorder& border, Color tint) {
+    const float srcX[] = {src.x, src.x + px.left, src.x + src.width - px.right, src.x + src.width};
+    const float srcY[] = {src.y + src.height, src.y + src.height - px.bottom, src.y + px.top, src.y};
+    const float dstX[] = {local.x, local.x + border.left, local.x + local.width - border.right, local.x + local.width};
+    const float dstY[] = {local.y, local.y + border.bottom, local.y + local.height - border.top, local.y + local.height};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const Rect piece{dstX[column], dstY[row], dstX[column + 1] - dstX[column], dstY[row + 1] - dstY[row]};
+            const Rect from{srcX[column], srcY[row + 1], srcX[column + 1] - srcX[column], srcY[row] - srcY[row + 1]};
+            if (piece.width <= 0 || piece.height <= 0 || from.width <= 0 || from.height <= 0) continue;
+            DrawTexturedQuad(pixels, texture, from, m, piece, tint);
+        }
+}
+
+void Renderer::DrawRadial(const Image& image, SDL_Texture* texture, const Affine2& m, const Rect& local,
+                          const Rect& src, Color tint) {
+    float f = Mathf::Clamp01(image.fillAmount());
+    if (f <= 0 || local.width <= 0 || local.height <= 0) return;
+    Vector2 centre;
+    float start = 0, span = 360;
+    RadialFrame(image, local, centre, start, span);
+    float from = image.fillClockwise ? start + span : start;
+    float to = image.fillClockwise ? from - span * f : from + span * f;
+    float lo = std::min(from, to), hi = std::max(from, to);
+    // The sector's outline: its two edges and every rectangle corner between them.
+    static std::vector<float> angles;
+    angles.clear();
+    angles.push_back(lo);
+    for (Vector2 corner : {local.min(), Vector2{local.x + local.width, local.y}, local.max(),
+                           Vector2{local.x, local.y + local.height}}) {
+        Vector2 d = corner - centre;
+        if (d.Length() < 1e-4f) continue;
+        float a = std::atan2(d.y, d.x) * kRadToDeg;
+        for (float k = -720; k <= 720; k += 360)
+            if (a + k > lo && a + k < hi) angles.push_back(a + k);
+    }
+    angles.push_back(hi);
+    std::sort(angles.begin(), angles.end());
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    SDL_Color col = ToSdl(tint);
+    auto vertex = [&](Vector2 p) {
+        float s = (p.x - local.x) / local.width, t = (p.y - local.y) / local.height;
+        SDL_FPoint uv{(src.x + s * src.width) / tw, (src.y + (1 - t) * src.height) / th};
+        return SDL_Vertex{ToScreen(m.Apply(p)), col, uv};
+    };
+    auto& v = g_state.vertices;
+    auto& idx = g_state.indices;
+    v.clear();
+    idx.clear();
+    v.push_back(vertex(centre));
+    for (float a : angles) v.push_back(vertex(RayToEdge(centre, a / kRadToDeg, local)));
+    for (int i = 1; i + 1 < static_cast<int>(v.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
+    ++g_state.drawCalls;
+    SDL_RenderGeometry(g_state.renderer, texture, v.data(), static_cast<int>(v.size()), idx.data(),
+                       static_cast<int>(idx.size()));
+}
+
+void Renderer::DrawParticles(const ParticleSystem& system, float alpha) {
+    const auto& particles = system.particles();
+    if (particles.empty()) return;
+    SDL_Texture* texture = nullptr;
+    Rect src;
+    if (system.sprite && system.sprite->texture()) {
+        texture = system.sprite->texture()->GetSdlTexture(g_state.renderer);
+        src = system.sprite->rect();
+    }
+    const Rect unitSquare(-0.5f, -0.5f, 1, 1);
+    for (const Particle& p : particles) {
+        // The emitter keeps positions and sizes in world pixels.
+        float side = p.size;
+        float a = p.rotation / kRadToDeg;
+        float c = std::cos(a) * side, s = std::sin(a) * side;
+        Affine2 m{c, s, -s, c, p.position.x, p.position.y};
+        Color tint = p.color;
+        tint.a *= alpha;
+        if (tint.a <= 0 || side <= 0) continue;
+        if (texture) DrawTexturedQuad(*system.sprite->texture(), texture, src, m, unitSquare, tint);
+        else DrawSolidQuad(m, unitSquare, tint);
+    }
+}
+
+void Renderer::DrawText(Text& text, float alpha) {
+    Affine2 m = text.transform()->LocalToWorld();
+    float pixelsPerUnit = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+    if (pixelsPerUnit < 1e-4f) return;
+    Color tint = text.color;
+    tint.a = alpha;
+    for (const auto& line : text.PrepareForDrawing(pixelsPerUnit)) {
+        if (!line.texture) continue;
+        SDL_Texture* sdl = line.texture->GetSdlTexture(g_state.renderer);
+        if (!sdl) continue;
+        Rect src(0, 0, static_cast<float>(line.texture->width()), static_cast<float>(line.texture->height()));
+        DrawTexturedQuad(*line.texture, sdl, src, m, line.localRect, tint);
+    }
+}
+
+}  // namespace Engine
