@@ -440,7 +440,7 @@ TEST_F(RendererTest, AcceleratedWaysDrawOpaquePicturesUnblendedAndKeepThePicture
         const Bitmap shot = Draw([&c] {
             auto* canvas = MakeCanvas("Canvas");
             MakeImage(canvas, {200, 150}, {400, 300}, Solid(kBlue, 8, 6));
-            MakeImage(canvas, {200, 150}, {200, 150}, Solid(kGreen, 2, 2), Color(1, 1, 1, c.coverAlpha));
+            MakeImage(canvas, {200, 150}, {300, 250}, Solid(kGreen, 2, 2), Color(1, 1, 1, c.coverAlpha));
         });
         const int unblended = Renderer::unblendedDrawCalls();
         Renderer::SetDrawsLikeAccelerated(false);
@@ -449,8 +449,8 @@ TEST_F(RendererTest, AcceleratedWaysDrawOpaquePicturesUnblendedAndKeepThePicture
         int wrong = 0;
         for (int y = 0; y < kH; ++y)
             for (int x = 0; x < kW; ++x) {
-                const bool inside = x > 100 && x < 299 && y > 75 && y < 224;
-                const bool outside = x < 99 || x > 300 || y < 74 || y > 225;
+                const bool inside = x > 50 && x < 349 && y > 25 && y < 274;
+                const bool outside = x < 49 || x > 350 || y < 24 || y > 275;
                 if ((inside && PixelAt(shot, x, y) != cover) || (outside && PixelAt(shot, x, y) != kBlue)) ++wrong;
             }
         EXPECT_EQ(wrong, 0);

@@ -100,17 +100,17 @@ SDL_Rect ScreenClip(const Rect& worldClip) {
     return {x0, top, x1 - x0, bottom - top};
 }
 
-// The pixels that texels [a.x0, a.x1) x [a.y0, a.y1) of `src` drawn to `dst` surely cover
-// (`inner`: a pixel in from each side) or may touch (a pixel out), whatever a renderer rounds.
-SDL_Rect TexelPixels(const AlphaCoverage::Area& a, const SDL_Rect& src, const SDL_FRect& dst, bool inner) {
+// Where texels [a.x0, a.x1) x [a.y0, a.y1) of `src` drawn to `dst` land on the screen.
+SDL_FRect TexelArea(const AlphaCoverage::Area& a, const SDL_Rect& src, const SDL_FRect& dst) {
     const float sx = dst.w / static_cast<float>(src.w), sy = dst.h / static_cast<float>(src.h);
-    const float fx0 = dst.x + static_cast<float>(a.x0 - src.x) * sx, fx1 = dst.x + static_cast<float>(a.x1 - src.x) * sx;
-    const float fy0 = dst.y + static_cast<float>(a.y0 - src.y) * sy, fy1 = dst.y + static_cast<float>(a.y1 - src.y) * sy;
-    const int step = inner ? 1 : -1;
-    auto in = [&](float v) { return static_cast<int>(inner ? std::ceil(v) : std::floor(v)) + step; };
-    auto out = [&](float v) { return static_cast<int>(inner ? std::floor(v) : std::ceil(v)) - step; };
-    const int x0 = in(fx0), x1 = out(fx1), y0 = in(fy0), y1 = out(fy1);
-    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    return {dst.x + static_cast<float>(a.x0 - src.x) * sx, dst.y + static_cast<float>(a.y0 - src.y) * sy,
+            static_cast<float>(a.width()) * sx, static_cast<float>(a.height()) * sy};
+}
+
+// The pixels a screen area may touch, a pixel out on every side.
+SDL_Rect Outside(const SDL_FRect& r) {
+    const int left = static_cast<int>(std::floor(r.x)) - 1, top = static_cast<int>(std::floor(r.y)) - 1;
+    return {left, top, static_cast<int>(std::ceil(r.x + r.w)) + 1 - left, static_cast<int>(std::ceil(r.y + r.h)) + 1 - top};
 }
 
 // The screen pixels a quad may touch, a pixel out on every side.
@@ -121,8 +121,7 @@ SDL_Rect OuterPixels(const Affine2& m, const Rect& local) {
         const SDL_FPoint s = ToScreen(m.Apply(p));
         x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
     }
-    const int left = static_cast<int>(std::floor(x0)) - 1, top = static_cast<int>(std::floor(y0)) - 1;
-    return {left, top, static_cast<int>(std::ceil(x1)) + 1 - left, static_cast<int>(std::ceil(y1)) + 1 - top};
+    return Outside({x0, y0, x1 - x0, y1 - y0});
 }
 
 // On a renderer that draws by triangles, a big copy of a mostly clear picture draws as the
@@ -159,37 +158,54 @@ void AddQuad(TileQuads& quads, bool opaque, const AlphaCoverage::Area& a, const 
     quads.indices[opaque].insert(quads.indices[opaque].end(), {first, first + 1, first + 2, first + 1, first + 2, first + 3});
 }
 
-// Cuts `area` into runs of tiles along each row of tiles, leaving out the tiles that items in
-// front hide and telling opaque runs (when the copy itself is opaque: `opaqueTint`) from the
-// rest.
+// Whether items in front hide the pixels texels `tile` of `src` drawn to `dst` may touch.
+bool TileHidden(const AlphaCoverage::Area& tile, const SDL_Rect& src, const SDL_FRect& dst) {
+    return g_state.hidden.Hides(Outside(TexelArea(tile, src, dst)), g_state.item);
+}
+
+// Whether items in front hide so much of `area` (a quarter of its tiles) that drawing it in
+// pieces pays. Every new edge between pieces may show a texel's neighbour along it, as a
+// sprite moved by a hair would; a few hidden tiles are not worth that.
+bool MuchHidden(const AlphaCoverage::Area& area, const SDL_Rect& src, const SDL_FRect& dst) {
+    if (g_state.hidden.empty()) return false;
+    constexpr int kTile = AlphaCoverage::kTile;
+    int tiles = 0, hidden = 0;
+    for (int y = area.y0; y < area.y1; y = std::min(area.y1, (y / kTile + 1) * kTile))
+        for (int x = area.x0; x < area.x1; x = std::min(area.x1, (x / kTile + 1) * kTile)) {
+            ++tiles;
+            hidden += TileHidden({x, y, std::min(area.x1, (x / kTile + 1) * kTile),
+                                  std::min(area.y1, (y / kTile + 1) * kTile)},
+                                 src, dst);
+        }
+    return hidden * 4 >= tiles && hidden > 0;
+}
+
+// Adds `area` as quads: whole unless items in front hide much of it, else as the runs of tiles
+// along each row of tiles that show. A quad whose texels are all opaque, drawn at full opacity
+// (`opaqueTint`), goes with the opaque ones.
 void AddTiles(TileQuads& quads, const Texture& pixels, const AlphaCoverage::Area& area, const SDL_Rect& src,
               const SDL_FRect& dst, bool opaqueTint, SDL_Color colour) {
     constexpr int kTile = AlphaCoverage::kTile;
     const float tw = static_cast<float>(pixels.width()), th = static_cast<float>(pixels.height());
-    const bool anyHidden = !g_state.hidden.empty();
-    if (!anyHidden && !opaqueTint) {
-        AddQuad(quads, false, area, src, dst, tw, th, colour);
+    auto add = [&](const AlphaCoverage::Area& a) {
+        AddQuad(quads, opaqueTint && pixels.coverage().Opaque(a), a, src, dst, tw, th, colour);
+    };
+    if (!MuchHidden(area, src, dst)) {
+        add(area);
         return;
     }
     for (int y = area.y0; y < area.y1;) {
         const int y1 = std::min(area.y1, (y / kTile + 1) * kTile);
-        AlphaCoverage::Area run{area.x0, y, area.x0, y1};
-        int kind = -1;  // of the run: 0 blends, 1 opaque
+        int runStart = -1;
         for (int x = area.x0; x < area.x1;) {
             const int x1 = std::min(area.x1, (x / kTile + 1) * kTile);
-            const AlphaCoverage::Area tile{x, y, x1, y1};
-            int k = opaqueTint && pixels.coverage().Opaque(tile) ? 1 : 0;
-            if (anyHidden && g_state.hidden.Hides(TexelPixels(tile, src, dst, false), g_state.item))
-                k = -1;
-            if (k != kind) {
-                if (kind >= 0 && run.x1 > run.x0) AddQuad(quads, kind == 1, run, src, dst, tw, th, colour);
-                run.x0 = x;
-                kind = k;
-            }
-            run.x1 = x1;
+            const bool hidden = TileHidden({x, y, x1, y1}, src, dst);
+            if (hidden && runStart >= 0) add({runStart, y, x, y1});
+            if (hidden) runStart = -1;
+            else if (runStart < 0) runStart = x;
             x = x1;
         }
-        if (kind >= 0 && run.x1 > run.x0) AddQuad(quads, kind == 1, run, src, dst, tw, th, colour);
+        if (runStart >= 0) add({runStart, y, area.x1, y1});
         y = y1;
     }
 }
@@ -201,7 +217,7 @@ void SetBlend(SDL_Texture* texture, bool opaque) {
 }
 
 // On an accelerated renderer, a big copy draws as the quads of its tiles that hold something
-// and that nothing in front hides, opaque tiles without blending: llvmpipe's cost is the pixels
+// and that nothing in front hides, opaque quads without blending: llvmpipe's cost is the pixels
 // it shades, and a magnified layer's clear margins, or a background behind the body, are most
 // of them. False: draw the whole rectangle instead.
 bool DrawCovered(const Texture& pixels, SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dst,
@@ -211,9 +227,13 @@ bool DrawCovered(const Texture& pixels, SDL_Texture* texture, const SDL_Rect& so
     SDL_Rect src{};
     if (!SDL_IntersectRect(&source, &whole, &src)) return true;
     static std::vector<AlphaCoverage::Area> areas;
-    const long long covered = pixels.coverage().Cover({src.x, src.y, src.x + src.w, src.y + src.h}, areas);
-    if (covered * 100 >= static_cast<long long>(src.w) * src.h * kCoverBelowPercent && g_state.hidden.empty())
-        return false;
+    const AlphaCoverage::Area all{src.x, src.y, src.x + src.w, src.y + src.h};
+    const long long covered = pixels.coverage().Cover(all, areas);
+    if (covered * 100 >= static_cast<long long>(src.w) * src.h * kCoverBelowPercent) {
+        // Mostly something: the whole rectangle, unless items in front hide some of it.
+        if (!MuchHidden(all, src, dst)) return false;
+        areas.assign(1, all);
+    }
     static TileQuads quads;
     quads.Clear();
     for (const AlphaCoverage::Area& a : areas) AddTiles(quads, pixels, a, src, dst, colour.a == 255, colour);
@@ -419,13 +439,16 @@ void Renderer::MarkOpaque(size_t begin, size_t end) {
         const SDL_Rect whole{0, 0, texture.width(), texture.height()}, wanted = SourceRect(image->sprite->rect());
         SDL_Rect src{};
         if (!SDL_IntersectRect(&wanted, &whole, &src)) continue;
-        const SDL_Rect clip = item.clipped ? ScreenClip(item.clip) : SDL_Rect{0, 0, g_state.width, g_state.height};
+        const SDL_Rect c = item.clipped ? ScreenClip(item.clip) : SDL_Rect{0, 0, g_state.width, g_state.height};
+        const SDL_FRect clip{static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.w),
+                             static_cast<float>(c.h)};
         texture.coverage().CoverOpaque({src.x, src.y, src.x + src.w, src.y + src.h}, areas);
         for (const AlphaCoverage::Area& a : areas) {
-            const SDL_Rect inner = TexelPixels(a, src, at.dst, true);
-            SDL_Rect shown{};
-            if (SDL_IntersectRect(&inner, &clip, &shown)) g_state.hidden.Add(shown, static_cast<int>(i));
+            const SDL_FRect part = TexelArea(a, src, at.dst);
+            SDL_FRect shown{};
+            if (SDL_IntersectFRect(&part, &clip, &shown)) g_state.hidden.AddOpaque(shown);
         }
+        g_state.hidden.EndItem(static_cast<int>(i));
     }
 }
 

@@ -16,17 +16,25 @@ public:
 
     // Forgets every cover; the screen is `width` x `height` pixels.
     void Reset(int width, int height);
-    // Item `item` (its index in drawing order) draws opaque pixels over all of `opaque`.
-    void Add(const SDL_Rect& opaque, int item);
+    // Part of the opaque pixels of the item being added (parts of one item never overlap).
+    void AddOpaque(const SDL_FRect& part);
+    // The parts added since the last call are those of item `item` (its index in drawing
+    // order): the cells they cover wholly, less a ring of one cell along their edges (how a
+    // renderer rounds the edges of a picture is its own affair), are hidden behind it.
+    void EndItem(int item);
     // Whether items after `item` hide every pixel of `area` (cut to the screen; false when
     // nothing of it is on the screen, or nothing was added).
     bool Hides(const SDL_Rect& area, int item) const;
     bool empty() const { return empty_; }
 
 private:
+    bool Whole(int column, int row) const;
+
     int width_ = 0, height_ = 0, columns_ = 0, rows_ = 0;
-    bool empty_ = true;
-    std::vector<int> front_;  // per cell, row by row: the frontmost item covering it, or -1
+    bool empty_ = true, adding_ = false;
+    int columns0_ = 0, columns1_ = 0, rows0_ = 0, rows1_ = 0;  // cells the item being added touches
+    std::vector<int> front_;      // per cell, row by row: the frontmost item covering it, or -1
+    std::vector<float> covered_;  // per cell: how much of it the item being added covers
 };
 
 }  // namespace Engine
