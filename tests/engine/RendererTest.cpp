@@ -380,10 +380,10 @@ SpritePtr Solid(const Rgb& colour, int tilesWide, int tilesHigh, bool hole = fal
     return Sprite::FromTexture(Texture::FromBitmap(std::move(b)), "solid");
 }
 
-// A red square (100 x 100 at the centre) and, in front of it unless `behind`, a cover.
+// A red square (100 x 100 at the centre) and, in front of it unless `behind`, a big cover.
 struct CoverCase {
     const char* what;
-    Vector2 size;
+    Vector2 at;  // the cover's centre; 300 x 280
     float alpha = 1.f;
     bool hole = false, behind = false, masked = false;
     int drawCalls = 2;  // the square's and the cover's, or the cover's alone
@@ -398,23 +398,23 @@ void BuildCover(const CoverCase& c, bool withSquare) {
         mask->AddComponent<RectMask2D>();
         parent = mask;
     }
-    const Vector2 centre = c.masked ? Vector2{30, 30} : Vector2{200, 150};
+    const Vector2 centre = c.masked ? Vector2{30, 30} : c.at;
     auto square = [&] {
         if (withSquare) MakeImage(canvas, {200, 150}, {100, 100}, Solid(kRed, 1, 1));
     };
     if (!c.behind) square();
-    MakeImage(parent, centre, c.size, Solid(kGreen, 2, 2, c.hole), Color(1, 1, 1, c.alpha));
+    MakeImage(parent, centre, {300, 280}, Solid(kGreen, 2, 2, c.hole), Color(1, 1, 1, c.alpha));
     if (c.behind) square();
 }
 
 TEST_F(RendererTest, WhatAnOpaquePictureInFrontHidesWhollyIsNotDrawn) {
     const CoverCase cases[] = {
-        {"under a bigger opaque picture", {200, 200}, 1.f, false, false, false, 1},
-        {"under one just as big", {100, 100}},
-        {"under a translucent one", {200, 200}, 0.99f},
-        {"under one with a clear texel", {200, 200}, 1.f, true},
-        {"in front of the picture", {200, 200}, 1.f, false, true},
-        {"under one a mask cuts smaller", {200, 200}, 1.f, false, false, true},
+        {"under an opaque picture", {200, 150}, 1.f, false, false, false, 1},
+        {"up to its edge", {100, 150}},
+        {"under a translucent one", {200, 150}, 0.99f},
+        {"under one with a clear texel", {200, 150}, 1.f, true},
+        {"in front of the picture", {200, 150}, 1.f, false, true},
+        {"under one a mask cuts smaller", {200, 150}, 1.f, false, false, true},
     };
     for (const CoverCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -426,13 +426,12 @@ TEST_F(RendererTest, WhatAnOpaquePictureInFrontHidesWhollyIsNotDrawn) {
     }
 }
 
-// The accelerated renderers' ways, taken here by the software renderer: a big background is
-// drawn by its tiles, less those an opaque picture in front hides, and opaque pictures at full
-// opacity are drawn without blending; the picture is the same.
+// The accelerated renderers' ways, taken here by the software renderer: opaque pictures at full
+// opacity are drawn without blending, and the picture is the same.
 TEST_F(RendererTest, AcceleratedWaysDrawOpaquePicturesUnblendedAndKeepThePicture) {
     struct Case {
         float coverAlpha;
-        int unblended;  // the background's opaque tiles, and the cover when it is opaque
+        int unblended;  // the background, and the cover when it is opaque
     };
     for (const Case& c : {Case{1.f, 2}, Case{0.5f, 1}}) {
         SCOPED_TRACE(c.coverAlpha);

@@ -128,6 +128,7 @@ SDL_Rect OuterPixels(const Affine2& m, const Rect& local) {
 // quads of its tiles that hold something: llvmpipe's cost is the pixels it shades, and a
 // magnified layer's clear margins are most of them. False: draw the whole rectangle instead.
 constexpr float kCoverFromPixels = 256.f * 256.f;
+constexpr float kHidesFromPixels = 256.f * 256.f;
 constexpr long long kCoverBelowPercent = 85;
 
 // The quads of one copy drawn by tiles: those that blend and those that are opaque.
@@ -158,56 +159,12 @@ void AddQuad(TileQuads& quads, bool opaque, const AlphaCoverage::Area& a, const 
     quads.indices[opaque].insert(quads.indices[opaque].end(), {first, first + 1, first + 2, first + 1, first + 2, first + 3});
 }
 
-// Whether items in front hide the pixels texels `tile` of `src` drawn to `dst` may touch.
-bool TileHidden(const AlphaCoverage::Area& tile, const SDL_Rect& src, const SDL_FRect& dst) {
-    return g_state.hidden.Hides(Outside(TexelArea(tile, src, dst)), g_state.item);
-}
-
-// Whether items in front hide so much of `area` (a quarter of its tiles) that drawing it in
-// pieces pays. Every new edge between pieces may show a texel's neighbour along it, as a
-// sprite moved by a hair would; a few hidden tiles are not worth that.
-bool MuchHidden(const AlphaCoverage::Area& area, const SDL_Rect& src, const SDL_FRect& dst) {
-    if (g_state.hidden.empty()) return false;
-    constexpr int kTile = AlphaCoverage::kTile;
-    int tiles = 0, hidden = 0;
-    for (int y = area.y0; y < area.y1; y = std::min(area.y1, (y / kTile + 1) * kTile))
-        for (int x = area.x0; x < area.x1; x = std::min(area.x1, (x / kTile + 1) * kTile)) {
-            ++tiles;
-            hidden += TileHidden({x, y, std::min(area.x1, (x / kTile + 1) * kTile),
-                                  std::min(area.y1, (y / kTile + 1) * kTile)},
-                                 src, dst);
-        }
-    return hidden * 4 >= tiles && hidden > 0;
-}
-
-// Adds `area` as quads: whole unless items in front hide much of it, else as the runs of tiles
-// along each row of tiles that show. A quad whose texels are all opaque, drawn at full opacity
-// (`opaqueTint`), goes with the opaque ones.
-void AddTiles(TileQuads& quads, const Texture& pixels, const AlphaCoverage::Area& area, const SDL_Rect& src,
-              const SDL_FRect& dst, bool opaqueTint, SDL_Color colour) {
-    constexpr int kTile = AlphaCoverage::kTile;
-    const float tw = static_cast<float>(pixels.width()), th = static_cast<float>(pixels.height());
-    auto add = [&](const AlphaCoverage::Area& a) {
-        AddQuad(quads, opaqueTint && pixels.coverage().Opaque(a), a, src, dst, tw, th, colour);
-    };
-    if (!MuchHidden(area, src, dst)) {
-        add(area);
-        return;
-    }
-    for (int y = area.y0; y < area.y1;) {
-        const int y1 = std::min(area.y1, (y / kTile + 1) * kTile);
-        int runStart = -1;
-        for (int x = area.x0; x < area.x1;) {
-            const int x1 = std::min(area.x1, (x / kTile + 1) * kTile);
-            const bool hidden = TileHidden({x, y, x1, y1}, src, dst);
-            if (hidden && runStart >= 0) add({runStart, y, x, y1});
-            if (hidden) runStart = -1;
-            else if (runStart < 0) runStart = x;
-            x = x1;
-        }
-        if (runStart >= 0) add({runStart, y, area.x1, y1});
-        y = y1;
-    }
+// Adds `area` of `src` drawn to `dst` as one quad; with the opaque ones when its texels are all
+// opaque and it is drawn at full opacity (`opaqueTint`).
+void AddArea(TileQuads& quads, const Texture& pixels, const AlphaCoverage::Area& area, const SDL_Rect& src,
+             const SDL_FRect& dst, bool opaqueTint, SDL_Color colour) {
+    AddQuad(quads, opaqueTint && pixels.coverage().Opaque(area), area, src, dst, static_cast<float>(pixels.width()),
+            static_cast<float>(pixels.height()), colour);
 }
 
 // Sets how `texture` mixes with what is under it; counts the draws made without blending.
@@ -216,10 +173,10 @@ void SetBlend(SDL_Texture* texture, bool opaque) {
     g_state.unblended += opaque;
 }
 
-// On an accelerated renderer, a big copy draws as the quads of its tiles that hold something
-// and that nothing in front hides, opaque quads without blending: llvmpipe's cost is the pixels
-// it shades, and a magnified layer's clear margins, or a background behind the body, are most
-// of them. False: draw the whole rectangle instead.
+// On an accelerated renderer, a big copy of a mostly clear picture draws as the quads of its
+// tiles that hold something, opaque ones without blending: llvmpipe's cost is the pixels it
+// shades, and a magnified layer's clear margins are most of them. False: draw the whole
+// rectangle instead.
 bool DrawCovered(const Texture& pixels, SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dst,
                  SDL_Color colour) {
     if (dst.w * dst.h < kCoverFromPixels || pixels.bitmap().channels != 4 || !Accelerated()) return false;
@@ -227,16 +184,11 @@ bool DrawCovered(const Texture& pixels, SDL_Texture* texture, const SDL_Rect& so
     SDL_Rect src{};
     if (!SDL_IntersectRect(&source, &whole, &src)) return true;
     static std::vector<AlphaCoverage::Area> areas;
-    const AlphaCoverage::Area all{src.x, src.y, src.x + src.w, src.y + src.h};
-    const long long covered = pixels.coverage().Cover(all, areas);
-    if (covered * 100 >= static_cast<long long>(src.w) * src.h * kCoverBelowPercent) {
-        // Mostly something: the whole rectangle, unless items in front hide some of it.
-        if (!MuchHidden(all, src, dst)) return false;
-        areas.assign(1, all);
-    }
+    const long long covered = pixels.coverage().Cover({src.x, src.y, src.x + src.w, src.y + src.h}, areas);
+    if (covered * 100 >= static_cast<long long>(src.w) * src.h * kCoverBelowPercent) return false;
     static TileQuads quads;
     quads.Clear();
-    for (const AlphaCoverage::Area& a : areas) AddTiles(quads, pixels, a, src, dst, colour.a == 255, colour);
+    for (const AlphaCoverage::Area& a : areas) AddArea(quads, pixels, a, src, dst, colour.a == 255, colour);
     for (int opaque = 0; opaque < 2; ++opaque) {
         if (quads.vertices[opaque].empty()) continue;
         SetBlend(texture, opaque == 1);
@@ -421,9 +373,9 @@ float Renderer::VisibleAlpha(const UiDrawItem& item) {
     return item.graphic ? item.graphic->InheritedAlpha() : CanvasGroup::AlphaAt(item.component->gameObject());
 }
 
-// Notes what the opaque images among items [begin, end) hide: images drawn plainly (not turned,
-// mirrored, filled, sliced or with a material) at full opacity, over the tiles of their sprite
-// that are opaque.
+// Notes what the big opaque images among items [begin, end) hide: images drawn plainly (not
+// turned, mirrored, filled, sliced or with a material) at full opacity, over the tiles of their
+// sprite that are opaque. Small ones hide too little to pay for the looking.
 void Renderer::MarkOpaque(size_t begin, size_t end) {
     g_state.hidden.Reset(g_state.width, g_state.height);
     static std::vector<AlphaCoverage::Area> areas;
@@ -434,7 +386,9 @@ void Renderer::MarkOpaque(size_t begin, size_t end) {
             !image->sprite->texture() || ToByte(VisibleAlpha(item)) != 255)
             continue;
         Placement at;
-        if (!Place(image->transform()->LocalToWorld(), image->DrawRect(), at) || !at.plain()) continue;
+        if (!Place(image->transform()->LocalToWorld(), image->DrawRect(), at) || !at.plain() ||
+            at.dst.w * at.dst.h < kHidesFromPixels)
+            continue;
         const Texture& texture = *image->sprite->texture();
         const SDL_Rect whole{0, 0, texture.width(), texture.height()}, wanted = SourceRect(image->sprite->rect());
         SDL_Rect src{};
