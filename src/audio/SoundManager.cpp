@@ -3,10 +3,10 @@
 #include "core/ParentsSettings.h"
 #include "core/PersistentService.h"
 #include "core/Utils.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/Resources.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/core/GameObject.h"
 
 namespace TuvoCore {
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "audio/Name_AudioEvent.h"
-#include "platform/AudioClip.h"
-#include "platform/AudioSource.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Event.h"
+#include "engine/core/Component.h"
 
 namespace TuvoCore {
 

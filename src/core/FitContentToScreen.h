@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/Ref.h"
-#include "platform/RectTransform.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/RectTransform.h"
 
 namespace TuvoCore {
 

@@ -5,9 +5,9 @@
 #include "core/ScreenLoader.h"
 #include "core/SettingsManager.h"
 #include "core/Utils.h"
+#include "engine/core/Application.h"
+#include "engine/core/SceneManager.h"
 #include "localization/LocalizationManager.h"
-#include "platform/Application.h"
-#include "platform/SceneManager.h"
 #include "server/FileManager.h"
 #include "server/MoreGamesManager.h"
 #include "windows/WindowManager.h"
@@ -40,7 +40,7 @@ void Loader::CreateMissingServices() const {
     CreateIfMissing(ScreenLoader::instance, screenLoader);
     CreateIfMissing(SoundManager::instance, soundManager);
     CreateIfMissing(WindowManager::instance, windowManager);
-    if (Utils::IsAndroid()) CreateIfMissing(MoreGamesManager::instance, moreGamesManger);
+    if (Utils::IsAndroid()) CreateIfMissing(MoreGamesManager::instance, moreGamesManager);
 }
 
 void Loader::Start() {

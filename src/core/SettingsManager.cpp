@@ -2,9 +2,9 @@
 
 #include "audio/BackgroundMusic.h"
 #include "audio/SoundManager.h"
+#include "engine/base/Log.h"
+#include "engine/core/Application.h"
 #include "localization/LocalizationManager.h"
-#include "platform/Application.h"
-#include "platform/Log.h"
 #include "windows/WindowManager.h"
 
 namespace TuvoCore {

@@ -3,8 +3,8 @@
 
 #include "core/GameExtraSettings.h"
 #include "core/GameSettings.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "engine/base/Ref.h"
+#include "engine/core/Component.h"
 
 namespace TuvoCore {
 

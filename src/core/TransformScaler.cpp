@@ -1,6 +1,6 @@
 #include "core/TransformScaler.h"
 
-#include "platform/RectTransform.h"
+#include "engine/core/RectTransform.h"
 
 namespace TuvoCore {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/ScreenShape.h"
-#include "platform/Component.h"
+#include "engine/core/Component.h"
 
 namespace TuvoCore {
 

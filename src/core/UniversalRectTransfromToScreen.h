@@ -2,14 +2,14 @@
 #include <functional>
 
 #include "core/ScreenShape.h"
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "engine/base/Math.h"
+#include "engine/core/Component.h"
 
 namespace TuvoCore {
 
 // Gives its object, at its first frame, the scale and anchored position stored for the current
 // screen class: six presets, one per class, tuned in the editor.
-class UniversalRectTransfromToScreen : public Engine::Component {
+class UniversalRectTransformToScreen : public Engine::Component {
 public:
     float _scalePortrait = 0;
     Engine::Vector2 _positionPortrait{0, 0};
@@ -28,7 +28,7 @@ public:
     std::function<void()> OnApplyCompleted;
 
     // Acts once and has nothing to do per frame.
-    UniversalRectTransfromToScreen() { wantsUpdate_ = false; }
+    UniversalRectTransformToScreen() { wantsUpdate_ = false; }
     void Start() override;
 
     // Editor tools: one frame later, store the object's scale (x) and anchored position into the

@@ -4,14 +4,14 @@
 
 #include "core/Constants.h"
 #include "core/SettingsManager.h"
-#include "platform/AndroidBridge.h"
-#include "platform/Application.h"
-#include "platform/Log.h"
-#include "platform/Md5.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/Screen.h"
-#include "platform/Url.h"
-#include "platform/Utf8.h"
+#include "engine/base/Log.h"
+#include "engine/base/Screen.h"
+#include "engine/base/Url.h"
+#include "engine/base/Utf8.h"
+#include "engine/core/Application.h"
+#include "engine/data/Md5.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/os/AndroidBridge.h"
 
 namespace TuvoCore {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
-#include "platform/Component.h"
-#include "platform/Routine.h"
-#include "platform/Sprite.h"
-#include "platform/Texture.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 
 namespace TuvoCore {
 

@@ -6,14 +6,14 @@
 #include "core/GameLocalizationSettings.h"
 #include "core/PersistentService.h"
 #include "core/Utils.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Log.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/os/AndroidBridge.h"
+#include "engine/os/DeviceInfo.h"
+#include "engine/ui/Text.h"
 #include "localization/LocalizationData.h"
 #include "localization/LocalizationFileCheck.h"
-#include "platform/AndroidBridge.h"
-#include "platform/DeviceInfo.h"
-#include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/Resources.h"
-#include "platform/Text.h"
 
 namespace TuvoCore {
 

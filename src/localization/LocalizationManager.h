@@ -6,14 +6,14 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/render/Font.h"
 #include "localization/Country.h"
 #include "localization/Country_SupportedLanguages.h"
 #include "localization/LocalizationFontType.h"
 #include "localization/LocalizedSentence.h"
 #include "localization/SupportedLanguage.h"
-#include "platform/Component.h"
-#include "platform/Font.h"
-#include "platform/Ref.h"
 
 namespace Engine {
 class Text;

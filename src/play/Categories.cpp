@@ -1,9 +1,9 @@
 #include "play/Categories.h"
 
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Tween.h"
+#include "engine/base/Log.h"
+#include "engine/core/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "play/GamePlayManager.h"
 
 std::string Categories::IconName(int categoryIndex, bool highlighted) {

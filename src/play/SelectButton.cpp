@@ -8,5 +8,5 @@ void SelectButton::SetManager(SelectManager* manager) { _manager = manager; }
 void SelectButton::OnClick() {
     // A tap while a scene change runs is ignored.
     if (SceneMoves::IsLoadingScreen()) return;
-    if (SelectManager* manager = _manager.get()) manager->SeletCharacter(_characterIndex);
+    if (SelectManager* manager = _manager.get()) manager->SelectCharacter(_characterIndex);
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/ButtonBase.h"
-#include "platform/Ref.h"
+#include "engine/base/Ref.h"
 
 class SelectManager;
 

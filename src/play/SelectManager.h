@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "engine/base/Ref.h"
+#include "engine/core/Component.h"
 
 class SelectButton;
 
@@ -16,6 +16,6 @@ public:
     std::vector<Engine::Ref<SelectButton>> _selectButtons;
 
     void Awake() override;
-    void SeletCharacter(int index);
+    void SelectCharacter(int index);
     void BackScreen();
 };

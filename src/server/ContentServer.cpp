@@ -7,8 +7,8 @@
 
 #include "content/ArtCatalog.h"
 #include "core/SettingsManager.h"
-#include "platform/Resources.h"
-#include "platform/Url.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Url.h"
 
 namespace TuvoCore {
 

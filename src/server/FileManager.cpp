@@ -6,15 +6,15 @@
 
 #include "core/PersistentService.h"
 #include "core/Utils.h"
-#include "platform/AppPaths.h"
-#include "platform/DataFiles.h"
-#include "platform/DeviceInfo.h"
-#include "platform/Json.h"
-#include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/PngCodec.h"
-#include "platform/Resources.h"
-#include "platform/SceneManager.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/data/DataFiles.h"
+#include "engine/data/Json.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/data/PngCodec.h"
+#include "engine/os/AppPaths.h"
+#include "engine/os/DeviceInfo.h"
 
 namespace TuvoCore {
 

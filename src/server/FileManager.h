@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Ref.h"
-#include "platform/Sprite.h"
-#include "platform/Texture.h"
-#include "platform/WorkerThread.h"
+#include "engine/base/Event.h"
+#include "engine/base/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/os/WorkerThread.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "server/CacheImageJob.h"
 
 namespace TuvoCore {

@@ -5,9 +5,9 @@
 #include "core/Constants.h"
 #include "core/ParentsSettings.h"
 #include "core/Utils.h"
-#include "platform/Animator.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Animator.h"
 #include "server/MoreGamesManager.h"
 
 namespace TuvoCore {

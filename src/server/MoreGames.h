@@ -1,14 +1,14 @@
 #pragma once
 #include <vector>
 
-#include "platform/GridLayoutGroup.h"
-#include "platform/Math.h"
-#include "platform/Prefab.h"
-#include "platform/RectOffset.h"
-#include "platform/Ref.h"
-#include "platform/ScrollRect.h"
-#include "platform/Sprite.h"
-#include "platform/VerticalLayoutGroup.h"
+#include "engine/base/Math.h"
+#include "engine/base/RectOffset.h"
+#include "engine/base/Ref.h"
+#include "engine/core/Prefab.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "server/WideBanner.h"
 #include "windows/Window.h"
 

@@ -7,11 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/WorkerThread.h"
+#include "engine/base/Event.h"
+#include "engine/base/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/os/WorkerThread.h"
 #include "server/GameParams.h"
 
 namespace TuvoCore {

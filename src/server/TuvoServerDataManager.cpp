@@ -7,8 +7,8 @@
 #include "core/ParentsSettings.h"
 #include "core/PersistentService.h"
 #include "core/Utils.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Log.h"
 #include "server/ContentServer.h"
 #include "server/FileManager.h"
 

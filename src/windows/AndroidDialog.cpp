@@ -2,12 +2,12 @@
 
 #include "core/SettingsManager.h"
 #include "core/Utils.h"
+#include "engine/app/Renderer.h"
+#include "engine/base/Log.h"
+#include "engine/core/Application.h"
+#include "engine/os/AndroidBridge.h"
 #include "localization/LocalizationManager.h"
 #include "localization/RTLUtils.h"
-#include "platform/AndroidBridge.h"
-#include "platform/Application.h"
-#include "platform/Log.h"
-#include "platform/Renderer.h"
 
 namespace TuvoCore {
 
@@ -44,9 +44,9 @@ std::string ReplaceSlot(std::string text, const std::string& value) {
 }
 }  // namespace
 
-void AndroidDialog::PositiveButtonListner::onClick(const AndroidDialog*, int) { Engine::Application::Quit(); }
+void AndroidDialog::PositiveButtonListener::onClick(const AndroidDialog*, int) { Engine::Application::Quit(); }
 
-void AndroidDialog::NegativeButtonListner::onClick(const AndroidDialog*, int) {
+void AndroidDialog::NegativeButtonListener::onClick(const AndroidDialog*, int) {
     // The system closes the dialog; the game goes on where it was.
 }
 
@@ -72,7 +72,7 @@ void AndroidDialog::ShowDialog() {
     ReadTexts();
     if (exitDialog && Engine::Renderer::sdlRenderer()) {
         Engine::Ref<AndroidDialog> self(this);
-        exitDialog->Show(_texts, [self] { PositiveButtonListner{}.onClick(self.get(), -1); });
+        exitDialog->Show(_texts, [self] { PositiveButtonListener{}.onClick(self.get(), -1); });
         return;
     }
     ShowSystemBox();
@@ -84,8 +84,8 @@ void AndroidDialog::ShowSystemBox() {
     Engine::Ref<AndroidDialog> self(this);
     Engine::AndroidBridge::ShowAlertDialog(VisualOrder(mTitle), VisualOrder(mMessage), VisualOrder(mYes),
                                            VisualOrder(mNo), [self](bool positive) {
-        if (positive) PositiveButtonListner{}.onClick(self.get(), -1);
-        else NegativeButtonListner{self.get()}.onClick(self.get(), -2);
+        if (positive) PositiveButtonListener{}.onClick(self.get(), -1);
+        else NegativeButtonListener{self.get()}.onClick(self.get(), -2);
     });
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
+#include "engine/base/Ref.h"
+#include "engine/core/Component.h"
 #include "localization/LocalizedSentence.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
 #include "windows/ExitDialog.h"
 
 namespace TuvoCore {
@@ -21,13 +21,13 @@ public:
     static constexpr const char* NO_KEY = "no";
 
     // The system calls these with the dialog and the button's value.
-    class PositiveButtonListner {
+    class PositiveButtonListener {
     public:
         void onClick(const AndroidDialog* obj, int value);
     };
-    class NegativeButtonListner {
+    class NegativeButtonListener {
     public:
-        explicit NegativeButtonListner(AndroidDialog* dialog) : mDialog(dialog) {}
+        explicit NegativeButtonListener(AndroidDialog* dialog) : mDialog(dialog) {}
         void onClick(const AndroidDialog* obj, int value);
         AndroidDialog* mDialog = nullptr;
     };

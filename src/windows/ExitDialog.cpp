@@ -1,7 +1,7 @@
 #include "windows/ExitDialog.h"
 
+#include "engine/base/Log.h"
 #include "localization/LocalizedText.h"
-#include "platform/Log.h"
 
 namespace TuvoCore {
 

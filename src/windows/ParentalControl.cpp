@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/core/GameObject.h"
 #include "windows/WindowManager.h"
 
 namespace TuvoCore {

@@ -2,8 +2,8 @@
 
 #include "core/Constants.h"
 #include "core/Utils.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/Tween.h"
+#include "engine/core/Tween.h"
+#include "engine/data/PlayerPrefs.h"
 
 namespace TuvoCore {
 

@@ -1,9 +1,9 @@
 #pragma once
-#include "platform/Event.h"
-#include "platform/GameObject.h"
-#include "platform/Math.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
+#include "engine/base/Event.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "windows/Window.h"
 
 namespace TuvoCore {

@@ -2,8 +2,8 @@
 
 #include "core/Constants.h"
 #include "core/Utils.h"
-#include "platform/GameObject.h"
-#include "platform/PlayerPrefs.h"
+#include "engine/core/GameObject.h"
+#include "engine/data/PlayerPrefs.h"
 #include "windows/RateUs.h"
 #include "windows/WindowManager.h"
 

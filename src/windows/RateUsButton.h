@@ -1,6 +1,6 @@
 #pragma once
 #include "core/ButtonBase.h"
-#include "platform/Event.h"
+#include "engine/base/Event.h"
 
 namespace TuvoCore {
 

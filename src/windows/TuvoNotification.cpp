@@ -1,7 +1,7 @@
 #include "windows/TuvoNotification.h"
 
 #include "core/Utils.h"
-#include "platform/Tween.h"
+#include "engine/core/Tween.h"
 
 namespace TuvoCore {
 

@@ -1,12 +1,12 @@
 #pragma once
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Math.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/Text.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Text.h"
 
 namespace TuvoCore {
 
@@ -20,7 +20,7 @@ public:
     static constexpr float AUTO_CLOSE_DELAY = 3.f;
 
     Engine::Ref<Engine::GameObject> window;
-    Engine::Ref<Engine::Text> massage;
+    Engine::Ref<Engine::Text> message;
     Engine::Vector3 startScale{1, 1, 1};
     Engine::RoutineHandle _autoCloseTimer;
 

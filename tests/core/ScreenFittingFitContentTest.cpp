@@ -1,6 +1,6 @@
-#include "core/FitContentToScreen.h"
-#include "platform/Canvas.h"
 #include "ScreenFittingFixture.h"
+#include "core/FitContentToScreen.h"
+#include "engine/ui/Canvas.h"
 
 using Engine::GameObject;
 using Engine::Rect;

@@ -1,14 +1,14 @@
-#include "core/UniversalRectTransfromToScreen.h"
 #include "ScreenFittingFixture.h"
+#include "core/UniversalRectTransfromToScreen.h"
 
 using Engine::Runtime;
 using Engine::Vector2;
-using TuvoCore::UniversalRectTransfromToScreen;
+using TuvoCore::UniversalRectTransformToScreen;
 
 namespace {
 
 // A distinct scale and position per preset, so the one applied can be read off the object.
-void Configure(UniversalRectTransfromToScreen& u) {
+void Configure(UniversalRectTransformToScreen& u) {
     u._scalePortrait = 1.1f;
     u._positionPortrait = {1, 10};
     u._scaleTall = 1.2f;
@@ -42,8 +42,8 @@ const PresetCase kPresets[] = {
 class ScreenFittingPresetTest : public ScreenFittingFixture {
 protected:
     // A configured object and the number of times its completion action ran.
-    UniversalRectTransfromToScreen* MakeCounted(int& completed) {
-        return Make<UniversalRectTransfromToScreen>([&completed](UniversalRectTransfromToScreen& u) {
+    UniversalRectTransformToScreen* MakeCounted(int& completed) {
+        return Make<UniversalRectTransformToScreen>([&completed](UniversalRectTransformToScreen& u) {
             Configure(u);
             u.OnApplyCompleted = [&completed] { ++completed; };
         });
@@ -69,7 +69,7 @@ TEST_F(ScreenFittingPresetTest, FirstFrameAppliesThePresetOfTheScreenClassThenCo
 
 TEST_F(ScreenFittingPresetTest, AnUnsetScaleKeepsTheObjectsScaleButThePositionStillApplies) {
     SetScreen(1920, 1080);
-    auto* u = Make<UniversalRectTransfromToScreen>([](UniversalRectTransfromToScreen& p) {
+    auto* u = Make<UniversalRectTransformToScreen>([](UniversalRectTransformToScreen& p) {
         p._scaleWide = 0;
         p._scaleLandscape = 2;
         p.transform()->localScale = {0.75f, 0.75f, 0.75f};
@@ -82,7 +82,7 @@ TEST_F(ScreenFittingPresetTest, AnUnsetScaleKeepsTheObjectsScaleButThePositionSt
 
 TEST_F(ScreenFittingPresetTest, WithoutACompletionActionNothingBreaks) {
     SetScreen(1000, 1000);
-    auto* u = Make<UniversalRectTransfromToScreen>(Configure);
+    auto* u = Make<UniversalRectTransformToScreen>(Configure);
     Runtime::Step();
     EXPECT_EQ(u->transform()->anchoredPosition, Vector2(-7, -70));
 }

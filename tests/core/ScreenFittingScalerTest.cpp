@@ -1,8 +1,8 @@
 #include <vector>
 
+#include "ScreenFittingFixture.h"
 #include "core/ScreenShape.h"
 #include "core/TransformScaler.h"
-#include "ScreenFittingFixture.h"
 
 using Engine::Runtime;
 using TuvoCore::ScreenClass;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Resources.h"
+#include "engine/assets/Resources.h"
 #include "server/ContentServer.h"
 #include "server/ServerFixture.h"
 #include "server/ServerImage.h"
