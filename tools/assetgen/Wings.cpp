@@ -34,8 +34,8 @@ void Angel(Svg& s, const WingPaint& p) {
     const Color white = Lighter(p.a, 0.75f);
     for (int layer = 0; layer < 2; ++layer) {
         for (int i = 0; i < 7; ++i) {
-            const float t = float(i) / 6.0f, angle = 34 - 84 * t;
-            const float len = (250 - 110 * t) * (layer ? 0.62f : 1.0f), w = layer ? 22.0f : 26.0f;
+            const float t = float(i) / 6.0f, angle = 40 - 96 * t;
+            const float len = (290 - 120 * t) * (layer ? 0.6f : 1.0f), w = layer ? 24.0f : 30.0f;
             s.Push("rotate(" + std::to_string(angle) + " 290 480)");
             s.Shape(Path::Blob({{290, 480 - w * 0.5f}, {290 - len * 0.7f, 480 - w}, {290 - len, 480}, {290 - len * 0.7f, 480 + w},
                                 {290, 480 + w * 0.5f}},
