@@ -123,7 +123,7 @@ TEST(ItemDesigns, EveryBottomHidesTheShortsUnderIt) {
         for (float y = 590; y < 700; y += 1.0f)
             for (float x = 215; x < 385; x += 1.0f)
                 if (InShorts(x, y) && a.At(int((x - left) * k), int((y - top) * k)) < 250) ++bare;
-        EXPECT_EQ(bare, 0) << path << " leaves " << bare << " body units of the shorts showing";
+        EXPECT_EQ(bare, 0) << path << " leaves " << bare << " square body units of the shorts showing";
     }
 }
 

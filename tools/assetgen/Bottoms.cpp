@@ -35,8 +35,8 @@ void Skater(Svg& s, const BottomPaint& p) {
 }
 // 3: a narrow pencil skirt to below the knee, with a slit.
 void Pencil(Svg& s, const BottomPaint& p) {
-    Fill(s, p, {{230, 556}, {370, 556}, {384, 650}, {356, 856}, {244, 856}, {216, 650}}, 0.3f);
-    s.Stroke(Path().M(330, 860).L(330, 800).str(), Darker(p.c, 0.3f), 3);
+    Fill(s, p, {{230, 556}, {370, 556}, {384, 650}, {360, 790}, {240, 790}, {216, 650}}, 0.3f);
+    s.Stroke(Path().M(330, 794).L(330, 744).str(), Darker(p.c, 0.3f), 3);
 }
 // 4: a pleated skirt with a zigzag hem.
 void Pleated(Svg& s, const BottomPaint& p) {
@@ -50,7 +50,8 @@ void Pleated(Svg& s, const BottomPaint& p) {
 }
 // 5: wide trousers, wide at the hips so nothing of the shorts shows beside them.
 void Trousers(Svg& s, const BottomPaint& p) {
-    Fill(s, p, {{230, 556}, {370, 556}, {390, 690}, {354, 930}, {306, 930}, {300, 704}, {294, 930}, {246, 930}, {210, 690}}, 0.25f);
+    Fill(s, p, {{230, 556}, {370, 556}, {390, 690}, {360, 866}, {306, 866}, {300, 704}, {294, 866}, {240, 866}, {210, 690}}, 0.25f);
+    Both(s, [&] { s.Shape(Path::RoundRect(238, 850, 58, 20, 8), p.trim); });
 }
 // 6: a tutu of layered scallops.
 void Tutu(Svg& s, const BottomPaint& p) {

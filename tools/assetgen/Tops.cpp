@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <tuple>
@@ -57,10 +58,18 @@ void Bow(Svg& s, float x, float y, float w, Color c) {
     s.Circle(x, y, w * 0.3f, c);
 }
 void Hem(Svg& s, Color c, float y) { s.Stroke(Path().M(230, y).L(370, y).str(), Darker(c, 0.25f), 3, 0.6f); }
-// A row of round scallops along y from x0 to x1.
-void Scallops(Svg& s, float x0, float x1, float y, float r, Color c) {
-    const int count = int((x1 - x0) / (r * 1.6f));
-    for (int i = 0; i <= count; ++i) s.Circle(x0 + (x1 - x0) * float(i) / float(count), y, r, c);
+// A frill: a band from x0 to x1 whose top edge is at y and whose lower edge waves in scallops
+// `depth` further down.
+void Frill(Svg& s, float x0, float x1, float y, float depth, Color c) {
+    const int count = std::max(2, int((x1 - x0) / (depth * 1.1f)));
+    const float step = (x1 - x0) / float(count);
+    Path p;
+    p.M(x0, y).L(x1, y).L(x1, y + depth * 0.6f);
+    for (int i = count; i > 0; --i) {
+        const float right = x0 + step * float(i), left = right - step;
+        p.Q((left + right) / 2, y + depth * 1.5f, left, y + depth * 0.6f);
+    }
+    s.Shape(p.Z().str(), c);
 }
 
 // 1: a T-shirt with elbow sleeves and a round collar.
@@ -101,7 +110,7 @@ void Hoodie(Svg& s, const TopPaint& p) {
     Sleeves(s, p, {{216, 390}, {246, 410}, {236, 500}, {206, 606}, {162, 606}, {146, 500}, {188, 410}}, 0.8f);
     Both(s, [&] { s.Shape(Path::RoundRect(158, 600, 50, 24, 9), p.trim); });
     Torso(s, p);
-    s.Shape(Path::RoundRect(228, 598, 144, 30, 12), p.trim);
+    s.Shape(Path::RoundRect(218, 604, 164, 40, 14), p.trim);
     s.Shape(Path::Blob({{236, 400}, {256, 384}, {300, 388}, {344, 384}, {364, 400}, {334, 428}, {300, 434}, {266, 428}}, 0.7f), p.trim);
     s.Shape(Path::Blob({{270, 398}, {300, 412}, {330, 398}, {316, 392}, {284, 392}}, 0.7f), Darker(p.trim, 0.15f), Flat());
     for (float x : {288.0f, 312.0f}) s.Stroke(Path().M(x, 410).L(x, 462).str(), Rgb(0xffffff), 4);
@@ -109,9 +118,9 @@ void Hoodie(Svg& s, const TopPaint& p) {
 }
 // 7: long bell sleeves that flare at the wrists.
 void BellSleeves(Svg& s, const TopPaint& p) {
-    Sleeves(s, p, {{214, 390}, {246, 408}, {228, 500}, {236, 628}, {124, 626}, {176, 500}, {192, 410}}, 0.5f);
+    Sleeves(s, p, {{214, 390}, {246, 408}, {228, 490}, {242, 636}, {192, 650}, {142, 636}, {180, 490}, {192, 410}}, 0.5f);
     Torso(s, p);
-    Both(s, [&] { s.Stroke(Path().M(128, 620).L(232, 622).str(), p.trim, 6); });
+    Both(s, [&] { s.Stroke(Path().M(150, 630).Q(192, 642, 236, 630).str(), p.trim, 6); });
     s.Shape(Path::Poly({{280, 396}, {300, 440}, {320, 396}}), p.trim);
 }
 // 8: a long tunic flaring to the hips, with a belt.
@@ -162,7 +171,7 @@ void PuffShoulders(Svg& s, const TopPaint& p) {
 // 13: a batwing top: wide sleeves grown onto the body down to the waist.
 void Batwing(Svg& s, const TopPaint& p) {
     Both(s, [&] {
-        const std::vector<Pt> wing = {{232, 390}, {170, 404}, {136, 490}, {146, 622}, {203, 624}, {226, 612}, {240, 600}};
+        const std::vector<Pt> wing = {{232, 390}, {172, 404}, {144, 490}, {150, 622}, {203, 624}, {226, 612}, {240, 600}};
         s.Shape(Path::Blob(wing, 0.4f), p.c);
         Pattern(s, wing, p.pattern, p.print, 22);
         s.Shape(Path::RoundRect(154, 606, 52, 20, 9), p.trim);
@@ -187,18 +196,18 @@ void Capelet(Svg& s, const TopPaint& p) {
 void Frills(Svg& s, const TopPaint& p) {
     Sleeves(s, p, kLongSleeve);
     Both(s, [&] {
-        for (auto [x0, x1, y] : {std::tuple{168.0f, 228.0f, 470.0f}, {150.0f, 218.0f, 540.0f}, {142.0f, 212.0f, 612.0f}})
-            Scallops(s, x0, x1, y, 15, p.trim);
+        for (auto [x0, x1, y] : {std::tuple{170.0f, 250.0f, 444.0f}, {154.0f, 238.0f, 522.0f}, {142.0f, 222.0f, 598.0f}})
+            Frill(s, x0, x1, y, 32, p.trim);
     });
     Torso(s, p);
-    Scallops(s, 222, 378, 612, 15, p.trim);
+    Frill(s, 198, 402, 604, 44, p.trim);
 }
 // 16: a sleeveless top with a big frilled bib and frills on the shoulders.
 void FrillBib(Svg& s, const TopPaint& p) {
     Torso(s, p);
-    Both(s, [&] { Scallops(s, 204, 250, 404, 14, p.trim); });
+    Both(s, [&] { Frill(s, 196, 254, 394, 20, p.trim); });
     s.Shape(Path::Blob({{256, 400}, {300, 416}, {344, 400}, {350, 470}, {300, 500}, {250, 470}}, 0.6f), Lighter(p.trim, 0.3f));
-    Scallops(s, 254, 346, 486, 12, Lighter(p.trim, 0.3f));
+    Frill(s, 248, 352, 470, 20, Lighter(p.trim, 0.3f));
     Hem(s, p.c, 618);
 }
 
