@@ -69,8 +69,8 @@ void Bermudas(Svg& s, const BottomPaint& p) {
 }
 // 8: a long skirt to the ankles.
 void Maxi(Svg& s, const BottomPaint& p) {
-    Fill(s, p, Skirt(128, 868), 0.35f);
-    s.Stroke(Path().M(kCx - 124, 856).Q(kCx, 884, kCx + 124, 856).str(), p.trim, 8);
+    Fill(s, p, Skirt(128, 860), 0.35f);
+    s.Stroke(Path().M(kCx - 124, 848).Q(kCx, 876, kCx + 124, 848).str(), p.trim, 8);
 }
 // 9: three tiers, each wider than the one above.
 void Tiered(Svg& s, const BottomPaint& p) {

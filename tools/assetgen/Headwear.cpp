@@ -34,10 +34,10 @@ void Beanie(Svg& s, const ItemColors& c) {
 }
 
 void PartyHat(Svg& s, const ItemColors& c) {
-    s.Shape(Path::Poly({{236, 176}, {300, 8}, {364, 176}}), c.main);
+    s.Shape(Path::Poly({{236, 176}, {300, 18}, {364, 176}}), c.main);
     for (float y : {70.0f, 120.0f}) s.Circle(300, y, 9, c.trim, Flat());
     s.Shape(Path::Blob({{226, 178}, {262, 160}, {300, 174}, {338, 160}, {374, 178}, {300, 194}}, 0.6f), c.second);
-    s.Shape(Path::Star(300, 12, 20, 9, 5), c.second);
+    s.Shape(Path::Star(300, 20, 20, 9, 5), c.second);
 }
 
 void TopHat(Svg& s, const ItemColors& c) {
@@ -68,7 +68,7 @@ void Beret(Svg& s, const ItemColors& c) {
 
 // Brim curled up on both sides, crown with a dent.
 void Cowboy(Svg& s, const ItemColors& c) {
-    s.Shape(Path().M(150, 110).Q(170, 176, 300, 176).Q(430, 176, 450, 110).Q(420, 150, 300, 150).Q(180, 150, 150, 110).Z().str(),
+    s.Shape(Path().M(156, 110).Q(174, 176, 300, 176).Q(426, 176, 444, 110).Q(418, 150, 300, 150).Q(182, 150, 156, 110).Z().str(),
             c.main);
     s.Shape(Path().M(228, 152).L(236, 56).Q(270, 40, 300, 64).Q(330, 40, 364, 56).L(372, 152).Z().str(), c.main);
     s.Shape(Path::RoundRect(230, 124, 140, 22, 6), c.second);
@@ -113,8 +113,8 @@ void Tiara(Svg& s, const ItemColors& c) {
 void BunnyEars(Svg& s, const ItemColors& c) {
     Both(s, [&] {
         s.Push("rotate(-14 250 110)");
-        s.Ellipse(250, 70, 24, 56, c.main);
-        s.Ellipse(250, 76, 11, 40, c.trim, Flat());
+        s.Ellipse(250, 58, 24, 48, c.main);
+        s.Ellipse(250, 62, 11, 32, c.trim, Flat());
         s.Pop();
     });
     Band(s, c);
@@ -133,8 +133,8 @@ void Unicorn(Svg& s, const ItemColors& c) {
 // Two springs with a heart on each, like a bopper.
 void Boppers(Svg& s, const ItemColors& c) {
     Both(s, [&] {
-        s.Stroke(Path::Smooth({{250, 90}, {236, 70}, {246, 50}, {230, 34}}), Darker(c.main, 0.3f), 5);
-        s.Shape(Path::Heart(226, 30, 50), c.second);
+        s.Stroke(Path::Smooth({{250, 92}, {236, 74}, {246, 58}, {230, 42}}), Darker(c.main, 0.3f), 5);
+        s.Shape(Path::Heart(226, 40, 50), c.second);
     });
     Band(s, c);
 }
@@ -169,11 +169,11 @@ void HeartClip(Svg& s, const ItemColors& c) {
     s.Shape(Path::Heart(230, 144, 70), c.main);
     s.Shape(Path::Heart(230, 142, 30), c.trim, Flat());
 }
-void FlowerClip(Svg& s, const ItemColors& c) { Flower(s, 230, 140, 32, c.main); }
+void FlowerClip(Svg& s, const ItemColors& c) { Flower(s, 230, 140, 27, c.main); }
 void ButterflyClip(Svg& s, const ItemColors& c) {
     for (float side : {-1.0f, 1.0f}) {
-        s.Ellipse(230 + side * 22, 126, 22, 17, c.main);
-        s.Ellipse(230 + side * 16, 156, 14, 12, c.second);
+        s.Ellipse(230 + side * 19, 127, 19, 15, c.main);
+        s.Ellipse(230 + side * 14, 155, 12, 11, c.second);
     }
     s.Shape(Path::RoundRect(225, 116, 10, 50, 5), Darker(c.main, 0.3f));
 }
@@ -192,8 +192,8 @@ void CherryClip(Svg& s, const ItemColors& c) {
     s.Stroke(Path().M(214, 150).Q(220, 124, 236, 114).str(), Rgb(0x5a9a3a), 4);
     s.Stroke(Path().M(248, 152).Q(244, 128, 236, 114).str(), Rgb(0x5a9a3a), 4);
     s.Shape(Path::Blob({{236, 114}, {262, 104}, {254, 120}}, 0.6f), Rgb(0x7cc45a));
-    s.Circle(212, 154, 15, c.main);
-    s.Circle(250, 156, 15, c.main);
+    s.Circle(212, 152, 15, c.main);
+    s.Circle(250, 153, 15, c.main);
 }
 
 constexpr std::array<void (*)(Svg&, const ItemColors&), 8> kClips = {BowClip,   StarClip, HeartClip, FlowerClip,

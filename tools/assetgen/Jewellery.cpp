@@ -61,7 +61,7 @@ void Lei(Svg& s, const JewelPaint& p) {
 // A long chain with a crystal drop.
 void Crystal(Svg& s, const JewelPaint& p) {
     Chain(s, p, 110);
-    s.Shape(Path::Poly({{300, 440}, {316, 454}, {300, 480}, {284, 454}}), Lighter(p.gem, 0.3f));
+    s.Shape(Path::Poly({{300, 438}, {316, 452}, {300, 474}, {284, 452}}), Lighter(p.gem, 0.3f));
     s.Circle(300, 452, 4, Rgb(0xffffff), Flat());
 }
 // A collar of pointed gems.
@@ -157,16 +157,16 @@ void CharmChain(Svg& s, const JewelPaint& p) {
     s.Stroke(Path().M(230, 566).Q(300, 584, 370, 566).str(), p.metal, 4);
     for (int i = 0; i < 5; ++i) {
         const float x = 250 + 25.0f * float(i), y = 573 + (i == 2 ? 4.0f : i % 2 ? 3.0f : 1.0f);
-        s.Stroke(Path().M(x, y).L(x, y + 14).str(), p.metal, 2.5f);
-        if (i % 2) s.Shape(Path::Heart(x, y + 24, 22), p.gem);
-        else s.Circle(x, y + 22, 8, i == 2 ? p.second : Lighter(p.gem, 0.4f));
+        s.Stroke(Path().M(x, y).L(x, y + 12).str(), p.metal, 2.5f);
+        if (i % 2) s.Shape(Path::Heart(x, y + 20, 22), p.gem);
+        else s.Circle(x, y + 19, 8, i == 2 ? p.second : Lighter(p.gem, 0.4f));
     }
 }
 // A wide sash knotted at her side, its tails hanging down.
 void SideSash(Svg& s, const JewelPaint& p) {
     Belt(s, p.second, 550, 590);
-    s.Shape(Path().M(344, 576).L(330, 608).L(346, 604).L(352, 610).L(356, 580).Z().str(), p.second);
-    s.Shape(Path().M(352, 576).L(372, 606).L(382, 596).L(388, 604).L(364, 572).Z().str(), p.second);
+    s.Shape(Path().M(344, 576).L(330, 602).L(346, 598).L(352, 604).L(356, 580).Z().str(), p.second);
+    s.Shape(Path().M(352, 576).L(370, 600).L(380, 592).L(386, 598).L(364, 572).Z().str(), p.second);
     s.Circle(352, 572, 12, Lighter(p.second, 0.25f));
 }
 // A cord with one big flower at the side.
@@ -174,12 +174,12 @@ void FlowerCord(Svg& s, const JewelPaint& p) {
     s.Stroke(Path().M(230, 568).Q(300, 582, 370, 568).str(), Darker(p.second, 0.3f), 8);
     s.Stroke(Path().M(230, 568).Q(300, 582, 370, 568).str(), p.second, 5);
     s.Ellipse(322, 562, 16, 8, Rgb(0x7cc45a), Flat());
-    Flower(s, 344, 574, 36, p.gem);
+    Flower(s, 344, 568, 36, p.gem);
 }
 // A little bag worn on the belt.
 void BeltBag(Svg& s, const JewelPaint& p) {
     Belt(s, p.second, 560, 576);
-    s.Shape(Path::RoundRect(262, 566, 76, 42, 16), p.gem);
+    s.Shape(Path::RoundRect(262, 564, 76, 40, 16), p.gem);
     s.Shape(Path().M(262, 580).Q(300, 596, 338, 580).L(338, 578).Q(300, 566, 262, 578).Z().str(), Darker(p.gem, 0.15f), Flat());
     s.Circle(300, 590, 6, p.metal);
 }

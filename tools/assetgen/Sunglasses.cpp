@@ -24,7 +24,7 @@ void CatEye(Svg& s, const GlassesPaint& p) {
 }
 // Teardrop lenses, deeper at the outside.
 void Aviator(Svg& s, const GlassesPaint& p) {
-    s.Shape(Path::Blob({{218, 228}, {282, 228}, {280, 254}, {252, 284}, {222, 276}, {212, 250}}, 0.7f), p.lens, Rim(p));
+    s.Shape(Path::Blob({{218, 228}, {282, 228}, {280, 252}, {252, 278}, {222, 272}, {212, 250}}, 0.7f), p.lens, Rim(p));
     s.Stroke(Path().M(222, 226).L(278, 226).str(), p.frame, 5);
 }
 void FlowerLens(Svg& s, const GlassesPaint& p) {
