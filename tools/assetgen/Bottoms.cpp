@@ -26,12 +26,12 @@ void Waistband(Svg& s, const BottomPaint& p) { s.Shape(Path::RoundRect(234, 552,
 
 // 1: a short A-line skirt with a ruffle.
 void RuffleMini(Svg& s, const BottomPaint& p) {
-    Fill(s, p, Skirt(118, 700), 0.35f);
-    for (int i = 0; i < 7; ++i) s.Circle(kCx - 100 + i * (200.0f / 6), 706, 13, p.trim);
+    Fill(s, p, Skirt(100, 694), 0.35f);
+    for (int i = 0; i < 7; ++i) s.Circle(kCx - 88 + i * (176.0f / 6), 702, 13, p.trim);
 }
 // 2: a wide skater skirt that swings out.
 void Skater(Svg& s, const BottomPaint& p) {
-    Fill(s, p, {{236, 556}, {364, 556}, {420, 690}, {430, 748}, {300, 764}, {170, 748}, {180, 690}}, 0.5f);
+    Fill(s, p, {{236, 556}, {364, 556}, {416, 690}, {422, 748}, {300, 764}, {178, 748}, {184, 690}}, 0.5f);
 }
 // 3: a narrow pencil skirt to below the knee, with a slit.
 void Pencil(Svg& s, const BottomPaint& p) {
@@ -57,7 +57,7 @@ void Trousers(Svg& s, const BottomPaint& p) {
 void Tutu(Svg& s, const BottomPaint& p) {
     for (int layer = 0; layer < 3; ++layer) {
         std::vector<Pt> t = {{236, 560}, {364, 560}};
-        const float y = 706 - layer * 34.0f, w = 150 - layer * 18.0f;
+        const float y = 706 - layer * 34.0f, w = 124 - layer * 12.0f;
         for (int i = 0; i <= 8; ++i) t.push_back({kCx + w - i * (2 * w / 8), y + ((i % 2) ? 14.0f : 0.0f)});
         s.Shape(Path::Blob(t, 0.5f), layer % 2 ? p.trim : p.c);
     }
@@ -74,7 +74,7 @@ void Maxi(Svg& s, const BottomPaint& p) {
 }
 // 9: three tiers, each wider than the one above.
 void Tiered(Svg& s, const BottomPaint& p) {
-    const float tiers[3][3] = {{96, 560, 650}, {112, 640, 730}, {128, 720, 810}};
+    const float tiers[3][3] = {{92, 560, 650}, {106, 640, 730}, {120, 720, 810}};
     for (int i = 2; i >= 0; --i) {
         const auto [w, top, hem] = std::tuple{tiers[i][0], tiers[i][1], tiers[i][2]};
         const float inner = i == 0 ? 68.0f : tiers[i - 1][0] - 6;

@@ -36,7 +36,7 @@ void Beanie(Svg& s, const ItemColors& c) {
 void PartyHat(Svg& s, const ItemColors& c) {
     s.Shape(Path::Poly({{236, 176}, {300, 18}, {364, 176}}), c.main);
     for (float y : {70.0f, 120.0f}) s.Circle(300, y, 9, c.trim, Flat());
-    s.Shape(Path::Blob({{226, 178}, {262, 160}, {300, 174}, {338, 160}, {374, 178}, {300, 194}}, 0.6f), c.second);
+    s.Shape(Path::Blob({{228, 176}, {262, 160}, {300, 172}, {338, 160}, {372, 176}, {300, 188}}, 0.6f), c.second);
     s.Shape(Path::Star(300, 20, 20, 9, 5), c.second);
 }
 
@@ -143,11 +143,11 @@ void Boppers(Svg& s, const ItemColors& c) {
 void FlowerCrown(Svg& s, const ItemColors& c) {
     Band(s, {Rgb(0x8fd16a), c.second, c.trim});
     for (int i = 0; i <= 8; ++i) {
-        const float t = float(i) / 8.0f, u = 1 - t;
+        const float t = 0.07f + 0.86f * float(i) / 8.0f, u = 1 - t;
         const float x = u * u * u * 184 + 3 * u * u * t * 200 + 3 * u * t * t * 400 + t * t * t * 416;
         const float y = u * u * u * 160 + 3 * u * u * t * 70 + 3 * u * t * t * 70 + t * t * t * 160;
         s.Ellipse(x + 10, y - 12, 12, 7, Rgb(0x7cc45a), Flat());
-        Flower(s, x, y, 26, i % 2 ? c.second : c.trim);
+        Flower(s, x, y, 24, i % 2 ? c.second : c.trim);
     }
 }
 
@@ -157,19 +157,19 @@ constexpr std::array<void (*)(Svg&, const ItemColors&), 8> kHairAccessories = {
 // ---- hair clips (around (230, 140)) ---------------------------------------------------------------
 
 void BowClip(Svg& s, const ItemColors& c) {
-    s.Shape(Path::Blob({{230, 140}, {194, 114}, {192, 166}}, 0.4f), c.main);
-    s.Shape(Path::Blob({{230, 140}, {266, 114}, {268, 166}}, 0.4f), c.main);
+    s.Shape(Path::Blob({{230, 140}, {198, 116}, {196, 164}}, 0.4f), c.main);
+    s.Shape(Path::Blob({{230, 140}, {262, 116}, {264, 164}}, 0.4f), c.main);
     s.Circle(230, 140, 9, c.trim);
 }
 void StarClip(Svg& s, const ItemColors& c) {
-    s.Shape(Path::Star(230, 142, 32, 14, 5), c.main);
+    s.Shape(Path::Star(230, 142, 28, 12, 5), c.main);
     s.Circle(230, 142, 6, c.trim, Flat());
 }
 void HeartClip(Svg& s, const ItemColors& c) {
-    s.Shape(Path::Heart(230, 144, 70), c.main);
-    s.Shape(Path::Heart(230, 142, 30), c.trim, Flat());
+    s.Shape(Path::Heart(230, 141, 64), c.main);
+    s.Shape(Path::Heart(230, 139, 28), c.trim, Flat());
 }
-void FlowerClip(Svg& s, const ItemColors& c) { Flower(s, 230, 140, 27, c.main); }
+void FlowerClip(Svg& s, const ItemColors& c) { Flower(s, 230, 140, 25, c.main); }
 void ButterflyClip(Svg& s, const ItemColors& c) {
     for (float side : {-1.0f, 1.0f}) {
         s.Ellipse(230 + side * 19, 127, 19, 15, c.main);
@@ -185,13 +185,13 @@ void BarClip(Svg& s, const ItemColors& c) {
     s.Pop();
 }
 void MoonClip(Svg& s, const ItemColors& c) {
-    s.Shape(Path().M(238, 110).A(32, 32, 0, 1, 0, 246, 168).A(26, 26, 0, 1, 1, 238, 110).Z().str(), Rgb(0xffe066));
+    s.Shape(Path().M(240, 114).A(27, 27, 0, 1, 0, 240, 166).A(21, 21, 0, 1, 1, 240, 114).Z().str(), Rgb(0xffe066));
     s.Shape(Path::Star(246, 126, 9, 4, 5), c.main, Flat());
 }
 void CherryClip(Svg& s, const ItemColors& c) {
-    s.Stroke(Path().M(214, 150).Q(220, 124, 236, 114).str(), Rgb(0x5a9a3a), 4);
-    s.Stroke(Path().M(248, 152).Q(244, 128, 236, 114).str(), Rgb(0x5a9a3a), 4);
-    s.Shape(Path::Blob({{236, 114}, {262, 104}, {254, 120}}, 0.6f), Rgb(0x7cc45a));
+    s.Stroke(Path().M(214, 150).Q(220, 126, 236, 118).str(), Rgb(0x5a9a3a), 4);
+    s.Stroke(Path().M(248, 152).Q(244, 130, 236, 118).str(), Rgb(0x5a9a3a), 4);
+    s.Shape(Path::Blob({{236, 118}, {258, 112}, {252, 124}}, 0.6f), Rgb(0x7cc45a));
     s.Circle(212, 152, 15, c.main);
     s.Circle(250, 153, 15, c.main);
 }

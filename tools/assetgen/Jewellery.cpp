@@ -55,7 +55,7 @@ void Pearls(Svg& s, const JewelPaint& p) {
 void Lei(Svg& s, const JewelPaint& p) {
     for (int i = 0; i <= 6; ++i) {
         const float a = float(M_PI) * float(i) / 6.0f;
-        Flower(s, 300 - 50 * std::cos(a), 388 + 46 * std::sin(a), 19, i % 2 ? p.gem : p.second);
+        Flower(s, 300 - 46 * std::cos(a), 388 + 44 * std::sin(a), 19, i % 2 ? p.gem : p.second);
     }
 }
 // A long chain with a crystal drop.
@@ -107,7 +107,7 @@ void Cherries(Svg& s, const JewelPaint& p) {
     s.Circle(kLobeX - 12, kLobeY + 40, 10, p.gem);
     s.Circle(kLobeX + 12, kLobeY + 42, 10, p.gem);
 }
-void FlowerStud(Svg& s, const JewelPaint& p) { Flower(s, kLobeX, kLobeY + 16, 22, p.gem); }
+void FlowerStud(Svg& s, const JewelPaint& p) { Flower(s, kLobeX, kLobeY + 20, 22, p.gem); }
 void Moon(Svg& s, const JewelPaint& p) {
     Stud(s, p);
     const float x = kLobeX, y = kLobeY + 30;
@@ -174,7 +174,7 @@ void FlowerCord(Svg& s, const JewelPaint& p) {
     s.Stroke(Path().M(230, 568).Q(300, 582, 370, 568).str(), Darker(p.second, 0.3f), 8);
     s.Stroke(Path().M(230, 568).Q(300, 582, 370, 568).str(), p.second, 5);
     s.Ellipse(322, 562, 16, 8, Rgb(0x7cc45a), Flat());
-    Flower(s, 344, 568, 36, p.gem);
+    Flower(s, 344, 572, 34, p.gem);
 }
 // A little bag worn on the belt.
 void BeltBag(Svg& s, const JewelPaint& p) {

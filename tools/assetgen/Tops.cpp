@@ -27,14 +27,6 @@ void Body(Svg& s, const TopPaint& p, const std::vector<Pt>& body, float tension 
 }
 void Torso(Svg& s, const TopPaint& p) { Body(s, p, kTorso); }
 
-// A torso whose hem is at `hem` and `flare` wider on each side than the plain one.
-std::vector<Pt> Hemmed(float hem, float flare) {
-    std::vector<Pt> b = kTorso;
-    b[7] = {374 + flare, hem};
-    b[8] = {226 - flare, hem};
-    return b;
-}
-
 void Sleeves(Svg& s, const TopPaint& p, const std::vector<Pt>& sleeve, float tension = 0.6f) {
     Both(s, [&] {
         s.Shape(Path::Blob(sleeve, tension), p.c);
@@ -81,7 +73,7 @@ void TShirt(Svg& s, const TopPaint& p) {
 }
 // 2: a sleeveless tunic that flares out, with a heart pocket.
 void SwingTank(Svg& s, const TopPaint& p) {
-    Body(s, p, {{232, 396}, {266, 386}, {300, 410}, {334, 386}, {368, 396}, {372, 470}, {400, 672}, {200, 672}, {228, 470}});
+    Body(s, p, {{232, 396}, {266, 386}, {300, 410}, {334, 386}, {368, 396}, {372, 470}, {400, 662}, {200, 662}, {228, 470}});
     s.Shape(Path::RoundRect(316, 470, 36, 34, 8), p.trim);
     s.Shape(Path::Heart(334, 487, 18), p.print, Flat());
 }
@@ -123,21 +115,22 @@ void BellSleeves(Svg& s, const TopPaint& p) {
     Both(s, [&] { s.Stroke(Path().M(150, 630).Q(192, 642, 236, 630).str(), p.trim, 6); });
     s.Shape(Path::Poly({{280, 396}, {300, 440}, {320, 396}}), p.trim);
 }
-// 8: a long tunic flaring to the hips, with a belt.
+// 8: a long tunic flaring to the hips, with a pointed hem and a belt.
 void Tunic(Svg& s, const TopPaint& p) {
     LongSleeves(s, p);
-    Body(s, p, Hemmed(664, 36));
+    Body(s, p, {{224, 396}, {266, 386}, {300, 410}, {334, 386}, {376, 396}, {374, 470}, {366, 556}, {414, 674}, {350, 646},
+                {300, 676}, {250, 646}, {186, 674}, {234, 556}, {226, 470}}, 0.3f);
     s.Shape(Path::RoundRect(232, 546, 136, 18, 8), p.trim);
     Collar(s, p.trim);
 }
 // 9: an open cardigan over a light top, with rounded front corners.
 void Cardigan(Svg& s, const TopPaint& p) {
     LongSleeves(s, p);
-    Body(s, p, {{224, 396}, {266, 386}, {300, 410}, {334, 386}, {376, 396}, {376, 470}, {376, 560}, {376, 686}, {318, 686}, {300, 600},
-                {282, 686}, {224, 686}, {224, 560}, {224, 470}}, 0.3f);
-    s.Shape(Path::Poly({{284, 398}, {316, 398}, {312, 620}, {288, 620}}), Rgb(0xfdf8f2));
-    Both(s, [&] { s.Stroke(Path().M(284, 396).L(288, 622).str(), Darker(p.c, 0.3f), 3); });
-    for (float y = 450; y <= 570; y += 40) s.Circle(274, y, 6, p.trim);
+    Body(s, p, {{218, 396}, {266, 386}, {300, 410}, {334, 386}, {382, 396}, {384, 470}, {386, 560}, {386, 668}, {334, 668}, {300, 540},
+                {266, 668}, {214, 668}, {214, 560}, {216, 470}}, 0.2f);
+    s.Shape(Path::Poly({{284, 398}, {316, 398}, {310, 560}, {290, 560}}), Rgb(0xfdf8f2));
+    Both(s, [&] { s.Stroke(Path().M(284, 396).L(290, 562).str(), Darker(p.c, 0.3f), 3); });
+    for (float y = 440; y <= 520; y += 40) s.Circle(274, y, 6, p.trim);
     Both(s, [&] { s.Shape(Path::RoundRect(232, 600, 40, 36, 8), Lighter(p.c, 0.15f)); });
 }
 // 10: a turtleneck, long and slim.
@@ -183,9 +176,9 @@ void Batwing(Svg& s, const TopPaint& p) {
 void Capelet(Svg& s, const TopPaint& p) {
     LongSleeves(s, p);
     Torso(s, p);
-    const std::vector<Pt> cape = {{300, 396}, {392, 392}, {456, 596}, {300, 670}, {144, 596}, {208, 392}};
+    const std::vector<Pt> cape = {{300, 396}, {392, 392}, {456, 596}, {300, 664}, {144, 596}, {208, 392}};
     for (int i = 0; i <= 12; ++i) {
-        const float t = float(i) / 12.0f, x = 150 + 300 * t, y = 596 + 70 * (1 - std::abs(2 * t - 1));
+        const float t = float(i) / 12.0f, x = 150 + 300 * t, y = 596 + 62 * (1 - std::abs(2 * t - 1));
         s.Stroke(Path().M(x, y - 6).L(x, y + 14).str(), p.trim, 4);
     }
     s.Shape(Path::Blob(cape, 0.25f), Lighter(p.c, 0.15f));
@@ -196,11 +189,11 @@ void Capelet(Svg& s, const TopPaint& p) {
 void Frills(Svg& s, const TopPaint& p) {
     Sleeves(s, p, kLongSleeve);
     Both(s, [&] {
-        for (auto [x0, x1, y] : {std::tuple{170.0f, 250.0f, 444.0f}, {154.0f, 238.0f, 522.0f}, {142.0f, 222.0f, 598.0f}})
-            Frill(s, x0, x1, y, 32, p.trim);
+        for (auto [x0, x1, y] : {std::tuple{166.0f, 254.0f, 440.0f}, {150.0f, 242.0f, 518.0f}, {142.0f, 228.0f, 596.0f}})
+            Frill(s, x0, x1, y, 36, p.trim);
     });
     Torso(s, p);
-    Frill(s, 198, 402, 604, 44, p.trim);
+    Frill(s, 214, 386, 604, 36, p.trim);
 }
 // 16: a sleeveless top with a big frilled bib and frills on the shoulders.
 void FrillBib(Svg& s, const TopPaint& p) {

@@ -24,7 +24,7 @@ void Butterfly(Svg& s, const WingPaint& p) {
 
 // Long, thin and pointed, sweeping up past her shoulders.
 void Fairy(Svg& s, const WingPaint& p) {
-    s.Shape(Path::Blob({{292, 480}, {220, 380}, {120, 306}, {70, 310}, {120, 400}, {280, 510}}, 0.8f), p.a, p.soft);
+    s.Shape(Path::Blob({{292, 480}, {220, 386}, {120, 318}, {72, 322}, {120, 406}, {280, 510}}, 0.8f), p.a, p.soft);
     s.Shape(Path::Blob({{292, 512}, {200, 590}, {150, 700}, {190, 704}, {288, 545}}, 0.8f), p.b, p.soft);
     s.Stroke(Path::Smooth({{280, 490}, {190, 400}, {100, 320}}), Lighter(p.a, 0.6f), 3, 0.8f);
 }
@@ -34,7 +34,7 @@ void Angel(Svg& s, const WingPaint& p) {
     const Color white = Lighter(p.a, 0.75f);
     for (int layer = 0; layer < 2; ++layer) {
         for (int i = 0; i < 7; ++i) {
-            const float t = float(i) / 6.0f, angle = 40 - 96 * t;
+            const float t = float(i) / 6.0f, angle = 36 - 94 * t;
             const float len = (290 - 120 * t) * (layer ? 0.6f : 1.0f), w = layer ? 24.0f : 30.0f;
             s.Push("rotate(" + std::to_string(angle) + " 290 480)");
             s.Shape(Path::Blob({{290, 480 - w * 0.5f}, {290 - len * 0.7f, 480 - w}, {290 - len, 480}, {290 - len * 0.7f, 480 + w},
