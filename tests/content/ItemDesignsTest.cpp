@@ -1,5 +1,6 @@
 // The wearables as the child sees them: every design of a category has its own shape (not the
-// same outline in another colour), and every bottom hides the plain shorts she wears under it.
+// same outline in another colour), fits inside its picture, and every bottom hides the plain
+// shorts she wears under it.
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ double Overlap(const Alpha& p, const Alpha& q) {
 }
 
 struct Strip {
-    std::string atlas, names;
+    std::string atlas, names, art;
     int count;
 };
 
@@ -72,8 +73,8 @@ std::vector<Strip> WearableStrips() {
     const std::set<std::string> colours = {"mascara", "lipstick", "blush", "eye_shadow", "hair_color", "eye_color"};
     std::vector<Strip> v;
     for (const CategoryInfo& c : kCategories)
-        if (!colours.count(c.key)) v.push_back({c.thumbsAtlasPath, c.thumbsNamesPrefix, c.itemCount});
-    v.push_back({kHairAccessoryThumbsAtlas, kHairAccessoryThumbsNames, kHairAccessoryItemCount});
+        if (!colours.count(c.key)) v.push_back({c.thumbsAtlasPath, c.thumbsNamesPrefix, c.itemArtPath, c.itemCount});
+    v.push_back({kHairAccessoryThumbsAtlas, kHairAccessoryThumbsNames, kHairAccessoriesPath, kHairAccessoryItemCount});
     return v;
 }
 
@@ -91,6 +92,21 @@ TEST(ItemDesigns, NoTwoDesignsOfACategoryShareTheirOutline) {
             for (int j = i + 1; j < strip.count; ++j)
                 EXPECT_LT(Overlap(thumbs[size_t(i)], thumbs[size_t(j)]), kSameShape)
                     << Format(strip.names, i + 1) << " and " << Format(strip.names, j + 1) << " have one outline";
+    }
+}
+
+// The art of an item is its slot's picture: whatever reaches past the picture's edge is cut off
+// straight on the girl (a skirt sliced at her side, a crown without its tip).
+TEST(ItemDesigns, EveryItemStaysInsideItsPicture) {
+    for (const Strip& strip : WearableStrips()) {
+        for (int n = 1; n <= strip.count; ++n) {
+            const std::string path = Format(strip.art, n);
+            const Alpha a = LoadAlpha(AssetRoot() / (path + ".png"));
+            int cut = 0;
+            for (int x = 0; x < a.width; ++x) cut += (a.At(x, 0) > 8) + (a.At(x, a.height - 1) > 8);
+            for (int y = 0; y < a.height; ++y) cut += (a.At(0, y) > 8) + (a.At(a.width - 1, y) > 8);
+            EXPECT_EQ(cut, 0) << path << " is cut off along " << cut << " edge pixels";
+        }
     }
 }
 
