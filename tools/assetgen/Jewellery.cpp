@@ -38,11 +38,16 @@ void Beads(Svg& s, const JewelPaint& p) {
         s.Circle(300 - 48 * std::cos(a), 392 + 44 * std::sin(a), 8, i % 2 ? p.gem : Lighter(p.gem, 0.6f));
     }
 }
-// A band tight round the neck with a cameo.
+// A ribbon tight round the neck, tied in a bow, with a cameo hanging from it.
 void Choker(Svg& s, const JewelPaint& p) {
     s.Shape(Path().M(276, 366).Q(300, 378, 324, 366).L(326, 382).Q(300, 394, 274, 382).Z().str(), p.second);
-    s.Ellipse(300, 390, 14, 17, p.metal);
-    s.Ellipse(300, 390, 9, 12, p.gem);
+    s.Shape(Path::Poly({{296, 392}, {282, 424}, {294, 420}, {300, 428}}), p.second);
+    s.Shape(Path::Poly({{304, 392}, {318, 424}, {306, 420}, {300, 428}}), p.second);
+    s.Shape(Path::Blob({{300, 386}, {266, 370}, {266, 402}}, 0.4f), p.second);
+    s.Shape(Path::Blob({{300, 386}, {334, 370}, {334, 402}}, 0.4f), p.second);
+    s.Stroke(Path().M(300, 392).L(300, 428).str(), p.metal, 2.5f);
+    s.Ellipse(300, 444, 15, 18, p.metal);
+    s.Ellipse(300, 444, 10, 13, p.gem);
 }
 void Pearls(Svg& s, const JewelPaint& p) {
     for (auto [r, dy, rad] : {std::tuple{44.0f, 36.0f, 5.5f}, {56.0f, 62.0f, 6.5f}})
@@ -51,11 +56,12 @@ void Pearls(Svg& s, const JewelPaint& p) {
             s.Circle(300 - r * std::cos(a), 390 + dy * std::sin(a), rad, Lighter(p.gem, 0.8f));
         }
 }
-// A lei of big flowers.
+// A lei of flowers on a green cord.
 void Lei(Svg& s, const JewelPaint& p) {
+    s.Stroke(Path().M(254, 388).Q(300, 476, 346, 388).str(), Rgb(0x5a9a3a), 4);
     for (int i = 0; i <= 6; ++i) {
         const float a = float(M_PI) * float(i) / 6.0f;
-        Flower(s, 300 - 46 * std::cos(a), 388 + 44 * std::sin(a), 19, i % 2 ? p.gem : p.second);
+        Flower(s, 300 - 48 * std::cos(a), 388 + 44 * std::sin(a), 15, i % 2 ? p.gem : p.second);
     }
 }
 // A long chain with a crystal drop.

@@ -14,30 +14,30 @@ struct GlassesPaint {
 
 Style Rim(const GlassesPaint& p) { return OutlineColor(p.frame); }
 
-void Round(Svg& s, const GlassesPaint& p) { s.Circle(250, 246, 32, p.lens, Rim(p)); }
-void HeartLens(Svg& s, const GlassesPaint& p) { s.Shape(Path::Heart(250, 250, 80), p.lens, Rim(p)); }
+void Round(Svg& s, const GlassesPaint& p) { s.Circle(250, 243, 34, p.lens, Rim(p)); }
+void HeartLens(Svg& s, const GlassesPaint& p) { s.Shape(Path::Heart(250, 248, 88), p.lens, Rim(p)); }
 void StarLens(Svg& s, const GlassesPaint& p) { s.Shape(Path::Star(250, 250, 40, 19, 5), p.lens, Rim(p)); }
-void Square(Svg& s, const GlassesPaint& p) { s.Shape(Path::RoundRect(214, 222, 72, 46, 10), p.lens, Rim(p)); }
+void Square(Svg& s, const GlassesPaint& p) { s.Shape(Path::RoundRect(212, 210, 76, 58, 12), p.lens, Rim(p)); }
 // Upswept outer corners.
 void CatEye(Svg& s, const GlassesPaint& p) {
-    s.Shape(Path::Blob({{196, 216}, {246, 230}, {282, 234}, {278, 258}, {250, 270}, {220, 262}, {206, 240}}, 0.6f), p.lens, Rim(p));
+    s.Shape(Path::Blob({{196, 206}, {240, 214}, {280, 218}, {284, 240}, {270, 262}, {236, 268}, {212, 256}, {204, 232}}, 0.6f), p.lens, Rim(p));
 }
 // Teardrop lenses, deeper at the outside.
 void Aviator(Svg& s, const GlassesPaint& p) {
-    s.Shape(Path::Blob({{218, 228}, {282, 228}, {280, 252}, {252, 278}, {222, 272}, {212, 250}}, 0.7f), p.lens, Rim(p));
-    s.Stroke(Path().M(222, 226).L(278, 226).str(), p.frame, 5);
+    s.Shape(Path::Blob({{216, 214}, {284, 214}, {282, 244}, {254, 278}, {222, 272}, {210, 244}}, 0.7f), p.lens, Rim(p));
+    s.Stroke(Path().M(222, 212).L(278, 212).str(), p.frame, 5);
 }
 void FlowerLens(Svg& s, const GlassesPaint& p) {
     for (int i = 0; i < 6; ++i) {
         const float a = float(i) * float(M_PI) / 3.0f;
-        s.Circle(250 + 20 * std::cos(a), 246 + 20 * std::sin(a), 16, p.frame);
+        s.Circle(250 + 24 * std::cos(a), 244 + 24 * std::sin(a), 16, p.frame);
     }
-    s.Circle(250, 246, 22, p.lens, Rim(p));
+    s.Circle(250, 244, 24, p.lens, Rim(p));
 }
 // One curved visor across both eyes (drawn half per side).
 void Visor(Svg& s, const GlassesPaint& p) {
-    s.Shape(Path().M(300, 228).L(206, 222).Q(194, 244, 214, 266).Q(260, 280, 294, 262).L(300, 252).Z().str(), p.lens, Flat());
-    s.Stroke(Path().M(300, 228).L(206, 222).Q(194, 244, 214, 266).Q(260, 280, 294, 262).L(300, 252).str(), p.frame, 4);
+    s.Shape(Path().M(300, 212).L(204, 206).Q(190, 240, 214, 266).Q(260, 282, 294, 264).L(300, 254).Z().str(), p.lens, Flat());
+    s.Stroke(Path().M(300, 212).L(204, 206).Q(190, 240, 214, 266).Q(260, 282, 294, 264).L(300, 254).str(), p.frame, 4);
     s.Stroke(Path().M(222, 236).L(256, 236).str(), Rgb(0xffffff), 4, 0.6f);
 }
 
@@ -54,7 +54,7 @@ void DrawSunglasses(Svg& s, int n) {
         s.Stroke(Path().M(222, 236).L(192, 230).str(), Darker(p.frame, 0.2f), 6);
         kDesigns[design](s, p);
     });
-    Both(s, [&] { s.Circle(238, 236, 6, Rgb(0xffffff), Flat()); });
+    Both(s, [&] { s.Circle(238, 230, 6, Rgb(0xffffff), Flat()); });
 }
 
 }  // namespace Art
