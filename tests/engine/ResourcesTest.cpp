@@ -11,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/data/PngCodec.h"
 #include "engine/ui/Image.h"
+#include "support/EngineFixture.h"
 #include "support/TempHome.h"
 #include "support/WavSynth.h"
 
@@ -38,16 +39,20 @@ std::string SvgSquare(const std::string& sizeAttributes) {
            "><rect x=\"0\" y=\"0\" width=\"1000\" height=\"1000\" fill=\"#ff0000\"/></svg>";
 }
 
-class ResourcesTest : public ::testing::Test {
+class ResourcesTest : public EngineFixture {
 protected:
     void SetUp() override {
+        EngineFixture::SetUp();
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         root = home.Path("assets");
         fs::create_directories(root);
         Resources::SetRoot(root);
         Log::ClearCaptured();
     }
-    void TearDown() override { Resources::SetRoot(""); }
+    void TearDown() override {
+        Resources::SetRoot("");
+        EngineFixture::TearDown();
+    }
 
     std::string At(const std::string& relative) {
         const std::string path = root + "/" + relative;
@@ -310,7 +315,6 @@ TEST_F(ResourcesTest, ASceneChangeDropsWhatOnlyTheScenesBeforeHeld) {
     SceneManager::LoadScene("Home", LoadSceneMode::Additive);
     SceneManager::ProcessPending();
     EXPECT_EQ(Resources::cachedCount(), 3);
-    Runtime::Shutdown();
 }
 
 TEST(ResourcesRootTest, DefaultRootIsTheAssetsFolderBesideTheExecutable) {

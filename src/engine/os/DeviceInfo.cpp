@@ -2,8 +2,10 @@
 
 #include <map>
 
+#include "engine/base/StateSlot.h"
 #include "engine/os/AndroidBridge.h"
 #include "engine/os/AppPaths.h"
+#include "engine/os/OsStates.h"
 
 namespace Engine {
 
@@ -20,10 +22,9 @@ struct Screen {
     float cameraAspect = 0.0f;  // 0: follow the screen
 };
 
-Screen& S() {
-    static Screen screen;
-    return screen;
-}
+StateSlot<Screen> slot;
+
+Screen& S() { return slot.Get(); }
 
 // Old and alternative codes that devices still report map with the current ones.
 const std::map<std::string, int>& LanguageNumbers() {
@@ -42,6 +43,8 @@ constexpr int kChineseSimplified = 40;
 constexpr int kChineseTraditional = 41;
 
 }  // namespace
+
+std::unique_ptr<OwnedState> OsStates::NewDeviceScreen() { return slot.Fill(); }
 
 int DeviceInfo::SystemLanguage() {
     const AndroidLocale locale = AndroidBridge::LocaleFromEnvironment();
