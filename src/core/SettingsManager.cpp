@@ -26,16 +26,16 @@ void SettingsManager::Awake() {
 
 void SettingsManager::Start() {
     if (instance.get() != this) return;
-    if (!_settings || !_extraSettings) {
+    if (!settings_ || !extraSettings_) {
         Engine::Log::Error("SettingsManager: the settings records are not set", gameObject());
         return;
     }
-    Engine::Application::SetMultiTouchEnabled(_extraSettings->multiTouchEnabled);
+    Engine::Application::SetMultiTouchEnabled(extraSettings_->multiTouchEnabled);
     HandOverTables();
 }
 
 void SettingsManager::HandOverTables() const {
-    const GameExtraSettings& extra = *_extraSettings;
+    const GameExtraSettings& extra = *extraSettings_;
     WindowManager* windows = WindowManager::instance.get();
     BackgroundMusic* music = BackgroundMusic::instance.get();
     SoundManager* sound = SoundManager::instance.get();

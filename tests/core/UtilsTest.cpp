@@ -104,8 +104,8 @@ protected:
         settings->androidStore = store;
         settings->androidIdentifier = "com.tuvo.dressup";
         auto* holder = GameObject::Create("Settings")->AddComponent<SettingsManager>();
-        holder->_settings = settings;
-        holder->_extraSettings = std::make_shared<GameExtraSettings>();
+        holder->settings_ = settings;
+        holder->extraSettings_ = std::make_shared<GameExtraSettings>();
     }
     // The URIs the system was asked to open, with whether each opened.
     static std::vector<std::pair<std::string, bool>> Opened() {
@@ -246,10 +246,10 @@ TEST_F(UtilsPrefsTest, CountsFromZero) {
 TEST_F(UtilsPrefsTest, AForcedPlatformLastsOneRun) {
     Utils::SetForcePlatformForNextPlayMode(Utils::EditorForcePlatformType::IOS);
     Utils::LoadEditorForcePlatformIfNeeded();
-    EXPECT_EQ(Utils::_editorForcePlatform, Utils::EditorForcePlatformType::IOS);
+    EXPECT_EQ(Utils::editorForcePlatform_, Utils::EditorForcePlatformType::IOS);
     EXPECT_TRUE(Log::Contains("Forcing IOS behaviour in editor!", LogLevel::Warning));
     EXPECT_FALSE(PlayerPrefs::HasKey(Utils::EDITOR_FORCE_PLATFORM_KEY));
-    Utils::_editorForcePlatform = Utils::EditorForcePlatformType::None;
+    Utils::editorForcePlatform_ = Utils::EditorForcePlatformType::None;
 }
 
 TEST(UtilsSpriteTest, ASpriteShowsTheWholeTexture) {
