@@ -5,8 +5,8 @@
 
 namespace Engine {
 
-// The state behind the static façades of this folder (the voices of the sound player), for an engine context to own.
-// Each maker is defined next to its state.
+// The state behind the static façades of this folder (the voices of the sound player), for an
+// engine context to own. Each maker is defined next to its state.
 struct AudioStates {
     static void AddTo(OwnedStates& into);
 

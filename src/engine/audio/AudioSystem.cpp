@@ -55,13 +55,10 @@ Device& TheDevice() {
 }
 
 struct State {
-    // The voices advance by the frame's unscaled time, in this context's frames.
-    State() {
-        Runtime::AddHook(FramePhase::BeginFrame, [] { AudioSystem::Advance(Time::unscaledDeltaTime()); });
-    }
     // A context's sounds end with it; the mixer stays open for the next one.
     ~State();
     Device& device = TheDevice();
+    bool hooked = false;
     bool paused = false;
     bool exhaustedLogged = false;
     double now = 0;
@@ -72,7 +69,16 @@ struct State {
 // context is never destroyed.
 StateSlot<State> slot;
 
-State& S() { return slot.Get(); }
+// The voices advance by the frame's unscaled time, from a hook installed at the first use in a
+// context: after the input's hooks when those came first, so a change heard this frame sounds.
+State& S() {
+    State& s = slot.Get();
+    if (!s.hooked) {
+        s.hooked = true;
+        Runtime::AddHook(FramePhase::BeginFrame, [] { AudioSystem::Advance(Time::unscaledDeltaTime()); });
+    }
+    return s;
+}
 
 float Clamp01(float v) { return v > 0.f ? (v < 1.f ? v : 1.f) : 0.f; }
 
@@ -315,6 +321,7 @@ void AudioSystem::Sync(const AudioSource* owner) {
 }
 
 State::~State() {
+    hooked = true;  // no frame of this context runs any more
     RemoveIf([](const Voice&) { return true; });
     AudioSystem::SetPaused(false);
 }

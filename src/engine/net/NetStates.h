@@ -5,8 +5,8 @@
 
 namespace Engine {
 
-// The state behind the static façades of this folder (the log of requests, the requests under way), for an engine context to own.
-// Each maker is defined next to its state.
+// The state behind the static façades of this folder (the log of requests, the requests under
+// way), for an engine context to own. Each maker is defined next to its state.
 struct NetStates {
     static void AddTo(OwnedStates& into);
 

@@ -9,17 +9,15 @@
 
 namespace Engine {
 
-Event<> DeviceInfo::OnLowMemory;
-Event<bool> DeviceInfo::OnPause;
-Event<bool> DeviceInfo::OnFocus;
-Event<> DeviceInfo::OnQuit;
-
 namespace {
 
 struct Screen {
     int width = 0;
     int height = 0;
     float cameraAspect = 0.0f;  // 0: follow the screen
+    Event<> lowMemory;
+    Event<bool> pause, focus;
+    Event<> quit;
 };
 
 StateSlot<Screen> slot;
@@ -77,9 +75,14 @@ float DeviceInfo::CameraAspect() {
 
 std::string DeviceInfo::PersistentDataPath() { return AppPaths::DataDir(); }
 
-void DeviceInfo::RaiseLowMemory() { OnLowMemory.Raise(); }
-void DeviceInfo::RaisePause(bool paused) { OnPause.Raise(paused); }
-void DeviceInfo::RaiseFocus(bool focused) { OnFocus.Raise(focused); }
-void DeviceInfo::RaiseQuit() { OnQuit.Raise(); }
+Event<>& DeviceInfo::OnLowMemory() { return S().lowMemory; }
+Event<bool>& DeviceInfo::OnPause() { return S().pause; }
+Event<bool>& DeviceInfo::OnFocus() { return S().focus; }
+Event<>& DeviceInfo::OnQuit() { return S().quit; }
+
+void DeviceInfo::RaiseLowMemory() { OnLowMemory().Raise(); }
+void DeviceInfo::RaisePause(bool paused) { OnPause().Raise(paused); }
+void DeviceInfo::RaiseFocus(bool focused) { OnFocus().Raise(focused); }
+void DeviceInfo::RaiseQuit() { OnQuit().Raise(); }
 
 }  // namespace Engine

@@ -5,9 +5,9 @@
 
 namespace Engine {
 
-// The state behind the static façades of this folder (input, pointer gestures, triggers, the
-// live canvases, animators, particle systems and layouts, the focused field, the installed
-// frame hooks), for an engine context to own. Each maker is defined next to its state.
+// The state behind the static façades of this folder (input, pointer gestures, triggers, the live
+// canvases, animators, particle systems and layouts, the focused field, the installed frame
+// hooks), for an engine context to own. Each maker is defined next to its state.
 struct UiStates {
     static void AddTo(OwnedStates& into);
 
