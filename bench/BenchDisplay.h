@@ -25,10 +25,6 @@ namespace BenchDisplay {
 
 inline bool Open(Engine::Display& display, int width, int height, bool headless) {
     if (!headless && !std::getenv("DISPLAY")) return false;
-    // A fresh game: nothing left of an earlier case, not even a pointer held down.
-    Engine::Runtime::Shutdown();
-    Engine::Input::Reset();
-    Engine::Resources::ClearCache();
     Engine::DisplayOptions o;
     o.width = width;
     o.height = height;

@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <optional>
 
 #include <chrono>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 
 #include "BenchDisplay.h"
 #include "core/SettingsManager.h"
+#include "engine/app/EngineContext.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -92,13 +94,15 @@ double PeakMemoryMB() {
 }
 
 void BM_CatalogueOfSixLargeImagesArrives(benchmark::State& state) {
+    std::optional<EngineContext> run;  // one fresh engine per round
     for (auto _ : state) {
         state.PauseTiming();
         UseTemporaryHome();
         Log::SetQuiet(true);
         TestSupport::LocalHttpServer server;
         Publish(server);
-        Runtime::Shutdown();
+        run.reset();
+        run.emplace();
         Runtime::Boot({{"Empty", [](Scene&) {}}});
         auto settings = std::make_shared<TuvoCore::GameSettings>();
         settings->schemeUrl = "tuvodressup";
@@ -125,7 +129,7 @@ void BM_CatalogueOfSixLargeImagesArrives(benchmark::State& state) {
         state.counters["frames"] = double(frames.size());
         state.counters["games"] = double(catalogue->GetActivePromoGames().size());
         BenchDisplay::ReportFrameTimes(state, frames);
-        Runtime::Shutdown();
+        run.reset();
         WebRequests::Shutdown();
         state.ResumeTiming();
     }

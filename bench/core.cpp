@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/app/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Tween.h"
@@ -15,42 +16,38 @@ public:
 class Other : public Component {};
 
 void FrameWithUpdatingObjects(benchmark::State& state) {
-    Runtime::Shutdown();
+    EngineContext context;
     for (int i = 0; i < state.range(0); ++i) GameObject::Create("o")->AddComponent<Spinner>();
     Runtime::Step();
     for (auto _ : state) Runtime::Step();
-    Runtime::Shutdown();
 }
 BENCHMARK(FrameWithUpdatingObjects)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void FrameWithRunningTweens(benchmark::State& state) {
-    Runtime::Shutdown();
+    EngineContext context;
     for (int i = 0; i < state.range(0); ++i) {
         auto* g = GameObject::Create("t");
         Tweens::MoveBy(g, {10, 0, 0}, 0.5f).SetLoops(-1, LoopType::PingPong);
     }
     Runtime::Step();
     for (auto _ : state) Runtime::Step();
-    Runtime::Shutdown();
 }
 BENCHMARK(FrameWithRunningTweens)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void RefDereference(benchmark::State& state) {
-    Runtime::Shutdown();
+    EngineContext context;
     Ref<GameObject> ref(GameObject::Create("r"));
     for (auto _ : state) benchmark::DoNotOptimize(ref.get());
-    Runtime::Shutdown();
 }
 BENCHMARK(RefDereference);
 
 void GetComponentOnFourComponents(benchmark::State& state) {
-    Runtime::Shutdown();
+    EngineContext context;
     auto* g = GameObject::Create("g");
     g->AddComponent<Other>();
     g->AddComponent<Other>();
     g->AddComponent<Spinner>();
     for (auto _ : state) benchmark::DoNotOptimize(g->GetComponent<Spinner>());
-    Runtime::Shutdown();
 }
 BENCHMARK(GetComponentOnFourComponents);
 }  // namespace

@@ -17,6 +17,7 @@
 #include "content/GameIdentity.h"
 #include "content/SceneBuilders.h"
 #include "engine/app/Display.h"
+#include "engine/app/EngineContext.h"
 #include "engine/app/Renderer.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -48,6 +49,7 @@ double OpeningFrameMs() {
 }
 
 void ExitDialogOpening(benchmark::State& state, const char* country, int language, bool headless) {
+    EngineContext context;  // first: the display closes before it
     Display display;
     BenchDisplay::UseTemporaryHome();
     PlayerPrefs::Reload();
@@ -96,7 +98,6 @@ void ExitDialogOpening(benchmark::State& state, const char* country, int languag
         state.counters["shown_frame_median_ms"] = shown[shown.size() / 2];
     }
     state.SetLabel(display.rendererName());
-    Runtime::Shutdown();
     display.Close();
 }
 

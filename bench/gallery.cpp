@@ -12,6 +12,7 @@
 #include "content/GameIdentity.h"
 #include "content/SceneBuilders.h"
 #include "engine/app/Display.h"
+#include "engine/app/EngineContext.h"
 #include "engine/app/InputFeed.h"
 #include "engine/app/Renderer.h"
 #include "engine/core/Runtime.h"
@@ -90,6 +91,7 @@ bool OnScreenShown() {
 }
 
 void GalleryScroll(benchmark::State& state, bool headless) {
+    EngineContext context;  // first: the display closes before it
     Display display;
     if (!BenchDisplay::Open(display, kWidth, kHeight, headless)) {
         state.SkipWithError("no accelerated display (run under xvfb-run -a)");
@@ -138,7 +140,6 @@ void GalleryScroll(benchmark::State& state, bool headless) {
             state.counters["thumbnails_on_screen"] = double(g->VisibleCells().size());
     }
     state.SetLabel(display.rendererName());
-    Runtime::Shutdown();
     display.Close();
 }
 

@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <optional>
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "content/GameIdentity.h"
 #include "content/SceneBuilders.h"
 #include "engine/app/Display.h"
+#include "engine/app/EngineContext.h"
 #include "engine/app/InputFeed.h"
 #include "engine/app/Renderer.h"
 #include "engine/assets/Resources.h"
@@ -85,12 +87,15 @@ private:
 void BM_MemoryAfterLongRandomPlay(benchmark::State& state) {
     Log::SetQuiet(true);
     UseTemporaryHome();
+    EngineContext context;  // first: the display closes before it
     Display display;
     if (!BenchDisplay::Open(display, kWidth, kHeight, true)) {
         state.SkipWithError("no drawing surface");
         return;
     }
+    std::optional<EngineContext> run;  // one fresh engine per round
     for (auto _ : state) {
+        run.emplace();
         SceneBuilders::RegisterScenes();
         Runtime::Boot(SceneBuilders::BuildList());
         RandomChild child(7);
@@ -103,7 +108,7 @@ void BM_MemoryAfterLongRandomPlay(benchmark::State& state) {
         state.counters["rss_mb_20000"] = ResidentMegabytes();
         state.counters["growth_mb"] = state.counters["rss_mb_20000"] - state.counters["rss_mb_5000"];
         state.counters["cached_assets"] = Resources::cachedCount();
-        Runtime::Shutdown();
+        run.reset();
     }
     display.Close();
 }

@@ -15,6 +15,7 @@
 #include "audio/SoundManager.h"
 #include "content/SceneBuilders.h"
 #include "engine/app/Display.h"
+#include "engine/app/EngineContext.h"
 #include "engine/app/InputFeed.h"
 #include "engine/app/Renderer.h"
 #include "engine/core/GameObject.h"
@@ -81,6 +82,7 @@ void StartRubbing() {
 }
 
 void RubFrames(benchmark::State& state, bool headless) {
+    EngineContext context;  // first: the display closes before it
     Display display;
     if (!Open(display, headless)) {
         state.SkipWithError("no accelerated display (run under xvfb-run -a)");
@@ -108,7 +110,6 @@ void RubFrames(benchmark::State& state, bool headless) {
     times.Report(state);
     state.counters["glitter_all_frames"] = glitter ? 1 : 0;
     state.counters["sound_all_frames"] = soundRunning ? 1 : 0;
-    Runtime::Shutdown();
     display.Close();
 }
 

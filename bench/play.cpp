@@ -13,6 +13,7 @@
 #include "content/GameIdentity.h"
 #include "content/SceneBuilders.h"
 #include "engine/app/Display.h"
+#include "engine/app/EngineContext.h"
 #include "engine/app/InputFeed.h"
 #include "engine/app/Renderer.h"
 #include "engine/base/Log.h"
@@ -70,6 +71,7 @@ Vector2 PullMascara() {
 }
 
 void PlayFrameWhileDragging(benchmark::State& state, bool headless) {
+    EngineContext context;  // first: the display closes before it
     Display display;
     if (!Open(display, headless)) {
         state.SkipWithError(headless ? "no play screen" : "no accelerated display (run under xvfb-run -a)");
@@ -96,7 +98,6 @@ void PlayFrameWhileDragging(benchmark::State& state, bool headless) {
         times.Report(state);
     }
     state.SetLabel(display.rendererName());
-    Runtime::Shutdown();
     display.Close();
 }
 
@@ -112,6 +113,7 @@ Look Dressed() {
 }
 
 void PlayFrameWhileTakingOff(benchmark::State& state, bool headless) {
+    EngineContext context;  // first: the display closes before it
     Display display;
     if (!Open(display, headless) || !LookKeeper::instance) {
         state.SkipWithError(headless ? "no play screen" : "no accelerated display (run under xvfb-run -a)");
@@ -152,7 +154,6 @@ void PlayFrameWhileTakingOff(benchmark::State& state, bool headless) {
         times.Report(state);
     }
     state.SetLabel(display.rendererName());
-    Runtime::Shutdown();
     display.Close();
 }
 

@@ -8,6 +8,7 @@
 
 #include "BenchDisplay.h"
 #include "engine/app/Display.h"
+#include "engine/app/EngineContext.h"
 #include "engine/app/Renderer.h"
 #include "engine/base/Screen.h"
 #include "engine/core/GameObject.h"
@@ -112,6 +113,7 @@ bool Open(Display& display, bool headless) {
 }
 
 void EngineFrame(benchmark::State& state, bool headless) {
+    EngineContext context;  // first: the display closes before it
     Display display;
     if (!Open(display, headless)) {
         state.SkipWithError("no accelerated display (run under xvfb-run -a)");
@@ -126,11 +128,11 @@ void EngineFrame(benchmark::State& state, bool headless) {
     }
     BenchDisplay::ReportFrameTimes(state, ms);
     state.counters["draws"] = Renderer::drawCalls();
-    Runtime::Shutdown();
     display.Close();
 }
 
 void RawFrame(benchmark::State& state, bool headless) {
+    EngineContext context;  // first: the display closes before it
     Display display;
     if (!Open(display, headless)) {
         state.SkipWithError("no accelerated display (run under xvfb-run -a)");
@@ -153,7 +155,6 @@ void RawFrame(benchmark::State& state, bool headless) {
     }
     BenchDisplay::ReportFrameTimes(state, ms);
     state.counters["draws"] = static_cast<double>(copies.size());
-    Runtime::Shutdown();
     display.Close();
 }
 

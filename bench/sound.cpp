@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <optional>
 
 #include <algorithm>
 #include <chrono>
@@ -8,6 +9,7 @@
 #include "audio/SoundManager.h"
 #include "content/SceneBuilders.h"
 #include "engine/app/Display.h"
+#include "engine/app/EngineContext.h"
 #include "engine/app/Renderer.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
@@ -40,10 +42,11 @@ void BM_RegisterEveryClipAtFirstFrame(benchmark::State& state) {
     UseDummyDevices();
     AudioSystem::EnsureOpen();
     size_t clips = 0;
+    std::optional<EngineContext> run;  // one fresh engine per round
     for (auto _ : state) {
         state.PauseTiming();
-        Runtime::Shutdown();
-        Resources::ClearCache();
+        run.reset();
+        run.emplace();
         Runtime::Boot({SceneEntry{"Bench", [](Scene&) {}}});
         auto* sound = CreateSoundManager();
         state.ResumeTiming();
@@ -51,7 +54,7 @@ void BM_RegisterEveryClipAtFirstFrame(benchmark::State& state) {
         clips = sound->clipCount();
     }
     state.counters["clips"] = static_cast<double>(clips);
-    Runtime::Shutdown();
+    run.reset();
 }
 BENCHMARK(BM_RegisterEveryClipAtFirstFrame)->Unit(benchmark::kMillisecond);
 
@@ -62,6 +65,7 @@ void BM_SplashFrames(benchmark::State& state) {
     Log::SetQuiet(true);
     AppPaths::SetIdentity("Tuvo Bench", "Splash Bench");
     // Width 0: no display, so only the frame's update work is timed (at 720 x 1280 layout).
+    EngineContext context;  // first: the display closes before it
     Display display;
     DisplayOptions options;
     options.headless = true;
@@ -75,10 +79,11 @@ void BM_SplashFrames(benchmark::State& state) {
     }
     double first = 0, worst = 0, total = 0;
     int frames = 0, over16 = 0, worstFrame = 0;
+    std::optional<EngineContext> run;  // one fresh engine per round
     for (auto _ : state) {
         state.PauseTiming();
-        Runtime::Shutdown();
-        Resources::ClearCache();
+        run.reset();
+        run.emplace();
         auto empty = [](Scene&) {};
         Runtime::Boot({{"Start", empty}, {"CompanySplash", SceneBuilders::BuildCompanySplash}, {"Home", empty}});
         CreateSoundManager();
@@ -109,7 +114,6 @@ void BM_SplashFrames(benchmark::State& state) {
     state.counters["over_16ms"] = over16;
     state.counters["mean_ms"] = total / std::max(frames, 1);
     state.counters["frames"] = frames / static_cast<double>(state.iterations());
-    Runtime::Shutdown();
     display.Close();
 }
 BENCHMARK(BM_SplashFrames)->Args({0, 0})->Args({720, 1280})->Args({1080, 1920})->Args({1920, 1080})->Iterations(3)

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/app/EngineContext.h"
 #include "engine/base/Log.h"
 #include "engine/base/Screen.h"
 #include "engine/core/GameObject.h"
@@ -35,7 +36,6 @@ std::string AboutParagraph(const std::string& languageKey) {
 
 // The about box of the for-parents window on a portrait phone: 720 wide, 496 high, 44 at most.
 Text* AboutBox(const std::string& family, bool rtlLanguage) {
-    Runtime::Shutdown();
     Log::SetQuiet(true);  // the bare service has no country table and says so
     Screen::SetSize(1080, 1920);
     auto* service = GameObject::Create("LocalizationManager")->AddComponent<TuvoCore::LocalizationManager>();
@@ -58,6 +58,7 @@ void LayOut(benchmark::State& state, const std::string& languageKey, const std::
         state.SkipWithError("run from the repository's root: the text files were not found");
         return;
     }
+    EngineContext context;
     Text* text = AboutBox(family, rtl);
     TuvoCore::RTLUtils::RTLData data;
     data.forceRTL = rtl;
@@ -67,7 +68,6 @@ void LayOut(benchmark::State& state, const std::string& languageKey, const std::
         text->text.clear();  // the next round lays out afresh
         text->LaidOutLines();
     }
-    Runtime::Shutdown();
 }
 
 void BM_ForParentsAboutThai(benchmark::State& state) { LayOut(state, "localizedText_th", "Noto Sans Thai", false); }

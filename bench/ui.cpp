@@ -2,6 +2,7 @@
 // thumbnails (an image each, with a picture child) laid out by a grid and a size fitter.
 #include <benchmark/benchmark.h>
 
+#include "engine/app/EngineContext.h"
 #include "engine/base/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -26,8 +27,6 @@ struct Strip {
 };
 
 Strip BuildStrip(int thumbnails) {
-    Runtime::Shutdown();
-    Input::Reset();
     Screen::SetSize(1080, 1920);
     auto* canvasObject = GameObject::Create("Canvas");
     canvasObject->AddComponent<Canvas>();
@@ -63,6 +62,7 @@ Strip BuildStrip(int thumbnails) {
 }
 
 void BM_RaycastScrollOf100(benchmark::State& state) {
+    EngineContext context;
     BuildStrip(100);
     const Vector2 point{540, 150};  // over a thumbnail in the middle of the strip
     std::vector<RaycastResult> hits;
@@ -71,20 +71,20 @@ void BM_RaycastScrollOf100(benchmark::State& state) {
         benchmark::DoNotOptimize(hits.data());
     }
     state.counters["hits"] = static_cast<double>(hits.size());
-    Runtime::Shutdown();
 }
 BENCHMARK(BM_RaycastScrollOf100);
 
 void BM_LayoutScrollOf100(benchmark::State& state) {
+    EngineContext context;
     BuildStrip(100);
     for (auto _ : state) LayoutRebuilder::RebuildAll();
-    Runtime::Shutdown();
 }
 BENCHMARK(BM_LayoutScrollOf100);
 
 // A whole frame without drawing while a finger drags the strip: input, raycasts, scroll,
 // layout, and the rest of the frame loop.
 void BM_FrameWhileDraggingScrollOf100(benchmark::State& state) {
+    EngineContext context;
     BuildStrip(100);
     Input::InjectPointerDown(0, {540, 150});
     Runtime::Step();
@@ -94,7 +94,6 @@ void BM_FrameWhileDraggingScrollOf100(benchmark::State& state) {
         Input::InjectPointerMove(0, {x, 150});
         Runtime::Step();
     }
-    Runtime::Shutdown();
 }
 BENCHMARK(BM_FrameWhileDraggingScrollOf100);
 }  // namespace

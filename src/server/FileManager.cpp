@@ -27,7 +27,7 @@ Engine::Ref<FileManager> FileManager::instance;
 void FileManager::Awake() {
     if (!PersistentService::Claim(instance, this) || instance.get() != this) return;
     persistentDataPath_ = Engine::DeviceInfo::PersistentDataPath();
-    lowMemoryToken_ = Engine::DeviceInfo::OnLowMemory.Add([this] { OnLowMemory(); });
+    lowMemoryToken_ = Engine::DeviceInfo::OnLowMemory().Add([this] { OnLowMemory(); });
     sceneUnloadedToken_ = Engine::SceneManager::sceneUnloaded().Add([this](Engine::Scene*) { OnSceneUnloaded(); });
 }
 
@@ -97,7 +97,7 @@ void FileManager::List(const std::string& name) {
 }
 
 void FileManager::OnDestroy() {
-    if (lowMemoryToken_) Engine::DeviceInfo::OnLowMemory.Remove(lowMemoryToken_);
+    if (lowMemoryToken_) Engine::DeviceInfo::OnLowMemory().Remove(lowMemoryToken_);
     if (sceneUnloadedToken_) Engine::SceneManager::sceneUnloaded().Remove(sceneUnloadedToken_);
     lowMemoryToken_ = sceneUnloadedToken_ = 0;
 }

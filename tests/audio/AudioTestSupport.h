@@ -86,18 +86,16 @@ protected:
         Engine::AppPaths::SetIdentity("Tuvo Test", "Audio Test");
         Engine::PlayerPrefs::Reload();
         Engine::PlayerPrefs::DeleteAll();
-        Engine::AudioSystem::Reset();
-        Engine::AudioSystem::EnsureOpen();
-        Engine::Resources::ClearCache();
-        Engine::Resources::SetRoot(home.Path("assets"));
+        EngineStarted();
         Engine::Log::ClearCaptured();
         Engine::Log::SetQuiet(true);
     }
+    void EngineStarted() override {
+        Engine::AudioSystem::EnsureOpen();
+        Engine::Resources::SetRoot(home.Path("assets"));
+    }
     void TearDown() override {
-        Engine::AudioSystem::Reset();
         EngineFixture::TearDown();
-        Engine::Resources::ClearCache();
-        Engine::Resources::SetRoot("");
         Engine::Log::SetQuiet(false);
         Engine::AppPaths::SetIdentity("", "");
     }

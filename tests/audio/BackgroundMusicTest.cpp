@@ -175,7 +175,7 @@ TEST_F(BackgroundMusicTest, TheMusicVolumeScalesThePlayingMusicAtOnceUnderEachSc
     Load("D");
     EXPECT_NEAR(Voices()[0].level, 0.35f, 1.f / 128);
     // A new start takes the stored volume.
-    Runtime::Shutdown();
+    RestartEngine();
     Runtime::Boot({{"Start", [](Scene&) {}}});
     EXPECT_FLOAT_EQ(CreateBackgroundMusic()->player()->gain, 0.5f);
 }

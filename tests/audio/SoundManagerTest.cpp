@@ -57,7 +57,7 @@ TEST_F(SoundManagerTest, RegistersTheClipsOfBothFoldersAtItsFirstFrame) {
 }
 
 TEST_F(SoundManagerTest, NothingIsFoundBeforeTheFirstFrame) {
-    Runtime::Shutdown();
+    RestartEngine();
     Boot(kFolders);
     auto* fresh = CreateSoundManager();
     fresh->Play("x");
@@ -343,7 +343,8 @@ TEST_F(SoundManagerTest, AStoredEffectsVolumeIsTakenAtCreationAndABadOneReadsAsI
     const std::pair<float, float> cases[] = {{0.3f, 0.3f}, {4.f, 1.f}, {-2.f, 0.f}};
     for (const auto& [stored, used] : cases) {
         PlayerPrefs::SetFloat(TuvoCore::Constants::PreferenceKeys::EFFECTS_VOLUME, stored);
-        Runtime::Shutdown();
+        PlayerPrefs::Save();
+        RestartEngine();
         Boot(kFolders);
         SoundManager* fresh = CreateSoundManager();
         Runtime::Step();

@@ -21,14 +21,10 @@ class SoundTablesTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        AudioSystem::Reset();
         Resources::SetRoot("");  // the packaged assets
         Log::ClearCaptured();
     }
-    void TearDown() override {
-        AudioSystem::Reset();
-        EngineFixture::TearDown();
-    }
+    void TearDown() override { EngineFixture::TearDown(); }
 };
 
 TEST_F(SoundTablesTest, EveryVariantOfEveryEventIsAPackagedClip) {

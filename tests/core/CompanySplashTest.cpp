@@ -52,7 +52,6 @@ class CompanySplashTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        AudioSystem::Reset();
         AppPaths::SetIdentity("Tuvo Test", "Splash Test");
         PlayerPrefs::Reload();
         PlayerPrefs::DeleteAll();
@@ -66,7 +65,6 @@ protected:
     void TearDown() override {
         SoundManager::playCalled().Remove(token_);
         CompanySplashManager::DoThisInsteadOfLoadingNextScene = nullptr;
-        AudioSystem::Reset();
         EngineFixture::TearDown();
         AppPaths::SetIdentity("", "");
         Log::SetQuiet(false);
@@ -256,7 +254,7 @@ TEST_F(CompanySplashTest, FrameNamesHaveFourDigits) {
 // cat's final place on the screen.
 TEST_F(CompanySplashTest, TheSceneHasTheScreenPanelAndFitsBothOrientations) {
     for (auto size : {std::pair{720, 1280}, std::pair{1280, 720}, std::pair{1080, 2400}, std::pair{2400, 1080}}) {
-        Runtime::Shutdown();
+        RestartEngine();
         Screen::SetSize(size.first, size.second);
         OpenSplash();
         auto* canvas = SceneManager::GetActiveScene()->Find("Canvas");

@@ -60,18 +60,14 @@ class StartupTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        AudioSystem::Reset();
         AppPaths::SetIdentity("Tuvo Test", "Startup Test");
         PlayerPrefs::Reload();
         PlayerPrefs::DeleteAll();
-        Application::Reset();
         Screen::SetSize(720, 1280);
         Log::SetQuiet(true);
         Log::ClearCaptured();
     }
     void TearDown() override {
-        Application::Reset();
-        AudioSystem::Reset();
         EngineFixture::TearDown();
         AppPaths::SetIdentity("", "");
         Log::SetQuiet(false);

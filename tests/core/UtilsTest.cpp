@@ -8,6 +8,7 @@
 
 #include "core/SettingsManager.h"
 #include "core/Utils.h"
+#include "engine/app/EngineContext.h"
 #include "engine/base/Log.h"
 #include "engine/base/Screen.h"
 #include "engine/base/Time.h"
@@ -47,6 +48,7 @@ const ScreenCase kScreens[] = {
 };
 
 TEST(UtilsScreenTest, ClassifiesEveryScreenShape) {
+    EngineContext context;
     for (const auto& c : kScreens) {
         Screen::SetSize(c.width, c.height);
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
@@ -57,7 +59,6 @@ TEST(UtilsScreenTest, ClassifiesEveryScreenShape) {
         EXPECT_EQ(Utils::IsWideScreen(), c.wide);
         EXPECT_EQ(Utils::IsVeryWideScreen(), c.veryWide);
     }
-    Screen::Reset();
 }
 
 TEST(UtilsMd5Test, HashesTheOneByteFormInUpperCase) {
@@ -129,7 +130,7 @@ TEST_F(UtilsStoreTest, RateAppOpensTheStoreAppOrFallsBackToItsWebPage) {
          "https://www.amazon.com/gp/mas/dl/android?p=com.tuvo.dressup"},
     };
     for (const auto& c : cases) {
-        Runtime::Shutdown();
+        RestartEngine();
         UseStore(c.store);
         EXPECT_EQ(Utils::GetStoreUrl("com.tuvo.dressup"), std::make_pair(c.app, c.web));
 

@@ -45,15 +45,11 @@ protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         EngineFixture::SetUp();
-        AudioSystem::Reset();
         AudioSystem::EnsureOpen();  // each test may be a process of its own
         Runtime::Boot({SceneEntry{"Audio", [](Scene&) {}}});
         source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
     }
-    void TearDown() override {
-        AudioSystem::Reset();
-        EngineFixture::TearDown();
-    }
+    void TearDown() override { EngineFixture::TearDown(); }
     AudioSource* source = nullptr;
 };
 

@@ -52,20 +52,20 @@ TEST(DeviceInfoTest, ScreenAndCameraAspect) {
 
 TEST(DeviceInfoTest, NoticesReachEverySubscriber) {
     std::vector<std::string> heard;
-    auto low = DeviceInfo::OnLowMemory.Add([&] { heard.push_back("low"); });
-    auto pause = DeviceInfo::OnPause.Add([&](bool p) { heard.push_back(p ? "pause" : "resume"); });
-    auto focus = DeviceInfo::OnFocus.Add([&](bool f) { heard.push_back(f ? "focus" : "blur"); });
-    auto quit = DeviceInfo::OnQuit.Add([&] { heard.push_back("quit"); });
+    auto low = DeviceInfo::OnLowMemory().Add([&] { heard.push_back("low"); });
+    auto pause = DeviceInfo::OnPause().Add([&](bool p) { heard.push_back(p ? "pause" : "resume"); });
+    auto focus = DeviceInfo::OnFocus().Add([&](bool f) { heard.push_back(f ? "focus" : "blur"); });
+    auto quit = DeviceInfo::OnQuit().Add([&] { heard.push_back("quit"); });
     DeviceInfo::RaiseLowMemory();
     DeviceInfo::RaisePause(true);
     DeviceInfo::RaisePause(false);
     DeviceInfo::RaiseFocus(false);
     DeviceInfo::RaiseQuit();
     EXPECT_EQ(heard, (std::vector<std::string>{"low", "pause", "resume", "blur", "quit"}));
-    DeviceInfo::OnLowMemory.Remove(low);
-    DeviceInfo::OnPause.Remove(pause);
-    DeviceInfo::OnFocus.Remove(focus);
-    DeviceInfo::OnQuit.Remove(quit);
+    DeviceInfo::OnLowMemory().Remove(low);
+    DeviceInfo::OnPause().Remove(pause);
+    DeviceInfo::OnFocus().Remove(focus);
+    DeviceInfo::OnQuit().Remove(quit);
     DeviceInfo::RaiseQuit();
     EXPECT_EQ(heard.size(), 5u);
 }

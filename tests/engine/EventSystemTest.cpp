@@ -73,15 +73,10 @@ class EventSystemTest : public UiTestFixture {
 protected:
     void SetUp() override {
         UiTestFixture::SetUp();
-        Input::Reset();
-        Application::Reset();
         EventSystem::SetPixelDragThreshold(10);
         g_log.clear();
     }
-    void TearDown() override {
-        Input::Reset();
-        UiTestFixture::TearDown();
-    }
+    void TearDown() override { UiTestFixture::TearDown(); }
     // An image-backed box with a component of type T, centred at `centre`.
     template <typename T>
     T* Target(const char* name, GameObject* parent, Vector2 centre, Vector2 size = {100, 100}) {

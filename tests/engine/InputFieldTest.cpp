@@ -11,10 +11,7 @@ using namespace Engine;
 namespace {
 class InputFieldTest : public UiTestFixture {
 protected:
-    void SetUp() override {
-        UiTestFixture::SetUp();
-        Input::Reset();
-    }
+    void SetUp() override { UiTestFixture::SetUp(); }
 };
 }  // namespace
 

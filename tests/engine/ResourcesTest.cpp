@@ -14,6 +14,7 @@
 #include "engine/data/PngCodec.h"
 #include "engine/render/DecodeAhead.h"
 #include "engine/ui/Image.h"
+#include "support/EngineFixture.h"
 #include "support/TempHome.h"
 #include "support/WavSynth.h"
 
@@ -41,9 +42,10 @@ std::string SvgSquare(const std::string& sizeAttributes) {
            "><rect x=\"0\" y=\"0\" width=\"1000\" height=\"1000\" fill=\"#ff0000\"/></svg>";
 }
 
-class ResourcesTest : public ::testing::Test {
+class ResourcesTest : public EngineFixture {
 protected:
     void SetUp() override {
+        EngineFixture::SetUp();
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         DecodeAhead::SetEnabled(false);  // decodes happen where the test asks for them
         root = home.Path("assets");
@@ -54,6 +56,7 @@ protected:
     void TearDown() override {
         Resources::SetRoot("");
         DecodeAhead::SetEnabled(true);
+        EngineFixture::TearDown();
     }
 
     std::string At(const std::string& relative) {
@@ -335,7 +338,6 @@ TEST_F(ResourcesTest, ASceneChangeDropsWhatOnlyTheScenesBeforeHeld) {
     SceneManager::LoadScene("Home", LoadSceneMode::Additive);
     SceneManager::ProcessPending();
     EXPECT_EQ(Resources::cachedCount(), 3);
-    Runtime::Shutdown();
 }
 
 bool Undecoded(const SpritePtr& sprite) { return !sprite->texture()->pendingPixels().expired(); }

@@ -20,8 +20,6 @@ class SliderTest : public UiTestFixture {
 protected:
     void SetUp() override {
         UiTestFixture::SetUp();
-        Input::Reset();
-        Application::Reset();
         EventSystem::SetPixelDragThreshold(10);
         RectTransform* area = Box("slider", canvasObject, {400, 60}, {500, 500}, {0, 0});
         area->gameObject()->AddComponent<Image>();
@@ -34,10 +32,7 @@ protected:
         slider->onValueCommitted.Add([this](float v) { commits.push_back(v); });
         Runtime::Step();
     }
-    void TearDown() override {
-        Input::Reset();
-        UiTestFixture::TearDown();
-    }
+    void TearDown() override { UiTestFixture::TearDown(); }
     static Vector2 At(float share) { return {300 + 400 * share, 500}; }
 
     Slider* slider = nullptr;

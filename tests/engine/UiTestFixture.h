@@ -6,18 +6,17 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Canvas.h"
+#include "support/EngineFixture.h"
 
 // An empty engine, a known screen and a root canvas of scale 1 covering it.
-class UiTestFixture : public ::testing::Test {
+class UiTestFixture : public EngineFixture {
 protected:
     void SetUp() override {
-        Engine::Runtime::Shutdown();
-        Engine::Screen::Reset();
+        EngineFixture::SetUp();
         Engine::Screen::SetSize(1000, 2000);
         canvasObject = Engine::GameObject::Create("Canvas");
         canvas = canvasObject->AddComponent<Engine::Canvas>();
     }
-    void TearDown() override { Engine::Runtime::Shutdown(); }
 
     // A child rectangle with point anchors at `anchor`, pivot `pivot`.
     static Engine::RectTransform* Box(const char* name, Engine::GameObject* parent, Engine::Vector2 size,

@@ -39,7 +39,6 @@ protected:
     }
     void TearDown() override {
         TuvoCore::SoundManager::playCalled().Remove(soundToken_);
-        Engine::Input::Reset();
         EngineFixture::TearDown();
     }
 

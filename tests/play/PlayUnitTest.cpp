@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/ButtonBase.h"
+#include "engine/app/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
@@ -46,8 +47,7 @@ struct AlphaCase {
 
 class SetImageAlpha : public ::testing::TestWithParam<AlphaCase> {
 protected:
-    void SetUp() override { Engine::Runtime::Shutdown(); }
-    void TearDown() override { Engine::Runtime::Shutdown(); }
+    Engine::EngineContext context;
 };
 
 TEST_P(SetImageAlpha, ClampsAndKeepsTheColour) {
@@ -74,8 +74,7 @@ public:
 
 class ButtonBaseTest : public ::testing::Test {
 protected:
-    void SetUp() override { Engine::Runtime::Shutdown(); }
-    void TearDown() override { Engine::Runtime::Shutdown(); }
+    Engine::EngineContext context;
 };
 
 TEST_F(ButtonBaseTest, EveryClickOfTheButtonRunsOnClickUntilTheComponentGoes) {

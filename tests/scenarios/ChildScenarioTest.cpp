@@ -264,7 +264,6 @@ protected:
         Engine::PlayerPrefs::Reload();
         Engine::SystemDialog::ClearScript();
         Engine::SystemDialog::ClearShown();
-        Engine::Application::Reset();
         Engine::AndroidBridge::SetRunnerForTesting(GameScenario::BrowserOnlyDesktop(&launches_));
     }
     void TearDown() override {

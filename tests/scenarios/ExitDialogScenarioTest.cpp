@@ -46,7 +46,6 @@ protected:
         Engine::PlayerPrefs::DeleteAll();
         Engine::SystemDialog::ClearScript();
         Engine::SystemDialog::ClearShown();
-        Engine::Application::Reset();
     }
     void TearDown() override { Engine::AppPaths::SetIdentity("", ""); }
 

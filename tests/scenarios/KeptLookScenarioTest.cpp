@@ -28,7 +28,7 @@ protected:
     }
     // The play screen keeps the look as it closes, while the game still has its folders.
     void TearDown() override {
-        Engine::Runtime::Shutdown();
+        app.Restart();
         DressUpScenario::TearDown();
     }
 
@@ -40,7 +40,7 @@ protected:
     // A quit as the system does it, then a fresh start of the game on a screen of this shape.
     void Restart(int width = 540, int height = 960) {
         Engine::Application::NotifyQuit();
-        Engine::Runtime::Shutdown();
+        app.Restart();
         LookStore::Reload();
         Engine::PlayerPrefs::Reload();
         OpenGame(width, height);

@@ -105,7 +105,6 @@ protected:
         Engine::PlayerPrefs::SetString("tuvocore_country", GetParam().country);
         Engine::PlayerPrefs::SetInt("tuvocore_language", GetParam().systemLanguage);
         Engine::PlayerPrefs::Save();
-        Engine::Application::Reset();
     }
     void TearDown() override { Engine::AppPaths::SetIdentity("", ""); }
 

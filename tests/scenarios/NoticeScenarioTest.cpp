@@ -44,7 +44,6 @@ protected:
         Engine::PlayerPrefs::DeleteAll();
         Engine::SystemDialog::ClearScript();
         Engine::SystemDialog::ClearShown();
-        Engine::Application::Reset();
         // No store app and no browser: a store link fails and nothing starts on this machine.
         Engine::AndroidSystemRunner runner;
         runner.capture = [](const std::vector<std::string>&) {

@@ -45,21 +45,19 @@ protected:
         Engine::AppPaths::SetIdentity(GameIdentity::kCompanyName, GameIdentity::kProductName);
         Engine::PlayerPrefs::Reload();
         Engine::PlayerPrefs::DeleteAll();
-        Engine::AndroidBridge::SetRunnerForTesting(GameScenario::BrowserOnlyDesktop(&launches));
-        Engine::WebRequestLog::Clear();
+        Engine::PlayerPrefs::Save();  // what every start of the test finds
     }
     void TearDown() override {
         app.reset();
-        Engine::AndroidBridge::SetRunnerForTesting(Engine::AndroidSystemRunner{});
         Engine::AppPaths::SetIdentity("", "");
     }
 
     // A fresh start of the game on what the last run stored.
     void Start(const std::string& scene = "Home") {
         app.reset();
-        Engine::PlayerPrefs::Reload();
-        Engine::WebRequestLog::Clear();
+        // Each start is an engine of its own: no browser opens on this machine in any of them.
         app = std::make_unique<TestSupport::HeadlessApp>();
+        Engine::AndroidBridge::SetRunnerForTesting(GameScenario::BrowserOnlyDesktop(&launches));
         ASSERT_TRUE(GameScenario::BootInto(*app, scene));
     }
 

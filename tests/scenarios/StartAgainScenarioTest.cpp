@@ -14,7 +14,7 @@ protected:
         LookStore::Reload();
     }
     void TearDown() override {
-        Engine::Runtime::Shutdown();
+        app.Restart();
         DressUpScenario::TearDown();
     }
     StartAgainButton* button() const {

@@ -37,7 +37,6 @@ protected:
         Engine::PlayerPrefs::Reload();
         Engine::SystemDialog::ClearScript();
         Engine::SystemDialog::ClearShown();
-        Engine::Application::Reset();
         soundToken_ = TuvoCore::SoundManager::playCalled().Add(
             [this](const std::string& clip, float, float, int32_t, bool) { sounds.push_back(clip); });
     }

@@ -148,7 +148,8 @@ TEST_F(FileManagerTest, TheExistenceCheckBringsTheListInLineWithTheDisk) {
         SCOPED_TRACE(std::to_string(c.listed) + std::to_string(c.present));
         std::filesystem::remove(DataPath("N.png"));
         PlayerPrefs::SetString(FileManager::PREFERENCES_KEY, c.listed ? "{\"list\":[\"N\"]}" : "");
-        Engine::Runtime::Shutdown();
+        PlayerPrefs::Save();
+        RestartEngine();
         Engine::Runtime::Boot({{"Empty", [](Engine::Scene&) {}}});
         FileManager::instance = nullptr;
         FileManager* fresh = MakeFileManager();
@@ -226,7 +227,8 @@ TEST_F(FileManagerTest, TheStoredListIsReadOnTheFirstFrame) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         PlayerPrefs::SetString(FileManager::PREFERENCES_KEY, c.stored);
-        Engine::Runtime::Shutdown();
+        PlayerPrefs::Save();
+        RestartEngine();
         Engine::Runtime::Boot({{"Empty", [](Engine::Scene&) {}}});
         FileManager::instance = nullptr;
         Log::ClearCaptured();
@@ -278,7 +280,7 @@ protected:
     // What the next start of the game finds.
     void Restart() {
         PlayerPrefs::Reload();
-        Engine::Runtime::Shutdown();
+        RestartEngine();
         Engine::Runtime::Boot({{"Empty", [](Engine::Scene&) {}}});
         FileManager::instance = nullptr;
         cache = MakeFileManager();
@@ -355,7 +357,7 @@ TEST_F(FileManagerTest, StaleTemporaryFilesAreRemovedAtStartUp) {
     const std::vector<std::string> kept = {"ABC.png", "notes.txt", "other.tmp", "x.tmp-1-z"};
     for (const std::string& file : stale) TempHome::WriteFile(DataPath(file), "half");
     for (const std::string& file : kept) TempHome::WriteFile(DataPath(file), "whole");
-    Engine::Runtime::Shutdown();
+    RestartEngine();
     Engine::Runtime::Boot({{"Empty", [](Engine::Scene&) {}}});
     FileManager::instance = nullptr;
     MakeFileManager();

@@ -99,7 +99,7 @@ TEST_F(MoreGamesTest, TheCatalogueTakesThisStoresGamesButNotThisGame) {
     const Case cases[] = {{Store::GooglePlay, {"1", "4"}}, {Store::AmazonAppStore, {"2", "4"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.store));
-        Engine::Runtime::Shutdown();
+        RestartEngine();
         Engine::Runtime::Boot({{"Empty", [](Engine::Scene&) {}}});
         Publish({{"1", {"Android"}}, {"2", {"Amazon"}}, {"3", {"Android", "Amazon"}, "tuvodressup"}, {"4"}});
         Start(c.store);
@@ -142,7 +142,7 @@ TEST_F(MoreGamesTest, InstalledGamesGoLastAndStripsLiftTheirFirstGame) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Engine::Runtime::Shutdown();
+        RestartEngine();
         Engine::Runtime::Boot({{"Empty", [](Engine::Scene&) {}}});
         std::filesystem::remove_all(home.Path(".local/share/applications"));
         for (const auto& id : c.installed) Install(id);
@@ -186,7 +186,7 @@ TEST_F(MoreGamesTest, AnUnusablePortfolioGivesWayToThePackagedOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Engine::Runtime::Shutdown();
+        RestartEngine();
         Engine::Runtime::Boot({{"Empty", [](Engine::Scene&) {}}});
         Log::ClearCaptured();
         PublishText(c.body, c.status);

@@ -144,7 +144,7 @@ TEST_F(ServerDataTest, ABrokenPackagedPortfolioMakesNoRecords) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Engine::Runtime::Shutdown();
+        RestartEngine();
         Engine::Runtime::Boot({{"Empty", [](Engine::Scene&) {}}});
         const std::string root = home.Path(std::string("assets-") + std::to_string(&c - cases.data()));
         std::filesystem::create_directories(root + "/TuvoCore");

@@ -33,7 +33,6 @@ protected:
         Engine::AppPaths::SetIdentity("Tuvo Test", "Server Test");
         Engine::PlayerPrefs::Reload();
         Engine::PlayerPrefs::DeleteAll();
-        Engine::Application::Reset();
         Engine::Log::SetQuiet(true);
         Engine::Log::ClearCaptured();
         Engine::Runtime::Boot({{"Empty", [](Engine::Scene&) {}}});
@@ -42,7 +41,6 @@ protected:
         Engine::WebRequests::Shutdown();
         Engine::WebRequests::SetOptions(Engine::WebOptions{});
         EngineFixture::TearDown();
-        Engine::Application::Reset();
         Engine::AppPaths::SetIdentity("", "");
         Engine::Log::SetQuiet(false);
     }

@@ -1,11 +1,26 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "engine/core/Runtime.h"
+#include <optional>
 
-// Every test starts and ends with an empty engine.
+#include "engine/app/EngineContext.h"
+
+// Every test runs in an engine context of its own: it starts with an empty engine, and nothing
+// of it is left for the next test.
 class EngineFixture : public ::testing::Test {
 protected:
-    void SetUp() override { Engine::Runtime::Shutdown(); }
-    void TearDown() override { Engine::Runtime::Shutdown(); }
+    void SetUp() override { context_.emplace(); }
+    void TearDown() override { context_.reset(); }
+    // A new start of the game within the test: a fresh context, set up as the fixture sets up
+    // its engine.
+    void RestartEngine() {
+        context_.reset();
+        context_.emplace();
+        EngineStarted();
+    }
+    // What a fixture sets in the engine at each start (a fixture calls it from its SetUp).
+    virtual void EngineStarted() {}
+
+private:
+    std::optional<Engine::EngineContext> context_;
 };

@@ -8,12 +8,9 @@
 
 namespace TestSupport {
 
-HeadlessApp::HeadlessApp() { Engine::Runtime::Shutdown(); }
+HeadlessApp::HeadlessApp() = default;
 
-HeadlessApp::~HeadlessApp() {
-    Engine::Runtime::Shutdown();
-    display_.Close();
-}
+HeadlessApp::~HeadlessApp() { display_.Close(); }
 
 bool HeadlessApp::Boot(std::vector<Engine::SceneEntry> buildList, int width, int height) {
     Engine::Log::ClearCaptured();
@@ -25,6 +22,12 @@ bool HeadlessApp::Boot(std::vector<Engine::SceneEntry> buildList, int width, int
     if (buildList.empty()) buildList.push_back({"Empty", [](Engine::Scene&) {}});
     Engine::Runtime::Boot(std::move(buildList));
     return true;
+}
+
+void HeadlessApp::Restart() {
+    display_.Close();
+    context_.reset();
+    context_.emplace();
 }
 
 void HeadlessApp::Step(int frames) {

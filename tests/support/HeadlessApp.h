@@ -1,11 +1,13 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Display.h"
+#include "engine/app/EngineContext.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/Bitmap.h"
 
@@ -22,7 +24,8 @@ namespace TestSupport {
 //   auto dump = app.Dump();                    // see Engine::SceneDump
 //
 // Pointer coordinates are screen pixels with the origin at the top left, as in a screenshot.
-// The engine is shut down when the app goes out of scope. Use one at a time.
+// The app owns an engine context: it starts with a clean engine, and nothing of it is left when
+// the app goes out of scope. Use one at a time.
 class HeadlessApp {
 public:
     HeadlessApp();
@@ -32,6 +35,9 @@ public:
 
     // Loads build index 0 and draws nothing yet; false when the renderer could not be made.
     bool Boot(std::vector<Engine::SceneEntry> buildList, int width = 720, int height = 1280);
+    // Ends this run of the game with its whole engine; a fresh engine takes its place and Boot
+    // starts the game again.
+    void Restart();
     // Runs `frames` whole frames (drawing included).
     void Step(int frames = 1);
     // Steps until `done` holds after a frame; false if it did not within `maxFrames`.
@@ -55,6 +61,7 @@ public:
     int height() const { return display_.height(); }
 
 private:
+    std::optional<Engine::EngineContext> context_{std::in_place};  // first: the display closes before it
     Engine::Display display_;
 };
 

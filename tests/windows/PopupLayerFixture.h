@@ -21,6 +21,7 @@
 #include "engine/os/SystemDialog.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
+#include "support/EngineFixture.h"
 #include "windows/ParentalControl.h"
 #include "windows/TuvoNotification.h"
 #include "windows/Window.h"
@@ -38,18 +39,17 @@ public:
 // The popup layer alone: the window manager from its real template, the sound service (every
 // played clip name is recorded) and a settings holder whose close sound is "window_close".
 // Scenes are named after the game's, so the back-scene table can be exercised.
-class PopupLayerTest : public ::testing::Test {
+class PopupLayerTest : public EngineFixture {
 protected:
     static constexpr const char* kDefaultClose = "window_close";
 
     void SetUp() override {
-        Engine::Runtime::Shutdown();
+        EngineFixture::SetUp();
         Engine::Log::ClearCaptured();
         Engine::Log::SetQuiet(true);
         Engine::Screen::SetSize(720, 1280);
         Engine::SystemDialog::ClearScript();
         Engine::SystemDialog::ClearShown();
-        Engine::Application::Reset();
         TuvoCore::Window::ClearOpenRules();
         TuvoCore::WindowManager::OnBackButtonAction = nullptr;
         soundToken_ = TuvoCore::SoundManager::playCalled().Add(
@@ -59,7 +59,7 @@ protected:
         TuvoCore::SoundManager::playCalled().Remove(soundToken_);
         TuvoCore::WindowManager::OnBackButtonAction = nullptr;
         TuvoCore::Window::ClearOpenRules();
-        Engine::Runtime::Shutdown();
+        EngineFixture::TearDown();
         Engine::Log::SetQuiet(false);
     }
 

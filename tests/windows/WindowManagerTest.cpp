@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/ScreenLoader.h"
+#include "engine/app/EngineContext.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "windows/PopupLayerFixture.h"
@@ -126,7 +127,7 @@ struct ScalerCase {
 class PopupCanvasScaler : public ::testing::TestWithParam<ScalerCase> {};
 
 TEST_P(PopupCanvasScaler, FollowsTheScreenShapeAtCreation) {
-    Engine::Runtime::Shutdown();
+    Engine::EngineContext context;
     Engine::Screen::SetSize(GetParam().width, GetParam().height);
     auto* object = Engine::Instantiate(WindowManagerTemplate::Template(), nullptr);
     auto* scaler = object->GetComponent<Engine::CanvasScaler>();
@@ -134,7 +135,6 @@ TEST_P(PopupCanvasScaler, FollowsTheScreenShapeAtCreation) {
     EXPECT_EQ(scaler->referenceResolution.x, GetParam().reference.x);
     EXPECT_EQ(scaler->referenceResolution.y, GetParam().reference.y);
     EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight, GetParam().match);
-    Engine::Runtime::Shutdown();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PopupCanvasScaler,

@@ -7,8 +7,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/app/AppStates.h"
 #include "engine/app/FrameFingerprint.h"
 #include "engine/base/Log.h"
+#include "engine/base/StateSlot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Runtime.h"
@@ -26,7 +28,6 @@ namespace Engine {
 namespace {
 struct RendererState {
     SDL_Renderer* renderer = nullptr;
-    bool hooked = false;
     bool toWindow = false;
     bool presentedSinceDraw = false;
     bool skipsUnchanged = false;
@@ -49,6 +50,14 @@ struct RendererState {
     std::vector<int> indices;
 };
 RendererState g_state;
+// The drawing hook belongs to the context: each context installs it as it starts, and it
+// draws to whatever renderer is attached.
+struct DrawHook {
+    DrawHook() {
+        Runtime::AddHook(FramePhase::Render, [] { Renderer::DrawFrame(); });
+    }
+};
+StateSlot<DrawHook> hookSlot;
 
 constexpr float kRadToDeg = 180.f / Mathf::PI;
 
@@ -254,6 +263,8 @@ void RadialFrame(const Image& image, const Rect& r, Vector2& centre, float& star
 }
 }  // namespace
 
+std::unique_ptr<OwnedState> AppStates::NewRendererHook() { return hookSlot.Fill(); }
+
 Color Renderer::clearColor = Color::Black();
 
 void Renderer::Attach(SDL_Renderer* renderer) {
@@ -263,10 +274,7 @@ void Renderer::Attach(SDL_Renderer* renderer) {
     g_state.clipOn = false;
     g_state.invalid = true;
     g_state.layers.Drop();
-    if (!g_state.hooked) {
-        g_state.hooked = true;
-        Runtime::AddHook(FramePhase::Render, [] { DrawFrame(); });
-    }
+    hookSlot.Get();  // outside any context, the first display installs it
 }
 
 SDL_Renderer* Renderer::sdlRenderer() { return g_state.renderer; }

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "engine/app/Display.h"
+#include "engine/app/EngineContext.h"
 #include "engine/app/InputFeed.h"
 #include "engine/app/InputScript.h"
 #include "engine/app/Renderer.h"
@@ -224,6 +225,8 @@ int Runner::Run(int argc, char** argv, std::vector<SceneEntry> buildList, Runner
     // keeps them in their own mappings, given back when freed (glibc would otherwise raise the
     // threshold after the first such free and keep later ones in a heap that never shrinks).
     mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+    // Made first and destroyed last: the display closes while the engine's state still exists.
+    EngineContext context;
     Session s;
     s.options = std::move(defaults);
     int exitCode = 0;
@@ -259,7 +262,6 @@ int Runner::Run(int argc, char** argv, std::vector<SceneEntry> buildList, Runner
     Application::NotifyQuit();
     DeviceInfo::RaiseQuit();
     PlayerPrefs::Save();
-    Runtime::Shutdown();
     s.display.Close();
     StopSignals::Restore();
     return s.outputFailed ? 1 : 0;

@@ -8,7 +8,9 @@
 #include <map>
 #include <system_error>
 
+#include "engine/assets/AssetStates.h"
 #include "engine/base/Log.h"
+#include "engine/base/StateSlot.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/ImageFile.h"
 #include "engine/data/Json.h"
@@ -23,6 +25,10 @@ namespace {
 constexpr size_t kMaxTextBytes = 64u * 1024u * 1024u;
 
 struct Cache {
+    // What only the departed scenes used goes when they go, not at the end of the program.
+    Cache() {
+        SceneManager::AddReleaseHook([] { Resources::UnloadUnused(); });
+    }
     std::string root;  // empty until asked: the default needs /proc
     std::string appId;  // names the installed data folder
     std::map<std::string, SpritePtr> sprites;
@@ -30,15 +36,11 @@ struct Cache {
     std::map<std::string, AudioClipPtr> clips;
 };
 
-// Never destroyed: clips may be freed only while the mixer still exists.
-Cache& C() {
-    static Cache* cache = [] {
-        // What only the departed scenes used goes when they go, not at the end of the program.
-        SceneManager::AddReleaseHook([] { Resources::UnloadUnused(); });
-        return new Cache();
-    }();
-    return *cache;
-}
+// Clips may be freed only while the mixer still exists: an engine context destroys this cache
+// before the audio state, and the cache outside any context is never destroyed.
+StateSlot<Cache> slot;
+
+Cache& C() { return slot.Get(); }
 
 std::string DefaultRoot() { return Resources::FindRoot(C().appId); }
 
@@ -290,6 +292,8 @@ int DropUnused(Map& cache) {
 }
 
 }  // namespace
+
+std::unique_ptr<OwnedState> AssetStates::NewResources() { return slot.Fill(); }
 
 void Resources::SetRoot(const std::string& directory) {
     ClearCache();

@@ -11,8 +11,10 @@
 
 #include "engine/audio/AudioResampler.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioStates.h"
 #include "engine/audio/WavStream.h"
 #include "engine/base/Log.h"
+#include "engine/base/StateSlot.h"
 #include "engine/base/Time.h"
 #include "engine/core/Runtime.h"
 
@@ -41,25 +43,43 @@ struct Voice {
     int appliedVolume = -1;
 };
 
-struct State {
+// The mixer of the process: opened once, it stays open for every context.
+struct Device {
     bool open = false;
     bool failed = false;
-    bool paused = false;
-    bool exhaustedLogged = false;
     AudioFormat format;
     int channels = 0;
+};
+
+Device& TheDevice() {
+    static Device device;
+    return device;
+}
+
+struct State {
+    // A context's sounds end with it; the mixer stays open for the next one.
+    ~State();
+    Device& device = TheDevice();
+    bool hooked = false;
+    bool paused = false;
+    bool exhaustedLogged = false;
     double now = 0;
     std::vector<Voice> voices;  // in start order: the first one-shot is the oldest
 };
 
-// Never destroyed: clips held in static caches may outlive any ordering of statics.
+// An engine context destroys the caches holding clips before this; the state outside any
+// context is never destroyed.
+StateSlot<State> slot;
+
+// The voices advance by the frame's unscaled time, from a hook installed at the first use in a
+// context: after the input's hooks when those came first, so a change heard this frame sounds.
 State& S() {
-    static State* state = [] {
-        auto* s = new State();
+    State& s = slot.Get();
+    if (!s.hooked) {
+        s.hooked = true;
         Runtime::AddHook(FramePhase::BeginFrame, [] { AudioSystem::Advance(Time::unscaledDeltaTime()); });
-        return s;
-    }();
-    return *state;
+    }
+    return s;
 }
 
 float Clamp01(float v) { return v > 0.f ? (v < 1.f ? v : 1.f) : 0.f; }
@@ -126,8 +146,8 @@ void PlayFrom(Voice& v, double phase) {
     if (!chunk || phase <= 0) {
         StartOnChannel(v, chunk, v.loop ? -1 : 0);
     } else {
-        const Uint32 frameBytes = static_cast<Uint32>(AudioResampler::BytesPerSample(S().format.sampleFormat) *
-                                                      S().format.channels);
+        const Uint32 frameBytes = static_cast<Uint32>(AudioResampler::BytesPerSample(S().device.format.sampleFormat) *
+                                                      S().device.format.channels);
         const Uint32 frames = chunk->alen / frameBytes;
         const Uint32 offset = std::min(frames, static_cast<Uint32>(phase * frames)) * frameBytes;
         if (offset < chunk->alen) v.rest = Mix_QuickLoad_RAW(chunk->abuf + offset, chunk->alen - offset);
@@ -176,10 +196,10 @@ void RemoveAt(size_t index) {
 
 int FreeChannel() {
     State& s = S();
-    std::vector<bool> used(static_cast<size_t>(s.channels), false);
+    std::vector<bool> used(static_cast<size_t>(s.device.channels), false);
     for (const Voice& v : s.voices)
-        if (v.channel >= 0 && v.channel < s.channels) used[static_cast<size_t>(v.channel)] = true;
-    for (int i = 0; i < s.channels; ++i)
+        if (v.channel >= 0 && v.channel < s.device.channels) used[static_cast<size_t>(v.channel)] = true;
+    for (int i = 0; i < s.device.channels; ++i)
         if (!used[static_cast<size_t>(i)]) return i;
     return -1;
 }
@@ -197,12 +217,13 @@ int StealOldestOneShot() {
 
 int AcquireChannel() {
     State& s = S();
-    if (!s.open) return -1;
+    if (!s.device.open) return -1;
     if (int free = FreeChannel(); free >= 0) return free;
-    if (s.channels < AudioSystem::kMaxChannels) {
-        const int first = s.channels;
-        s.channels = Mix_AllocateChannels(std::min(AudioSystem::kMaxChannels, std::max(8, s.channels * 2)));
-        if (s.channels > first) return first;
+    if (s.device.channels < AudioSystem::kMaxChannels) {
+        const int first = s.device.channels;
+        s.device.channels =
+            Mix_AllocateChannels(std::min(AudioSystem::kMaxChannels, std::max(8, s.device.channels * 2)));
+        if (s.device.channels > first) return first;
     }
     if (int stolen = StealOldestOneShot(); stolen >= 0) return stolen;
     if (!s.exhaustedLogged) Log::Warning("Audio: every mixer channel holds a main clip; a new sound stays silent");
@@ -250,26 +271,26 @@ void RestartFinishedPasses() {
 
 bool AudioSystem::EnsureOpen() {
     State& s = S();
-    if (s.open || s.failed) return s.open;
+    if (s.device.open || s.device.failed) return s.device.open;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         Log::Warning(std::string("Audio device unavailable, the game runs silently: ") + SDL_GetError());
-        s.failed = true;
+        s.device.failed = true;
         return false;
     }
     int frequency = 0, channels = 0;
     Uint16 sampleFormat = 0;
     Mix_QuerySpec(&frequency, &sampleFormat, &channels);
-    s.format = AudioFormat{frequency, sampleFormat, channels};
-    s.channels = Mix_AllocateChannels(-1);
-    s.open = true;
+    s.device.format = AudioFormat{frequency, sampleFormat, channels};
+    s.device.channels = Mix_AllocateChannels(-1);
+    s.device.open = true;
     return true;
 }
 
-bool AudioSystem::deviceOpen() { return S().open; }
-AudioFormat AudioSystem::format() { return S().format; }
+bool AudioSystem::deviceOpen() { return S().device.open; }
+AudioFormat AudioSystem::format() { return S().device.format; }
 double AudioSystem::audioTime() { return S().now; }
 bool AudioSystem::paused() { return S().paused; }
-int AudioSystem::allocatedChannels() { return S().channels; }
+int AudioSystem::allocatedChannels() { return S().device.channels; }
 int AudioSystem::voiceCount() { return static_cast<int>(S().voices.size()); }
 
 int AudioSystem::voiceCount(const AudioSource* owner) {
@@ -300,7 +321,7 @@ void AudioSystem::SetPaused(bool paused) {
     State& s = S();
     if (s.paused == paused) return;
     s.paused = paused;
-    if (!s.open) return;
+    if (!s.device.open) return;
     if (paused)
         Mix_Pause(-1);
     else
@@ -336,9 +357,12 @@ void AudioSystem::Sync(const AudioSource* owner) {
         if (v.owner == owner) SyncVoice(v);
 }
 
-void AudioSystem::Reset() {
+State::~State() {
+    hooked = true;  // no frame of this context runs any more
     RemoveIf([](const Voice&) { return true; });
-    SetPaused(false);
+    AudioSystem::SetPaused(false);
 }
+
+std::unique_ptr<OwnedState> AudioStates::NewAudioSystem() { return slot.Fill(); }
 
 }  // namespace Engine

@@ -63,8 +63,6 @@ public:
     static int voiceCount();
     static int voiceCount(const AudioSource* owner);
     static int allocatedChannels();
-    // Ends every voice and the pause (between tests).
-    static void Reset();
 };
 
 }  // namespace Engine

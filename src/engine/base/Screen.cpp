@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/BaseStates.h"
+
 namespace Engine {
 namespace {
 // A portrait phone until the runner knows better.
@@ -14,21 +16,22 @@ struct ScreenData {
     int height = kDefaultHeight;
     float dpi = kDefaultDpi;
 };
-ScreenData g_screen;
+StateSlot<ScreenData> slot;
+ScreenData& S() { return slot.Get(); }
 }  // namespace
 
-int Screen::width() { return g_screen.width; }
-int Screen::height() { return g_screen.height; }
-float Screen::dpi() { return g_screen.dpi; }
+int Screen::width() { return S().width; }
+int Screen::height() { return S().height; }
+float Screen::dpi() { return S().dpi; }
 
 void Screen::SetSize(int width, int height) {
     // A minimised window reports zero; layouts divide by the size, so keep it at least one.
-    g_screen.width = std::max(1, width);
-    g_screen.height = std::max(1, height);
+    S().width = std::max(1, width);
+    S().height = std::max(1, height);
 }
 
-void Screen::SetDpi(float dpi) { g_screen.dpi = dpi > 0 ? dpi : kDefaultDpi; }
+void Screen::SetDpi(float dpi) { S().dpi = dpi > 0 ? dpi : kDefaultDpi; }
 
-void Screen::Reset() { g_screen = ScreenData{}; }
+std::unique_ptr<OwnedState> BaseStates::NewScreen() { return slot.Fill(); }
 
 }  // namespace Engine

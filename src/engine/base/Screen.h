@@ -11,7 +11,6 @@ public:
     static float dpi();
     static void SetSize(int width, int height);
     static void SetDpi(float dpi);
-    static void Reset();
 };
 
 }  // namespace Engine

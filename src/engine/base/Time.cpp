@@ -1,5 +1,7 @@
 #include "engine/base/Time.h"
 
+#include "engine/base/BaseStates.h"
+
 namespace Engine {
 namespace {
 struct TimeData {
@@ -10,26 +12,27 @@ struct TimeData {
     float scale = 1;
     int64_t frame = 0;
 };
-TimeData g_time;
+StateSlot<TimeData> slot;
+TimeData& T() { return slot.Get(); }
 }  // namespace
 
-float Time::deltaTime() { return g_time.delta; }
-float Time::unscaledDeltaTime() { return g_time.unscaledDelta; }
-float Time::time() { return static_cast<float>(g_time.time); }
-double Time::timeAsDouble() { return g_time.time; }
-float Time::unscaledTime() { return static_cast<float>(g_time.unscaledTime); }
-float Time::timeScale() { return g_time.scale; }
-void Time::SetTimeScale(float scale) { g_time.scale = scale < 0 ? 0 : scale; }
-int64_t Time::frameCount() { return g_time.frame; }
+float Time::deltaTime() { return T().delta; }
+float Time::unscaledDeltaTime() { return T().unscaledDelta; }
+float Time::time() { return static_cast<float>(T().time); }
+double Time::timeAsDouble() { return T().time; }
+float Time::unscaledTime() { return static_cast<float>(T().unscaledTime); }
+float Time::timeScale() { return T().scale; }
+void Time::SetTimeScale(float scale) { T().scale = scale < 0 ? 0 : scale; }
+int64_t Time::frameCount() { return T().frame; }
 
 void Time::BeginFrame(double unscaledStep) {
-    ++g_time.frame;
-    g_time.unscaledDelta = static_cast<float>(unscaledStep);
-    g_time.delta = static_cast<float>(unscaledStep * g_time.scale);
-    g_time.unscaledTime += unscaledStep;
-    g_time.time += unscaledStep * g_time.scale;
+    ++T().frame;
+    T().unscaledDelta = static_cast<float>(unscaledStep);
+    T().delta = static_cast<float>(unscaledStep * T().scale);
+    T().unscaledTime += unscaledStep;
+    T().time += unscaledStep * T().scale;
 }
 
-void Time::Reset() { g_time = TimeData{}; }
+std::unique_ptr<OwnedState> BaseStates::NewTime() { return slot.Fill(); }
 
 }  // namespace Engine

@@ -17,7 +17,6 @@ public:
 
     // Called by the frame loop.
     static void BeginFrame(double unscaledStep);
-    static void Reset();
 };
 
 }  // namespace Engine

@@ -3,7 +3,9 @@
 #include <functional>
 
 #include "engine/base/Ref.h"
+#include "engine/base/StateSlot.h"
 #include "engine/core/Component.h"
+#include "engine/core/CoreStates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 
@@ -16,7 +18,8 @@ struct AppData {
     RuntimePlatform platform = RuntimePlatform::Android;
     bool quit = false;
 };
-AppData g_app;
+StateSlot<AppData> slot;
+AppData& A() { return slot.Get(); }
 
 void CollectActive(GameObject* g, std::vector<Ref<Component>>& out) {
     if (!g->activeInHierarchy()) return;
@@ -34,21 +37,21 @@ void Broadcast(const std::function<void(Component*)>& f) {
 }
 }  // namespace
 
-int Application::targetFrameRate() { return g_app.targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { g_app.targetFrameRate = fps; }
-int Application::sleepTimeout() { return g_app.sleepTimeout; }
-void Application::SetSleepTimeout(int value) { g_app.sleepTimeout = value; }
-bool Application::multiTouchEnabled() { return g_app.multiTouch; }
-void Application::SetMultiTouchEnabled(bool enabled) { g_app.multiTouch = enabled; }
-RuntimePlatform Application::platform() { return g_app.platform; }
-void Application::SetPlatform(RuntimePlatform p) { g_app.platform = p; }
-void Application::Quit() { g_app.quit = true; }
-bool Application::quitRequested() { return g_app.quit; }
+int Application::targetFrameRate() { return A().targetFrameRate; }
+void Application::SetTargetFrameRate(int fps) { A().targetFrameRate = fps; }
+int Application::sleepTimeout() { return A().sleepTimeout; }
+void Application::SetSleepTimeout(int value) { A().sleepTimeout = value; }
+bool Application::multiTouchEnabled() { return A().multiTouch; }
+void Application::SetMultiTouchEnabled(bool enabled) { A().multiTouch = enabled; }
+RuntimePlatform Application::platform() { return A().platform; }
+void Application::SetPlatform(RuntimePlatform p) { A().platform = p; }
+void Application::Quit() { A().quit = true; }
+bool Application::quitRequested() { return A().quit; }
 
 void Application::NotifyPause(bool paused) { Broadcast([&](Component* c) { c->OnApplicationPause(paused); }); }
 void Application::NotifyFocus(bool focused) { Broadcast([&](Component* c) { c->OnApplicationFocus(focused); }); }
 void Application::NotifyQuit() { Broadcast([](Component* c) { c->OnApplicationQuit(); }); }
 
-void Application::Reset() { g_app = AppData{}; }
+std::unique_ptr<OwnedState> CoreStates::NewApplication() { return slot.Fill(); }
 
 }  // namespace Engine

@@ -27,7 +27,6 @@ public:
     static void NotifyPause(bool paused);
     static void NotifyFocus(bool focused);
     static void NotifyQuit();
-    static void Reset();
 };
 
 }  // namespace Engine

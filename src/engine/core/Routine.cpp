@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/StateSlot.h"
 #include "engine/base/Time.h"
 #include "engine/core/Component.h"
+#include "engine/core/CoreStates.h"
 #include "engine/core/GameObject.h"
 
 namespace Engine {
@@ -18,10 +20,9 @@ struct SchedulerData {
     bool inEndOfFramePhase = false;
 };
 
-SchedulerData& Data() {
-    static SchedulerData d;
-    return d;
-}
+StateSlot<SchedulerData> slot;
+
+SchedulerData& Data() { return slot.Get(); }
 
 void DestroyState(RoutineState& s) {
     if (s.root) {
@@ -183,7 +184,9 @@ int RoutineScheduler::RunningCount() {
     return n;
 }
 
-void RoutineScheduler::Clear() {
+std::unique_ptr<OwnedState> CoreStates::NewRoutines() { return slot.Fill(); }
+
+void CoreStates::StopRoutines() {
     for (auto& s : Data().states) DestroyState(*s);
     Data().states.clear();
 }

@@ -147,7 +147,6 @@ public:
     // Resumes routines waiting for the end of the frame.
     static void StepEndOfFrame();
     static int RunningCount();
-    static void Clear();
 
     // Used by the awaiters.
     static void Suspend(RoutineState* state, std::coroutine_handle<> at, WaitKind kind, double seconds,

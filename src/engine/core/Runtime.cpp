@@ -2,8 +2,9 @@
 
 #include <array>
 
+#include "engine/base/StateSlot.h"
 #include "engine/base/Time.h"
-#include "engine/core/Application.h"
+#include "engine/core/CoreStates.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Tween.h"
 #include "engine/core/World.h"
@@ -12,18 +13,38 @@
 
 namespace Engine {
 namespace {
-std::array<std::vector<std::function<void()>>, 4>& Hooks() {
-    static std::array<std::vector<std::function<void()>>, 4> hooks;
-    return hooks;
-}
-void RunHooks(FramePhase phase) {
-    auto& list = Hooks()[static_cast<int>(phase)];
-    for (size_t i = 0; i < list.size(); ++i) list[i]();
+struct RuntimeData {
+    RuntimeData() : serial(++lastSerial) {}
+    static inline uint64_t lastSerial = 0;
+    // Tells a frame that began in this state from one that began in a state since replaced.
+    const uint64_t serial;
+    std::array<std::vector<std::function<void()>>, 4> hooks;
+};
+
+StateSlot<RuntimeData> slot;
+
+RuntimeData& R() { return slot.Get(); }
+
+// False when a hook ended the state the frame began in (its context was destroyed): the
+// frame stops there, as nothing it would still touch exists any more.
+bool RunHooks(FramePhase phase, uint64_t serial) {
+    for (size_t i = 0;; ++i) {
+        if (R().serial != serial) return false;
+        auto& list = R().hooks[static_cast<int>(phase)];
+        if (i >= list.size()) return true;
+        list[i]();
+    }
 }
 }  // namespace
 
+std::unique_ptr<OwnedState> CoreStates::NewRuntime() { return slot.Fill(); }
+
+void CoreStates::ClearHooks() {
+    for (auto& list : R().hooks) list.clear();
+}
+
 void Runtime::AddHook(FramePhase phase, std::function<void()> hook) {
-    Hooks()[static_cast<int>(phase)].push_back(std::move(hook));
+    R().hooks[static_cast<int>(phase)].push_back(std::move(hook));
 }
 
 void Runtime::Boot(std::vector<SceneEntry> buildList) {
@@ -32,20 +53,20 @@ void Runtime::Boot(std::vector<SceneEntry> buildList) {
 }
 
 void Runtime::Step(double unscaledDelta) {
+    const uint64_t serial = R().serial;
     Time::BeginFrame(unscaledDelta);
     WebRequests::Poll();  // completion callbacks run on this thread, before the frame's updates
-    RunHooks(FramePhase::BeginFrame);
+    if (!RunHooks(FramePhase::BeginFrame, serial)) return;
     World::RunStarts();
     World::RunUpdates();
     RoutineScheduler::StepUpdate();
     Tweens::Step(Time::deltaTime());
     World::RunLateUpdates();
-    RunHooks(FramePhase::AfterUpdate);
-    RunHooks(FramePhase::Render);
+    if (!RunHooks(FramePhase::AfterUpdate, serial) || !RunHooks(FramePhase::Render, serial)) return;
     RoutineScheduler::StepEndOfFrame();
     World::FlushDestroyed();
     SceneManager::ProcessPending();
-    RunHooks(FramePhase::EndFrame);
+    if (!RunHooks(FramePhase::EndFrame, serial)) return;
     PlayerPrefs::SaveIfDirty();
 }
 
@@ -59,15 +80,6 @@ bool Runtime::RunUntil(const std::function<bool()>& done, int maxFrames) {
         if (done()) return true;
     }
     return false;
-}
-
-void Runtime::Shutdown() {
-    RoutineScheduler::Clear();
-    Tweens::Clear();
-    SceneManager::Reset();
-    World::FlushDestroyed();
-    World::Reset();
-    Time::Reset();
 }
 
 }  // namespace Engine

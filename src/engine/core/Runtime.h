@@ -21,7 +21,8 @@ class Runtime {
 public:
     static constexpr double kFixedStep = 1.0 / 60.0;
 
-    // Systems of the engine hook into a phase; hooks run in the order they were added.
+    // Systems of the engine hook into a phase; hooks run in the order they were added. They
+    // belong to the current engine context and go with it.
     static void AddHook(FramePhase phase, std::function<void()> hook);
     // Starts a build list at build index 0 (loaded at once).
     static void Boot(std::vector<SceneEntry> buildList);
@@ -29,8 +30,6 @@ public:
     static void StepFrames(int frames);
     // Steps until `done` holds (checked after each frame); false if it did not within `maxFrames`.
     static bool RunUntil(const std::function<bool()>& done, int maxFrames);
-    // Tears the whole world down (tests, shutdown).
-    static void Shutdown();
 };
 
 }  // namespace Engine

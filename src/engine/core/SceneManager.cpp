@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/base/StateSlot.h"
+#include "engine/core/CoreStates.h"
 #include "engine/core/World.h"
 
 namespace Engine {
@@ -27,18 +29,15 @@ struct SceneData {
     std::vector<PendingOp> pending;
     Event<Scene*, LoadSceneMode> loaded;
     Event<Scene*> unloaded;
+    // Run after scenes go: caches of the same context drop what only those scenes used.
+    std::vector<std::function<void()>> releaseHooks;
 };
 
-SceneData& D() {
-    static SceneData d;
-    return d;
-}
+StateSlot<SceneData> slot;
 
-// Kept through Reset: the caches that install them live as long as the program.
-std::vector<std::function<void()>>& ReleaseHooks() {
-    static std::vector<std::function<void()>> hooks;
-    return hooks;
-}
+SceneData& D() { return slot.Get(); }
+
+std::vector<std::function<void()>>& ReleaseHooks() { return D().releaseHooks; }
 
 void RunReleaseHooks() {
     for (auto& hook : ReleaseHooks()) hook();
@@ -247,7 +246,9 @@ void SceneManager::LoadSceneNow(int buildIndex, LoadSceneMode mode) {
 
 void SceneManager::AddReleaseHook(std::function<void()> hook) { ReleaseHooks().push_back(std::move(hook)); }
 
-void SceneManager::Reset() {
+std::unique_ptr<OwnedState> CoreStates::NewSceneManager() { return slot.Fill(); }
+
+void CoreStates::CloseScenes() {
     auto& d = D();
     // A teardown is not a scene change: nobody hears about it.
     d.loaded.Clear();

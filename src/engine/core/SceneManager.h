@@ -67,7 +67,6 @@ public:
     // Runs after scenes went away (an unload, or a single load replacing them): caches above
     // this layer drop what only those scenes used.
     static void AddReleaseHook(std::function<void()> hook);
-    static void Reset();
 };
 
 }  // namespace Engine

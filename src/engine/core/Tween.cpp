@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/StateSlot.h"
+#include "engine/core/CoreStates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 
@@ -17,10 +19,9 @@ struct TweenData {
     bool stepping = false;
 };
 
-TweenData& T() {
-    static TweenData d;
-    return d;
-}
+StateSlot<TweenData> slot;
+
+TweenData& T() { return slot.Get(); }
 
 }  // namespace
 
@@ -175,6 +176,8 @@ void Tweens::Step(float dt) {
     for (auto& t : list) t->fresh_ = false;
 }
 
-void Tweens::Clear() { T().tweens.clear(); }
+std::unique_ptr<OwnedState> CoreStates::NewTweens() { return slot.Fill(); }
+
+void CoreStates::DropTweens() { T().tweens.clear(); }
 
 }  // namespace Engine

@@ -75,7 +75,6 @@ public:
     static int Count();
 
     static void Step(float deltaTime);
-    static void Clear();
 };
 
 }  // namespace Engine

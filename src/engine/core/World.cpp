@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/base/StateSlot.h"
+#include "engine/core/CoreStates.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
@@ -20,10 +22,9 @@ struct WorldData {
     std::vector<Ref<Component>> destroyComponents;
 };
 
-WorldData& W() {
-    static WorldData d;
-    return d;
-}
+StateSlot<WorldData> slot;
+
+WorldData& W() { return slot.Get(); }
 
 template <typename F>
 void ForEachInSubtree(GameObject* g, F&& f) {
@@ -255,6 +256,6 @@ void World::FlushDestroyed() {
 
 int World::UpdateListSize() { return static_cast<int>(W().updateList.size()); }
 
-void World::Reset() { W() = WorldData{}; }
+std::unique_ptr<OwnedState> CoreStates::NewWorld() { return slot.Fill(); }
 
 }  // namespace Engine

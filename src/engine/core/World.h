@@ -30,7 +30,6 @@ public:
     static void DestroyImmediate(GameObject* g);
 
     static int UpdateListSize();
-    static void Reset();
 
 private:
     static void Awaken(Component* c);

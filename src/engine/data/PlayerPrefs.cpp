@@ -11,7 +11,9 @@
 #include <variant>
 
 #include "engine/base/Log.h"
+#include "engine/base/StateSlot.h"
 #include "engine/data/AtomicFile.h"
+#include "engine/data/DataStates.h"
 #include "engine/data/Json.h"
 #include "engine/data/PrefsCodec.h"
 #include "engine/os/AppPaths.h"
@@ -34,10 +36,9 @@ struct State {
     size_t bytes = PrefsCodec::EmptyBytes();  // the encoded size of `values`, kept below the file limit
 };
 
-State& S() {
-    static State state;
-    return state;
-}
+StateSlot<State> slot;
+
+State& S() { return slot.Get(); }
 
 // A file beyond the limit is not one the game wrote: it counts as damaged rather than being
 // held in memory and rewritten whole on every save.
@@ -142,6 +143,8 @@ T Read(const std::string& key, const T& fallback) {
 }
 
 }  // namespace
+
+std::unique_ptr<OwnedState> DataStates::NewPlayerPrefs() { return slot.Fill(); }
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) { return Read<int>(key, defaultValue); }
 void PlayerPrefs::SetInt(const std::string& key, int value) { Put(key, value); }

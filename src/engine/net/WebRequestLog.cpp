@@ -1,6 +1,8 @@
 #include "engine/net/WebRequestLog.h"
 
+#include "engine/base/StateSlot.h"
 #include "engine/base/Time.h"
+#include "engine/net/NetStates.h"
 
 namespace Engine {
 namespace {
@@ -10,12 +12,13 @@ struct State {
     uint64_t total = 0;
 };
 
-State& S() {
-    static State state;
-    return state;
-}
+StateSlot<State> slot;
+
+State& S() { return slot.Get(); }
 
 }  // namespace
+
+std::unique_ptr<OwnedState> NetStates::NewWebRequestLog() { return slot.Fill(); }
 
 void WebRequestLog::SplitUrl(const std::string& url, WebRequestRecord& into) {
     const size_t schemeEnd = url.find("://");

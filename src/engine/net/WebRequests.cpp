@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "engine/base/Log.h"
+#include "engine/base/StateSlot.h"
+#include "engine/net/NetStates.h"
 #include "engine/net/WebRequestLog.h"
 
 namespace Engine {
@@ -37,12 +39,13 @@ struct State {
     WebRequestId nextId = 1;
     WebOptions options;
     bool polling = false;
+    // A context's transfers end with it, their callbacks unheard.
+    ~State();
 };
 
-State& S() {
-    static State state;
-    return state;
-}
+StateSlot<State> slot;
+
+State& S() { return slot.Get(); }
 
 CURLM* Multi() {
     State& s = S();
@@ -230,6 +233,8 @@ void CollectFinished() {
 
 }  // namespace
 
+std::unique_ptr<OwnedState> NetStates::NewWebRequests() { return slot.Fill(); }
+
 WebRequestId WebRequests::GetText(const std::string& url, TextCallback callback) {
     return Start(url, false, std::move(callback), nullptr);
 }
@@ -283,6 +288,8 @@ void WebRequests::WaitForActivity(int maxMs) {
 void WebRequests::SetOptions(const WebOptions& options) { S().options = options; }
 
 const WebOptions& WebRequests::Options() { return S().options; }
+
+State::~State() { WebRequests::Shutdown(); }
 
 void WebRequests::Shutdown() {
     State& s = S();

@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/base/StateSlot.h"
+#include "engine/os/OsStates.h"
 #include "engine/os/SystemDialog.h"
 
 namespace Engine {
@@ -17,10 +19,9 @@ struct State {
     AndroidSystemRunner runner;
 };
 
-State& S() {
-    static State state;
-    return state;
-}
+StateSlot<State> slot;
+
+State& S() { return slot.Get(); }
 
 ProcessOutput Capture(const std::vector<std::string>& argv) {
     return S().runner.capture ? S().runner.capture(argv) : ProcessRunner::Capture(argv);
@@ -114,6 +115,8 @@ std::string DropFieldCodes(const std::string& arg) {
 }
 
 }  // namespace
+
+std::unique_ptr<OwnedState> OsStates::NewAndroidBridge() { return slot.Fill(); }
 
 bool AndroidBridge::StartViewIntent(const std::string& uri, std::string* error) {
     const std::string scheme = SchemeOf(uri);

@@ -2,15 +2,12 @@
 
 #include <map>
 
+#include "engine/base/StateSlot.h"
 #include "engine/os/AndroidBridge.h"
 #include "engine/os/AppPaths.h"
+#include "engine/os/OsStates.h"
 
 namespace Engine {
-
-Event<> DeviceInfo::OnLowMemory;
-Event<bool> DeviceInfo::OnPause;
-Event<bool> DeviceInfo::OnFocus;
-Event<> DeviceInfo::OnQuit;
 
 namespace {
 
@@ -18,12 +15,14 @@ struct Screen {
     int width = 0;
     int height = 0;
     float cameraAspect = 0.0f;  // 0: follow the screen
+    Event<> lowMemory;
+    Event<bool> pause, focus;
+    Event<> quit;
 };
 
-Screen& S() {
-    static Screen screen;
-    return screen;
-}
+StateSlot<Screen> slot;
+
+Screen& S() { return slot.Get(); }
 
 // Old and alternative codes that devices still report map with the current ones.
 const std::map<std::string, int>& LanguageNumbers() {
@@ -42,6 +41,8 @@ constexpr int kChineseSimplified = 40;
 constexpr int kChineseTraditional = 41;
 
 }  // namespace
+
+std::unique_ptr<OwnedState> OsStates::NewDeviceScreen() { return slot.Fill(); }
 
 int DeviceInfo::SystemLanguage() {
     const AndroidLocale locale = AndroidBridge::LocaleFromEnvironment();
@@ -74,9 +75,14 @@ float DeviceInfo::CameraAspect() {
 
 std::string DeviceInfo::PersistentDataPath() { return AppPaths::DataDir(); }
 
-void DeviceInfo::RaiseLowMemory() { OnLowMemory.Raise(); }
-void DeviceInfo::RaisePause(bool paused) { OnPause.Raise(paused); }
-void DeviceInfo::RaiseFocus(bool focused) { OnFocus.Raise(focused); }
-void DeviceInfo::RaiseQuit() { OnQuit.Raise(); }
+Event<>& DeviceInfo::OnLowMemory() { return S().lowMemory; }
+Event<bool>& DeviceInfo::OnPause() { return S().pause; }
+Event<bool>& DeviceInfo::OnFocus() { return S().focus; }
+Event<>& DeviceInfo::OnQuit() { return S().quit; }
+
+void DeviceInfo::RaiseLowMemory() { OnLowMemory().Raise(); }
+void DeviceInfo::RaisePause(bool paused) { OnPause().Raise(paused); }
+void DeviceInfo::RaiseFocus(bool focused) { OnFocus().Raise(focused); }
+void DeviceInfo::RaiseQuit() { OnQuit().Raise(); }
 
 }  // namespace Engine

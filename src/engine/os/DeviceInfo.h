@@ -27,10 +27,11 @@ public:
 
     static std::string PersistentDataPath();
 
-    static Event<> OnLowMemory;
-    static Event<bool> OnPause;  // true when the app goes to the background
-    static Event<bool> OnFocus;  // true when the window gains focus
-    static Event<> OnQuit;
+    // Of the current engine context: listeners go with it.
+    static Event<>& OnLowMemory();
+    static Event<bool>& OnPause();  // true when the app goes to the background
+    static Event<bool>& OnFocus();  // true when the window gains focus
+    static Event<>& OnQuit();
 
     static void RaiseLowMemory();
     static void RaisePause(bool paused);

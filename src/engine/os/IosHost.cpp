@@ -1,4 +1,6 @@
 #include "engine/os/IosHost.h"
+#include "engine/base/StateSlot.h"
+#include "engine/os/OsStates.h"
 
 namespace Engine {
 namespace {
@@ -11,12 +13,13 @@ public:
     std::string GetCountryCode() override { return std::string(); }
 };
 
-std::shared_ptr<IosHost>& CurrentHost() {
-    static std::shared_ptr<IosHost> host;
-    return host;
-}
+StateSlot<std::shared_ptr<IosHost>> slot;
+
+std::shared_ptr<IosHost>& CurrentHost() { return slot.Get(); }
 
 }  // namespace
+
+std::unique_ptr<OwnedState> OsStates::NewIosHost() { return slot.Fill(); }
 
 void IosHost::SetCurrent(std::shared_ptr<IosHost> host) { CurrentHost() = std::move(host); }
 

@@ -7,6 +7,8 @@
 #include <deque>
 
 #include "engine/base/Log.h"
+#include "engine/base/StateSlot.h"
+#include "engine/os/OsStates.h"
 
 namespace Engine {
 namespace {
@@ -17,10 +19,9 @@ struct State {
     int headless = -1;  // -1: detect
 };
 
-State& S() {
-    static State state;
-    return state;
-}
+StateSlot<State> slot;
+
+State& S() { return slot.Get(); }
 
 bool DetectHeadless() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
@@ -52,6 +53,8 @@ DialogChoice ShowBox(const DialogRecord& r) {
 }
 
 }  // namespace
+
+std::unique_ptr<OwnedState> OsStates::NewSystemDialog() { return slot.Fill(); }
 
 DialogChoice SystemDialog::AskYesNo(const std::string& title, const std::string& message,
                                     const std::string& yesText, const std::string& noText) {

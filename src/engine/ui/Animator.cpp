@@ -1,18 +1,21 @@
 #include "engine/ui/Animator.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/StateSlot.h"
 #include "engine/base/Time.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/RectTransform.h"
+#include "engine/ui/UiStates.h"
 #include "engine/ui/UiSystems.h"
 
 namespace Engine {
 namespace {
-ComponentRegistry<Animator>& Live() {
-    static ComponentRegistry<Animator> r;
-    return r;
-}
+StateSlot<ComponentRegistry<Animator>> slot;
+
+ComponentRegistry<Animator>& Live() { return slot.Get(); }
 }  // namespace
+
+std::unique_ptr<OwnedState> UiStates::NewAnimators() { return slot.Fill(); }
 
 Animator::Animator() {
     wantsUpdate_ = false;

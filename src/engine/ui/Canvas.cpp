@@ -1,18 +1,19 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/base/Screen.h"
+#include "engine/base/StateSlot.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/UiStates.h"
 #include "engine/ui/UiSystems.h"
 
 namespace Engine {
 namespace {
-ComponentRegistry<Canvas>& Live() {
-    static ComponentRegistry<Canvas> r;
-    return r;
-}
+StateSlot<ComponentRegistry<Canvas>> slot;
+
+ComponentRegistry<Canvas>& Live() { return slot.Get(); }
 
 Canvas* EnabledCanvasAbove(const GameObject* g) {
     for (GameObject* p = g->parent(); p; p = p->parent())
@@ -20,6 +21,8 @@ Canvas* EnabledCanvasAbove(const GameObject* g) {
     return nullptr;
 }
 }  // namespace
+
+std::unique_ptr<OwnedState> UiStates::NewCanvases() { return slot.Fill(); }
 
 Canvas::Canvas() {
     wantsUpdate_ = false;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/base/Screen.h"
+#include "engine/base/StateSlot.h"
 #include "engine/base/Time.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/IBeginDragHandler.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/IPointerUpHandler.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/UiStates.h"
 
 namespace Engine {
 namespace {
@@ -36,10 +38,9 @@ struct EventData {
     std::vector<RaycastResult> hits;
 };
 
-EventData& E() {
-    static EventData d;
-    return d;
-}
+StateSlot<EventData> slot;
+
+EventData& E() { return slot.Get(); }
 
 template <typename I>
 bool Handles(const GameObject* g) {
@@ -137,6 +138,8 @@ void UnfocusUnlessInside(GameObject* hit) {
     f->DeactivateInputField();
 }
 }  // namespace
+
+std::unique_ptr<OwnedState> UiStates::NewEventSystem() { return slot.Fill(); }
 
 int EventSystem::pixelDragThreshold() {
     if (E().threshold >= 0) return E().threshold;
@@ -258,7 +261,5 @@ bool EventSystem::IsPointerOverGameObject(int id) {
     const PointerEventData* d = GetPointer(id);
     return d && d->pointerCurrentRaycast;
 }
-
-void EventSystem::Reset() { E() = EventData{}; }
 
 }  // namespace Engine

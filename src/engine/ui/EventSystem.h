@@ -40,7 +40,6 @@ public:
     static const PointerEventData* GetPointer(int pointerId);
     // Whether the pointer is over any UI graphic that takes raycasts.
     static bool IsPointerOverGameObject(int pointerId = -1);
-    static void Reset();
 };
 
 }  // namespace Engine

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "engine/base/Screen.h"
+#include "engine/base/StateSlot.h"
 #include "engine/core/Application.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/UiStates.h"
 #include "engine/ui/UiSystems.h"
 
 namespace Engine {
@@ -40,10 +42,9 @@ struct InputData {
     Vector2 lastPosition;
 };
 
-InputData& D() {
-    static InputData d;
-    return d;
-}
+StateSlot<InputData> slot;
+
+InputData& D() { return slot.Get(); }
 
 void Push(Queued q) {
     UiSystems::EnsureInstalled();
@@ -165,6 +166,8 @@ void FeedKey(const SDL_KeyboardEvent& k) {
 }
 }  // namespace
 
+std::unique_ptr<OwnedState> UiStates::NewInput() { return slot.Fill(); }
+
 void Input::FeedEvent(const SDL_Event& e) {
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
@@ -254,11 +257,6 @@ Touch Input::GetTouch(int index) {
         if (index-- == 0) return t;
     }
     return {};
-}
-
-void Input::Reset() {
-    D() = InputData{};
-    EventSystem::Reset();
 }
 
 }  // namespace Engine

@@ -48,7 +48,6 @@ public:
 
     // The frame's input processing (a begin-frame hook).
     static void ProcessFrame();
-    static void Reset();
 };
 
 }  // namespace Engine

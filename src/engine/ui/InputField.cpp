@@ -1,14 +1,15 @@
 #include "engine/ui/InputField.h"
 
 #include "engine/base/Ref.h"
+#include "engine/base/StateSlot.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/UiStates.h"
 
 namespace Engine {
 namespace {
-Ref<InputField>& Focus() {
-    static Ref<InputField> focus;
-    return focus;
-}
+StateSlot<Ref<InputField>> slot;
+
+Ref<InputField>& Focus() { return slot.Get(); }
 
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
@@ -19,6 +20,8 @@ size_t CodePoints(const std::string& s) {
     return n;
 }
 }  // namespace
+
+std::unique_ptr<OwnedState> UiStates::NewInputFocus() { return slot.Fill(); }
 
 InputField::~InputField() {
     if (Focus().get() == this) Focus().reset();

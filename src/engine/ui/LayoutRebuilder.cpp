@@ -3,22 +3,22 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/base/StateSlot.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/UiStates.h"
 
 namespace Engine {
 namespace {
-ComponentRegistry<LayoutGroup>& Groups() {
-    static ComponentRegistry<LayoutGroup> r;
-    return r;
-}
-ComponentRegistry<ContentSizeFitter>& Fitters() {
-    static ComponentRegistry<ContentSizeFitter> r;
-    return r;
-}
+StateSlot<ComponentRegistry<LayoutGroup>> groupsSlot;
+
+ComponentRegistry<LayoutGroup>& Groups() { return groupsSlot.Get(); }
+StateSlot<ComponentRegistry<ContentSizeFitter>> fittersSlot;
+
+ComponentRegistry<ContentSizeFitter>& Fitters() { return fittersSlot.Get(); }
 
 struct Entry {
     int depth = 0;
@@ -47,6 +47,10 @@ void Gather(const ComponentRegistry<T>& registry, const GameObject* within, std:
     }
 }
 }  // namespace
+
+std::unique_ptr<OwnedState> UiStates::NewSizeFitters() { return fittersSlot.Fill(); }
+
+std::unique_ptr<OwnedState> UiStates::NewLayoutGroups() { return groupsSlot.Fill(); }
 
 void LayoutRebuilder::Register(LayoutGroup* group) { Groups().Add(group); }
 void LayoutRebuilder::Unregister(LayoutGroup* group) { Groups().Remove(group); }

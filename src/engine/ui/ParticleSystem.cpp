@@ -4,19 +4,22 @@
 #include <cmath>
 
 #include "engine/base/Random.h"
+#include "engine/base/StateSlot.h"
 #include "engine/base/Time.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/RectTransform.h"
+#include "engine/ui/UiStates.h"
 #include "engine/ui/UiSystems.h"
 
 namespace Engine {
 namespace {
-ComponentRegistry<ParticleSystem>& Live() {
-    static ComponentRegistry<ParticleSystem> r;
-    return r;
-}
+StateSlot<ComponentRegistry<ParticleSystem>> slot;
+
+ComponentRegistry<ParticleSystem>& Live() { return slot.Get(); }
 constexpr float kDegToRad = Mathf::PI / 180.f;
 }  // namespace
+
+std::unique_ptr<OwnedState> UiStates::NewParticleSystems() { return slot.Fill(); }
 
 ParticleSystem::ParticleSystem() {
     wantsUpdate_ = false;

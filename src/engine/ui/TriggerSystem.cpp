@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/base/StateSlot.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Collider2D.h"
+#include "engine/ui/UiStates.h"
 
 namespace Engine {
 namespace {
@@ -24,10 +26,9 @@ struct TriggerData {
     std::vector<Contact> contacts;
 };
 
-TriggerData& T() {
-    static TriggerData d;
-    return d;
-}
+StateSlot<TriggerData> slot;
+
+TriggerData& T() { return slot.Get(); }
 
 // Every component of the object hears it, as trigger messages go to the whole object.
 template <typename F>
@@ -56,6 +57,8 @@ bool Touching(Collider2D* a, Collider2D* b) {
     return a->WorldBounds().Overlaps(b->WorldBounds());
 }
 }  // namespace
+
+std::unique_ptr<OwnedState> UiStates::NewTriggers() { return slot.Fill(); }
 
 void TriggerSystem::Register(Collider2D* c) { T().colliders.Add(c); }
 

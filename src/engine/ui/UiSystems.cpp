@@ -1,5 +1,6 @@
 #include "engine/ui/UiSystems.h"
 
+#include "engine/base/StateSlot.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
@@ -8,11 +9,22 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/TriggerSystem.h"
+#include "engine/ui/UiStates.h"
 
 namespace Engine {
 
+namespace {
+// The hooks belong to the context, so each context installs them again.
+struct Installed {
+    bool hooked = false;
+};
+StateSlot<Installed> slot;
+}  // namespace
+
+std::unique_ptr<OwnedState> UiStates::NewUiSystems() { return slot.Fill(); }
+
 void UiSystems::EnsureInstalled() {
-    static bool installed = false;
+    bool& installed = slot.Get().hooked;
     if (installed) return;
     installed = true;
     Runtime::AddHook(FramePhase::BeginFrame, [] {

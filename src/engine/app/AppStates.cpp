@@ -1,0 +1,7 @@
+#include "engine/app/AppStates.h"
+
+namespace Engine {
+
+void AppStates::AddTo(OwnedStates& into) { into.push_back(NewRendererHook()); }
+
+}  // namespace Engine

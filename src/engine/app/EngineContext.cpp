@@ -1,0 +1,32 @@
+#include "engine/app/EngineContext.h"
+
+#include "engine/app/AppStates.h"
+#include "engine/assets/AssetStates.h"
+#include "engine/audio/AudioStates.h"
+#include "engine/base/BaseStates.h"
+#include "engine/core/CoreStates.h"
+#include "engine/data/DataStates.h"
+#include "engine/net/NetStates.h"
+#include "engine/os/OsStates.h"
+#include "engine/ui/UiStates.h"
+
+namespace Engine {
+
+EngineContext::EngineContext() {
+    BaseStates::AddTo(states_);
+    OsStates::AddTo(states_);
+    DataStates::AddTo(states_);
+    NetStates::AddTo(states_);
+    CoreStates::AddTo(states_);
+    AudioStates::AddTo(states_);
+    AssetStates::AddTo(states_);
+    UiStates::AddTo(states_);
+    AppStates::AddTo(states_);
+}
+
+EngineContext::~EngineContext() {
+    CoreStates::CloseWorld();
+    while (!states_.empty()) states_.pop_back();
+}
+
+}  // namespace Engine

@@ -1,0 +1,16 @@
+#pragma once
+#include <memory>
+
+#include "engine/base/StateSlot.h"
+
+namespace Engine {
+
+// The state behind the static façades of this folder (the voices of the sound player), for an
+// engine context to own. Each maker is defined next to its state.
+struct AudioStates {
+    static void AddTo(OwnedStates& into);
+
+    static std::unique_ptr<OwnedState> NewAudioSystem();
+};
+
+}  // namespace Engine
