@@ -12,6 +12,7 @@
 #include "platform/ParticleSystem.h"
 #include "platform/RectMask2D.h"
 #include "platform/Resources.h"
+#include "play/PhotoPose.h"
 #include "play/SnapshotManager.h"
 
 namespace SceneBuilders {
@@ -40,9 +41,10 @@ constexpr Vector2 kPhotoSize{680, 880};
 constexpr float kButtonSize = 240;
 constexpr float kTickSize = 320;
 
-// The carried girl arrives at scale 0.26, 555 units above the centre of the node that
+// The carried girl arrives at scale 0.26 (SnapshotManager), 555 units above the centre of the node that
 // receives her. That node is scaled and lowered so she stands whole inside the photo area.
 constexpr float kCharacterArrivalHeight = 555;
+constexpr float kCharacterArrivalScale = 0.26f;
 constexpr float kPhotoZoom = 3.2f;
 constexpr float kCharacterCentreInPhoto = -10;
 
@@ -59,13 +61,23 @@ void AddFrame(SnapshotManager& manager, GameObject* panel, const SnapshotLayout&
     GameObject* frame = SceneParts::MakeNode("frame", panel, kCentre, layout.framePosition, kFrameSize);
     frame->transform()->localScale = {layout.frameScale, layout.frameScale, 1};
     Engine::Image* photo = Picture("photo", frame, ArtCatalog::Ui::kSnapshotMask, kPhotoSize);
+    photo->type = Engine::Image::Type::Sliced;
     photo->color = kPhotoBackground;
     photo->gameObject()->AddComponent<Engine::RectMask2D>();
     const float lift = kCharacterCentreInPhoto - kCharacterArrivalHeight * kPhotoZoom;
     GameObject* mask = SceneParts::MakeNode("frameMask", photo->gameObject(), kCentre, {0, lift}, {0, 0});
     mask->transform()->localScale = {kPhotoZoom, kPhotoZoom, 1};
     Engine::Image* art = Picture("frameArt", frame, ArtCatalog::Ui::kSnapshotFrame, {0, 0});
+    art->type = Engine::Image::Type::Sliced;
     art->transform()->Stretch();
+    auto* pose = frame->AddComponent<PhotoPose>();
+    pose->frame = frame->transform();
+    pose->photo = photo->transform();
+    pose->subject = mask->transform();
+    pose->border = (kFrameSize.y - kPhotoSize.y) / 2;
+    pose->subjectWidth = ArtCatalog::kCharacterWidth * kCharacterArrivalScale * kPhotoZoom;
+    pose->layoutScale = layout.frameScale;
+    manager.photoPose = pose;
     manager.frame = frame;
     manager.frameMask = mask;
     manager.characterAnimFrame = frame;

@@ -4,6 +4,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/Time.h"
 #include "play/GamePlayManager.h"
@@ -42,4 +43,4 @@ void Blink::Close(bool shut) {
     if (Engine::Image* lids = lids_.get()) lids->SetEnabled(shut);
 }
 
-float Blink::NextInterval() { return std::uniform_real_distribution<float>(kMinInterval, kMaxInterval)(random_); }
+float Blink::NextInterval() { return kMinInterval + (kMaxInterval - kMinInterval) * Engine::Random::Value(); }
