@@ -60,13 +60,17 @@ Engine::Image* Picture(const std::string& name, GameObject* parent, const char* 
 void AddFrame(SnapshotManager& manager, GameObject* panel, const SnapshotLayout& layout) {
     GameObject* frame = SceneParts::MakeNode("frame", panel, kCentre, layout.framePosition, kFrameSize);
     frame->transform()->localScale = {layout.frameScale, layout.frameScale, 1};
-    Engine::Image* photo = Picture("photo", frame, ArtCatalog::Ui::kSnapshotMask, kPhotoSize);
-    photo->type = Engine::Image::Type::Sliced;
+    // A plain rectangle: the frame's ring covers its corners, and it stretches without seams.
+    Engine::Image* photo = Picture("photo", frame, ArtCatalog::Ui::kWhite, kPhotoSize);
     photo->color = kPhotoBackground;
     photo->gameObject()->AddComponent<Engine::RectMask2D>();
     const float lift = kCharacterCentreInPhoto - kCharacterArrivalHeight * kPhotoZoom;
     GameObject* mask = SceneParts::MakeNode("frameMask", photo->gameObject(), kCentre, {0, lift}, {0, 0});
     mask->transform()->localScale = {kPhotoZoom, kPhotoZoom, 1};
+    // The frame art is sliced, so a frame posed taller keeps its corners and hearts. Where the
+    // slices meet the software renderer leaves a faint line; the same art stretched whole
+    // under it fills that line.
+    Picture("frameUnder", frame, ArtCatalog::Ui::kSnapshotFrame, {0, 0})->transform()->Stretch();
     Engine::Image* art = Picture("frameArt", frame, ArtCatalog::Ui::kSnapshotFrame, {0, 0});
     art->type = Engine::Image::Type::Sliced;
     art->transform()->Stretch();
