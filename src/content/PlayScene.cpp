@@ -7,14 +7,14 @@
 #include "content/SceneBuilders.h"
 #include "content/SceneParts.h"
 #include "core/FlipLayout.h"
-#include "platform/CanvasScaler.h"
-#include "platform/Collider2D.h"
-#include "platform/ParticleSystem.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/RectMask2D.h"
-#include "platform/Resources.h"
-#include "platform/Screen.h"
-#include "platform/ScrollRect.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Screen.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Collider2D.h"
+#include "engine/ui/ParticleSystem.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "play/Blink.h"
 #include "play/ContentTouchManager.h"
 #include "play/GamePlayManager.h"
@@ -46,9 +46,10 @@ struct StageLayout {
     float bgHalfScale;
 };
 // Portrait: the top buttons take the top 200 units; her head and upper body fill the screen
-// at 2.4. Landscape: the buttons stand beside her, so she may use nearly the whole height.
+// at 2.4. Landscape: the buttons stand beside her, so she may use nearly the whole height,
+// keeping room over her head for a hat.
 constexpr StageLayout kPortrait = {240, 200, {0, -300}, 2.4f, {0, -84}, 1.2f, {0, -150}, 1.25f};
-constexpr StageLayout kLandscape = {200, 20, {0, -225}, 1.45f, {0, 0}, 1.f, {0, -100}, 1.25f};
+constexpr StageLayout kLandscape = {200, 75, {0, -225}, 1.45f, {0, 0}, 1.f, {0, -100}, 1.25f};
 // Of her 1000 units of height about 905 are drawn (hair top to shoes), centred 12 units below
 // the middle of the picture.
 constexpr float kDrawnHeight = 905;
@@ -123,7 +124,7 @@ GameObject* BuildCharacter(GameObject* stage, const StageLayout& layout, GamePla
     Slot("necklace", character, S::kNecklace, "Neckless");
     Slot("eyeColor", character, S::kEyes, "Eyes");
     FaceLayer("eyeShadow", character, S::kEyes, "EyeShadow");
-    manager->defultEyelashesImage = Art("eyelashes", character, S::kEyes);
+    manager->defaultEyelashesImage = Art("eyelashes", character, S::kEyes);
     FaceLayer("mascara", character, S::kEyes, "Eyelashes");
     AddBlink(character);
     FaceLayer("blush", character, S::kCheeks, "Cheek");
@@ -134,7 +135,7 @@ GameObject* BuildCharacter(GameObject* stage, const StageLayout& layout, GamePla
     manager->hairImage = hair;
     Slot("earrings", character, S::kEarrings, "Earings");
     Slot("hairAccessory", character, S::kHairAccessory, "HairAccessory");
-    PlacedChild("sikot", character, S::kSikot);
+    PlacedChild("sikot", character, S::kHairClip);
     PlacedChild("hat", character, S::kHat);
     PlacedChild("sunglasses", character, S::kSunglasses);
     GameObject* glitter = SceneParts::MakeNode("glitter", character, kCentre, {0, 0}, {0, 0});

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/GameObject.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/Random.h"
-#include "platform/Resources.h"
-#include "platform/Time.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Random.h"
+#include "engine/base/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/data/PlayerPrefs.h"
 #include "play/GamePlayManager.h"
 #include "play/ThumbnailItem.h"
 

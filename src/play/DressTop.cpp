@@ -1,7 +1,7 @@
 #include "play/DressTop.h"
 
-#include "platform/PlayerPrefs.h"
-#include "platform/Resources.h"
+#include "engine/assets/Resources.h"
+#include "engine/data/PlayerPrefs.h"
 #include "play/GamePlayManager.h"
 
 Engine::Ref<ThumbnailItem> DressTop::lastUsedThumbnailItem;

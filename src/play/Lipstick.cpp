@@ -1,6 +1,6 @@
 #include "play/Lipstick.h"
 
-#include "platform/PlayerPrefs.h"
+#include "engine/data/PlayerPrefs.h"
 #include "play/GamePlayManager.h"
 
 Lipstick::Lipstick()

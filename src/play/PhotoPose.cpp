@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/GameObject.h"
-#include "platform/Tween.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Tween.h"
 
 PhotoPose::Layout PhotoPose::Read() const {
     return {frame->anchoredPosition, frame->sizeDelta, photo->sizeDelta, subject->anchoredPosition,

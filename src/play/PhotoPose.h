@@ -1,10 +1,10 @@
 #pragma once
 #include <optional>
 
-#include "platform/Component.h"
-#include "platform/Math.h"
-#include "platform/RectTransform.h"
-#include "platform/Ref.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/RectTransform.h"
 
 // The framed girl posed for her picture. While the picture is taken the frame fills the screen
 // but for a margin, growing taller on a tall screen, and the girl grows with the photo area so

@@ -1,7 +1,7 @@
 #include "play/SelectManager.h"
 
 #include "audio/SoundManager.h"
-#include "platform/PlayerPrefs.h"
+#include "engine/data/PlayerPrefs.h"
 #include "play/GamePlayManager.h"
 #include "play/SceneMoves.h"
 #include "play/SelectButton.h"
@@ -9,11 +9,11 @@
 SelectManager::SelectManager() { wantsUpdate_ = false; }
 
 void SelectManager::Awake() {
-    for (const Engine::Ref<SelectButton>& button : _selectButtons)
+    for (const Engine::Ref<SelectButton>& button : selectButtons_)
         if (SelectButton* b = button.get()) b->SetManager(this);
 }
 
-void SelectManager::SeletCharacter(int index) {
+void SelectManager::SelectCharacter(int index) {
     if (TuvoCore::SoundManager* sound = TuvoCore::SoundManager::instance.get()) sound->Play(clickSoundName);
     Engine::PlayerPrefs::SetInt(GamePlayManager::CHARACTER_INDEX_KEY, index);
     SceneMoves::SlideBy(+1);

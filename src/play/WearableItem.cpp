@@ -4,14 +4,14 @@
 #include <set>
 
 #include "audio/SoundManager.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Tween.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/ui/Collider2D.h"
 #include "play/GamePlayManager.h"
 #include "play/GirlReaction.h"
 #include "play/UseSound.h"
-#include "platform/Collider2D.h"
-#include "platform/GameObject.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/Resources.h"
-#include "platform/Tween.h"
 
 namespace {
 

@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineFixture.h"
 #include "audio/SoundManager.h"
 #include "content/ArtCatalog.h"
 #include "content/ItemTemplates.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Screen.h"
+#include "engine/core/Runtime.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/ui/Collider2D.h"
+#include "engine/ui/Input.h"
 #include "play/GamePlayManager.h"
 #include "play/ItemUser.h"
 #include "play/ThumbnailItem.h"
-#include "platform/Collider2D.h"
-#include "platform/Input.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/Resources.h"
-#include "platform/Runtime.h"
-#include "platform/Screen.h"
+#include "support/EngineFixture.h"
 
 class ItemStage : public EngineFixture {
 protected:

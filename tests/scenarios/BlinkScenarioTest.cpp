@@ -1,8 +1,8 @@
 #include <vector>
 
-#include "platform/Image.h"
-#include "platform/Random.h"
-#include "platform/SceneManager.h"
+#include "engine/base/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Image.h"
 #include "play/Blink.h"
 #include "scenarios/PlayScenarioFixture.h"
 

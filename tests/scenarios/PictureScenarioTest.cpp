@@ -17,13 +17,13 @@
 #include "content/GameIdentity.h"
 #include "content/SceneBuilders.h"
 #include "core/ScreenLoader.h"
-#include "platform/AppPaths.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/Random.h"
-#include "platform/Resources.h"
-#include "platform/SceneManager.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Random.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/os/AppPaths.h"
+#include "engine/ui/Image.h"
 #include "play/GalleryManager.h"
 #include "play/GamePlayManager.h"
 #include "play/SnapshotManager.h"
@@ -269,7 +269,7 @@ protected:
         using namespace ArtCatalog;
         const Placement* at = category == "hats" ? &Slot::kHat
                               : category == "sunglasses" ? &Slot::kSunglasses
-                              : category == "hair_clips" ? &Slot::kSikot
+                              : category == "hair_clips" ? &Slot::kHairClip
                                                          : nullptr;
         if (!at) return face;
         const Engine::Vector3 p = play()->character->transform()->TransformPoint({at->x, at->y, 0});

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "platform/Image.h"
+#include "engine/ui/Image.h"
 #include "play/ItemUser.h"
 #include "play/StripTiles.h"
 #include "scenarios/DressUpFixture.h"
