@@ -67,10 +67,7 @@ void AddFrame(SnapshotManager& manager, GameObject* panel, const SnapshotLayout&
     const float lift = kCharacterCentreInPhoto - kCharacterArrivalHeight * kPhotoZoom;
     GameObject* mask = SceneParts::MakeNode("frameMask", photo->gameObject(), kCentre, {0, lift}, {0, 0});
     mask->transform()->localScale = {kPhotoZoom, kPhotoZoom, 1};
-    // The frame art is sliced, so a frame posed taller keeps its corners and hearts. Where the
-    // slices meet the software renderer leaves a faint line; the same art stretched whole
-    // under it fills that line.
-    Picture("frameUnder", frame, ArtCatalog::Ui::kSnapshotFrame, {0, 0})->transform()->Stretch();
+    // Sliced, so a frame posed taller for the picture keeps its corners and hearts.
     Engine::Image* art = Picture("frameArt", frame, ArtCatalog::Ui::kSnapshotFrame, {0, 0});
     art->type = Engine::Image::Type::Sliced;
     art->transform()->Stretch();

@@ -162,7 +162,7 @@ void Snapshot(Output& out) {
         frame.Shape(Path::Heart(x, i < 6 ? 35 : 965, 34), Palette(i), Flat());
     }
     // Sliced along the photo's edges: the frame grows taller for a picture on a tall screen, its
-    // corners and hearts stay, and the seams of the slices lie on the ring, never over the photo.
+    // corners and hearts stay.
     out.SlicedSprite(Ui::kSnapshotFrame, frame, {60, 60, 60, 60});
     Svg mask(0, 0, 680, 880);
     mask.Shape(Path::RoundRect(0, 0, 680, 880, 36), kWhite, Flat());
