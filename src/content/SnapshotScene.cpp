@@ -29,7 +29,8 @@ struct SnapshotLayout {
     Vector2 snapshotButtonPosition;
     Vector2 playAgainButtonPosition;
 };
-constexpr SnapshotLayout kPortrait{{0, 140}, 1.f, {0.5f, 0}, {-190, 250}, {190, 250}};
+// Portrait: the frame stays below the padlock and star column and above the two buttons.
+constexpr SnapshotLayout kPortrait{{0, 40}, 0.94f, {0.5f, 0}, {-190, 250}, {190, 250}};
 // Landscape: the frame sits midway between the for-parents button's column (about 260 units
 // from the left edge) and the buttons' column (420 from the right edge), so on a 4:3 tablet
 // its corner stays clear of the padlock.

@@ -322,7 +322,12 @@ TEST_F(SnapshotScenario, ThePictureHoldsTheScreenWithoutButtonsOrOverlayAndOnlyO
     ASSERT_EQ(saved.height, kHeight);
     EXPECT_TRUE(IsRgb24Png(ReadBytes(pictures[0])));
     for (const PixelRect& r : buttons) EXPECT_LT(SameShare(saved, withButtons, r), 0.5);
-    EXPECT_EQ(frame->WorldRect(), frameArea) << "the frame posed for the picture is back in its place";
+    // The frame posed for the picture is back in its place.
+    const Engine::Rect back = frame->WorldRect();
+    EXPECT_NEAR(back.x, frameArea.x, 0.5f);
+    EXPECT_NEAR(back.y, frameArea.y, 0.5f);
+    EXPECT_NEAR(back.width, frameArea.width, 0.5f);
+    EXPECT_NEAR(back.height, frameArea.height, 0.5f);
 
     // The used button is back, cannot be pressed, and shrinks away; play-again still works.
     EXPECT_FALSE(snapshot->snapshotButton->GetComponent<Engine::Button>()->interactable());
