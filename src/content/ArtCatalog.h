@@ -235,7 +235,6 @@ inline constexpr const char* kWhite = "UI/Common/white";               // plain 
 inline constexpr const char* kControlTrack = "UI/Controls/track";      // slider and switch track, white pill
 inline constexpr const char* kControlKnob = "UI/Controls/knob";        // slider handle and switch knob
 inline constexpr const char* kSnapshotFrame = "Snapshot/frame";
-inline constexpr const char* kSnapshotMask = "Snapshot/frame_mask";
 inline constexpr const char* kTick = "Snapshot/tick";                  // vIcon
 inline constexpr const char* kFlash = "Snapshot/flash";                // whiteScreen
 inline constexpr const char* kHomeLogo = "UI/Home/logo";               // "Tuvo Dress Up"
@@ -255,11 +254,11 @@ inline constexpr const char* kConfetti = "UI/Particles/confetti";
 inline constexpr const char* kHintHand = "UI/Hint/hand";               // shows how to pull an item out
 inline constexpr const char* kStartAgainButton = "UI/Buttons/start_again";
 inline constexpr const char* kHoldRing = "UI/Buttons/hold_ring";       // fills round while held
-inline constexpr std::array<const char*, 45> kAll = {kPlayButton, kHomeButton, kCameraButton, kBackButton,
+inline constexpr std::array<const char*, 44> kAll = {kPlayButton, kHomeButton, kCameraButton, kBackButton,
     kMoreGamesFrame, kCloseButton, kZoomInButton, kZoomOutButton, kCategoryButton, kForParentsButton, kRateUsButton,
     kMoreGamesButton, kLanguageButton, kPlayAgainButton, kTextButton, kAnswerButton, kWindowPanel,
     kSmallPanel, kNotificationPanel, kParentalGatePanel, kBackdrop, kStripPanel, kInputField, kWhite,
-    kSnapshotFrame, kSnapshotMask, kTick, kFlash, kHomeLogo, kFlagCube, kFlagSelected, kFlagSoon,
+    kSnapshotFrame, kTick, kFlash, kHomeLogo, kFlagCube, kFlagSelected, kFlagSoon,
     kBannerMask, kBannerNameTag, kBadgeGet, kBadgePlay, kCloudIcon, kPlayIcon, kSparkle, kStar, kHeart,
     kConfetti, kHintHand, kStartAgainButton, kHoldRing};
 }  // namespace Ui

@@ -65,6 +65,10 @@ GameObject* Row(GameObject* content, const char* name, const char* captionKey, f
 Engine::Slider* VolumeSlider(GameObject* content, const char* name, const char* captionKey, float width) {
     GameObject* area = nullptr;
     Row(content, name, captionKey, width, width * 0.5f, area);
+    // The knob's middle travels the track's ends, so the track keeps half a knob clear of the
+    // row's end: at full volume the knob stays whole inside the window.
+    area->transform()->sizeDelta.x -= kControlHeight / 2;
+    area->transform()->anchoredPosition.x -= kControlHeight / 4;
     PopupParts::Picture(area, ArtCatalog::Ui::kWhite)->color = {1, 1, 1, 0};  // the whole area takes presses
     GameObject* track = PopupParts::Node("Track", area, {0.5f, 0.5f}, {0, 0}, {0, 28});
     track->transform()->anchorMin = {0, 0.5f};

@@ -46,9 +46,10 @@ struct StageLayout {
     float bgHalfScale;
 };
 // Portrait: the top buttons take the top 200 units; her head and upper body fill the screen
-// at 2.4. Landscape: the buttons stand beside her, so she may use nearly the whole height.
+// at 2.4. Landscape: the buttons stand beside her, so she may use nearly the whole height,
+// keeping room over her head for a hat.
 constexpr StageLayout kPortrait = {240, 200, {0, -300}, 2.4f, {0, -84}, 1.2f, {0, -150}, 1.25f};
-constexpr StageLayout kLandscape = {200, 20, {0, -225}, 1.45f, {0, 0}, 1.f, {0, -100}, 1.25f};
+constexpr StageLayout kLandscape = {200, 75, {0, -225}, 1.45f, {0, 0}, 1.f, {0, -100}, 1.25f};
 // Of her 1000 units of height about 905 are drawn (hair top to shoes), centred 12 units below
 // the middle of the picture.
 constexpr float kDrawnHeight = 905;
@@ -285,12 +286,16 @@ void BuildButtons(GameObject* panel, const StageLayout& layout, GamePlayManager*
                                   Engine::Resources::LoadSprite(Ui::kZoomOutButton)};
 }
 
-// Top centre, between home and camera: held for a second it undresses the girl, with a ring
-// filling round while held and confetti when it is full.
-void BuildStartAgain(GameObject* panel) {
+// Held for a second it undresses the girl, with a ring filling round while held and confetti
+// when it is full. Portrait: top centre, between home and camera, above her head. Landscape:
+// under the home button, because there her head reaches the top of the screen.
+void BuildStartAgain(GameObject* panel, bool landscape) {
     constexpr float kInset = 110;
+    constexpr float kBelowHome = 250;
+    const Vector2 anchor = landscape ? Vector2{0, 1} : Vector2{0.5f, 1};
+    const Vector2 position = landscape ? Vector2{kInset, -kInset - kBelowHome} : Vector2{0, -kInset};
     Engine::Image* button =
-        SceneParts::MakeImage("startAgainButton", panel, ArtCatalog::Ui::kStartAgainButton, {0.5f, 1}, {0, -kInset});
+        SceneParts::MakeImage("startAgainButton", panel, ArtCatalog::Ui::kStartAgainButton, anchor, position);
     auto* startAgain = button->gameObject()->AddComponent<StartAgainButton>();
     const Vector2 size = button->transform()->sizeDelta;
     Engine::Image* ring = SceneParts::MakeImage("holdRing", button->gameObject(), ArtCatalog::Ui::kHoldRing, kCentre,
@@ -351,7 +356,7 @@ void BuildPlay(Engine::Scene&) {
     for (const char* clip : ArtCatalog::Sounds::kGirlHappy) reaction->soundNames.push_back(clip);
     BuildStrip(panel, layout, manager);
     BuildButtons(panel, layout, manager);
-    BuildStartAgain(panel);
+    BuildStartAgain(panel, SceneParts::IsLandscape());
     BuildPullHint(panel);
 }
 

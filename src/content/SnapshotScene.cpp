@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/RectMask2D.h"
+#include "play/PhotoPose.h"
 #include "play/SnapshotManager.h"
 
 namespace SceneBuilders {
@@ -28,7 +29,8 @@ struct SnapshotLayout {
     Vector2 snapshotButtonPosition;
     Vector2 playAgainButtonPosition;
 };
-constexpr SnapshotLayout kPortrait{{0, 140}, 1.f, {0.5f, 0}, {-190, 250}, {190, 250}};
+// Portrait: the frame stays below the padlock and star column and above the two buttons.
+constexpr SnapshotLayout kPortrait{{0, 40}, 0.94f, {0.5f, 0}, {-190, 250}, {190, 250}};
 // Landscape: the frame sits midway between the for-parents button's column (about 260 units
 // from the left edge) and the buttons' column (420 from the right edge), so on a 4:3 tablet
 // its corner stays clear of the padlock.
@@ -40,9 +42,10 @@ constexpr Vector2 kPhotoSize{680, 880};
 constexpr float kButtonSize = 240;
 constexpr float kTickSize = 320;
 
-// The carried girl arrives at scale 0.26, 555 units above the centre of the node that
+// The carried girl arrives at scale 0.26 (SnapshotManager), 555 units above the centre of the node that
 // receives her. That node is scaled and lowered so she stands whole inside the photo area.
 constexpr float kCharacterArrivalHeight = 555;
+constexpr float kCharacterArrivalScale = 0.26f;
 constexpr float kPhotoZoom = 3.2f;
 constexpr float kCharacterCentreInPhoto = -10;
 
@@ -58,14 +61,25 @@ Engine::Image* Picture(const std::string& name, GameObject* parent, const char* 
 void AddFrame(SnapshotManager& manager, GameObject* panel, const SnapshotLayout& layout) {
     GameObject* frame = SceneParts::MakeNode("frame", panel, kCentre, layout.framePosition, kFrameSize);
     frame->transform()->localScale = {layout.frameScale, layout.frameScale, 1};
-    Engine::Image* photo = Picture("photo", frame, ArtCatalog::Ui::kSnapshotMask, kPhotoSize);
+    // A plain rectangle: the frame's ring covers its corners, and it stretches without seams.
+    Engine::Image* photo = Picture("photo", frame, ArtCatalog::Ui::kWhite, kPhotoSize);
     photo->color = kPhotoBackground;
     photo->gameObject()->AddComponent<Engine::RectMask2D>();
     const float lift = kCharacterCentreInPhoto - kCharacterArrivalHeight * kPhotoZoom;
     GameObject* mask = SceneParts::MakeNode("frameMask", photo->gameObject(), kCentre, {0, lift}, {0, 0});
     mask->transform()->localScale = {kPhotoZoom, kPhotoZoom, 1};
+    // Sliced, so a frame posed taller for the picture keeps its corners and hearts.
     Engine::Image* art = Picture("frameArt", frame, ArtCatalog::Ui::kSnapshotFrame, {0, 0});
+    art->type = Engine::Image::Type::Sliced;
     art->transform()->Stretch();
+    auto* pose = frame->AddComponent<PhotoPose>();
+    pose->frame = frame->transform();
+    pose->photo = photo->transform();
+    pose->subject = mask->transform();
+    pose->border = (kFrameSize.y - kPhotoSize.y) / 2;
+    pose->subjectWidth = ArtCatalog::kCharacterWidth * kCharacterArrivalScale * kPhotoZoom;
+    pose->layoutScale = layout.frameScale;
+    manager.photoPose = pose;
     manager.frame = frame;
     manager.frameMask = mask;
     manager.characterAnimFrame = frame;

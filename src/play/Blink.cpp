@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/Resources.h"
+#include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/PlayerPrefs.h"
@@ -42,4 +43,4 @@ void Blink::Close(bool shut) {
     if (Engine::Image* lids = lids_.get()) lids->SetEnabled(shut);
 }
 
-float Blink::NextInterval() { return std::uniform_real_distribution<float>(kMinInterval, kMaxInterval)(random_); }
+float Blink::NextInterval() { return kMinInterval + (kMaxInterval - kMinInterval) * Engine::Random::Value(); }

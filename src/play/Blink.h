@@ -1,5 +1,4 @@
 #pragma once
-#include <random>
 #include <string>
 
 #include "engine/base/Ref.h"
@@ -9,6 +8,7 @@
 // The girl blinks: every 3 to 6 seconds her closed lids (the image on this object, drawn over
 // the eye layers) show for a moment. Never while a tool is held in the face close-up (a child
 // painting her eyes must see them), and only on the play screen: the photo keeps her eyes open.
+// The intervals come from the engine's generator, so a seeded run blinks the same way again.
 class Blink : public Engine::Component {
 public:
     static constexpr float kMinInterval = 3.f;
@@ -31,7 +31,6 @@ private:
     float NextInterval();
 
     Engine::Ref<Engine::Image> lids_;
-    std::mt19937 random_{20261224u};
     float untilChange_ = kMinInterval;
     bool closed_ = false;
 };

@@ -144,6 +144,7 @@ void SnapshotManager::PressSnapshotButton() {
     if (playAgainButton) playAgainButton->SetActive(false);
     if (auto* overlay = Overlay()) overlay->Hide();
     if (particles && particles->isPlaying()) particles->Pause();
+    if (PhotoPose* pose = photoPose.get()) pose->Strike();
     StartCoroutine(RecordFrame());
 }
 
@@ -175,6 +176,7 @@ Engine::Routine SnapshotManager::RecordFrame() {
     if (snapshotButton) snapshotButton->SetActive(true);
     if (playAgainButton) playAgainButton->SetActive(true);
     if (!error.empty()) {
+        if (PhotoPose* pose = photoPose.get()) pose->Relax();
         ShowSaveFailure();
         if (auto* overlay = Overlay()) overlay->Show();
         co_return;
@@ -185,6 +187,7 @@ Engine::Routine SnapshotManager::RecordFrame() {
 
     ShowTickMark();
     co_await Flash();
+    if (PhotoPose* pose = photoPose.get()) pose->Relax();
     if (auto* overlay = Overlay()) overlay->Show();
     if (Engine::GameObject* container = ParentOf(snapshotButton))
         Engine::Tweens::ScaleTo(container, {0, 0, 1}, 0.5f).SetEase(Engine::Ease::InElastic);
@@ -233,6 +236,8 @@ Engine::Routine SnapshotManager::Flash() {
     flash->color = {1, 1, 1, 0};
     Engine::GraphicTweens::Color(flash.get(), opaque, kFlashTime).SetEase(Engine::Ease::OutExpo);
     co_await Engine::Seconds{kFlashHold};
+    // Behind the white, the posed frame goes back to its place.
+    if (PhotoPose* pose = photoPose.get()) pose->Relax();
     if (!flash) co_return;
     Engine::GraphicTweens::Color(flash.get(), {1, 1, 1, 0}, kFlashTime).SetEase(Engine::Ease::OutExpo);
     // Captures stay trivially copyable, so the predicate owns no heap memory: under GCC 12 a

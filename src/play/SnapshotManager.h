@@ -11,6 +11,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ParticleSystem.h"
+#include "play/PhotoPose.h"
 
 namespace Engine {
 class WorkerThread;
@@ -31,6 +32,8 @@ public:
     Engine::Prefab vIcon;
     Engine::Ref<Engine::GameObject> frameMask;
     Engine::Ref<Engine::GameObject> frame;
+    // Frames her for the picture while it is taken.
+    Engine::Ref<PhotoPose> photoPose;
     Engine::Ref<Engine::GameObject> characterAnimFrame;
     Engine::Ref<Engine::GameObject> screen;
     std::string vSoundName;

@@ -308,6 +308,29 @@ TEST_F(RendererTest, ASlicedImageKeepsItsCornersAndStretchesItsMiddle) {
     }
 }
 
+// A sliced picture placed between whole pixels: its slices meet without a line of the black
+// beneath (each copy lands on whole pixels, rounded down at its corner and in its size).
+TEST_F(RendererTest, ASlicedImageBetweenWholePixelsShowsNoSeams) {
+    Bitmap b;
+    b.width = b.height = 24;
+    b.pixels.assign(b.stride() * b.height, 255);  // opaque white
+    SpritePtr framed = Sprite::FromTexture(Texture::FromBitmap(std::move(b)), "white", 100.f, {0.5f, 0.5f}, {8, 8, 8, 8});
+    struct Case {
+        Vector2 centre, size;
+    };
+    const Case cases[] = {{{200.5f, 150.5f}, {199.3f, 99.7f}}, {{200.3f, 150.7f}, {150.6f, 120.4f}},
+                          {{201.7f, 149.2f}, {233.9f, 77.3f}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.centre.x) + "," + std::to_string(c.centre.y));
+        const Bitmap frame = Draw([&] { MakeImage(MakeCanvas("c"), c.centre, c.size, framed)->type = Image::Type::Sliced; });
+        int black = 0;
+        for (int y = int(c.centre.y - c.size.y / 2) + 2; y < int(c.centre.y + c.size.y / 2) - 2; ++y)
+            for (int x = int(c.centre.x - c.size.x / 2) + 2; x < int(c.centre.x + c.size.x / 2) - 2; ++x)
+                black += PixelAt(frame, x, kH - 1 - y) != Rgb{255, 255, 255};
+        EXPECT_EQ(black, 0) << "pixels of the background show between the slices";
+    }
+}
+
 TEST_F(RendererTest, CaptureAtTheEndOfAFrameShowsThatFrame) {
     Snapper* snapper = nullptr;
     GameObject* red = nullptr;

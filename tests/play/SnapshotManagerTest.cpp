@@ -119,7 +119,8 @@ TEST_F(SnapshotManagerTest, ArrivalPlaysParticlesAndOneCelebrationSoundAndPopsTh
     Arrive();
     EXPECT_FLOAT_EQ(snapshot->snapshotButton->parent()->transform()->localScale.x, 1.f);
     EXPECT_FLOAT_EQ(snapshot->playAgainButton->parent()->transform()->localScale.x, 1.f);
-    EXPECT_NEAR(snapshot->frame->transform()->localScale.x, 1.f, 1e-3);
+    ASSERT_TRUE(snapshot->photoPose);
+    EXPECT_NEAR(snapshot->frame->transform()->localScale.x, snapshot->photoPose->layoutScale, 1e-3);
 }
 
 TEST_F(SnapshotManagerTest, AGalleryFailureIsLoggedWithAFailureCueAndNoTick) {

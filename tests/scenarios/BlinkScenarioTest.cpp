@@ -1,5 +1,7 @@
 #include <vector>
 
+#include "engine/base/Random.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "play/Blink.h"
 #include "scenarios/PlayScenarioFixture.h"
@@ -18,6 +20,13 @@ protected:
             if (lids()->enabled()) closed.push_back(f);
         }
         return closed;
+    }
+    // The play screen opened afresh from `seed`: when its lids show in the first 6.5 s.
+    std::vector<int> ClosedFramesAfterSeed(uint64_t seed) {
+        Engine::Random::SetSeed(seed);
+        Engine::SceneManager::LoadScene("Play");
+        app.Step(2);
+        return ClosedFrames(6.5);
     }
 };
 
@@ -42,6 +51,15 @@ TEST_F(BlinkScenario, SheBlinksEveryThreeToSixSecondsForAMoment) {
         EXPECT_GE(apart, Blink::kMinInterval - 0.05) << "blink " << i;
         EXPECT_LE(apart, Blink::kMaxInterval + 0.05) << "blink " << i;
     }
+}
+
+// The runner's --seed replays a run: her blinks come from the engine's one generator.
+TEST_F(BlinkScenario, TheSeedReplaysHerBlinks) {
+    OpenPlay();
+    const std::vector<int> first = ClosedFramesAfterSeed(11);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(ClosedFramesAfterSeed(11), first) << "the same seed blinks at the same frames";
+    EXPECT_NE(ClosedFramesAfterSeed(12), first) << "another seed blinks at other frames";
 }
 
 TEST_F(BlinkScenario, NeverWhileAToolIsHeldAtHerFace) {

@@ -7,7 +7,9 @@
 // and held item is written there at three screen shapes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,7 +24,9 @@
 #include "engine/data/PlayerPrefs.h"
 #include "engine/os/AppPaths.h"
 #include "engine/ui/Image.h"
+#include "play/GalleryManager.h"
 #include "play/GamePlayManager.h"
+#include "play/SnapshotManager.h"
 #include "support/HeadlessApp.h"
 #include "support/Pictures.h"
 #include "support/TempHome.h"
@@ -247,7 +251,7 @@ protected:
             const int first = ArtCatalog::kCategories[size_t(c)].haveSponge ? 1 : 0;
             Hold(first + 1, face);
             Shoot("held_" + n);
-            LetGo(face);
+            LetGo(DropSpot(ArtCatalog::kCategories[size_t(c)].key, face));
             Shoot("dropped_" + n);
         }
         DressUp();
@@ -256,6 +260,49 @@ protected:
         app.RunUntil([this] { return !Loading(); }, 300);
         app.Step(120);
         Shoot("snapshot");
+        Photo();
+    }
+    // Where a child drops an item of a category: a hat on her head, sunglasses on her eyes, a clip
+    // in her hair (these stay where they are dropped); anything else anywhere on her, at `face`.
+    // The held item glides there first.
+    Engine::Vector2 DropSpot(const std::string& category, Engine::Vector2 face) {
+        using namespace ArtCatalog;
+        const Placement* at = category == "hats" ? &Slot::kHat
+                              : category == "sunglasses" ? &Slot::kSunglasses
+                              : category == "hair_clips" ? &Slot::kHairClip
+                                                         : nullptr;
+        if (!at) return face;
+        const Engine::Vector3 p = play()->character->transform()->TransformPoint({at->x, at->y, 0});
+        const Engine::Vector2 spot{p.x, std::clamp(float(app.height()) - p.y, 20.f, float(app.height()) - 20.f)};
+        for (int k = 1; k <= 8; ++k) {
+            app.Move(face.x + (spot.x - face.x) * float(k) / 8.f, face.y + (spot.y - face.y) * float(k) / 8.f);
+            app.Step();
+        }
+        return spot;
+    }
+    // The picture as saved into the gallery, and the gallery showing it small and big.
+    void Photo() {
+        GameObject* root = Engine::SceneManager::GetActiveScene()->Find("SnapshotManager");
+        auto* snapshot = root ? root->GetComponent<SnapshotManager>() : nullptr;
+        ASSERT_NE(snapshot, nullptr);
+        Tap(snapshot->snapshotButton.get());
+        app.RunUntil([snapshot] { return snapshot->whiteScreen->activeSelf(); }, 240);  // saved: the flash
+        app.RunUntil([snapshot] { return !snapshot->whiteScreen->activeSelf(); }, 240);
+        const std::filesystem::path album =
+            std::filesystem::path(Engine::AppPaths::PicturesDir()) / GameIdentity::kProductName;
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(album, ec)) {
+            const std::string file = dir + "/" + std::to_string(app.width()) + "x" + std::to_string(app.height()) +
+                                     "/photo_saved.png";
+            EXPECT_TRUE(Pictures::Save(Pictures::Load(entry.path().string()), file)) << file;
+        }
+        Open("Gallery");
+        Shoot("gallery");
+        if (GalleryManager* gallery = GalleryManager::Instance.get()) {
+            gallery->Open(0);
+            app.Step(60);
+            Shoot("gallery_big");
+        }
     }
 
     std::string dir = EnvOr("TUVO_REVIEW_DIR", "");

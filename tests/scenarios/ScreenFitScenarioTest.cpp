@@ -134,9 +134,13 @@ TEST_P(ScreenFit, SnapshotBackgroundCoversAndTheFrameKeepsClearOfTheButtons) {
     app.Step(120);  // the buttons pop in
     ExpectCoversScreen("Canvas/SnapshotScreen/bg");
     const Box frame = ScreenRect("Canvas/SnapshotScreen/frame");
-    for (const char* button : {"EndSessionOverlay/ForParentsButton", "Canvas/SnapshotScreen/snapshotButtonHolder",
+    for (const char* button : {"EndSessionOverlay/ForParentsButton", "EndSessionOverlay/RateUsHolder/RateUsButton",
+                               "Canvas/SnapshotScreen/snapshotButtonHolder",
                                "Canvas/SnapshotScreen/playAginButtonHolder"}) {
-        EXPECT_FALSE(Overlap(frame, ScreenRect(button))) << button << " overlaps the photo frame";
+        const Box b = ScreenRect(button);
+        EXPECT_FALSE(Overlap(frame, b)) << button << " (" << b.x << ", " << b.y << ", " << b.width << " x " << b.height
+                                        << ") overlaps the photo frame (" << frame.x << ", " << frame.y << ", "
+                                        << frame.width << " x " << frame.height << ")";
         ExpectInsideScreen(button);
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
@@ -124,20 +125,22 @@ protected:
         SceneBuilders::RegisterScenes();
         std::error_code ec;
         fs::remove_all(fs::path(Engine::AppPaths::PicturesDir()) / GameIdentity::kProductName, ec);
-        ASSERT_TRUE(app.Boot(SceneBuilders::BuildList(), kWidth, kHeight));
+        const auto [width, height] = ScreenSize();
+        ASSERT_TRUE(app.Boot(SceneBuilders::BuildList(), width, height));
         ASSERT_TRUE(app.RunUntil([] { return TuvoCore::ScreenLoader::instance.get() != nullptr; }, 10));
     }
     void TearDown() override { Engine::AppPaths::SetIdentity("", ""); }
 
     static constexpr int kWidth = 720;
     static constexpr int kHeight = 1280;
+    virtual std::pair<int, int> ScreenSize() const { return {kWidth, kHeight}; }
 
     void Tap(const GameObject* g) {
         ASSERT_NE(g, nullptr);
         Engine::Vector3 p = g->transform()->TransformPoint({0, 0, 0});
-        app.Press(p.x, kHeight - p.y);
+        app.Press(p.x, float(app.height()) - p.y);
         app.Step();
-        app.Release(p.x, kHeight - p.y);
+        app.Release(p.x, float(app.height()) - p.y);
         app.Step();
     }
     bool Changing() const { return TuvoCore::ScreenLoader::instance->IsLoadingScreen(); }
@@ -308,7 +311,8 @@ TEST_F(SnapshotScenario, ThePictureHoldsTheScreenWithoutButtonsOrOverlayAndOnlyO
     const Engine::Bitmap withButtons = app.Capture();
     const PixelRect buttons[] = {OnScreen(snapshot->snapshotButton.get(), kHeight),
                                  OnScreen(snapshot->playAgainButton.get(), kHeight), OnScreen(forParents, kHeight)};
-    const PixelRect frameArea = OnScreen(snapshot->frame.get(), kHeight);
+    const Engine::RectTransform* frame = snapshot->frame->transform();
+    const Engine::Rect frameArea = frame->WorldRect();
 
     TakePicture(snapshot);
     const std::vector<fs::path> pictures = Pictures();
@@ -318,7 +322,12 @@ TEST_F(SnapshotScenario, ThePictureHoldsTheScreenWithoutButtonsOrOverlayAndOnlyO
     ASSERT_EQ(saved.height, kHeight);
     EXPECT_TRUE(IsRgb24Png(ReadBytes(pictures[0])));
     for (const PixelRect& r : buttons) EXPECT_LT(SameShare(saved, withButtons, r), 0.5);
-    EXPECT_GT(SameShare(saved, withButtons, frameArea), 0.95);
+    // The frame posed for the picture is back in its place.
+    const Engine::Rect back = frame->WorldRect();
+    EXPECT_NEAR(back.x, frameArea.x, 0.5f);
+    EXPECT_NEAR(back.y, frameArea.y, 0.5f);
+    EXPECT_NEAR(back.width, frameArea.width, 0.5f);
+    EXPECT_NEAR(back.height, frameArea.height, 0.5f);
 
     // The used button is back, cannot be pressed, and shrinks away; play-again still works.
     EXPECT_FALSE(snapshot->snapshotButton->GetComponent<Engine::Button>()->interactable());
@@ -375,5 +384,69 @@ TEST_F(SnapshotScenario, EveryVisitCountsAndPicturesOfTwoVisitsGetTwoNames) {
         EXPECT_TRUE(std::all_of(stem.begin(), stem.end(), [](char c) { return c >= '0' && c <= '9'; })) << stem;
     }
 }
+
+// The saved picture at the phone, the wide and the tablet shape (half their pixels, the same
+// layout): her frame fills it but for a margin, and she fills the photo inside the frame.
+struct PhotoShape {
+    const char* name;
+    int width, height;
+};
+
+class PhotoAtEveryShape : public SnapshotScenario, public ::testing::WithParamInterface<PhotoShape> {
+protected:
+    std::pair<int, int> ScreenSize() const override { return {GetParam().width, GetParam().height}; }
+};
+
+// Bounds (picture pixels) of what matches `keep` inside [x0, x1) x [y0, y1).
+PixelRect BoundsWhere(const Engine::Bitmap& b, PixelRect within, const std::function<bool(const uint8_t*)>& keep) {
+    PixelRect r{within.x1, within.y1, within.x0 - 1, within.y0 - 1};
+    for (int y = within.y0; y < within.y1; ++y)
+        for (int x = within.x0; x < within.x1; ++x)
+            if (keep(b.at(x, y))) r = {std::min(r.x0, x), std::min(r.y0, y), std::max(r.x1, x), std::max(r.y1, y)};
+    return r;
+}
+
+TEST_P(PhotoAtEveryShape, TheFramedGirlFillsThePicture) {
+    const PhotoShape& shape = GetParam();
+    Engine::SceneManager::LoadScene("Play");
+    app.Step(3);
+    SnapshotManager* snapshot = EnterSnapshotFromPlay();
+    ASSERT_NE(snapshot, nullptr);
+    TakePicture(snapshot);
+    const std::vector<fs::path> pictures = Pictures();
+    ASSERT_EQ(pictures.size(), 1u);
+    const Engine::Bitmap saved = ReadPng(pictures[0]);
+    ASSERT_EQ(saved.width, shape.width);
+    ASSERT_EQ(saved.height, shape.height);
+
+    // The photo area is the frame's pale pink; she is whatever else lies inside it.
+    const auto photoPink = [](const uint8_t* p) {
+        return std::abs(p[0] - 255) <= 3 && std::abs(p[1] - 242) <= 3 && std::abs(p[2] - 247) <= 3;
+    };
+    const PixelRect photo = BoundsWhere(saved, {0, 0, saved.width, saved.height}, photoPink);
+    ASSERT_LT(photo.x0, photo.x1) << "no photo area in the picture";
+    const int inset = (photo.x1 - photo.x0) / 12;  // clear of the frame's rounded inner corners
+    const PixelRect girl = BoundsWhere(saved, {photo.x0 + inset, photo.y0 + inset, photo.x1 - inset, photo.y1 - inset},
+                                       [&](const uint8_t* p) { return !photoPink(p); });
+    ASSERT_LT(girl.y0, girl.y1) << "the photo is empty";
+    const double photoHeight = photo.y1 - photo.y0, photoWidth = photo.x1 - photo.x0;
+    const double girlHeight = girl.y1 - girl.y0;
+    const bool tall = shape.height > shape.width;
+    // The frame fills the picture along its tighter side; on a tall screen it grows taller too.
+    if (tall) {
+        EXPECT_GE(photoWidth, 0.75 * shape.width) << "photo " << photoWidth << " px wide";
+    }
+    EXPECT_GE(photoHeight, (tall ? 0.7 : 0.8) * shape.height) << "photo " << photoHeight << " px high";
+    EXPECT_GE(girlHeight, 0.8 * photoHeight) << "she is " << girlHeight << " px of a " << photoHeight << " px photo";
+    EXPECT_GE(girlHeight, 0.6 * shape.height) << "she is " << girlHeight << " px of a " << shape.height << " px picture";
+    // Whole: her head and feet stay clear of the photo's edges.
+    EXPECT_GT(girl.y0, photo.y0 + inset) << "photo from y " << photo.y0 << ", she from " << girl.y0;
+    EXPECT_LT(girl.y1, photo.y1 - inset) << "photo to y " << photo.y1 << ", she to " << girl.y1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PhotoAtEveryShape,
+                         ::testing::Values(PhotoShape{"Phone", 540, 960}, PhotoShape{"Wide", 960, 540},
+                                           PhotoShape{"Tablet", 1024, 768}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -10,32 +10,6 @@ namespace Art {
 
 using namespace ArtCatalog;
 
-namespace {
-
-float LipsDy(int girl) { return -kCharacters[size_t(girl - 1)].lipsOffset.y; }
-bool BigLips(int girl) { return kCharacters[size_t(girl - 1)].bigLips; }
-
-// Both sides at once: draws `f` for the left side, then mirrored for the right.
-template <typename F>
-void Both(Svg& s, F f) {
-    f();
-    s.MirrorX(kCx);
-    f();
-    s.Pop();
-}
-
-void DrawEyeBase(Svg& s, const Girl& g) {
-    Both(s, [&] {
-        s.Ellipse(252, 240, 27, 31, Rgb(0xffffff), OutlineColor(Darker(g.skin, 0.6f)));
-        s.Circle(254, 246, 19, g.eyes);
-        s.Circle(254, 247, 9, Darker(g.eyes, 0.8f), Flat());
-        s.Circle(261, 238, 6, Rgb(0xffffff), Flat());
-        s.Circle(248, 254, 3, Rgb(0xffffff), Flat());
-    });
-}
-
-}  // namespace
-
 std::string MouthPath(bool big, float dy) {
     Path p;
     if (big) {
@@ -59,12 +33,12 @@ void DrawBody(Svg& s, int girl) {
     const Girl& g = GirlLook(girl);
     const Color skin = g.skin;
     // Legs and shoes.
-    Both(s, [&] {
+    BothSides(s, [&] {
         s.Shape(Path::Blob({{246, 640}, {286, 640}, {283, 800}, {277, 938}, {251, 938}, {245, 800}}, 0.7f), skin);
         s.Shape(Path::Blob({{232, 950}, {250, 932}, {282, 934}, {290, 952}, {280, 964}, {238, 964}}, 0.8f), g.shoes);
     });
     // Arms (upper arm to hand, one piece).
-    Both(s, [&] {
+    BothSides(s, [&] {
         s.Shape(Path::Blob({{214, 394}, {240, 412}, {213, 520}, {195, 628}, {163, 626}, {183, 516}, {198, 410}}, 0.7f),
                 skin);
         DrawHand(s, g, false);
@@ -77,25 +51,8 @@ void DrawBody(Svg& s, int girl) {
     s.Shape(Path::Blob({{232, 400}, {270, 392}, {300, 414}, {330, 392}, {368, 400}, {366, 470}, {358, 560},
                         {364, 612}, {236, 612}, {242, 560}, {234, 470}}, 0.55f),
             g.base);
-    // Ears and head.
-    Both(s, [&] { s.Ellipse(174, 250, 15, 23, skin); });
-    s.Shape(Path::Blob({{300, 103}, {390, 124}, {428, 200}, {421, 285}, {382, 345}, {300, 369}, {218, 345}, {179, 285},
-                        {172, 200}, {210, 124}}),
-            skin);
-    // Face: brows, eyes, nose, natural cheeks, mouth.
-    const Color brow = Darker(HairColor(kCharacters[size_t(girl - 1)].defaultHair), 0.2f);
-    Both(s, [&] { s.Stroke(Path().M(228, 201).Q(252, 187, 277, 197).str(), brow, 7); });
-    DrawEyeBase(s, g);
-    s.Stroke(Path().M(295, 285).Q(300, 290, 305, 285).str(), Darker(skin, 0.35f), 4);
-    Both(s, [&] { s.Ellipse(228, 292, 22, 12, Mix(skin, Rgb(0xff8fa0), 0.35f), Flat()); });
-    if (g.freckles) {
-        Both(s, [&] {
-            for (auto [x, y] : {std::pair{218, 280}, {230, 274}, {240, 283}, {225, 290}})
-                s.Circle(float(x), float(y), 2.4f, Darker(skin, 0.3f), Flat());
-        });
-    }
-    const Color lips = Mix(skin, Rgb(0xd8546e), 0.45f);
-    s.Shape(MouthPath(BigLips(girl), LipsDy(girl)), lips, OutlineColor(Darker(lips, 0.5f)));
+    DrawHead(s, girl);
+    DrawFace(s, girl);
 }
 
 namespace {
@@ -120,7 +77,7 @@ void ClipToCircle(SDL_Surface* s, float radius) {
 }
 
 void DrawLashes(Svg& s, Color c, float width, float flick) {
-    Both(s, [&] {
+    BothSides(s, [&] {
         s.Stroke(Path().M(224, 238).Q(226, 207, 252, 207).Q(277, 207, 281, 232).str(), c, width);
         s.Stroke(Path().M(226, 226).L(226 - 11 * flick, 216 - 9 * flick).str(), c, width * 0.8f);
         s.Stroke(Path().M(231, 216).L(224 - 8 * flick, 204 - 10 * flick).str(), c, width * 0.8f);
@@ -134,7 +91,7 @@ void ClosedEyes(Output& out, int girl) {
     const Girl& g = GirlLook(girl);
     Svg s = SlotCanvas(Slot::kEyes);
     const Color lash = Darker(HairColor(kCharacters[size_t(girl - 1)].defaultHair), 0.5f);
-    Both(s, [&] {
+    BothSides(s, [&] {
         s.Ellipse(252, 240, 31, 35, g.skin, OutlineColor(Darker(g.skin, 0.25f)));
         s.Stroke(Path().M(223, 244).Q(252, 266, 282, 244).str(), lash, 5);
         s.Stroke(Path().M(228, 251).L(221, 259).M(238, 257).L(234, 266).str(), lash, 3.5f);
@@ -170,13 +127,13 @@ void FaceLayers(Output& out) {
         {  // blush: soft round glow on both cheeks
             Svg s = SlotCanvas(Slot::kCheeks);
             const std::string g = s.RadialGradient(MakeupColor(2, n), 0.85f, MakeupColor(2, n), 0.0f);
-            Both(s, [&] { s.GradientFill(Path::Ellipse(228, 290, 34, 22), g); });
+            BothSides(s, [&] { s.GradientFill(Path::Ellipse(228, 290, 34, 22), g); });
             out.Sprite(name(kBlushPath, n), s, kPpuFace);
         }
         {  // eye shadow: a soft crescent over each upper lid
             Svg s = SlotCanvas(Slot::kEyes);
             const std::string g = s.LinearGradient(MakeupColor(3, n), 0.95f, MakeupColor(3, n), 0.35f);
-            Both(s, [&] {
+            BothSides(s, [&] {
                 s.GradientFill(Path().M(221, 238).C(220, 196, 284, 196, 284, 238).C(272, 214, 233, 214, 221, 238).Z().str(), g);
             });
             out.Sprite(name(kEyeShadowPath, n), s, kPpuFace);
@@ -185,7 +142,7 @@ void FaceLayers(Output& out) {
     for (int n = 1; n <= kEyeColorCount; ++n) {
         Svg s = SlotCanvas(Slot::kEyes);
         const Color c = EyeColor(n);
-        Both(s, [&] {
+        BothSides(s, [&] {
             s.Circle(254, 246, 19, c);
             s.Circle(254, 247, 9, Darker(c, 0.8f), Flat());
             s.Circle(261, 238, 6, Rgb(0xffffff), Flat());
@@ -205,7 +162,7 @@ void GenerateCharacters(Output& out, const Context&) {
         out.Sprite(stem, body, kPpuBody);
         for (bool forearm : {false, true}) {
             Svg s = SlotCanvas(Slot::kHands);
-            Both(s, [&] { DrawHand(s, GirlLook(girl), forearm); });
+            BothSides(s, [&] { DrawHand(s, GirlLook(girl), forearm); });
             out.Sprite(stem + (forearm ? "_hand2" : "_hand"), s, kPpuBody);
         }
         Eyelashes(out, girl);

@@ -30,8 +30,19 @@ Svg BodyCanvas();
 
 inline constexpr float kCx = 300.0f;  // body centre line
 
+// Draws `f` for the left side, then mirrored about the centre line for the right.
+template <typename F>
+void BothSides(Svg& s, F f) {
+    f();
+    s.MirrorX(kCx);
+    f();
+    s.Pop();
+}
+
 // Body drawing pieces (body coordinates). lipsDy moves the mouth down (image y).
 void DrawBody(Svg& s, int girl);
+void DrawHead(Svg& s, int girl);  // ears and her own face outline
+void DrawFace(Svg& s, int girl);  // her brows, nose and smile around the shared eyes, cheeks, lips
 void DrawHand(Svg& s, const Girl& g, bool forearm);  // left hand; mirror for the right
 std::string MouthPath(bool big, float dy);
 void DrawHair(Svg& s, int girl, Color c);  // hair of one girl in one colour

@@ -161,10 +161,9 @@ void Snapshot(Output& out) {
         const float x = i < 6 ? 80 + t * 2 * 640 : 80 + (t - 0.5f) * 2 * 640;
         frame.Shape(Path::Heart(x, i < 6 ? 35 : 965, 34), Palette(i), Flat());
     }
-    out.Sprite(Ui::kSnapshotFrame, frame);
-    Svg mask(0, 0, 680, 880);
-    mask.Shape(Path::RoundRect(0, 0, 680, 880, 36), kWhite, Flat());
-    out.Sprite(Ui::kSnapshotMask, mask);
+    // Sliced along the photo's edges: the frame grows taller for a picture on a tall screen, its
+    // corners and hearts stay.
+    out.SlicedSprite(Ui::kSnapshotFrame, frame, {60, 60, 60, 60});
     Svg tick(0, 0, 200, 200);
     tick.Circle(100, 100, 90, Rgb(0x5cc86a));
     tick.Stroke(Path().M(58, 104).L(88, 134).L(146, 70).str(), kWhite, 22);

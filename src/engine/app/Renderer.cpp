@@ -548,9 +548,17 @@ void Renderer::DrawSliced(const Texture& pixels, SDL_Texture* texture, const Rec
     const float srcY[] = {src.y + src.height, src.y + src.height - px.bottom, src.y + px.top, src.y};
     const float dstX[] = {local.x, local.x + border.left, local.x + local.width - border.right, local.x + local.width};
     const float dstY[] = {local.y, local.y + border.bottom, local.y + local.height - border.top, local.y + local.height};
+    // A copy lands on whole pixels, its corner and its size each rounded down, so two slices
+    // meeting between pixels could leave a line of what lies beneath. Each slice reaches one
+    // screen pixel over every edge it shares; the outer edges stay.
+    const float reachX = 1.f / std::max(1e-4f, m.ApplyVector({1, 0}).Length());
+    const float reachY = 1.f / std::max(1e-4f, m.ApplyVector({0, 1}).Length());
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column) {
-            const Rect piece{dstX[column], dstY[row], dstX[column + 1] - dstX[column], dstY[row + 1] - dstY[row]};
+            const float left = column > 0 ? reachX : 0, right = column < 2 ? reachX : 0;
+            const float below = row > 0 ? reachY : 0, above = row < 2 ? reachY : 0;
+            const Rect piece{dstX[column] - left, dstY[row] - below, dstX[column + 1] - dstX[column] + left + right,
+                             dstY[row + 1] - dstY[row] + below + above};
             const Rect from{srcX[column], srcY[row + 1], srcX[column + 1] - srcX[column], srcY[row] - srcY[row + 1]};
             if (piece.width <= 0 || piece.height <= 0 || from.width <= 0 || from.height <= 0) continue;
             DrawTexturedQuad(pixels, texture, from, m, piece, tint);
