@@ -10,12 +10,12 @@
 #include "platform/CanvasScaler.h"
 #include "platform/Collider2D.h"
 #include "platform/ParticleSystem.h"
-#include "platform/PlayerPrefs.h"
 #include "platform/RectMask2D.h"
 #include "platform/Resources.h"
 #include "platform/Screen.h"
 #include "platform/ScrollRect.h"
 #include "play/Blink.h"
+#include "play/ChosenGirl.h"
 #include "play/ContentTouchManager.h"
 #include "play/GamePlayManager.h"
 #include "play/GirlReaction.h"
@@ -100,8 +100,7 @@ void PlacedChild(const std::string& name, GameObject* character, const ArtCatalo
 }
 
 bool UsesBigLips() {
-    const int c = Engine::PlayerPrefs::GetInt(GamePlayManager::CHARACTER_INDEX_KEY, 1);
-    return c >= 1 && c <= ArtCatalog::kCharacterCount && ArtCatalog::kCharacters[c - 1].bigLips;
+    return ArtCatalog::kCharacters[ChosenGirl::Read(ArtCatalog::kCharacterCount) - 1].bigLips;
 }
 
 // The character node, its layers back to front.

@@ -3,16 +3,17 @@
 #include <algorithm>
 
 #include "platform/GameObject.h"
-#include "platform/PlayerPrefs.h"
 #include "platform/Resources.h"
 #include "platform/Time.h"
+#include "play/ChosenGirl.h"
 #include "play/GamePlayManager.h"
 #include "play/ThumbnailItem.h"
 
 void Blink::Start() {
     lids_ = GetComponent<Engine::Image>();
     if (Engine::Image* lids = lids_.get()) {
-        const int girl = Engine::PlayerPrefs::GetInt("character index", 1);
+        const GamePlayManager* play = GamePlayManager::instance.get();
+        const int girl = play ? play->characterIndex() : ChosenGirl::kDefault;
         lids->sprite = Engine::Resources::LoadSprite(GamePlayManager::FormatPath(lidsPathFormat, girl));
     }
     Close(false);
