@@ -99,9 +99,7 @@ void PlacedChild(const std::string& name, GameObject* character, const ArtCatalo
     Art(name, character, at)->gameObject()->SetActive(false);
 }
 
-bool UsesBigLips() {
-    return ArtCatalog::kCharacters[ChosenGirl::Read(ArtCatalog::kCharacterCount) - 1].bigLips;
-}
+bool UsesBigLips() { return ArtCatalog::kCharacters[ChosenGirl::Read(ArtCatalog::kCharacterCount) - 1].bigLips; }
 
 // The character node, its layers back to front.
 GameObject* BuildCharacter(GameObject* stage, const StageLayout& layout, GamePlayManager* manager) {

@@ -4,14 +4,14 @@
 #include <set>
 
 #include "audio/SoundManager.h"
-#include "play/ChosenGirl.h"
-#include "play/GamePlayManager.h"
-#include "play/GirlReaction.h"
-#include "play/UseSound.h"
 #include "platform/Collider2D.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/Tween.h"
+#include "play/ChosenGirl.h"
+#include "play/GamePlayManager.h"
+#include "play/GirlReaction.h"
+#include "play/UseSound.h"
 
 namespace {
 

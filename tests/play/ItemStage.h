@@ -7,21 +7,21 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineFixture.h"
 #include "audio/SoundManager.h"
 #include "content/ArtCatalog.h"
 #include "content/ItemTemplates.h"
 #include "content/PlayContent.h"
-#include "play/ChosenGirl.h"
-#include "play/GamePlayManager.h"
-#include "play/ItemUser.h"
-#include "play/ThumbnailItem.h"
 #include "platform/Collider2D.h"
 #include "platform/Input.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
 #include "platform/Screen.h"
+#include "play/ChosenGirl.h"
+#include "play/GamePlayManager.h"
+#include "play/ItemUser.h"
+#include "play/ThumbnailItem.h"
+#include "support/EngineFixture.h"
 
 class ItemStage : public EngineFixture {
 protected:
@@ -40,8 +40,10 @@ protected:
     }
     // The child chose this girl (0: none stored) and the stage is built again for her.
     void ChooseGirl(int girl) {
-        if (girl) ChosenGirl::Choose(girl);
-        else Engine::PlayerPrefs::DeleteKey(ChosenGirl::kKey);
+        if (girl)
+            ChosenGirl::Choose(girl);
+        else
+            Engine::PlayerPrefs::DeleteKey(ChosenGirl::kKey);
         Engine::Runtime::Shutdown();
         BootStage();
     }

@@ -35,11 +35,12 @@ TEST_P(StageDressing, ShowsTheStoredGirlWithHerDefaults) {
     EXPECT_EQ(lids->sprite->name(), "girl" + n + "_blink");
 }
 
-INSTANTIATE_TEST_SUITE_P(Girls, StageDressing,
-                         ::testing::Values(CharacterCase{0, 1, "item_8_3_1", 180}, CharacterCase{1, 1, "item_8_3_1", 180},
-                                           CharacterCase{2, 2, "item_8_1_2", 183}, CharacterCase{5, 5, "item_8_2_5", 175},
-                                           CharacterCase{6, 6, "item_8_5_6", 178}, CharacterCase{7, 1, "item_8_3_1", 180},
-                                           CharacterCase{-3, 1, "item_8_3_1", 180}));
+INSTANTIATE_TEST_SUITE_P(
+    Girls, StageDressing,
+    ::testing::Values(CharacterCase{0, 1, "item_8_3_1", 180}, CharacterCase{1, 1, "item_8_3_1", 180},
+                      CharacterCase{2, 2, "item_8_1_2", 183}, CharacterCase{5, 5, "item_8_2_5", 175},
+                      CharacterCase{6, 6, "item_8_5_6", 178}, CharacterCase{7, 1, "item_8_3_1", 180},
+                      CharacterCase{-3, 1, "item_8_3_1", 180}));
 
 TEST_F(PlayScenario, EveryFaceLayerSlotAreaAndPlacedChildIsOnTheCharacter) {
     OpenPlay();
