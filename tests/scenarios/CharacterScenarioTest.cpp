@@ -2,6 +2,7 @@
 #include "platform/Image.h"
 #include "play/Blink.h"
 #include "scenarios/PlayScenarioFixture.h"
+#include "support/CaseName.h"
 
 struct CharacterCase {
     int stored;  // 0 = nothing stored; outside 1 to 6: a damaged or foreign file
@@ -40,7 +41,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CharacterCase{0, 1, "item_8_3_1", 180}, CharacterCase{1, 1, "item_8_3_1", 180},
                       CharacterCase{2, 2, "item_8_1_2", 183}, CharacterCase{5, 5, "item_8_2_5", 175},
                       CharacterCase{6, 6, "item_8_5_6", 178}, CharacterCase{7, 1, "item_8_3_1", 180},
-                      CharacterCase{-3, 1, "item_8_3_1", 180}));
+                      CharacterCase{-3, 1, "item_8_3_1", 180}),
+    [](const auto& info) {
+        return info.param.stored ? "Stored" + TestSupport::NumberName(info.param.stored) : std::string("NothingStored");
+    });
 
 TEST_F(PlayScenario, EveryFaceLayerSlotAreaAndPlacedChildIsOnTheCharacter) {
     OpenPlay();
