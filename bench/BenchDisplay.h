@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "content/GameIdentity.h"
-#include "platform/AppPaths.h"
+#include "engine/os/AppPaths.h"
 
-#include "platform/Display.h"
-#include "platform/Input.h"
-#include "platform/Renderer.h"
-#include "platform/Resources.h"
-#include "platform/Runtime.h"
+#include "engine/app/Display.h"
+#include "engine/app/Renderer.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Input.h"
 
 // What the frame-cost benchmarks share: a display of a given size (headless software, or a
 // window with the accelerated renderer when a display exists) and the median / p99 / worst report.

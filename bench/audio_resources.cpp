@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/AudioClip.h"
-#include "platform/AudioResampler.h"
-#include "platform/AudioSystem.h"
-#include "platform/PngCodec.h"
-#include "platform/Resources.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioResampler.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/data/PngCodec.h"
 #include "support/WavSynth.h"
 
 using namespace Engine;

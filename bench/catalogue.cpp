@@ -9,19 +9,19 @@
 #include <thread>
 #include <vector>
 
+#include "BenchDisplay.h"
 #include "core/SettingsManager.h"
-#include "platform/AppPaths.h"
-#include "platform/Bitmap.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/PngCodec.h"
-#include "platform/Runtime.h"
-#include "platform/WebRequests.h"
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/data/Bitmap.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/data/PngCodec.h"
+#include "engine/net/WebRequests.h"
+#include "engine/os/AppPaths.h"
 #include "server/FileManager.h"
 #include "server/MoreGamesManager.h"
 #include "support/LocalHttpServer.h"
-#include "BenchDisplay.h"
 
 // The more-games catalogue built from a local server whose three games have 4096 x 4096 icons
 // and banners (six large images), into an empty cache. Each frame is the whole frame loop
@@ -104,8 +104,8 @@ void BM_CatalogueOfSixLargeImagesArrives(benchmark::State& state) {
         settings->schemeUrl = "tuvodressup";
         settings->contentServerUrl = server.Url("/content");
         auto* holder = GameObject::Create("SettingsManager")->AddComponent<TuvoCore::SettingsManager>();
-        holder->_settings = settings;
-        holder->_extraSettings = std::make_shared<TuvoCore::GameExtraSettings>();
+        holder->settings_ = settings;
+        holder->extraSettings_ = std::make_shared<TuvoCore::GameExtraSettings>();
         GameObject::Create("FileManager")->AddComponent<TuvoCore::FileManager>();
         auto* catalogue = GameObject::Create("MoreGames")->AddComponent<TuvoCore::MoreGamesManager>();
         ResetPeakMemory();

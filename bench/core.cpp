@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/GameObject.h"
-#include "platform/Runtime.h"
-#include "platform/Tween.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Tween.h"
 
 using namespace Engine;
 

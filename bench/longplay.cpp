@@ -9,13 +9,13 @@
 #include "BenchDisplay.h"
 #include "content/GameIdentity.h"
 #include "content/SceneBuilders.h"
-#include "platform/AppPaths.h"
-#include "platform/Display.h"
-#include "platform/InputFeed.h"
-#include "platform/Log.h"
-#include "platform/Renderer.h"
-#include "platform/Resources.h"
-#include "platform/Runtime.h"
+#include "engine/app/Display.h"
+#include "engine/app/InputFeed.h"
+#include "engine/app/Renderer.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/os/AppPaths.h"
 
 // Memory after long random play: the whole game at 360 x 640, headless, played for 20,000
 // frames by seeded random taps, drags and back keys (what a child hammering the screen does).

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "content/GameIdentity.h"
-#include "platform/AppPaths.h"
+#include "engine/os/AppPaths.h"
 #include "play/LookStore.h"
 
 // The kept-looks file with six fully dressed girls (every slot, face layer, the hair and the

@@ -11,18 +11,18 @@
 #include <cstdlib>
 #include <vector>
 
+#include "BenchDisplay.h"
 #include "audio/SoundManager.h"
 #include "content/SceneBuilders.h"
+#include "engine/app/Display.h"
+#include "engine/app/InputFeed.h"
+#include "engine/app/Renderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "play/GamePlayManager.h"
 #include "play/MakeupItem.h"
 #include "play/ThumbnailItem.h"
-#include "BenchDisplay.h"
-#include "platform/Display.h"
-#include "platform/GameObject.h"
-#include "platform/InputFeed.h"
-#include "platform/Renderer.h"
-#include "platform/Runtime.h"
-#include "platform/SceneManager.h"
 
 namespace {
 

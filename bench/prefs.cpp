@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/AppPaths.h"
-#include "platform/PlayerPrefs.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/os/AppPaths.h"
 
 using Engine::PlayerPrefs;
 

@@ -6,17 +6,17 @@
 #include <random>
 #include <vector>
 
-#include "platform/Canvas.h"
 #include "BenchDisplay.h"
-#include "platform/Display.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/RectTransform.h"
-#include "platform/Renderer.h"
-#include "platform/Runtime.h"
-#include "platform/Screen.h"
-#include "platform/Sprite.h"
-#include "platform/Text.h"
+#include "engine/app/Display.h"
+#include "engine/app/Renderer.h"
+#include "engine/base/Screen.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 // A 1080 x 1920 frame of 200 stretched, alpha-blended sprites and 20 one-line texts, drawn by
 // the engine's renderer and by plain SDL calls that copy the same textures to the same places.

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Json.h"
-#include "platform/Md5.h"
-#include "platform/PngCodec.h"
+#include "engine/data/Json.h"
+#include "engine/data/Md5.h"
+#include "engine/data/PngCodec.h"
 
 namespace {
 

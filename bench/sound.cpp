@@ -7,17 +7,17 @@
 
 #include "audio/SoundManager.h"
 #include "content/SceneBuilders.h"
-#include "platform/AppPaths.h"
-#include "platform/AudioSource.h"
-#include "platform/AudioSystem.h"
-#include "platform/Display.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Renderer.h"
-#include "platform/Resources.h"
-#include "platform/Runtime.h"
-#include "platform/SceneManager.h"
-#include "platform/Screen.h"
+#include "engine/app/Display.h"
+#include "engine/app/Renderer.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/base/Log.h"
+#include "engine/base/Screen.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/os/AppPaths.h"
 
 using namespace Engine;
 

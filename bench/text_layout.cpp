@@ -10,14 +10,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Log.h"
+#include "engine/base/Screen.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/ui/Text.h"
 #include "localization/LocalizationManager.h"
 #include "localization/RTLUtils.h"
-#include "platform/FontLibrary.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Runtime.h"
-#include "platform/Screen.h"
-#include "platform/Text.h"
 
 using namespace Engine;
 

@@ -2,20 +2,20 @@
 // thumbnails (an image each, with a picture child) laid out by a grid and a size fitter.
 #include <benchmark/benchmark.h>
 
-#include "platform/Canvas.h"
-#include "platform/CanvasScaler.h"
-#include "platform/ContentSizeFitter.h"
-#include "platform/EventSystem.h"
-#include "platform/GameObject.h"
-#include "platform/GridLayoutGroup.h"
-#include "platform/Image.h"
-#include "platform/Input.h"
-#include "platform/LayoutRebuilder.h"
-#include "platform/RectMask2D.h"
-#include "platform/RectTransform.h"
-#include "platform/Runtime.h"
-#include "platform/Screen.h"
-#include "platform/ScrollRect.h"
+#include "engine/base/Screen.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 
 using namespace Engine;
 

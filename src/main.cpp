@@ -1,6 +1,6 @@
 #include "content/GameIdentity.h"
 #include "content/SceneBuilders.h"
-#include "platform/Runner.h"
+#include "engine/app/Runner.h"
 
 // The game has no command line of its own: every option belongs to the engine's runner.
 int main(int argc, char** argv) {

@@ -2,9 +2,9 @@
 
 #include "core/ParentsSettings.h"
 #include "core/PersistentService.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/SceneManager.h"
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 
 namespace TuvoCore {
 

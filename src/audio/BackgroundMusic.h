@@ -1,9 +1,9 @@
 #pragma once
 #include "audio/Name_Audio.h"
-#include "platform/AudioSource.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Scene.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Event.h"
+#include "engine/core/Component.h"
+#include "engine/core/Scene.h"
 
 namespace TuvoCore {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/AudioClip.h"
+#include "engine/audio/AudioClip.h"
 
 namespace TuvoCore {
 

@@ -97,7 +97,7 @@ inline constexpr Placement kLipsBig = {0, 178, 92, 48};
 // they fit the head best (for a "DropArea" collider and for scripted tests).
 inline constexpr Placement kHat = {0, 405, 300, 200};
 inline constexpr Placement kSunglasses = {0, 260, 230, 90};
-inline constexpr Placement kSikot = {-70, 360, 80, 60};
+inline constexpr Placement kHairClip = {-70, 360, 80, 60};
 // Trigger areas the scene builder can use (tags "DropArea", "Hair", "Lips", ...).
 inline constexpr Placement kDropArea = {0, -10, 320, 940};
 }  // namespace Slot
@@ -124,7 +124,7 @@ inline constexpr const char* kEarringsPath = "GamePlay/panel7_Earrings/Items/ite
 inline constexpr const char* kEyeColorPath = "GamePlay/panel10_EyeColor/Items/item_10_{0}";
 inline constexpr const char* kNecklacesPath = "GamePlay/panel15_Necklesses/Items/item_15_{0}";
 inline constexpr const char* kSunglassesPath = "GamePlay/panel16_Sunglasses/Items/item_16_{0}";
-inline constexpr const char* kSikotPath = "GamePlay/panel17_Sikot/Items/item_17_{0}";
+inline constexpr const char* kHairClipPath = "GamePlay/panel17_Sikot/Items/item_17_{0}";
 inline constexpr const char* kWaistPath = "GamePlay/panel_WaistAccessories/Items/waist_{0}";
 inline constexpr const char* kHairAccessoriesPath = "GamePlay/panel_HairAccessories/Items/item_5_{0}";
 
@@ -173,7 +173,7 @@ inline constexpr std::array<CategoryInfo, kCategoryCount> kCategories = {{
     {"eye_color", "GamePlay/panel10_EyeColor/Thumbs", "thumb_10_{0}", kEyeColorCount, false, nullptr, kEyeColorPath},
     {"necklaces", "GamePlay/panel15_Necklesses/Thumbs", "thumb_15_{0}", 8, false, nullptr, kNecklacesPath},
     {"sunglasses", "GamePlay/panel16_Sunglasses/Thumbs", "thumb_16_{0}", 8, false, nullptr, kSunglassesPath},
-    {"hair_clips", "GamePlay/panel17_Sikot/Thumbs", "thumb_17_{0}", 8, false, nullptr, kSikotPath},
+    {"hair_clips", "GamePlay/panel17_Sikot/Thumbs", "thumb_17_{0}", 8, false, nullptr, kHairClipPath},
     {"waist", "GamePlay/panel_WaistAccessories/Thumbs", "thumb_waist_{0}", 8, false, nullptr, kWaistPath},
 }};
 

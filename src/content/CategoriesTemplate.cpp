@@ -2,9 +2,9 @@
 
 #include "content/ArtCatalog.h"
 #include "content/PopupParts.h"
-#include "platform/GridLayoutGroup.h"
-#include "platform/Resources.h"
-#include "platform/Screen.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Screen.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "play/Categories.h"
 
 namespace CategoriesTemplate {

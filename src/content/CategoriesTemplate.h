@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Prefab.h"
+#include "engine/core/Prefab.h"
 
 // The category window: a dimmed screen, a panel with the grid of fifteen icons (three columns
 // when the screen is upright, five when it lies) and a close button.

@@ -6,14 +6,14 @@
 #include "content/ArtCatalog.h"
 #include "content/SceneBuilders.h"
 #include "core/CompanySplashManager.h"
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/CanvasScaler.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/RectMask2D.h"
-#include "platform/Resources.h"
-#include "platform/Screen.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Screen.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 
 // The company splash. Everything is placed around the screen centre, so the same layout serves
 // portrait and landscape; only the scaler's reference turns with the screen.

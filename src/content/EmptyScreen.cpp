@@ -1,6 +1,6 @@
 #include "content/EmptyScreen.h"
 
-#include "platform/Canvas.h"
+#include "engine/ui/Canvas.h"
 
 namespace EmptyScreen {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/GameObject.h"
+#include "engine/core/GameObject.h"
 
 // A screen with nothing on it yet: a root "Canvas" and its first child, so scene moves work.
 namespace EmptyScreen {

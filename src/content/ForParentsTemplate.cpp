@@ -3,7 +3,7 @@
 #include "content/ArtCatalog.h"
 #include "content/PopupParts.h"
 #include "core/Constants.h"
-#include "platform/VerticalLayoutGroup.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "windows/ForParents.h"
 
 namespace ForParentsTemplate {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Prefab.h"
+#include "engine/core/Prefab.h"
 
 // The parents' menu: a title, a close button and a scroll view with the about block and the
 // settings, sign-in, rate, privacy-policy and terms-of-use buttons.

@@ -4,10 +4,10 @@
 #include "content/SceneParts.h"
 #include "core/FitContentToScreen.h"
 #include "core/FlipLayout.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/RectMask2D.h"
-#include "platform/ScrollRect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "play/GalleryManager.h"
 #include "play/GallerySwipe.h"
 #include "play/SceneMoves.h"
@@ -129,7 +129,7 @@ void BuildGallery(Engine::Scene&) {
     auto* fit = SceneParts::MakeBackground(panel, ArtCatalog::Backgrounds::kHome)
                     ->gameObject()
                     ->AddComponent<TuvoCore::FitContentToScreen>();
-    fit->_screen = panel->transform();
+    fit->screen_ = panel->transform();
     auto* manager = panel->AddComponent<GalleryManager>();
     const bool rtl = TuvoCore::FlipLayout::IsRightToLeft();
     Button("Home", panel, ArtCatalog::Ui::kHomeButton, {rtl ? 1.f : 0.f, 1}, {(rtl ? -1.f : 1.f) * 150, -140}, 180,

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Prefab.h"
+#include "engine/core/Prefab.h"
 
 // The small windows opened from the parents' menu and by any caller that needs a message:
 // the privacy policy, the terms of use, the sign-in form and the titled message.

@@ -5,29 +5,29 @@
 #include <vector>
 
 #include "content/ArtCatalog.h"
-#include "platform/Animator.h"
-#include "platform/Collider2D.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/ParticleSystem.h"
-#include "platform/Resources.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Collider2D.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ParticleSystem.h"
 #include "play/BlushBrush.h"
 #include "play/BlushSponge.h"
 #include "play/DressBottom.h"
 #include "play/DressTop.h"
-#include "play/Earings.h"
+#include "play/Earrings.h"
 #include "play/EyeColor.h"
 #include "play/EyeShadeBrush.h"
 #include "play/EyeShadeSponge.h"
 #include "play/HairAccessory.h"
+#include "play/HairClip.h"
 #include "play/HairColor.h"
 #include "play/Hat.h"
 #include "play/Lipstick.h"
 #include "play/LipstickSponge.h"
 #include "play/Mascara.h"
 #include "play/MascaraSponge.h"
-#include "play/Neckless.h"
-#include "play/Sikot.h"
+#include "play/Necklace.h"
 #include "play/Sunglasses.h"
 #include "play/Waist.h"
 #include "play/Wings.h"
@@ -118,14 +118,14 @@ Engine::ParticleSystem* AddGlitter(GameObject* root) {
     return glitter;
 }
 
-// "idol" true: the brush rests; false: it rocks while it rubs.
+// "idle" true: the brush rests; false: it rocks while it rubs.
 void AddIdolAnimator(GameObject* root) {
     auto* animator = root->AddComponent<Engine::Animator>();
     animator->AddState("Idle", Engine::AnimationClip::Still());
     animator->AddState("Rub", Engine::AnimationClip::Wiggle(0.3f, 10.f));
-    animator->AddBoolTransition("Idle", "idol", false, "Rub");
-    animator->AddBoolTransition("Rub", "idol", true, "Idle");
-    animator->SetBool("idol", true);
+    animator->AddBoolTransition("Idle", "idle", false, "Rub");
+    animator->AddBoolTransition("Rub", "idle", true, "Idle");
+    animator->SetBool("idle", true);
 }
 
 template <typename Tool, size_t N>
@@ -204,15 +204,15 @@ Engine::Prefab ItemTemplates::AddingItem(int categoryIndex) {
         case 8:
             return WearableTemplate<DressBottom>("DressBottom", Slot::kBottom, Sounds::kClothDrop);
         case 9:
-            return WearableTemplate<Earings>("Earings", Slot::kEarrings, Sounds::kAccessoryDrop);
+            return WearableTemplate<Earrings>("Earings", Slot::kEarrings, Sounds::kAccessoryDrop);
         case 10:
             return WearableTemplate<EyeColor>("EyeColor", Slot::kEyes, Sounds::kSparkle);
         case 11:
-            return WearableTemplate<Neckless>("Neckless", Slot::kNecklace, Sounds::kAccessoryDrop);
+            return WearableTemplate<Necklace>("Neckless", Slot::kNecklace, Sounds::kAccessoryDrop);
         case 12:
             return WearableTemplate<Sunglasses>("Sunglasses", Slot::kSunglasses, Sounds::kAccessoryDrop);
         case 13:
-            return WearableTemplate<Sikot>("Sikot", Slot::kSikot, Sounds::kAccessoryDrop);
+            return WearableTemplate<HairClip>("Sikot", Slot::kHairClip, Sounds::kAccessoryDrop);
         case 14:
             return WearableTemplate<Waist>("Waist", Slot::kWaist, Sounds::kAccessoryDrop);
         default:

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Prefab.h"
+#include "engine/core/Prefab.h"
 
 // The in-play item templates that the strip's thumbnails spawn: the makeup tools and sponges
 // and the wearables. Sizes are in the character's units (the items are shown at its scale).

@@ -2,8 +2,8 @@
 
 #include "content/ArtCatalog.h"
 #include "content/SceneParts.h"
+#include "engine/ui/Image.h"
 #include "localization/LanguagesButton.h"
-#include "platform/Image.h"
 
 namespace LanguagesButtonTemplate {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/GameObject.h"
-#include "platform/Math.h"
+#include "engine/base/Math.h"
+#include "engine/core/GameObject.h"
 
 // The flag button that opens the language chooser: a round frame with the current country's
 // flag inside, placed with point anchors on a screen.

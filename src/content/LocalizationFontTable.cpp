@@ -1,7 +1,7 @@
 #include "content/LocalizationFontTable.h"
 
 #include "content/ArtCatalog.h"
-#include "platform/FontLibrary.h"
+#include "engine/render/FontLibrary.h"
 
 namespace LocalizationFontTable {
 

@@ -2,7 +2,7 @@
 
 #include "content/ArtCatalog.h"
 #include "content/SceneParts.h"
-#include "platform/Resources.h"
+#include "engine/assets/Resources.h"
 #include "server/MoreGamesButton.h"
 
 namespace MoreGamesButtonTemplate {

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/GameObject.h"
-#include "platform/Math.h"
+#include "engine/base/Math.h"
+#include "engine/core/GameObject.h"
 
 // The more-games button: a square that shows the button's own picture until the catalogue is
 // ready, then slides in by `slideFrom` reversed and shows a promoted game's icon.

@@ -3,8 +3,8 @@
 #include "content/ArtCatalog.h"
 #include "content/PopupParts.h"
 #include "core/Constants.h"
-#include "platform/Animator.h"
-#include "platform/Resources.h"
+#include "engine/assets/Resources.h"
+#include "engine/ui/Animator.h"
 #include "server/MoreGames.h"
 #include "server/WideBanner.h"
 

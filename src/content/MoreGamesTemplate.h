@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Prefab.h"
+#include "engine/core/Prefab.h"
 
 // The more-games window ("MoreGames") and the banner it fills with each promoted game.
 namespace MoreGamesTemplate {

@@ -4,12 +4,12 @@
 #include "content/LanguagesButtonTemplate.h"
 #include "content/MoreGamesButtonTemplate.h"
 #include "core/ForParentsButton.h"
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/CanvasScaler.h"
-#include "platform/Image.h"
-#include "platform/Resources.h"
-#include "platform/Screen.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
 #include "windows/RateUsButton.h"
 
 namespace OverlayTemplates {

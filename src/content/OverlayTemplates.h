@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Prefab.h"
+#include "engine/core/Prefab.h"
 
 // The two overlay canvases of framework buttons: one over the home screen, one over the
 // snapshot screen. Each copy is a root canvas of its own, drawn above the screen it covers.

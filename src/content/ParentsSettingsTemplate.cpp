@@ -4,7 +4,7 @@
 #include "content/PopupParts.h"
 #include "core/Constants.h"
 #include "core/FlipLayout.h"
-#include "platform/VerticalLayoutGroup.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "server/DataReportWindow.h"
 #include "windows/ParentsSettingsWindow.h"
 #include "windows/TextLayoutSize.h"

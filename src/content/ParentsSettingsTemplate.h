@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Prefab.h"
+#include "engine/core/Prefab.h"
 
 // The parents' settings window (a title, a close button, a scroll view of rows: two volume
 // sliders, two switches and the button to the data page) and the data page itself.

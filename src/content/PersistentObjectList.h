@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/Prefab.h"
+#include "engine/core/Prefab.h"
 
 // Extra objects the start-up creates once, in this order; each keeps itself alive.
 namespace PersistentObjectList {

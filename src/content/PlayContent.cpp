@@ -4,8 +4,8 @@
 
 #include "content/ArtCatalog.h"
 #include "content/ItemTemplates.h"
-#include "platform/Animator.h"
-#include "platform/Image.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Image.h"
 #include "play/ThumbnailItem.h"
 
 namespace PlayContent {
@@ -28,7 +28,7 @@ std::vector<GamePlayManager::PanelParams> MakePanelParams() {
     for (int i = 0; i < ArtCatalog::kCategoryCount; ++i) {
         const ArtCatalog::CategoryInfo& info = ArtCatalog::kCategories[i];
         GamePlayManager::PanelParams p;
-        p.spaceingX = ArtCatalog::kSuggestedThumbSpacing;
+        p.spacingX = ArtCatalog::kSuggestedThumbSpacing;
         p.thumbsAtlasPath = info.thumbsAtlasPath;
         p.thumbsNamesPrefix = info.thumbsNamesPrefix;
         p.haveSponge = info.haveSponge;
@@ -62,16 +62,16 @@ std::vector<LookKeeper::PartParams> MakeLookParts(bool bigLips) {
         {"bottom", Kind::Slot, G::dressesBottomItemsPath, true, 8},
         {"top", Kind::Slot, G::dressesTopItemsPath, true, 7, true},
         {"waist", Kind::Slot, G::waistItemsPath, true, 14},
-        {"necklace", Kind::Slot, G::necklessesItemsPath, true, 11},
+        {"necklace", Kind::Slot, G::necklacesItemsPath, true, 11},
         {"eyeColor", Kind::Slot, G::eyeColorItemsPath, false, 10},
         {"eyeShadow", Kind::FaceLayer, G::eyeShadowItemsPath, false, 3},
         {"mascara", Kind::FaceLayer, G::mascaraItemsPath, false, 0},
         {"blush", Kind::FaceLayer, G::blushItemsPath, false, 2},
         {"lipstick", Kind::FaceLayer, bigLips ? G::lipstickBigItemsPath : G::lipstickSmallItemsPath, false, 1},
         {"hair", Kind::Hair, G::hairColorItemsPath, false, 4},
-        {"earrings", Kind::Slot, G::earingsItemsPath, false, 9},
+        {"earrings", Kind::Slot, G::earringsItemsPath, false, 9},
         {"hairAccessory", Kind::Slot, G::hairAccessoriesItemsPath, false, -1},
-        {"sikot", Kind::Placed, G::sikotItemsPath, true, 13},
+        {"sikot", Kind::Placed, G::hairClipItemsPath, true, 13},
         {"hat", Kind::Placed, G::hatsItemsPath, true, 5},
         {"sunglasses", Kind::Placed, G::sunglassesItemsPath, true, 12},
     };

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/Prefab.h"
+#include "engine/core/Prefab.h"
 #include "play/GamePlayManager.h"
 #include "play/LookKeeper.h"
 

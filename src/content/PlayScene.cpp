@@ -7,13 +7,13 @@
 #include "content/SceneBuilders.h"
 #include "content/SceneParts.h"
 #include "core/FlipLayout.h"
-#include "platform/CanvasScaler.h"
-#include "platform/Collider2D.h"
-#include "platform/ParticleSystem.h"
-#include "platform/RectMask2D.h"
-#include "platform/Resources.h"
-#include "platform/Screen.h"
-#include "platform/ScrollRect.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Screen.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Collider2D.h"
+#include "engine/ui/ParticleSystem.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "play/Blink.h"
 #include "play/ChosenGirl.h"
 #include "play/ContentTouchManager.h"
@@ -120,7 +120,7 @@ GameObject* BuildCharacter(GameObject* stage, const StageLayout& layout, GamePla
     Slot("necklace", character, S::kNecklace, "Neckless");
     Slot("eyeColor", character, S::kEyes, "Eyes");
     FaceLayer("eyeShadow", character, S::kEyes, "EyeShadow");
-    manager->defultEyelashesImage = Art("eyelashes", character, S::kEyes);
+    manager->defaultEyelashesImage = Art("eyelashes", character, S::kEyes);
     FaceLayer("mascara", character, S::kEyes, "Eyelashes");
     AddBlink(character);
     FaceLayer("blush", character, S::kCheeks, "Cheek");
@@ -131,7 +131,7 @@ GameObject* BuildCharacter(GameObject* stage, const StageLayout& layout, GamePla
     manager->hairImage = hair;
     Slot("earrings", character, S::kEarrings, "Earings");
     Slot("hairAccessory", character, S::kHairAccessory, "HairAccessory");
-    PlacedChild("sikot", character, S::kSikot);
+    PlacedChild("sikot", character, S::kHairClip);
     PlacedChild("hat", character, S::kHat);
     PlacedChild("sunglasses", character, S::kSunglasses);
     GameObject* glitter = SceneParts::MakeNode("glitter", character, kCentre, {0, 0}, {0, 0});

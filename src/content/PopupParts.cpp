@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "content/ArtCatalog.h"
-#include "platform/ContentSizeFitter.h"
-#include "platform/RectMask2D.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Screen.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "localization/LocalizedText.h"
 #include "localization/LocalizedTextRefresh.h"
-#include "platform/GameObject.h"
-#include "platform/Resources.h"
-#include "platform/Screen.h"
-#include "platform/VerticalLayoutGroup.h"
 
 namespace PopupParts {
 

@@ -3,12 +3,12 @@
 
 #include "content/ArtCatalog.h"
 
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Math.h"
-#include "platform/ScrollRect.h"
-#include "platform/Text.h"
+#include "engine/base/Math.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 
 // Building blocks of the popup layer's layouts (the gate, the banner, the windows).
 namespace PopupParts {

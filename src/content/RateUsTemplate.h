@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Prefab.h"
+#include "engine/core/Prefab.h"
 
 // The rate-us window: a question, rate now, never ask again, and a close button.
 namespace RateUsTemplate {

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/SceneManager.h"
+#include "engine/core/SceneManager.h"
 
 // The game's scenes. Each builder makes one scene's objects; the build list orders them.
 namespace SceneBuilders {

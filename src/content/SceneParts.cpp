@@ -1,10 +1,10 @@
 #include "content/SceneParts.h"
 
 #include "content/ArtCatalog.h"
-#include "platform/Canvas.h"
-#include "platform/CanvasScaler.h"
-#include "platform/Resources.h"
-#include "platform/Screen.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "play/ClickSound.h"
 
 namespace SceneParts {

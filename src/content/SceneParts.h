@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Math.h"
+#include "engine/base/Math.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 // Building blocks the home, selection and play scene builders share.
 namespace SceneParts {

@@ -7,10 +7,10 @@
 #include "audio/SoundManager.h"
 #include "core/ScreenLoader.h"
 #include "core/SettingsManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "localization/LocalizationManager.h"
-#include "platform/AudioSource.h"
-#include "platform/Canvas.h"
-#include "platform/CanvasScaler.h"
 #include "server/FileManager.h"
 #include "server/MoreGamesManager.h"
 #include "windows/WindowManager.h"
@@ -49,8 +49,8 @@ Prefab SettingsManager(std::shared_ptr<const TuvoCore::GameSettings> settings,
     return Prefab("SettingsManager", [settings, extraSettings](GameObject* parent) {
         auto* go = GameObject::Create("SettingsManager", parent);
         auto* holder = go->AddComponent<TuvoCore::SettingsManager>();
-        holder->_settings = settings;
-        holder->_extraSettings = extraSettings;
+        holder->settings_ = settings;
+        holder->extraSettings_ = extraSettings;
         return go;
     });
 }
@@ -82,7 +82,7 @@ void FillLoader(TuvoCore::Loader& loader, std::shared_ptr<const TuvoCore::GameSe
                 std::shared_ptr<const TuvoCore::GameExtraSettings> extraSettings) {
     loader.backgroundMusic = BackgroundMusic();
     loader.localizationManager = LocalizationManager();
-    loader.moreGamesManger = MoreGamesManager();
+    loader.moreGamesManager = MoreGamesManager();
     loader.screenLoader = ScreenLoader();
     loader.settingsManager = SettingsManager(std::move(settings), std::move(extraSettings));
     loader.soundManager = SoundManager();

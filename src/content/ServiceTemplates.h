@@ -4,7 +4,7 @@
 #include "core/GameExtraSettings.h"
 #include "core/GameSettings.h"
 #include "core/Loader.h"
-#include "platform/Prefab.h"
+#include "engine/core/Prefab.h"
 
 // The templates of the persistent services, one per service, as the start-up object creates them.
 namespace ServiceTemplates {

@@ -6,12 +6,12 @@
 #include "content/SceneParts.h"
 #include "core/EndSessionLayout.h"
 #include "core/FitContentToScreen.h"
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/Image.h"
-#include "platform/ParticleSystem.h"
-#include "platform/RectMask2D.h"
-#include "platform/Resources.h"
+#include "engine/assets/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ParticleSystem.h"
+#include "engine/ui/RectMask2D.h"
 #include "play/SnapshotManager.h"
 
 namespace SceneBuilders {
@@ -90,10 +90,10 @@ void AddButtons(SnapshotManager& manager, GameObject* panel, const SnapshotLayou
         if (ref) ref->PressSnapshotButton();
     });
     again->onClick.Add([ref] {
-        if (ref) ref->PressPlayAginButton();
+        if (ref) ref->PressPlayAgainButton();
     });
     manager.snapshotButton = snapshot->gameObject();
-    manager.playAginButton = again->gameObject();
+    manager.playAgainButton = again->gameObject();
 }
 
 // Confetti raining from the top of the screen.
@@ -154,7 +154,7 @@ void BuildSnapshot(Engine::Scene&) {
     for (const char* name : ArtCatalog::Sounds::kCelebrate) manager->endSessionSoundNames.push_back(name);
     Engine::Image* bg = SceneParts::MakeBackground(panel, ArtCatalog::Backgrounds::kSnapshot);
     bg->raycastTarget = false;
-    bg->gameObject()->AddComponent<TuvoCore::FitContentToScreen>()->_screen = panel->transform();
+    bg->gameObject()->AddComponent<TuvoCore::FitContentToScreen>()->screen_ = panel->transform();
     // The confetti rains behind the frame: it never covers her face, on screen or in the picture.
     AddParticles(*manager, panel);
     AddFrame(*manager, panel, layout);

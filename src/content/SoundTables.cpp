@@ -6,8 +6,8 @@
 #include <string>
 
 #include "content/ArtCatalog.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Log.h"
 
 namespace SoundTables {
 

@@ -2,9 +2,9 @@
 #include "content/SceneBuilders.h"
 #include "content/ServiceTemplates.h"
 #include "core/Loader.h"
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Canvas.h"
 
 namespace SceneBuilders {
 

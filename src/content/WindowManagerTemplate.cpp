@@ -4,10 +4,10 @@
 
 #include "content/ArtCatalog.h"
 #include "content/PopupParts.h"
-#include "platform/Canvas.h"
-#include "platform/CanvasScaler.h"
-#include "platform/Image.h"
-#include "platform/Resources.h"
+#include "engine/assets/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
 #include "windows/AndroidDialog.h"
 #include "windows/ExitDialog.h"
 #include "windows/ParentalControl.h"
@@ -70,7 +70,7 @@ void BuildNotification(GameObject* canvas, TuvoCore::WindowManager* manager) {
     auto* panel = PopupParts::Node("Window", root, {0.5f, 1.f}, {0, -170}, {800, 180});
     PopupParts::Picture(panel, ArtCatalog::Ui::kNotificationPanel);
     banner->window = panel;
-    banner->massage = PopupParts::Localize(PopupParts::Label("Massage", panel, "", 52, {0, 0}, {720, 140}, true), "");
+    banner->message = PopupParts::Localize(PopupParts::Label("Massage", panel, "", 52, {0, 0}, {720, 140}, true), "");
     banner->startScale = panel->transform()->localScale;
     root->SetActive(false);
     manager->notification = root;

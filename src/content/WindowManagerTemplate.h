@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Prefab.h"
+#include "engine/core/Prefab.h"
 
 // The window manager's object: its popup canvas (drawn above every screen), the parental gate,
 // the notification banner and the exit dialog, in that drawing order (windows open just below

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "platform/Graphic.h"
-#include "platform/GraphicTweens.h"
-#include "platform/Log.h"
-#include "platform/Routine.h"
-#include "platform/Tween.h"
+#include "engine/base/Log.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Tween.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicTweens.h"
 
 namespace TuvoCore {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/GameObject.h"
-#include "platform/Math.h"
+#include "engine/base/Math.h"
+#include "engine/core/GameObject.h"
 
 namespace TuvoCore {
 

@@ -1,7 +1,7 @@
 #include "core/ButtonBase.h"
 
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 
 namespace TuvoCore {
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/Button.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Ref.h"
+#include "engine/base/Event.h"
+#include "engine/base/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/ui/Button.h"
 
 namespace TuvoCore {
 

@@ -6,12 +6,12 @@
 #include "core/Constants.h"
 #include "core/ScreenLoader.h"
 #include "core/Utils.h"
-#include "platform/GraphicTweens.h"
-#include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/SceneManager.h"
-#include "platform/Screen.h"
-#include "platform/Tween.h"
+#include "engine/base/Log.h"
+#include "engine/base/Screen.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Tween.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/ui/GraphicTweens.h"
 
 namespace TuvoCore {
 

@@ -3,13 +3,13 @@
 #include <functional>
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Math.h"
-#include "platform/RectTransform.h"
-#include "platform/Routine.h"
-#include "platform/SpriteAtlas.h"
+#include "engine/base/Math.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Routine.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Image.h"
 
 namespace TuvoCore {
 

@@ -1,11 +1,11 @@
 #include "core/FitContentToScreen.h"
 
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 
 namespace TuvoCore {
 
-void FitContentToScreen::Start() { Run(transform(), _screen.get(), transform()->rect(), _effectType); }
+void FitContentToScreen::Start() { Run(transform(), screen_.get(), transform()->rect(), effectType_); }
 
 float FitContentToScreen::Run(Engine::RectTransform* transformToScale, Engine::RectTransform* screen,
                               Engine::Rect recToConsider, EffectType effectType) {

@@ -1,10 +1,10 @@
 #include "core/FlipLayout.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutGroup.h"
 #include "localization/LocalizationManager.h"
-#include "platform/GameObject.h"
-#include "platform/HorizontalLayoutGroup.h"
-#include "platform/LayoutGroup.h"
-#include "platform/RectTransform.h"
 
 namespace TuvoCore {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include "core/FlipParams.h"
-#include "platform/Component.h"
-#include "platform/GridLayoutGroup.h"
-#include "platform/TextAnchor.h"
+#include "engine/base/TextAnchor.h"
+#include "engine/core/Component.h"
+#include "engine/ui/GridLayoutGroup.h"
 
 namespace Engine {
 class LayoutGroup;

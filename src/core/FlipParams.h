@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Component.h"
+#include "engine/core/Component.h"
 
 namespace TuvoCore {
 

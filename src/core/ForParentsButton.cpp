@@ -2,7 +2,7 @@
 
 #include "core/Constants.h"
 #include "core/Utils.h"
-#include "platform/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "windows/WindowManager.h"
 
 namespace TuvoCore {

@@ -7,7 +7,7 @@
 #include "core/GameLocalizationSettings.h"
 #include "core/Name_Back_Scene.h"
 #include "core/Name_Window.h"
-#include "platform/Prefab.h"
+#include "engine/core/Prefab.h"
 
 namespace TuvoCore {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/OverlayLayout.h"
-#include "platform/Routine.h"
+#include "engine/core/Routine.h"
 
 namespace TuvoCore {
 

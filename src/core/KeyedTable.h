@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Log.h"
+#include "engine/base/Log.h"
 
 namespace TuvoCore {
 

@@ -5,9 +5,9 @@
 #include "core/ScreenLoader.h"
 #include "core/SettingsManager.h"
 #include "core/Utils.h"
+#include "engine/core/Application.h"
+#include "engine/core/SceneManager.h"
 #include "localization/LocalizationManager.h"
-#include "platform/Application.h"
-#include "platform/SceneManager.h"
 #include "server/FileManager.h"
 #include "server/MoreGamesManager.h"
 #include "windows/WindowManager.h"
@@ -40,11 +40,11 @@ void Loader::CreateMissingServices() const {
     CreateIfMissing(ScreenLoader::instance, screenLoader);
     CreateIfMissing(SoundManager::instance, soundManager);
     CreateIfMissing(WindowManager::instance, windowManager);
-    if (Utils::IsAndroid()) CreateIfMissing(MoreGamesManager::instance, moreGamesManger);
+    if (Utils::IsAndroid()) CreateIfMissing(MoreGamesManager::instance, moreGamesManager);
 }
 
 void Loader::Start() {
-    if (SettingsManager* settings = SettingsManager::instance.get(); settings && settings->_extraSettings)
+    if (SettingsManager* settings = SettingsManager::instance.get(); settings && settings->extraSettings_)
         for (const Engine::Prefab& prefab : settings->ExtraSettings().persistentObjects) Engine::Instantiate(prefab);
     Engine::Scene* active = Engine::SceneManager::GetActiveScene();
     if (active && active->buildIndex() == 0) Engine::SceneManager::LoadScene(1);

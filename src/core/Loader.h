@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Prefab.h"
+#include "engine/core/Component.h"
+#include "engine/core/Prefab.h"
 
 namespace TuvoCore {
 
@@ -12,7 +12,7 @@ public:
     // Templates of the services, set on the scene's object.
     Engine::Prefab backgroundMusic;
     Engine::Prefab localizationManager;
-    Engine::Prefab moreGamesManger;
+    Engine::Prefab moreGamesManager;
     Engine::Prefab screenLoader;
     Engine::Prefab settingsManager;
     Engine::Prefab soundManager;

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/KeyedTable.h"
-#include "platform/Prefab.h"
+#include "engine/core/Prefab.h"
 
 namespace TuvoCore {
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Prefab.h"
-#include "platform/Ref.h"
+#include "engine/base/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 
 namespace TuvoCore {
 
@@ -13,7 +13,7 @@ namespace TuvoCore {
 class OverlayLayout : public Engine::Component {
 public:
     Engine::Prefab overlayTemplate;
-    Engine::Ref<Engine::GameObject> _canvasInstance;
+    Engine::Ref<Engine::GameObject> canvasInstance_;
 
     void Show();
     void Hide();

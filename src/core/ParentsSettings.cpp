@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/Constants.h"
-#include "platform/PlayerPrefs.h"
+#include "engine/data/PlayerPrefs.h"
 
 namespace TuvoCore {
 

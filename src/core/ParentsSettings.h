@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Event.h"
+#include "engine/base/Event.h"
 
 namespace TuvoCore {
 

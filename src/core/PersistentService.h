@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "engine/base/Ref.h"
+#include "engine/core/GameObject.h"
 
 namespace TuvoCore {
 

@@ -1,9 +1,9 @@
 #include "core/ScreenLoader.h"
 
 #include "core/PersistentService.h"
-#include "platform/Log.h"
-#include "platform/RectTransform.h"
-#include "platform/Tween.h"
+#include "engine/base/Log.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Tween.h"
 
 namespace TuvoCore {
 

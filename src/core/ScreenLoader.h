@@ -4,13 +4,13 @@
 
 #include "core/ScreenTransition.h"
 #include "core/ScreenTransitionDirection.h"
-#include "platform/Canvas.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/SceneManager.h"
+#include "engine/base/Event.h"
+#include "engine/base/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Canvas.h"
 
 namespace TuvoCore {
 

@@ -2,7 +2,7 @@
 
 #include "core/Constants.h"
 #include "core/Utils.h"
-#include "platform/DeviceInfo.h"
+#include "engine/os/DeviceInfo.h"
 
 namespace TuvoCore {
 
@@ -35,7 +35,7 @@ CameraThinness ScreenShape::MainCameraThinness() { return ThinnessOf(Engine::Dev
 CameraThinness ScreenShape::ThinnessOf(float aspect) {
     // No camera shape known yet (a window of zero height): nothing is thin.
     if (!(aspect > 0.0f)) return CameraThinness::None;
-    if (aspect <= Constants::AspectRatios::VERY_TALL_SCREEN) return CameraThinness::VaryThin;
+    if (aspect <= Constants::AspectRatios::VERY_TALL_SCREEN) return CameraThinness::VeryThin;
     if (aspect <= Constants::AspectRatios::TALL_SCREEN) return CameraThinness::Thin;
     return CameraThinness::None;
 }

@@ -7,7 +7,7 @@ namespace TuvoCore {
 enum class ScreenClass { None, Portrait, Tall, VeryTall, Landscape, Wide, VeryWide };
 
 // How thin the main camera is, for the components that shift or shrink on tall, narrow screens.
-enum class CameraThinness { None, Thin, VaryThin };
+enum class CameraThinness { None, Thin, VeryThin };
 
 // Picks a screen's class once for the components that lay out per class, so they all agree on
 // the boundaries.

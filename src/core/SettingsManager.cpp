@@ -2,9 +2,9 @@
 
 #include "audio/BackgroundMusic.h"
 #include "audio/SoundManager.h"
+#include "engine/base/Log.h"
+#include "engine/core/Application.h"
 #include "localization/LocalizationManager.h"
-#include "platform/Application.h"
-#include "platform/Log.h"
 #include "windows/WindowManager.h"
 
 namespace TuvoCore {
@@ -26,16 +26,16 @@ void SettingsManager::Awake() {
 
 void SettingsManager::Start() {
     if (instance.get() != this) return;
-    if (!_settings || !_extraSettings) {
+    if (!settings_ || !extraSettings_) {
         Engine::Log::Error("SettingsManager: the settings records are not set", gameObject());
         return;
     }
-    Engine::Application::SetMultiTouchEnabled(_extraSettings->multiTouchEnabled);
+    Engine::Application::SetMultiTouchEnabled(extraSettings_->multiTouchEnabled);
     HandOverTables();
 }
 
 void SettingsManager::HandOverTables() const {
-    const GameExtraSettings& extra = *_extraSettings;
+    const GameExtraSettings& extra = *extraSettings_;
     WindowManager* windows = WindowManager::instance.get();
     BackgroundMusic* music = BackgroundMusic::instance.get();
     SoundManager* sound = SoundManager::instance.get();

@@ -3,8 +3,8 @@
 
 #include "core/GameExtraSettings.h"
 #include "core/GameSettings.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "engine/base/Ref.h"
+#include "engine/core/Component.h"
 
 namespace TuvoCore {
 
@@ -15,11 +15,11 @@ public:
     static Engine::Ref<SettingsManager> instance;
 
     // Both records are set on the template and never change at run time.
-    std::shared_ptr<const GameSettings> _settings;
-    std::shared_ptr<const GameExtraSettings> _extraSettings;
+    std::shared_ptr<const GameSettings> settings_;
+    std::shared_ptr<const GameExtraSettings> extraSettings_;
 
-    const GameSettings& MainSettings() const { return *_settings; }
-    const GameExtraSettings& ExtraSettings() const { return *_extraSettings; }
+    const GameSettings& MainSettings() const { return *settings_; }
+    const GameExtraSettings& ExtraSettings() const { return *extraSettings_; }
 
     void Awake() override;
     void Start() override;

@@ -1,14 +1,14 @@
 #include "core/TallScreenPositioner.h"
 
 #include "core/ScreenShape.h"
-#include "platform/RectTransform.h"
+#include "engine/core/RectTransform.h"
 
 namespace TuvoCore {
 
 void TallScreenPositioner::Awake() {
     Engine::Vector2 offset;
     switch (ScreenShape::MainCameraThinness()) {
-        case CameraThinness::VaryThin: offset = positionVaryThin; break;
+        case CameraThinness::VeryThin: offset = positionVeryThin; break;
         case CameraThinness::Thin: offset = positionThin; break;
         case CameraThinness::None: return;
     }

@@ -7,7 +7,7 @@ namespace TuvoCore {
 void TallScreenScaler::Awake() {
     ownRect = transform();
     switch (ScreenShape::MainCameraThinness()) {
-        case CameraThinness::VaryThin: Shrink(scaleVaryThin); break;
+        case CameraThinness::VeryThin: Shrink(scaleVeryThin); break;
         case CameraThinness::Thin: Shrink(scaleThin); break;
         case CameraThinness::None: break;
     }

@@ -1,18 +1,18 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/RectTransform.h"
+#include "engine/base/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/RectTransform.h"
 
 namespace TuvoCore {
 
 // Shrinks its object once, on creation, when the main camera is thin: the local scale by
-// `scaleVaryThin` at an aspect of 0.5 or less, else by `scaleThin` at 0.625 or less; the
+// `scaleVeryThin` at an aspect of 0.5 or less, else by `scaleThin` at 0.625 or less; the
 // anchored position (when asked) by `scaleThin` in both cases, which keeps very tall layouts
 // as far from the edges as tall ones.
 class TallScreenScaler : public Engine::Component {
 public:
     float scaleThin = 0.94f;
-    float scaleVaryThin = 0.84f;
+    float scaleVeryThin = 0.84f;
     Engine::Ref<Engine::RectTransform> ownRect;
     bool changeAnchoredPosition = true;
 

@@ -1,26 +1,26 @@
 #include "core/UniversalRectTransfromToScreen.h"
 
 #include "core/Utils.h"
-#include "platform/RectTransform.h"
+#include "engine/core/RectTransform.h"
 
 namespace TuvoCore {
 
-void UniversalRectTransfromToScreen::Start() { ApplyValues(); }
+void UniversalRectTransformToScreen::Start() { ApplyValues(); }
 
-bool UniversalRectTransfromToScreen::PresetFor(ScreenClass screenClass, Preset& preset) {
+bool UniversalRectTransformToScreen::PresetFor(ScreenClass screenClass, Preset& preset) {
     switch (screenClass) {
-        case ScreenClass::Portrait: preset = {&_scalePortrait, &_positionPortrait}; return true;
-        case ScreenClass::Tall: preset = {&_scaleTall, &_positionTall}; return true;
-        case ScreenClass::VeryTall: preset = {&_scaleVeryTall, &_positionVeryTall}; return true;
-        case ScreenClass::Landscape: preset = {&_scaleLandscape, &_positionLandscape}; return true;
-        case ScreenClass::Wide: preset = {&_scaleWide, &_positionWide}; return true;
-        case ScreenClass::VeryWide: preset = {&_scaleVeryWide, &_positionVeryWide}; return true;
+        case ScreenClass::Portrait: preset = {&scalePortrait_, &positionPortrait_}; return true;
+        case ScreenClass::Tall: preset = {&scaleTall_, &positionTall_}; return true;
+        case ScreenClass::VeryTall: preset = {&scaleVeryTall_, &positionVeryTall_}; return true;
+        case ScreenClass::Landscape: preset = {&scaleLandscape_, &positionLandscape_}; return true;
+        case ScreenClass::Wide: preset = {&scaleWide_, &positionWide_}; return true;
+        case ScreenClass::VeryWide: preset = {&scaleVeryWide_, &positionVeryWide_}; return true;
         case ScreenClass::None: break;
     }
     return false;
 }
 
-void UniversalRectTransfromToScreen::ApplyValues() {
+void UniversalRectTransformToScreen::ApplyValues() {
     Preset preset{};
     if (PresetFor(ScreenShape::Current(), preset)) {
         // An unset scale keeps the object's own; the position applies even when never stored.
@@ -30,19 +30,19 @@ void UniversalRectTransfromToScreen::ApplyValues() {
     if (OnApplyCompleted) OnApplyCompleted();
 }
 
-void UniversalRectTransfromToScreen::SaveValues() {
+void UniversalRectTransformToScreen::SaveValues() {
     Preset preset{};
     if (!PresetFor(ScreenShape::Current(), preset)) return;
     *preset.scale = transform()->localScale.x;
     *preset.position = transform()->anchoredPosition;
 }
 
-void UniversalRectTransfromToScreen::Editor_SaveValuesForCurrentScreen() {
+void UniversalRectTransformToScreen::Editor_SaveValuesForCurrentScreen() {
     // The wait runs on this component, so it never outlives it.
     Utils::ExecuteNextFrame(this, [this] { SaveValues(); });
 }
 
-void UniversalRectTransfromToScreen::Editor_ApplyValuesForCurrentScreen() {
+void UniversalRectTransformToScreen::Editor_ApplyValuesForCurrentScreen() {
     Utils::ExecuteNextFrame(this, [this] { ApplyValues(); });
 }
 

@@ -2,33 +2,33 @@
 #include <functional>
 
 #include "core/ScreenShape.h"
-#include "platform/Component.h"
-#include "platform/Math.h"
+#include "engine/base/Math.h"
+#include "engine/core/Component.h"
 
 namespace TuvoCore {
 
 // Gives its object, at its first frame, the scale and anchored position stored for the current
 // screen class: six presets, one per class, tuned in the editor.
-class UniversalRectTransfromToScreen : public Engine::Component {
+class UniversalRectTransformToScreen : public Engine::Component {
 public:
-    float _scalePortrait = 0;
-    Engine::Vector2 _positionPortrait{0, 0};
-    float _scaleTall = 0;
-    Engine::Vector2 _positionTall{0, 0};
-    float _scaleVeryTall = 0;
-    Engine::Vector2 _positionVeryTall{0, 0};
-    float _scaleLandscape = 0;
-    Engine::Vector2 _positionLandscape{0, 0};
-    float _scaleWide = 0;
-    Engine::Vector2 _positionWide{0, 0};
-    float _scaleVeryWide = 0;
-    Engine::Vector2 _positionVeryWide{0, 0};
+    float scalePortrait_ = 0;
+    Engine::Vector2 positionPortrait_{0, 0};
+    float scaleTall_ = 0;
+    Engine::Vector2 positionTall_{0, 0};
+    float scaleVeryTall_ = 0;
+    Engine::Vector2 positionVeryTall_{0, 0};
+    float scaleLandscape_ = 0;
+    Engine::Vector2 positionLandscape_{0, 0};
+    float scaleWide_ = 0;
+    Engine::Vector2 positionWide_{0, 0};
+    float scaleVeryWide_ = 0;
+    Engine::Vector2 positionVeryWide_{0, 0};
     // Runs after every application of the presets, square screens included, once the layout is
     // final (the more-games screen starts its slide-in from here).
     std::function<void()> OnApplyCompleted;
 
     // Acts once and has nothing to do per frame.
-    UniversalRectTransfromToScreen() { wantsUpdate_ = false; }
+    UniversalRectTransformToScreen() { wantsUpdate_ = false; }
     void Start() override;
 
     // Editor tools: one frame later, store the object's scale (x) and anchored position into the

@@ -4,18 +4,18 @@
 
 #include "core/Constants.h"
 #include "core/SettingsManager.h"
-#include "platform/AndroidBridge.h"
-#include "platform/Application.h"
-#include "platform/Log.h"
-#include "platform/Md5.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/Screen.h"
-#include "platform/Url.h"
-#include "platform/Utf8.h"
+#include "engine/base/Log.h"
+#include "engine/base/Screen.h"
+#include "engine/base/Url.h"
+#include "engine/base/Utf8.h"
+#include "engine/core/Application.h"
+#include "engine/data/Md5.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/os/AndroidBridge.h"
 
 namespace TuvoCore {
 
-Utils::EditorForcePlatformType Utils::_editorForcePlatform = Utils::EditorForcePlatformType::None;
+Utils::EditorForcePlatformType Utils::editorForcePlatform_ = Utils::EditorForcePlatformType::None;
 
 namespace {
 Engine::Routine WaitSecondsThen(float duration, std::function<void()> action) {
@@ -62,8 +62,8 @@ void Utils::SetForcePlatformForNextPlayMode(EditorForcePlatformType type) {
 
 void Utils::LoadEditorForcePlatformIfNeeded() {
     if (!Engine::PlayerPrefs::HasKey(EDITOR_FORCE_PLATFORM_KEY)) return;
-    _editorForcePlatform = static_cast<EditorForcePlatformType>(Engine::PlayerPrefs::GetInt(EDITOR_FORCE_PLATFORM_KEY));
-    Engine::Log::Warning(std::string("Forcing ") + PlatformName(_editorForcePlatform) + " behaviour in editor!");
+    editorForcePlatform_ = static_cast<EditorForcePlatformType>(Engine::PlayerPrefs::GetInt(EDITOR_FORCE_PLATFORM_KEY));
+    Engine::Log::Warning(std::string("Forcing ") + PlatformName(editorForcePlatform_) + " behaviour in editor!");
     Engine::PlayerPrefs::DeleteKey(EDITOR_FORCE_PLATFORM_KEY);
 }
 
@@ -99,7 +99,7 @@ namespace {
 // The records are set on the settings template; without them a store link has no shape.
 const GameSettings* MainSettingsOrNone() {
     SettingsManager* holder = SettingsManager::instance.get();
-    if (holder && holder->_settings) return &holder->MainSettings();
+    if (holder && holder->settings_) return &holder->MainSettings();
     Engine::Log::Error("Utils: store links need the settings holder");
     return nullptr;
 }

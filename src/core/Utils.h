@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
-#include "platform/Component.h"
-#include "platform/Routine.h"
-#include "platform/Sprite.h"
-#include "platform/Texture.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 
 namespace TuvoCore {
 
@@ -19,7 +19,7 @@ public:
 
     static constexpr const char* EDITOR_FORCE_PLATFORM_KEY = "TuvoCore_EditorForcePlatform";
     // The platform an editor run is told to behave as; this build is never an editor run.
-    static EditorForcePlatformType _editorForcePlatform;
+    static EditorForcePlatformType editorForcePlatform_;
 
     // The desktop takes the Android paths unless told it is an iPhone.
     static bool IsAndroid();

@@ -2,8 +2,8 @@
 #include <memory>
 
 #include "core/Utils.h"
-#include "platform/Log.h"
-#include "platform/WebRequests.h"
+#include "engine/base/Log.h"
+#include "engine/net/WebRequests.h"
 #include "server/FileManager.h"
 
 namespace TuvoCore {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/assets/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizedText.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Resources.h"
 
 namespace TuvoCore {
 

@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Event.h"
+#include "engine/base/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "localization/Country.h"
 #include "localization/SupportedLanguage.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
 
 namespace TuvoCore {
 

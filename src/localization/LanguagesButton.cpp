@@ -1,10 +1,10 @@
 #include "localization/LanguagesButton.h"
 
 #include "core/Constants.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/SceneManager.h"
 #include "localization/FlagCubeController.h"
 #include "localization/LocalizationManager.h"
-#include "platform/Resources.h"
-#include "platform/SceneManager.h"
 
 namespace TuvoCore {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "core/ButtonBase.h"
-#include "platform/Image.h"
-#include "platform/Ref.h"
+#include "engine/base/Ref.h"
+#include "engine/ui/Image.h"
 
 namespace TuvoCore {
 

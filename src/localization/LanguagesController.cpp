@@ -2,13 +2,13 @@
 
 #include "core/AnimationUtils.h"
 #include "core/Constants.h"
+#include "engine/base/Easing.h"
+#include "engine/base/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicTweens.h"
 #include "localization/FlagCubeController.h"
 #include "localization/LocalizationManager.h"
-#include "platform/Easing.h"
-#include "platform/Graphic.h"
-#include "platform/GraphicTweens.h"
-#include "platform/Log.h"
-#include "platform/SceneManager.h"
 #include "windows/WindowManager.h"
 
 namespace TuvoCore {

@@ -2,13 +2,13 @@
 #include <functional>
 #include <vector>
 
+#include "engine/base/Event.h"
+#include "engine/base/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 #include "localization/Country.h"
 #include "localization/SupportedLanguage.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/GameObject.h"
-#include "platform/Prefab.h"
-#include "platform/Ref.h"
 
 namespace TuvoCore {
 

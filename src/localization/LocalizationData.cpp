@@ -1,7 +1,7 @@
 #include "localization/LocalizationData.h"
 
-#include "platform/Json.h"
-#include "platform/Log.h"
+#include "engine/base/Log.h"
+#include "engine/data/Json.h"
 
 namespace TuvoCore {
 

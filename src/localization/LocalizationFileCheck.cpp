@@ -4,9 +4,9 @@
 #include <set>
 #include <vector>
 
+#include "engine/assets/Resources.h"
+#include "engine/base/Log.h"
 #include "localization/LocalizationData.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
 
 namespace TuvoCore {
 

@@ -6,14 +6,14 @@
 #include "core/GameLocalizationSettings.h"
 #include "core/PersistentService.h"
 #include "core/Utils.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Log.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/os/AndroidBridge.h"
+#include "engine/os/DeviceInfo.h"
+#include "engine/ui/Text.h"
 #include "localization/LocalizationData.h"
 #include "localization/LocalizationFileCheck.h"
-#include "platform/AndroidBridge.h"
-#include "platform/DeviceInfo.h"
-#include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/Resources.h"
-#include "platform/Text.h"
 
 namespace TuvoCore {
 
@@ -51,16 +51,16 @@ void LocalizationManager::Awake() {
     const auto storedLanguage = static_cast<SystemLanguage>(
         Engine::PlayerPrefs::GetInt(Constants::PreferenceKeys::LANGUAGE, Engine::DeviceInfo::kUnknownLanguage));
     Choice choice;
-    _hasChoice = storedTitle.empty()
+    hasChoice_ = storedTitle.empty()
                      ? FindLanguage(static_cast<SystemLanguage>(Engine::DeviceInfo::SystemLanguage()), choice)
                      : GetSupportedLanguage(storedTitle, storedLanguage, choice);
-    if (!_hasChoice) return;
+    if (!hasChoice_) return;
     currentCountry = std::move(choice.first);
     currentLanguage = std::move(choice.second);
 }
 
 void LocalizationManager::Start() {
-    if (instance.get() != this || !_hasChoice) return;
+    if (instance.get() != this || !hasChoice_) return;
     SetLanguage(currentCountry, currentLanguage);
 }
 
@@ -182,10 +182,10 @@ LocalizedSentence LocalizationManager::GetLocalizedSentence(const std::string& k
 }
 
 const LocalizationManager::LocalizationFont* LocalizationManager::GetLocalizationFont(FontType key) const {
-    if (!_localizationFonts) return nullptr;
+    if (!localizationFonts_) return nullptr;
     std::vector<LocalizationFont>::const_iterator found;
     const int matches =
-        FindSingle(*_localizationFonts, [key](const LocalizationFont& f) { return f.key == key; }, found);
+        FindSingle(*localizationFonts_, [key](const LocalizationFont& f) { return f.key == key; }, found);
     if (matches == 2) {
         Engine::Log::Error("LocalizationManager: more than one font is configured for font type " +
                                std::to_string(static_cast<int32_t>(key)),
@@ -205,7 +205,7 @@ void LocalizationManager::ChangeFont(Engine::Text* text, FontType fontType) cons
 }
 
 void LocalizationManager::InitSettings(const GameLocalizationSettings& settings) {
-    if (settings.localizationFontsSettings) _localizationFonts = settings.localizationFontsSettings->localizationFonts;
+    if (settings.localizationFontsSettings) localizationFonts_ = settings.localizationFontsSettings->localizationFonts;
 }
 
 std::vector<SupportedLanguage> LocalizationManager::GetSupportedLanguages() const {

@@ -6,14 +6,14 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/render/Font.h"
 #include "localization/Country.h"
 #include "localization/Country_SupportedLanguages.h"
 #include "localization/LocalizationFontType.h"
 #include "localization/LocalizedSentence.h"
 #include "localization/SupportedLanguage.h"
-#include "platform/Component.h"
-#include "platform/Font.h"
-#include "platform/Ref.h"
 
 namespace Engine {
 class Text;
@@ -72,7 +72,7 @@ public:
     void ValidateCoreEnglish() const;
     void ValidateGameEnglish() const;
 
-    const std::shared_ptr<std::vector<LocalizationFont>>& localizationFonts() const { return _localizationFonts; }
+    const std::shared_ptr<std::vector<LocalizationFont>>& localizationFonts() const { return localizationFonts_; }
 
     void Awake() override;
     void Start() override;
@@ -88,10 +88,10 @@ private:
     void LoadLocalizedText(const SupportedLanguage& language);
     bool LoadFile(const std::string& path, FontType fontType);
 
-    std::shared_ptr<std::vector<LocalizationFont>> _localizationFonts =
+    std::shared_ptr<std::vector<LocalizationFont>> localizationFonts_ =
         std::make_shared<std::vector<LocalizationFont>>();
     // False when the table's content made the choice fail; nothing is loaded then.
-    bool _hasChoice = false;
+    bool hasChoice_ = false;
 };
 
 }  // namespace TuvoCore

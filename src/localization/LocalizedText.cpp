@@ -1,10 +1,10 @@
 #include "localization/LocalizedText.h"
 
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "localization/LocalizationManager.h"
 #include "localization/SystemLanguage.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Text.h"
 
 namespace TuvoCore {
 

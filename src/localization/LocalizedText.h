@@ -1,12 +1,12 @@
 #pragma once
 #include <string>
 
+#include "engine/base/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/render/Font.h"
 #include "localization/LocalizationFontType.h"
 #include "localization/LocalizedSentence.h"
 #include "localization/RTLUtils.h"
-#include "platform/Component.h"
-#include "platform/Font.h"
-#include "platform/Ref.h"
 
 namespace Engine {
 class Text;

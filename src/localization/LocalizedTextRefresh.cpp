@@ -1,9 +1,9 @@
 #include "localization/LocalizedTextRefresh.h"
 
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizedText.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
 
 namespace TuvoCore {
 

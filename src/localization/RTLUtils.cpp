@@ -1,12 +1,12 @@
 #include "localization/RTLUtils.h"
 
+#include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
+#include "engine/render/LineBreaker.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "localization/LocalizationManager.h"
 #include "localization/UnicodeLetters.h"
-#include "platform/Graphic.h"
-#include "platform/LineBreaker.h"
-#include "platform/Log.h"
-#include "platform/Text.h"
-#include "platform/Utf8.h"
 
 namespace TuvoCore {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/GameObject.h"
-#include "platform/Resources.h"
-#include "platform/Time.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Time.h"
+#include "engine/core/GameObject.h"
 #include "play/ChosenGirl.h"
 #include "play/GamePlayManager.h"
 #include "play/ThumbnailItem.h"

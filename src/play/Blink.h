@@ -2,9 +2,9 @@
 #include <random>
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/Ref.h"
+#include "engine/base/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/ui/Image.h"
 
 // The girl blinks: every 3 to 6 seconds her closed lids (the image on this object, drawn over
 // the eye layers) show for a moment. Never while a tool is held in the face close-up (a child

@@ -1,9 +1,9 @@
 #include "play/Categories.h"
 
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Tween.h"
+#include "engine/base/Log.h"
+#include "engine/core/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "play/GamePlayManager.h"
 
 std::string Categories::IconName(int categoryIndex, bool highlighted) {
@@ -48,14 +48,14 @@ void Categories::AddEntry(Engine::GameObject* container, int categoryIndex, int 
 
 void Categories::ItemTapped(int categoryIndex) {
     // A second tap before the window is gone (two fingers, one frame) must not switch again.
-    if (_closed) return;
+    if (closed_) return;
     if (GamePlayManager::instance) GamePlayManager::instance->LoadCategory(categoryIndex);
     CloseWindow();
 }
 
 void Categories::CloseWindow() {
-    if (_closed) return;
-    _closed = true;
+    if (closed_) return;
+    closed_ = true;
     Window::CloseWindow();
     CloseWindowEnd();
 }

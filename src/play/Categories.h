@@ -1,11 +1,11 @@
 #pragma once
 #include <string>
 
-#include "platform/GameObject.h"
-#include "platform/Math.h"
-#include "platform/Prefab.h"
-#include "platform/Ref.h"
-#include "platform/SpriteAtlas.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/render/SpriteAtlas.h"
 #include "windows/Window.h"
 
 // The popup in which the child picks what the play screen's strip shows: one icon per
@@ -32,5 +32,5 @@ public:
 
 private:
     void AddEntry(Engine::GameObject* container, int categoryIndex, int currentCategory);
-    bool _closed = false;
+    bool closed_ = false;
 };

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
+#include "engine/base/Log.h"
+#include "engine/data/PlayerPrefs.h"
 
 int ChosenGirl::Read(int girlCount) {
     if (!Engine::PlayerPrefs::HasKey(kKey)) return kDefault;

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/IPointerDownHandler.h"
+#include "engine/core/Component.h"
+#include "engine/ui/IPointerDownHandler.h"
 
 // Plays a sound as soon as a finger goes down on its object.
 class ClickSound : public Engine::Component, public Engine::IPointerDownHandler {

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "platform/EventSystem.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/PointerEventData.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/PointerEventData.h"
 #include "play/ThumbnailItem.h"
 
 void ContentTouchManager::OnEnable() {

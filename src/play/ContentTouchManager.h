@@ -1,12 +1,12 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/IBeginDragHandler.h"
-#include "platform/IDragHandler.h"
-#include "platform/IPointerCancelHandler.h"
-#include "platform/IPointerDownHandler.h"
-#include "platform/IPointerUpHandler.h"
-#include "platform/Ref.h"
-#include "platform/ScrollRect.h"
+#include "engine/base/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/ui/IBeginDragHandler.h"
+#include "engine/ui/IDragHandler.h"
+#include "engine/ui/IPointerCancelHandler.h"
+#include "engine/ui/IPointerDownHandler.h"
+#include "engine/ui/IPointerUpHandler.h"
+#include "engine/ui/ScrollRect.h"
 
 class ThumbnailItem;
 

@@ -1,7 +1,7 @@
 #include "play/DragDropItem.h"
 
-#include "platform/Collider2D.h"
-#include "platform/PointerEventData.h"
+#include "engine/ui/Collider2D.h"
+#include "engine/ui/PointerEventData.h"
 
 namespace {
 constexpr const char* kDropAreaTag = "DropArea";

@@ -1,10 +1,10 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/IBeginDragHandler.h"
-#include "platform/IDragHandler.h"
-#include "platform/IEndDragHandler.h"
-#include "platform/Ref.h"
-#include "platform/RectTransform.h"
+#include "engine/base/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/IBeginDragHandler.h"
+#include "engine/ui/IDragHandler.h"
+#include "engine/ui/IEndDragHandler.h"
 
 // A free-standing UI object that a finger can pick up and move; dropped outside a "DropArea"
 // trigger it disappears.

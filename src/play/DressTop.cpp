@@ -1,6 +1,6 @@
 #include "play/DressTop.h"
 
-#include "platform/Resources.h"
+#include "engine/assets/Resources.h"
 #include "play/GamePlayManager.h"
 
 Engine::Ref<ThumbnailItem> DressTop::lastUsedThumbnailItem;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/AppPaths.h"
-#include "platform/GallerySaver.h"
-#include "platform/Log.h"
+#include "engine/base/Log.h"
+#include "engine/data/GallerySaver.h"
+#include "engine/os/AppPaths.h"
 
 namespace fs = std::filesystem;
 

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/BitmapScaler.h"
-#include "platform/PngCodec.h"
+#include "engine/data/BitmapScaler.h"
+#include "engine/data/PngCodec.h"
 #include "play/GalleryAlbum.h"
 
 struct GalleryDecoder::Batch {

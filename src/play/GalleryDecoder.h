@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Bitmap.h"
-#include "platform/WorkerThread.h"
+#include "engine/data/Bitmap.h"
+#include "engine/os/WorkerThread.h"
 
 // Decodes the gallery's pictures off the main thread, a few at a time on one worker: rounded
 // square thumbnails for the grid and screen-sized pictures for the big view. The main thread

@@ -5,10 +5,10 @@
 #include <set>
 
 #include "core/FlipLayout.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Screen.h"
-#include "platform/Texture.h"
+#include "engine/base/Log.h"
+#include "engine/base/Screen.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Texture.h"
 #include "play/SceneMoves.h"
 #include "windows/WindowManager.h"
 

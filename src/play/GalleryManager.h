@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Button.h"
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/Ref.h"
-#include "platform/ScrollRect.h"
-#include "platform/Sprite.h"
+#include "engine/base/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "play/GalleryAlbum.h"
 #include "play/GalleryDecoder.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/PointerEventData.h"
+#include "engine/ui/PointerEventData.h"
 
 void GallerySwipe::OnBeginDrag(Engine::PointerEventData& eventData) { start_ = eventData.pressPosition; }
 

@@ -1,9 +1,9 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/IBeginDragHandler.h"
-#include "platform/IDragHandler.h"
-#include "platform/IEndDragHandler.h"
+#include "engine/base/Event.h"
+#include "engine/core/Component.h"
+#include "engine/ui/IBeginDragHandler.h"
+#include "engine/ui/IDragHandler.h"
+#include "engine/ui/IEndDragHandler.h"
 
 // A sideways swipe over the big picture: raised once per gesture with -1 (the finger went
 // left) or +1 (it went right) when it travelled far enough, mostly sideways.

@@ -2,9 +2,9 @@
 
 #include "core/FlipLayout.h"
 #include "core/ScreenLoader.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/Tween.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Log.h"
+#include "engine/core/Tween.h"
 #include "play/ChosenGirl.h"
 #include "play/SceneMoves.h"
 #include "play/ThumbnailItem.h"
@@ -68,8 +68,8 @@ void GamePlayManager::DressStage(int c) {
     const CharacterParams p = chosenCharacterParams();
     if (characterImage) characterImage->sprite = Engine::Resources::LoadSprite(FormatPath(characterPath, c));
     if (hairImage) hairImage->sprite = Engine::Resources::LoadSprite(FormatPath(hairColorItemsPath, p.defaultHair, c));
-    if (defultEyelashesImage)
-        defultEyelashesImage->sprite = Engine::Resources::LoadSprite(FormatPath(defultEyelashesPath, c));
+    if (defaultEyelashesImage)
+        defaultEyelashesImage->sprite = Engine::Resources::LoadSprite(FormatPath(defaultEyelashesPath, c));
     if (characterHandsImage)
         characterHandsImage->sprite = Engine::Resources::LoadSprite(FormatPath(std::string(characterHandsPath) + "2", c));
     if (hairImage) AddLocalOffset(hairImage->transform(), p.hairOffset);
@@ -104,26 +104,26 @@ void GamePlayManager::BuildPanel(int panelIndex) {
     Engine::Vector2 pos = FirstItemPosition();
     const int s = P.haveSponge ? 1 : 0;
     if (Engine::RectTransform* content = itemsContent.get())
-        content->SetSizeWithCurrentAnchors(0, pos.x + P.spaceingX * static_cast<float>(N + s));
+        content->SetSizeWithCurrentAnchors(0, pos.x + P.spacingX * static_cast<float>(N + s));
     if (P.haveSponge) {
         CreateScrollerItem(pos, spongeThumb, 0, P.eraserItem, 1.f);
-        pos.x += P.spaceingX;
+        pos.x += P.spacingX;
     }
     for (int n = 1; n <= N; ++n) {
         Engine::SpritePtr sprite = atlas->GetSprite(FormatPath(P.thumbsNamesPrefix, n));
         CreateScrollerItem(pos, sprite, n, P.addingItem, P.itemScale);
-        pos.x += P.spaceingX;
+        pos.x += P.spacingX;
     }
 }
 
-void GamePlayManager::CreateScrollerItem(Engine::Vector2 ancher, const Engine::SpritePtr& sprite, int itemNumber,
+void GamePlayManager::CreateScrollerItem(Engine::Vector2 anchor, const Engine::SpritePtr& sprite, int itemNumber,
                                          const Engine::Prefab& itemUserTemplate, float itemScale) {
     Engine::RectTransform* content = itemsContent.get();
     if (!content) return;
     Engine::GameObject* clone = Engine::Instantiate(firstItemTemplate, content->gameObject());
     if (!clone) return;
     if (ThumbnailItem* thumbnail = clone->GetComponent<ThumbnailItem>()) thumbnail->AssignItem(itemNumber, itemUserTemplate);
-    clone->transform()->anchoredPosition = ancher;
+    clone->transform()->anchoredPosition = anchor;
     MirrorForReadingDirection(clone->transform());
     if (Engine::Image* image = clone->GetComponent<Engine::Image>()) {
         image->sprite = sprite;

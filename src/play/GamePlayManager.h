@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/Button.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Math.h"
-#include "platform/Prefab.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/ScrollRect.h"
-#include "platform/Sprite.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Routine.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "play/ZoomMode.h"
 
 // The controller of the play scene: dresses the stage for the chosen character, fills the item
@@ -22,7 +22,7 @@ class GamePlayManager : public Engine::Component {
 public:
     // One category of the strip.
     struct PanelParams {
-        float spaceingX = 0;
+        float spacingX = 0;
         std::string thumbsAtlasPath;
         std::string thumbsNamesPrefix;  // "{0}" = item number from 1
         bool haveSponge = false;
@@ -40,7 +40,7 @@ public:
 
 private:
     static constexpr const char* characterPath = "Gameplay/Characters/girl{0}";
-    static constexpr const char* defultEyelashesPath = "Gameplay/Characters/eye_lashes_{0}";
+    static constexpr const char* defaultEyelashesPath = "Gameplay/Characters/eye_lashes_{0}";
 
 public:
     static constexpr const char* characterHandsPath = "Gameplay/Characters/girl{0}_hand";
@@ -52,15 +52,15 @@ public:
     static constexpr const char* lipstickBigItemsPath = "GamePlay/panel1_Lipstick/B/item_1_{0}b";
     static constexpr const char* hairColorItemsPath = "GamePlay/panel8_Hair/Items/item_8_{0}_{1}";
     static constexpr const char* hairAccessoriesItemsPath = "GamePlay/panel_HairAccessories/Items/item_5_{0}";
-    static constexpr const char* earingsItemsPath = "GamePlay/panel7_Earrings/Items/item_7_{0}";
+    static constexpr const char* earringsItemsPath = "GamePlay/panel7_Earrings/Items/item_7_{0}";
     static constexpr const char* dressesTopItemsPath = "GamePlay/panel_DressesTops/Items/shirt_{0}";
     static constexpr const char* dressesBottomItemsPath = "GamePlay/panel_DressesBottoms/Items/dress_bottom_{0}";
-    static constexpr const char* necklessesItemsPath = "GamePlay/panel15_Necklesses/Items/item_15_{0}";
+    static constexpr const char* necklacesItemsPath = "GamePlay/panel15_Necklesses/Items/item_15_{0}";
     static constexpr const char* waistItemsPath = "GamePlay/panel_WaistAccessories/Items/waist_{0}";
     static constexpr const char* hatsItemsPath = "GamePlay/panel5_Hats/Items/item_5_{0}";
     static constexpr const char* wingsItemsPath = "GamePlay/panel6_Wings/Items/item_6_{0}";
     static constexpr const char* sunglassesItemsPath = "GamePlay/panel16_Sunglasses/Items/item_16_{0}";
-    static constexpr const char* sikotItemsPath = "GamePlay/panel17_Sikot/Items/item_17_{0}";
+    static constexpr const char* hairClipItemsPath = "GamePlay/panel17_Sikot/Items/item_17_{0}";
 
     static constexpr float ZOOM_TIME = 0.5f;
 
@@ -76,7 +76,7 @@ public:
     Engine::Ref<Engine::Image> characterImage;
     Engine::Ref<Engine::Image> hairImage;
     Engine::Ref<Engine::Image> lipsImage;
-    Engine::Ref<Engine::Image> defultEyelashesImage;
+    Engine::Ref<Engine::Image> defaultEyelashesImage;
     Engine::Ref<Engine::RectTransform> itemsContent;
     Engine::SpritePtr spongeThumb;
     Engine::Prefab firstItemTemplate;
@@ -106,7 +106,7 @@ public:
     void OnDestroy() override;
 
     void BuildPanel(int panelIndex);
-    void CreateScrollerItem(Engine::Vector2 ancher, const Engine::SpritePtr& sprite, int itemNumber,
+    void CreateScrollerItem(Engine::Vector2 anchor, const Engine::SpritePtr& sprite, int itemNumber,
                             const Engine::Prefab& itemUserTemplate, float itemScale);
     void OpenCategoryWindow();
     void LoadCategory(int categoryIndex);

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "audio/SoundManager.h"
-#include "platform/Time.h"
-#include "platform/Tween.h"
+#include "engine/base/Time.h"
+#include "engine/core/Tween.h"
 #include "play/UseSound.h"
 
 Engine::Ref<GirlReaction> GirlReaction::instance;

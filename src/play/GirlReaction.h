@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "engine/base/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 // The girl is pleased when an item lands on her or a makeup colour is full: a small happy
 // bounce and a giggle or an "ooh" (one of a few). Reactions come at most one per

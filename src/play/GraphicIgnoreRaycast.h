@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/ICanvasRaycastFilter.h"
+#include "engine/core/Component.h"
+#include "engine/ui/ICanvasRaycastFilter.h"
 
 // Makes the art it sits on (and everything below it) transparent to touches.
 class GraphicIgnoreRaycast : public Engine::Component, public Engine::ICanvasRaycastFilter {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Component.h"
+#include "engine/core/Component.h"
 
 // The home scene's controller: its play button leads on to the character selection, its
 // picture-frame button to the child's pictures.

@@ -1,7 +1,7 @@
 #include "play/ItemUser.h"
 
 #include "audio/SoundManager.h"
-#include "platform/Input.h"
+#include "engine/ui/Input.h"
 #include "play/GamePlayManager.h"
 
 ItemUser::~ItemUser() = default;

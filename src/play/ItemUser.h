@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/PointerEventData.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
+#include "engine/base/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
 
 class ThumbnailItem;
 

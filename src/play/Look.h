@@ -2,7 +2,7 @@
 #include <map>
 #include <string>
 
-#include "platform/Math.h"
+#include "engine/base/Math.h"
 
 // What one girl wears and has on her face, part by part, as it is kept between visits. A part
 // that is not listed is bare (a slot empty, a face layer clear, the hair her own).

@@ -1,8 +1,8 @@
 #include "play/LookKeeper.h"
 
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Log.h"
+#include "engine/ui/Image.h"
 #include "play/DressTop.h"
 #include "play/GamePlayManager.h"
 #include "play/LookStore.h"

@@ -5,11 +5,11 @@
 #include <memory>
 #include <stdexcept>
 
-#include "platform/AtomicFile.h"
-#include "platform/DataFiles.h"
-#include "platform/Json.h"
-#include "platform/Log.h"
-#include "platform/WorkerThread.h"
+#include "engine/base/Log.h"
+#include "engine/data/AtomicFile.h"
+#include "engine/data/DataFiles.h"
+#include "engine/data/Json.h"
+#include "engine/os/WorkerThread.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 #include "play/MakeupItem.h"
 
 #include "audio/SoundManager.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Screen.h"
+#include "engine/base/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Collider2D.h"
+#include "engine/ui/Input.h"
 #include "play/GamePlayManager.h"
 #include "play/GirlReaction.h"
 #include "play/ThumbnailItem.h"
 #include "play/UseSound.h"
-#include "platform/Collider2D.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Resources.h"
-#include "platform/Screen.h"
-#include "platform/Time.h"
 
 namespace {
 
@@ -163,7 +163,7 @@ void MakeupItem::PlayUseSoundIfIdle() {
 }
 
 void MakeupItem::SetIdol(bool resting) {
-    if (config_.rubsWithAnimator && animator) animator->SetBool("idol", resting);
+    if (config_.rubsWithAnimator && animator) animator->SetBool("idle", resting);
 }
 
 void MakeupItem::CheckStopMove() {

@@ -1,11 +1,11 @@
 #pragma once
 #include <string>
 
+#include "engine/base/Math.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ParticleSystem.h"
 #include "play/ItemUser.h"
-#include "platform/Animator.h"
-#include "platform/Image.h"
-#include "platform/Math.h"
-#include "platform/ParticleSystem.h"
 
 // The makeup family: the four tools and the four sponges. Over the face area of its tag, each
 // drag step makes that area's colour layer a little more opaque (a tool) or a little more
@@ -20,7 +20,7 @@ public:
         // Format of the colour art, "{0}" = item number (tools only).
         const char* colorArtPath = nullptr;
         float fadeAmountOnDrag = 0.015f;
-        // Brushes: the animator's "idol" follows the rubbing and a still finger ends it.
+        // Brushes: the animator's "idle" follows the rubbing and a still finger ends it.
         bool rubsWithAnimator = false;
         // The tools show the chosen thumbnail (the tool in its colour) on their second child.
         bool showsColorOnSecondChild = false;

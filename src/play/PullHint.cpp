@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Easing.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Time.h"
+#include "engine/base/Easing.h"
+#include "engine/base/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Input.h"
 #include "play/GamePlayManager.h"
 #include "play/ItemUser.h"
 #include "play/ThumbnailItem.h"

@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/Ref.h"
-#include "platform/RectTransform.h"
+#include "engine/base/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Image.h"
 
 // Shows how an item is taken: after a while without a touch a hand takes the first visible
 // thumbnail of the strip and pulls it upwards onto the girl, twice, then rests. Any touch hides

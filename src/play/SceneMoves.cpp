@@ -1,7 +1,7 @@
 #include "play/SceneMoves.h"
 
 #include "core/ScreenLoader.h"
-#include "platform/SceneManager.h"
+#include "engine/core/SceneManager.h"
 
 namespace {
 int ActiveBuildIndex() {

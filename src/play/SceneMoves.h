@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/GameObject.h"
+#include "engine/core/GameObject.h"
 
 // The play subsystem's scene changes: moves through the screen loader relative to the active
 // scene's build index, as the home, selection and play screens make them.

@@ -8,11 +8,11 @@
 SelectManager::SelectManager() { wantsUpdate_ = false; }
 
 void SelectManager::Awake() {
-    for (const Engine::Ref<SelectButton>& button : _selectButtons)
+    for (const Engine::Ref<SelectButton>& button : selectButtons_)
         if (SelectButton* b = button.get()) b->SetManager(this);
 }
 
-void SelectManager::SeletCharacter(int index) {
+void SelectManager::SelectCharacter(int index) {
     if (TuvoCore::SoundManager* sound = TuvoCore::SoundManager::instance.get()) sound->Play(clickSoundName);
     ChosenGirl::Choose(index);
     SceneMoves::SlideBy(+1);

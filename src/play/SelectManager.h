@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "engine/base/Ref.h"
+#include "engine/core/Component.h"
 
 class SelectButton;
 
@@ -13,9 +13,9 @@ public:
     SelectManager();
 
     std::string clickSoundName;
-    std::vector<Engine::Ref<SelectButton>> _selectButtons;
+    std::vector<Engine::Ref<SelectButton>> selectButtons_;
 
     void Awake() override;
-    void SeletCharacter(int index);
+    void SelectCharacter(int index);
     void BackScreen();
 };

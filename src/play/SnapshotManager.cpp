@@ -9,20 +9,20 @@
 #include "core/EndSessionLayout.h"
 #include "core/ScreenLoader.h"
 #include "core/Utils.h"
+#include "engine/app/Renderer.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Tween.h"
+#include "engine/data/Bitmap.h"
+#include "engine/data/GallerySaver.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/os/AppPaths.h"
+#include "engine/os/WorkerThread.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GraphicTweens.h"
+#include "engine/ui/Image.h"
 #include "localization/LocalizationManager.h"
-#include "platform/AppPaths.h"
-#include "platform/Bitmap.h"
-#include "platform/Button.h"
-#include "platform/GallerySaver.h"
-#include "platform/GraphicTweens.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/Random.h"
-#include "platform/Renderer.h"
-#include "platform/SceneManager.h"
-#include "platform/Tween.h"
-#include "platform/WorkerThread.h"
 #include "windows/WindowManager.h"
 
 namespace {
@@ -133,7 +133,7 @@ void SnapshotManager::OnEndLoadingScreen(Engine::GameObject* movedObject) {
         frame->transform()->localScale = {5, 5, 1};
         Engine::Tweens::ScaleTo(frame.get(), laidOut, 1.f).SetEase(Engine::Ease::OutExpo).SetDelay(0);
     }
-    for (Engine::GameObject* container : {ParentOf(snapshotButton), ParentOf(playAginButton)}) {
+    for (Engine::GameObject* container : {ParentOf(snapshotButton), ParentOf(playAgainButton)}) {
         if (!container) continue;
         Engine::Tweens::ScaleTo(container, {1, 1, 1}, 1.f).SetEase(Engine::Ease::OutElastic).SetDelay(0.5f);
     }
@@ -141,13 +141,13 @@ void SnapshotManager::OnEndLoadingScreen(Engine::GameObject* movedObject) {
 
 void SnapshotManager::PressSnapshotButton() {
     if (snapshotButton) snapshotButton->SetActive(false);
-    if (playAginButton) playAginButton->SetActive(false);
+    if (playAgainButton) playAgainButton->SetActive(false);
     if (auto* overlay = Overlay()) overlay->Hide();
     if (particles && particles->isPlaying()) particles->Pause();
     StartCoroutine(RecordFrame());
 }
 
-void SnapshotManager::PressPlayAginButton() {
+void SnapshotManager::PressPlayAgainButton() {
     Engine::Scene* active = Engine::SceneManager::GetActiveScene();
     if (!active || !TuvoCore::ScreenLoader::instance) return;
     TuvoCore::ScreenLoader::instance->MoveToScene(active->buildIndex() - 3, 0.5f, TuvoCore::ScreenTransition::Slide,
@@ -173,7 +173,7 @@ Engine::Routine SnapshotManager::RecordFrame() {
     job.reset();
     if (particles && particles->isPaused()) particles->Play();
     if (snapshotButton) snapshotButton->SetActive(true);
-    if (playAginButton) playAginButton->SetActive(true);
+    if (playAgainButton) playAgainButton->SetActive(true);
     if (!error.empty()) {
         ShowSaveFailure();
         if (auto* overlay = Overlay()) overlay->Show();

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/Canvas.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/GameObject.h"
-#include "platform/ParticleSystem.h"
-#include "platform/Prefab.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
+#include "engine/base/Event.h"
+#include "engine/base/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ParticleSystem.h"
 
 namespace Engine {
 class WorkerThread;
@@ -24,7 +24,7 @@ public:
     static constexpr const char* SESSIONS_PLAYED_KEY = "sessions played";
 
     Engine::Ref<Engine::GameObject> snapshotButton;
-    Engine::Ref<Engine::GameObject> playAginButton;
+    Engine::Ref<Engine::GameObject> playAgainButton;
     Engine::Ref<Engine::GameObject> whiteScreen;
     Engine::Ref<Engine::Canvas> mainCanvas;
     Engine::Ref<Engine::ParticleSystem> particles;
@@ -44,7 +44,7 @@ public:
     void PopUp();
     void OnEndLoadingScreen(Engine::GameObject* movedObject);
     void PressSnapshotButton();
-    void PressPlayAginButton();
+    void PressPlayAgainButton();
     Engine::Routine RecordFrame();
 
     void Awake() override;

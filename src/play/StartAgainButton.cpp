@@ -1,9 +1,9 @@
 #include "play/StartAgainButton.h"
 
 #include "audio/SoundManager.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Time.h"
+#include "engine/base/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Input.h"
 #include "play/GamePlayManager.h"
 #include "play/LookKeeper.h"
 #include "play/ThumbnailItem.h"

@@ -1,13 +1,13 @@
 #pragma once
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/IPointerDownHandler.h"
-#include "platform/IPointerExitHandler.h"
-#include "platform/IPointerUpHandler.h"
-#include "platform/Image.h"
-#include "platform/ParticleSystem.h"
-#include "platform/Ref.h"
+#include "engine/base/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/ui/IPointerDownHandler.h"
+#include "engine/ui/IPointerExitHandler.h"
+#include "engine/ui/IPointerUpHandler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ParticleSystem.h"
 
 // Start again: returns the girl to her starting look. A stray tap must not undo her look, so
 // the button is held: a ring fills round for `holdSeconds`, and only a full ring starts again,

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/Image.h"
+#include "engine/ui/Image.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #pragma once
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/Ref.h"
-#include "platform/Sprite.h"
+#include "engine/base/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/render/Sprite.h"
 
 // The rounded tile behind each thumbnail of the strip. The thumbnails themselves are only the
 // item (the held makeup tools show the same picture), so the tiles are drawn here: one per

@@ -1,8 +1,8 @@
 #include "play/TapDresser.h"
 
 #include "core/ParentsSettings.h"
-#include "platform/GameObject.h"
-#include "platform/Prefab.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 #include "play/GamePlayManager.h"
 #include "play/LookKeeper.h"
 #include "play/MakeupItem.h"

@@ -1,8 +1,8 @@
 #include "play/ThumbnailItem.h"
 
 #include "audio/SoundManager.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "play/ItemUser.h"
 #include "play/TapDresser.h"
 

@@ -1,12 +1,12 @@
 #pragma once
 #include <string>
 
-#include "platform/Animator.h"
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/PointerEventData.h"
-#include "platform/Prefab.h"
-#include "platform/Ref.h"
+#include "engine/base/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/Prefab.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
 
 class ItemUser;
 

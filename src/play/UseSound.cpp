@@ -1,7 +1,7 @@
 #include "play/UseSound.h"
 
 #include "audio/SoundManager.h"
-#include "platform/Random.h"
+#include "engine/base/Random.h"
 
 std::string UseSound::Choose(const std::vector<std::string>& names) {
     if (names.empty()) return {};

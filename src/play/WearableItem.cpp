@@ -4,10 +4,10 @@
 #include <set>
 
 #include "audio/SoundManager.h"
-#include "platform/Collider2D.h"
-#include "platform/GameObject.h"
-#include "platform/Resources.h"
-#include "platform/Tween.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Tween.h"
+#include "engine/ui/Collider2D.h"
 #include "play/ChosenGirl.h"
 #include "play/GamePlayManager.h"
 #include "play/GirlReaction.h"

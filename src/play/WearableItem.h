@@ -2,10 +2,10 @@
 #include <optional>
 #include <string>
 
+#include "engine/ui/Image.h"
 #include "play/ItemUser.h"
 #include "play/ThumbnailItem.h"
 #include "play/ZoomMode.h"
-#include "platform/Image.h"
 
 // The wearable family. Three variants share one life: set-up loads the art and zooms the stage,
 // stay and exit follow the item's area, release puts the art on the character and brings back

@@ -1,9 +1,9 @@
 #include "play/WornItemPicker.h"
 
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Prefab.h"
-#include "platform/Texture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Input.h"
 #include "play/GamePlayManager.h"
 #include "play/ThumbnailItem.h"
 #include "play/WearableItem.h"

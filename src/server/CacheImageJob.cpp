@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/BitmapScale.h"
-#include "platform/DataFiles.h"
+#include "engine/data/BitmapScale.h"
+#include "engine/data/DataFiles.h"
 
 namespace TuvoCore {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Bitmap.h"
-#include "platform/PngCodec.h"
-#include "platform/WorkerThread.h"
+#include "engine/data/Bitmap.h"
+#include "engine/data/PngCodec.h"
+#include "engine/os/WorkerThread.h"
 
 namespace TuvoCore {
 

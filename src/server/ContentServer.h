@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Json.h"
-#include "platform/Routine.h"
-#include "platform/WebRequests.h"
+#include "engine/core/Routine.h"
+#include "engine/data/Json.h"
+#include "engine/net/WebRequests.h"
 
 namespace TuvoCore {
 

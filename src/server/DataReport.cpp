@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/AppPaths.h"
-#include "platform/DataFiles.h"
-#include "platform/GallerySaver.h"
-#include "platform/PlayerPrefs.h"
+#include "engine/data/DataFiles.h"
+#include "engine/data/GallerySaver.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/os/AppPaths.h"
 #include "server/FileManager.h"
 
 namespace TuvoCore {

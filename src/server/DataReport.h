@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/WebRequestLog.h"
+#include "engine/net/WebRequestLog.h"
 
 namespace TuvoCore {
 

@@ -3,9 +3,9 @@
 #include <iterator>
 #include <string_view>
 
+#include "engine/core/GameObject.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizedText.h"
-#include "platform/GameObject.h"
 #include "server/FileManager.h"
 
 namespace TuvoCore {

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Sprite.h"
+#include "engine/render/Sprite.h"
 
 namespace TuvoCore {
 

@@ -1,14 +1,14 @@
 #pragma once
 #include <vector>
 
-#include "platform/GridLayoutGroup.h"
-#include "platform/Math.h"
-#include "platform/Prefab.h"
-#include "platform/RectOffset.h"
-#include "platform/Ref.h"
-#include "platform/ScrollRect.h"
-#include "platform/Sprite.h"
-#include "platform/VerticalLayoutGroup.h"
+#include "engine/base/Math.h"
+#include "engine/base/RectOffset.h"
+#include "engine/base/Ref.h"
+#include "engine/core/Prefab.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "server/WideBanner.h"
 #include "windows/Window.h"
 
@@ -40,7 +40,7 @@ public:
 
     // Banners made so far by the latest window.
     static int bannerCount;
-    std::vector<Engine::Ref<WideBanner>> _wideBanners;
+    std::vector<Engine::Ref<WideBanner>> wideBanners_;
 
     // False while the catalogue has no game to show: the window then refuses to open.
     static bool HasGamesToShow();
@@ -62,7 +62,7 @@ private:
     void ReplaceMaskSprite(float pixelsPerUnit);
     void BuildBanners(float badgeScale);
 
-    bool _closing = false;
+    bool closing_ = false;
 };
 
 }  // namespace TuvoCore

@@ -4,9 +4,9 @@
 #include "core/ParentsSettings.h"
 #include "core/UniversalRectTransfromToScreen.h"
 #include "core/Utils.h"
-#include "platform/GameObject.h"
-#include "platform/Random.h"
-#include "platform/Tween.h"
+#include "engine/base/Random.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Tween.h"
 #include "server/MoreGamesManager.h"
 #include "windows/WindowManager.h"
 
@@ -32,13 +32,13 @@ void MoreGamesButton::Awake() {
         if (self && !show) Engine::Destroy(self->gameObject());
     });
     // A fitted button slides in from where the fitting put it, not from where it was made.
-    if (auto* fitting = GetComponent<UniversalRectTransfromToScreen>()) {
+    if (auto* fitting = GetComponent<UniversalRectTransformToScreen>()) {
         Engine::Ref<MoreGamesButton> self(this);
         fitting->OnApplyCompleted = [self, earlier = std::move(fitting->OnApplyCompleted)] {
             if (earlier) earlier();
             if (self) self->StartCoroutine(self->Init());
         };
-        _initOnStart = false;
+        initOnStart_ = false;
     }
     ButtonBase::Awake();
 }
@@ -50,7 +50,7 @@ void MoreGamesButton::OnDestroy() {
 }
 
 void MoreGamesButton::Start() {
-    if (_initOnStart) StartCoroutine(Init());
+    if (initOnStart_) StartCoroutine(Init());
 }
 
 void MoreGamesButton::OnClick() {

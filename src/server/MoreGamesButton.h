@@ -2,12 +2,12 @@
 #include <functional>
 
 #include "core/ButtonBase.h"
-#include "platform/Event.h"
-#include "platform/Image.h"
-#include "platform/Math.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/Sprite.h"
+#include "engine/base/Event.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 
 namespace TuvoCore {
 
@@ -27,7 +27,7 @@ public:
     Engine::SpritePtr btCloudIcon;
     Engine::SpritePtr btPlayIcon;
     Engine::Vector2 animateInOffset{0, 0};
-    bool _initOnStart = true;
+    bool initOnStart_ = true;
     // Draws an index from 0 to count - 1, uniformly.
     std::function<int(int count)> randomIndex;
 

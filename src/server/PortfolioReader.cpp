@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "platform/Json.h"
-#include "platform/Utf8.h"
+#include "engine/base/Utf8.h"
+#include "engine/data/Json.h"
 
 namespace TuvoCore {
 

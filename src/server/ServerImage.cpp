@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
-#include "platform/Json.h"
-#include "platform/Log.h"
+#include "engine/base/Log.h"
+#include "engine/data/Json.h"
 
 namespace TuvoCore {
 

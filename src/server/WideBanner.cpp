@@ -1,10 +1,10 @@
 #include "server/WideBanner.h"
 
-#include "core/Utils.h"
-#include "platform/AndroidBridge.h"
-#include "platform/Log.h"
-#include "platform/SlicedMask.h"
 #include "core/SettingsManager.h"
+#include "core/Utils.h"
+#include "engine/base/Log.h"
+#include "engine/os/AndroidBridge.h"
+#include "engine/render/SlicedMask.h"
 #include "server/MoreGamesManager.h"
 #include "server/StoreIdentifiers.h"
 #include "windows/WindowManager.h"
@@ -78,7 +78,7 @@ void WideBanner::TapOnBanner() {
 // for a grown-up to start.
 bool WideBanner::IsMakersOwnGame() const {
     const SettingsManager* holder = SettingsManager::instance.get();
-    const std::string prefix = holder && holder->_settings ? holder->MainSettings().makerPackagePrefix : std::string();
+    const std::string prefix = holder && holder->settings_ ? holder->MainSettings().makerPackagePrefix : std::string();
     return StoreIdentifiers::HasPrefix(androidStoreId, prefix);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
+#include "engine/base/Ref.h"
+#include "engine/core/Component.h"
 #include "localization/LocalizedSentence.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
 #include "windows/ExitDialog.h"
 
 namespace TuvoCore {
@@ -21,21 +21,21 @@ public:
     static constexpr const char* NO_KEY = "no";
 
     // The system calls these with the dialog and the button's value.
-    class PositiveButtonListner {
+    class PositiveButtonListener {
     public:
         void onClick(const AndroidDialog* obj, int value);
     };
-    class NegativeButtonListner {
+    class NegativeButtonListener {
     public:
-        explicit NegativeButtonListner(AndroidDialog* dialog) : mDialog(dialog) {}
+        explicit NegativeButtonListener(AndroidDialog* dialog) : dialog_(dialog) {}
         void onClick(const AndroidDialog* obj, int value);
-        AndroidDialog* mDialog = nullptr;
+        AndroidDialog* dialog_ = nullptr;
     };
 
-    std::string mTitle;
-    std::string mMessage;
-    std::string mYes;
-    std::string mNo;
+    std::string title_;
+    std::string message_;
+    std::string yes_;
+    std::string no_;
     // The in-game dialog of the popup layer; none leaves only the system box.
     Engine::Ref<ExitDialog> exitDialog;
 
@@ -48,7 +48,7 @@ public:
 
 private:
     void ShowSystemBox();
-    ExitDialog::Texts _texts;
+    ExitDialog::Texts texts_;
 };
 
 }  // namespace TuvoCore

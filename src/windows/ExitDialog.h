@@ -1,12 +1,12 @@
 #pragma once
 #include <functional>
 
+#include "engine/base/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "localization/LocalizedSentence.h"
-#include "platform/Button.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/Text.h"
 
 namespace TuvoCore {
 
@@ -37,7 +37,7 @@ public:
     void BindButtons();
 
 private:
-    std::function<void()> _onYes;
+    std::function<void()> onYes_;
 };
 
 }  // namespace TuvoCore

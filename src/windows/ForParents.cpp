@@ -4,8 +4,8 @@
 
 #include "core/Constants.h"
 #include "core/Utils.h"
-#include "platform/Screen.h"
-#include "platform/VerticalLayoutGroup.h"
+#include "engine/base/Screen.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "windows/WindowManager.h"
 
 namespace TuvoCore {

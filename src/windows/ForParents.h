@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/RectOffset.h"
-#include "platform/RectTransform.h"
-#include "platform/Ref.h"
-#include "platform/ScrollRect.h"
+#include "engine/base/RectOffset.h"
+#include "engine/base/Ref.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "windows/InstantCloseWindow.h"
 
 namespace TuvoCore {

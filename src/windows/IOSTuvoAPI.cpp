@@ -1,8 +1,8 @@
 #include "windows/IOSTuvoAPI.h"
 
 #include "core/Utils.h"
-#include "platform/IosHost.h"
-#include "platform/Log.h"
+#include "engine/base/Log.h"
+#include "engine/os/IosHost.h"
 
 namespace TuvoCore {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/Ref.h"
-#include "platform/Slider.h"
-#include "platform/Toggle.h"
+#include "engine/base/Ref.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "windows/InstantCloseWindow.h"
 
 namespace TuvoCore {

@@ -1,9 +1,9 @@
 #pragma once
-#include "platform/Event.h"
-#include "platform/GameObject.h"
-#include "platform/Math.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
+#include "engine/base/Event.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 #include "windows/Window.h"
 
 namespace TuvoCore {
@@ -26,13 +26,13 @@ public:
     void CloseWindow() override;
 
     // The close animation has started.
-    bool IsClosing() const { return _closing; }
+    bool IsClosing() const { return closing_; }
 
     void Start() override;
 
 private:
     Engine::Routine CloseSequence();
-    bool _closing = false;
+    bool closing_ = false;
 };
 
 }  // namespace TuvoCore

@@ -2,8 +2,8 @@
 
 #include "core/Constants.h"
 #include "core/Utils.h"
-#include "platform/GameObject.h"
-#include "platform/PlayerPrefs.h"
+#include "engine/core/GameObject.h"
+#include "engine/data/PlayerPrefs.h"
 #include "windows/RateUs.h"
 #include "windows/WindowManager.h"
 
@@ -16,14 +16,14 @@ void RateUsButton::Awake() {
     }
     ButtonBase::Awake();
     Engine::Ref<RateUsButton> self(this);
-    _hideToken = RateUs::HideRateUsForeverHandler.Add([self] {
+    hideToken_ = RateUs::HideRateUsForeverHandler.Add([self] {
         if (self) self->HideRateUsButton();
     });
 }
 
 void RateUsButton::OnDestroy() {
-    if (_hideToken) RateUs::HideRateUsForeverHandler.Remove(_hideToken);
-    _hideToken = 0;
+    if (hideToken_) RateUs::HideRateUsForeverHandler.Remove(hideToken_);
+    hideToken_ = 0;
     ButtonBase::OnDestroy();
 }
 

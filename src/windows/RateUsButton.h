@@ -1,6 +1,6 @@
 #pragma once
 #include "core/ButtonBase.h"
-#include "platform/Event.h"
+#include "engine/base/Event.h"
 
 namespace TuvoCore {
 
@@ -17,7 +17,7 @@ public:
     void OnDestroy() override;
 
 private:
-    Engine::EventToken _hideToken = 0;
+    Engine::EventToken hideToken_ = 0;
 };
 
 }  // namespace TuvoCore

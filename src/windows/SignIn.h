@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/InputField.h"
-#include "platform/Ref.h"
+#include "engine/base/Ref.h"
+#include "engine/ui/InputField.h"
 #include "windows/InstantCloseWindow.h"
 
 namespace TuvoCore {

@@ -1,7 +1,7 @@
 #include "windows/TextLayoutSize.h"
 
-#include "platform/GameObject.h"
-#include "platform/Text.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 
 namespace TuvoCore {
 

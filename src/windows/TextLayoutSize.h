@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/ILayoutElement.h"
+#include "engine/core/Component.h"
+#include "engine/ui/ILayoutElement.h"
 
 namespace TuvoCore {
 

@@ -1,10 +1,10 @@
 #include "windows/TextWindow.h"
 
+#include "engine/assets/Resources.h"
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizedText.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
 
 namespace TuvoCore {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/Ref.h"
-#include "platform/Text.h"
+#include "engine/base/Ref.h"
+#include "engine/ui/Text.h"
 #include "windows/InstantCloseWindow.h"
 
 namespace TuvoCore {

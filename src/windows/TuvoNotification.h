@@ -1,12 +1,12 @@
 #pragma once
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Math.h"
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/Text.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Text.h"
 
 namespace TuvoCore {
 
@@ -20,13 +20,13 @@ public:
     static constexpr float AUTO_CLOSE_DELAY = 3.f;
 
     Engine::Ref<Engine::GameObject> window;
-    Engine::Ref<Engine::Text> massage;
+    Engine::Ref<Engine::Text> message;
     Engine::Vector3 startScale{1, 1, 1};
-    Engine::RoutineHandle _autoCloseTimer;
+    Engine::RoutineHandle autoCloseTimer_;
 
     void CloseWindow();
     // The close animation is running.
-    bool IsClosing() const { return _closing.running(); }
+    bool IsClosing() const { return closing_.running(); }
 
     void Awake() override;
     void OnEnable() override;
@@ -34,7 +34,7 @@ public:
 
 private:
     Engine::Routine CloseSequence();
-    Engine::RoutineHandle _closing;
+    Engine::RoutineHandle closing_;
 };
 
 }  // namespace TuvoCore

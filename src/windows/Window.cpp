@@ -2,8 +2,8 @@
 
 #include "audio/SoundManager.h"
 #include "core/SettingsManager.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "windows/WindowManager.h"
 
 namespace TuvoCore {

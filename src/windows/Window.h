@@ -3,9 +3,9 @@
 #include <map>
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Prefab.h"
+#include "engine/base/Event.h"
+#include "engine/core/Component.h"
+#include "engine/core/Prefab.h"
 
 namespace TuvoCore {
 

@@ -9,12 +9,12 @@
 #include "audio/SoundManager.h"
 #include "core/PersistentService.h"
 #include "core/ScreenLoader.h"
+#include "engine/base/Log.h"
+#include "engine/base/Screen.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
 #include "localization/LocalizedText.h"
-#include "platform/Image.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/SceneManager.h"
-#include "platform/Screen.h"
 #include "windows/AndroidDialog.h"
 #include "windows/ExitDialog.h"
 #include "windows/ParentalControl.h"
@@ -108,14 +108,14 @@ void WindowManager::OpenPerentalControlWithAction(std::function<void()> action) 
     parentalControl->StartCoroutine(parentalControl->Init(std::move(action), nullptr));
 }
 
-void WindowManager::OpenNotification(const std::string& massage) {
+void WindowManager::OpenNotification(const std::string& message) {
     PlaySound(prentelControlPopUpSoundName);
     if (!notification) return;
     // Off and on again: a banner already showing restarts its animation and its timer.
     if (notification->activeSelf()) notification->SetActive(false);
     notification->SetActive(true);
     if (auto* banner = notification->GetComponent<TuvoNotification>())
-        LocalizedText::ShowInCurrentLanguage(banner->massage.get(), massage);
+        LocalizedText::ShowInCurrentLanguage(banner->message.get(), message);
 }
 
 void WindowManager::PlayHideSound() { PlaySound(prentelControlHideSoundName); }

@@ -4,10 +4,10 @@
 
 #include "core/Name_Back_Scene.h"
 #include "core/Name_Window.h"
-#include "platform/CanvasScaler.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
+#include "engine/base/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasScaler.h"
 
 namespace TuvoCore {
 
@@ -41,7 +41,7 @@ public:
     Window* OpenWindow(const std::string& windowName);
     void OpenWindowWithPerentalControl(const std::string& windowName);
     void OpenPerentalControlWithAction(std::function<void()> action);
-    void OpenNotification(const std::string& massage);
+    void OpenNotification(const std::string& message);
     void PlayHideSound();
     void ShowAndroidDialog();
     // What the back key acts on: the exit question, the banner, the gate, or the first open

@@ -5,7 +5,7 @@
 #include "AudioTestSupport.h"
 #include "audio/BackgroundMusic.h"
 #include "core/ParentsSettings.h"
-#include "platform/SceneManager.h"
+#include "engine/core/SceneManager.h"
 
 using namespace Engine;
 using namespace AudioTest;

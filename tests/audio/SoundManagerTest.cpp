@@ -7,8 +7,8 @@
 #include "AudioTestSupport.h"
 #include "core/Constants.h"
 #include "core/ParentsSettings.h"
-#include "platform/Application.h"
-#include "platform/SceneManager.h"
+#include "engine/core/Application.h"
+#include "engine/core/SceneManager.h"
 
 using namespace Engine;
 using namespace AudioTest;

@@ -5,12 +5,12 @@
 #include "audio/SoundManager.h"
 #include "content/SceneBuilders.h"
 #include "content/SoundTables.h"
-#include "platform/AudioSource.h"
-#include "platform/AudioSystem.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/Runtime.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "support/EngineFixture.h"
 
 using namespace Engine;

@@ -2,12 +2,12 @@
 
 #include <cstdlib>
 
-#include "platform/AudioClip.h"
-#include "platform/AudioSource.h"
-#include "platform/AudioSystem.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Runtime.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "support/EngineFixture.h"
 #include "support/WavSynth.h"
 

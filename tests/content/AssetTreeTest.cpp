@@ -141,7 +141,7 @@ TEST(AssetTree, SlotArtHasTheSizeOfItsSlot) {
         {Format(kMascaraPath, 1), Slot::kEyes}, {Format(kBlushPath, 1), Slot::kCheeks},
         {Format(kLipstickSmallPath, 1), Slot::kLipsSmall}, {Format(kLipstickBigPath, 1), Slot::kLipsBig},
         {Format(kHatsPath, 1), Slot::kHat}, {Format(kSunglassesPath, 1), Slot::kSunglasses},
-        {Format(kSikotPath, 1), Slot::kSikot},
+        {Format(kHairClipPath, 1), Slot::kHairClip},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

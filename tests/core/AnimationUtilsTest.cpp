@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "core/AnimationUtils.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/RectTransform.h"
-#include "platform/Runtime.h"
-#include "platform/Tween.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Tween.h"
+#include "engine/ui/Image.h"
 #include "support/EngineFixture.h"
 
 using namespace Engine;

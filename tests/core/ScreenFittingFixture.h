@@ -5,14 +5,14 @@
 #include <functional>
 #include <string>
 
-#include "platform/DeviceInfo.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Math.h"
-#include "platform/Prefab.h"
-#include "platform/RectTransform.h"
-#include "platform/Runtime.h"
-#include "platform/Screen.h"
+#include "engine/base/Log.h"
+#include "engine/base/Math.h"
+#include "engine/base/Screen.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Runtime.h"
+#include "engine/os/DeviceInfo.h"
 #include "support/EngineFixture.h"
 
 // One empty scene on a screen of the test's choosing; the main camera follows the screen, as

@@ -1,12 +1,12 @@
 #include <vector>
 
+#include "ScreenFittingFixture.h"
 #include "core/FlipLayout.h"
 #include "core/FlipParams.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "localization/LocalizationManager.h"
-#include "platform/GridLayoutGroup.h"
-#include "platform/HorizontalLayoutGroup.h"
-#include "platform/VerticalLayoutGroup.h"
-#include "ScreenFittingFixture.h"
 
 using Engine::GameObject;
 using Engine::GridLayoutGroup;

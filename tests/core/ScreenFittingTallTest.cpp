@@ -1,6 +1,6 @@
+#include "ScreenFittingFixture.h"
 #include "core/TallScreenPositioner.h"
 #include "core/TallScreenScaler.h"
-#include "ScreenFittingFixture.h"
 
 using Engine::DeviceInfo;
 using Engine::Runtime;
@@ -12,7 +12,7 @@ namespace {
 
 constexpr Vector2 kStart{100, 50};
 constexpr Vector2 kThin{10, 1};
-constexpr Vector2 kVaryThin{20, 2};
+constexpr Vector2 kVeryThin{20, 2};
 
 // What a thin camera does to both components: the positioner's offset, and the scaler's
 // factors on the anchored position and on the scale (defaults 0.94 and 0.84).
@@ -33,16 +33,16 @@ const TallCase kCases[] = {
     {1000, 1600, 0, kThin, 0.94f, 0.94f},
     {1080, 1920, 0, kThin, 0.94f, 0.94f},
     {1001, 2000, 0, kThin, 0.94f, 0.94f},  // just wider than very tall
-    {1000, 2000, 0, kVaryThin, 0.94f, 0.84f},
-    {1080, 2340, 0, kVaryThin, 0.94f, 0.84f},
+    {1000, 2000, 0, kVeryThin, 0.94f, 0.84f},
+    {1080, 2340, 0, kVeryThin, 0.94f, 0.84f},
     {1000, 1000, 0, {0, 0}, 1, 1},
     // The main camera's aspect decides, not the screen's pixels.
     {1080, 1920, 0.75f, {0, 0}, 1, 1},
     {1920, 1080, 0.6f, kThin, 0.94f, 0.94f},
-    {1920, 1080, 0.46f, kVaryThin, 0.94f, 0.84f},
+    {1920, 1080, 0.46f, kVeryThin, 0.94f, 0.84f},
     {1080, 1920, 0.625f, kThin, 0.94f, 0.94f},
     {1080, 1920, 0.6251f, {0, 0}, 1, 1},
-    {1080, 1920, 0.5f, kVaryThin, 0.94f, 0.84f},
+    {1080, 1920, 0.5f, kVeryThin, 0.94f, 0.84f},
     {1080, 1920, 0.5001f, kThin, 0.94f, 0.94f},
 };
 
@@ -68,7 +68,7 @@ TEST_F(ScreenFittingTallTest, PositionerShiftsByTheOffsetOfTheCamerasThinness) {
         Arrange(c);
         auto* p = Make<TallScreenPositioner>([](TallScreenPositioner& t) {
             t.positionThin = kThin;
-            t.positionVaryThin = kVaryThin;
+            t.positionVeryThin = kVeryThin;
             Place(t.transform());
         });
         EXPECT_NEAR(p->transform()->anchoredPosition.x, kStart.x + c.shift.x, 1e-3f);
@@ -93,7 +93,7 @@ TEST_F(ScreenFittingTallTest, ScalerCanLeaveThePositionAndUsesItsOwnFactors) {
     SetScreen(1080, 2340);
     auto* s = Make<TallScreenScaler>([](TallScreenScaler& t) {
         t.changeAnchoredPosition = false;
-        t.scaleVaryThin = 0.5f;
+        t.scaleVeryThin = 0.5f;
         Place(t.transform());
         t.transform()->localScale = {2, 2, 2};
     });
@@ -104,7 +104,7 @@ TEST_F(ScreenFittingTallTest, ScalerCanLeaveThePositionAndUsesItsOwnFactors) {
 TEST_F(ScreenFittingTallTest, BothActOnceOnCreationOnly) {
     SetScreen(1920, 1080);
     auto* p = Make<TallScreenPositioner>([](TallScreenPositioner& t) {
-        t.positionVaryThin = kVaryThin;
+        t.positionVeryThin = kVeryThin;
         Place(t.transform());
     });
     auto* s = Make<TallScreenScaler>([](TallScreenScaler& t) { Place(t.transform()); });

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "core/ScreenLoader.h"
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/RectTransform.h"
-#include "platform/Runtime.h"
-#include "platform/SceneManager.h"
-#include "platform/Screen.h"
+#include "engine/base/Log.h"
+#include "engine/base/Screen.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Canvas.h"
 #include "support/EngineFixture.h"
 
 using namespace Engine;

@@ -8,14 +8,14 @@
 
 #include "core/SettingsManager.h"
 #include "core/Utils.h"
-#include "platform/AndroidBridge.h"
-#include "platform/AppPaths.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/Runtime.h"
-#include "platform/Screen.h"
-#include "platform/Time.h"
+#include "engine/base/Log.h"
+#include "engine/base/Screen.h"
+#include "engine/base/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/os/AndroidBridge.h"
+#include "engine/os/AppPaths.h"
 #include "support/EngineFixture.h"
 #include "support/TempHome.h"
 
@@ -103,8 +103,8 @@ protected:
         settings->androidStore = store;
         settings->androidIdentifier = "com.tuvo.dressup";
         auto* holder = GameObject::Create("Settings")->AddComponent<SettingsManager>();
-        holder->_settings = settings;
-        holder->_extraSettings = std::make_shared<GameExtraSettings>();
+        holder->settings_ = settings;
+        holder->extraSettings_ = std::make_shared<GameExtraSettings>();
     }
     // The URIs the system was asked to open, with whether each opened.
     static std::vector<std::pair<std::string, bool>> Opened() {
@@ -245,10 +245,10 @@ TEST_F(UtilsPrefsTest, CountsFromZero) {
 TEST_F(UtilsPrefsTest, AForcedPlatformLastsOneRun) {
     Utils::SetForcePlatformForNextPlayMode(Utils::EditorForcePlatformType::IOS);
     Utils::LoadEditorForcePlatformIfNeeded();
-    EXPECT_EQ(Utils::_editorForcePlatform, Utils::EditorForcePlatformType::IOS);
+    EXPECT_EQ(Utils::editorForcePlatform_, Utils::EditorForcePlatformType::IOS);
     EXPECT_TRUE(Log::Contains("Forcing IOS behaviour in editor!", LogLevel::Warning));
     EXPECT_FALSE(PlayerPrefs::HasKey(Utils::EDITOR_FORCE_PLATFORM_KEY));
-    Utils::_editorForcePlatform = Utils::EditorForcePlatformType::None;
+    Utils::editorForcePlatform_ = Utils::EditorForcePlatformType::None;
 }
 
 TEST(UtilsSpriteTest, ASpriteShowsTheWholeTexture) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Log.h"
+#include "engine/base/Log.h"
 
 // For one fuzz input: log lines are neither printed nor kept. Kept lines would look like a
 // leak to libFuzzer after every input and make it scan the heap each time.

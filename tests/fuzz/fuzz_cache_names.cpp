@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/data/DataFiles.h"
+#include "engine/data/Json.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/QuietLog.h"
-#include "platform/DataFiles.h"
-#include "platform/Json.h"
 #include "server/FileManager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

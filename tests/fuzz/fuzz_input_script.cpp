@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/app/InputScript.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/QuietLog.h"
-#include "platform/InputScript.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QuietLog quiet;

@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/data/Json.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/QuietLog.h"
-#include "platform/Json.h"
 
 namespace {
 int Depth(const nlohmann::ordered_json& value) {

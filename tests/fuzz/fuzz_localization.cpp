@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/data/Json.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/QuietLog.h"
 #include "localization/LocalizationData.h"
-#include "platform/Json.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QuietLog quiet;

@@ -2,9 +2,9 @@
 // gives a file that decodes to the same pixels.
 #include <cstdint>
 
+#include "engine/data/PngCodec.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/QuietLog.h"
-#include "platform/PngCodec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QuietLog quiet;

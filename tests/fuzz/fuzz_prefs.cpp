@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/data/PrefsCodec.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/QuietLog.h"
-#include "platform/PrefsCodec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QuietLog quiet;

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/base/Utf8.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/QuietLog.h"
 #include "localization/RTLUtils.h"
-#include "platform/Utf8.h"
 
 namespace {
 bool IsValidUtf8(const std::string& text) { return Engine::Utf8::Encode(Engine::Utf8::Decode(text)) == text; }

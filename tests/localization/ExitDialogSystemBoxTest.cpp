@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "engine/app/Renderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/os/SystemDialog.h"
 #include "localization/LocalizationTestWorld.h"
-#include "platform/GameObject.h"
-#include "platform/Renderer.h"
-#include "platform/Runtime.h"
-#include "platform/SystemDialog.h"
 #include "windows/AndroidDialog.h"
 
 using namespace TuvoCore;

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "core/Constants.h"
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/ui/Text.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizationTestWorld.h"
-#include "platform/FontLibrary.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/Runtime.h"
-#include "platform/Text.h"
 
 using namespace Engine;
 using namespace TuvoCore;

@@ -2,13 +2,13 @@
 
 #include <filesystem>
 
-#include "platform/AppPaths.h"
-#include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/Prefab.h"
-#include "platform/Resources.h"
-#include "platform/SceneManager.h"
-#include "platform/Screen.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Log.h"
+#include "engine/base/Screen.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/SceneManager.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/os/AppPaths.h"
 
 using namespace Engine;
 using namespace TuvoCore;

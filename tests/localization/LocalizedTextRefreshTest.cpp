@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Text.h"
 #include "localization/LocalizationTestWorld.h"
 #include "localization/LocalizedText.h"
 #include "localization/LocalizedTextRefresh.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Prefab.h"
-#include "platform/Runtime.h"
-#include "platform/Text.h"
 
 using namespace Engine;
 using namespace TuvoCore;

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/ui/Text.h"
 #include "localization/LocalizationTestWorld.h"
 #include "localization/LocalizedText.h"
-#include "platform/FontLibrary.h"
-#include "platform/GameObject.h"
-#include "platform/Prefab.h"
-#include "platform/Runtime.h"
-#include "platform/Text.h"
 
 using namespace Engine;
 using namespace TuvoCore;

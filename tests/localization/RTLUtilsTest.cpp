@@ -3,14 +3,14 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "localization/LocalizationTestWorld.h"
 #include "localization/RTLUtils.h"
-#include "platform/FontLibrary.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Text.h"
-#include "platform/Utf8.h"
 
 using namespace Engine;
 using namespace TuvoCore;

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
+#include "engine/base/Log.h"
+#include "engine/data/PlayerPrefs.h"
 #include "play/ChosenGirl.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <string>
 
-#include "platform/AppPaths.h"
-#include "platform/BitmapScaler.h"
-#include "platform/PngCodec.h"
+#include "engine/data/BitmapScaler.h"
+#include "engine/data/PngCodec.h"
+#include "engine/os/AppPaths.h"
 #include "play/GalleryAlbum.h"
 #include "play/GalleryDecoder.h"
 #include "support/TempHome.h"

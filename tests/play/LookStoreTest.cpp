@@ -7,9 +7,9 @@
 #include <random>
 #include <string>
 
-#include "platform/AppPaths.h"
-#include "platform/AtomicFile.h"
-#include "platform/Log.h"
+#include "engine/base/Log.h"
+#include "engine/data/AtomicFile.h"
+#include "engine/os/AppPaths.h"
 #include "play/LookStore.h"
 #include "support/TempHome.h"
 

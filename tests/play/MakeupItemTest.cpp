@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ItemStage.h"
+#include "engine/core/Tween.h"
 #include "play/BlushBrush.h"
 #include "play/MakeupItem.h"
-#include "platform/Tween.h"
 
 namespace {
 
@@ -229,13 +229,13 @@ TEST_F(MakeupRulesTest, AStillFingerEndsTheBrushSoundAndAnimation) {
     Rub(Now("Cheek"), 2);
     auto* animator = item()->GetComponent<Engine::Animator>();
     ASSERT_TRUE(animator);
-    EXPECT_FALSE(animator->GetBool("idol"));
+    EXPECT_FALSE(animator->GetBool("idle"));
     ASSERT_TRUE(sound()->IsPlaying(0));
     auto* brush = dynamic_cast<BlushBrush*>(item());
     ASSERT_TRUE(brush);
     brush->CheckStopMove();  // the finger is where the last rubbing step was
     EXPECT_FALSE(sound()->IsPlaying(0));
-    EXPECT_TRUE(animator->GetBool("idol"));
+    EXPECT_TRUE(animator->GetBool("idle"));
 }
 
 }  // namespace

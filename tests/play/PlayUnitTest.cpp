@@ -4,10 +4,10 @@
 #include <limits>
 
 #include "core/ButtonBase.h"
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Runtime.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "play/GamePlayManager.h"
 #include "play/GraphicIgnoreRaycast.h"
 #include "play/ItemUser.h"

@@ -12,12 +12,12 @@
 #include "content/SceneBuilders.h"
 #include "core/EndSessionLayout.h"
 #include "core/ScreenLoader.h"
-#include "platform/AppPaths.h"
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/SceneManager.h"
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/os/AppPaths.h"
+#include "engine/ui/Button.h"
 #include "play/SnapshotManager.h"
 #include "support/HeadlessApp.h"
 #include "windows/WindowManager.h"
@@ -118,7 +118,7 @@ TEST_F(SnapshotManagerTest, ArrivalPlaysParticlesAndOneCelebrationSoundAndPopsTh
     EXPECT_FLOAT_EQ(snapshot->snapshotButton->parent()->transform()->localScale.x, 0.f);
     Arrive();
     EXPECT_FLOAT_EQ(snapshot->snapshotButton->parent()->transform()->localScale.x, 1.f);
-    EXPECT_FLOAT_EQ(snapshot->playAginButton->parent()->transform()->localScale.x, 1.f);
+    EXPECT_FLOAT_EQ(snapshot->playAgainButton->parent()->transform()->localScale.x, 1.f);
     EXPECT_NEAR(snapshot->frame->transform()->localScale.x, 1.f, 1e-3);
 }
 
@@ -150,7 +150,7 @@ TEST_F(SnapshotManagerTest, AGalleryFailureIsLoggedWithAFailureCueAndNoTick) {
     EXPECT_EQ(played(snapshot->vSoundName), 0);
     EXPECT_EQ(played(ArtCatalog::Sounds::kGateHide), 1);
     EXPECT_TRUE(overlay->visible());
-    EXPECT_TRUE(overlay->_canvasInstance->activeSelf());
+    EXPECT_TRUE(overlay->canvasInstance_->activeSelf());
     // The picture button stays, pressable, for another try.
     EXPECT_TRUE(snapshot->snapshotButton->activeInHierarchy());
     EXPECT_TRUE(snapshot->snapshotButton->GetComponent<Engine::Button>()->interactable());

@@ -3,17 +3,17 @@
 #include "ItemStage.h"
 #include "play/DressBottom.h"
 #include "play/DressTop.h"
-#include "play/Earings.h"
+#include "play/Earrings.h"
 #include "play/EyeColor.h"
 #include "play/HairAccessory.h"
+#include "play/HairClip.h"
 #include "play/HairColor.h"
 #include "play/Hat.h"
-#include "play/Neckless.h"
-#include "play/Sikot.h"
+#include "play/Necklace.h"
 #include "play/Sunglasses.h"
 #include "play/Waist.h"
-#include "play/Wings.h"
 #include "play/WearableItem.h"
+#include "play/Wings.h"
 
 namespace {
 
@@ -22,10 +22,10 @@ namespace Slot = ArtCatalog::Slot;
 // The stage keeps the worn thumbnails of every kind for the whole scene; each test starts fresh.
 void ForgetWornThumbnails() {
     for (Engine::Ref<ThumbnailItem>* worn :
-         {&DressTop::lastUsedThumbnailItem, &DressBottom::lastUsedThumbnailItem, &Earings::lastUsedThumbnailItem,
-          &EyeColor::lastUsedThumbnailItem, &HairAccessory::lastUsedThumbnailItem, &Neckless::lastUsedThumbnailItem,
+         {&DressTop::lastUsedThumbnailItem, &DressBottom::lastUsedThumbnailItem, &Earrings::lastUsedThumbnailItem,
+          &EyeColor::lastUsedThumbnailItem, &HairAccessory::lastUsedThumbnailItem, &Necklace::lastUsedThumbnailItem,
           &Waist::lastUsedThumbnailItem, &Wings::lastUsedThumbnailItem, &Hat::lastUsedThumbnailItem,
-          &Sunglasses::lastUsedThumbnailItem, &Sikot::lastUsedThumbnailItem, &HairColor::lastUsedThumbnailItem})
+          &Sunglasses::lastUsedThumbnailItem, &HairClip::lastUsedThumbnailItem, &HairColor::lastUsedThumbnailItem})
         worn->reset();
 }
 
@@ -224,10 +224,10 @@ TEST_F(WearableRulesTest, AHatLandsExactlyWhereItWasShownPartlyOverTheDropArea) 
 TEST_F(WearableRulesTest, AHairClipLandsAnywhereAndItsThumbnailStaysHidden) {
     ThumbnailItem* thumb = CategoryThumbnail(13, 3);
     DropAt(thumb, {100, 1700});  // on the background, far from the character
-    Engine::GameObject* sikot = character()->Find("sikot");
-    EXPECT_TRUE(sikot->activeSelf());
-    EXPECT_NEAR(sikot->transform()->position().x, 100, 1e-3f);
-    EXPECT_NEAR(sikot->transform()->position().y, 1700, 1e-3f);
+    Engine::GameObject* hairClip = character()->Find("sikot");
+    EXPECT_TRUE(hairClip->activeSelf());
+    EXPECT_NEAR(hairClip->transform()->position().x, 100, 1e-3f);
+    EXPECT_NEAR(hairClip->transform()->position().y, 1700, 1e-3f);
     EXPECT_FALSE(thumb->image()->enabled());
     EXPECT_EQ(PlayedFrom(Names({ArtCatalog::Sounds::kThumbAppear})), 0);
     ThumbnailItem* next = CategoryThumbnail(13, 5);

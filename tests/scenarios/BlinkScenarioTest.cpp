@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "platform/Image.h"
+#include "engine/ui/Image.h"
 #include "play/Blink.h"
 #include "scenarios/PlayScenarioFixture.h"
 

@@ -1,6 +1,6 @@
-#include "platform/Tween.h"
-#include "platform/Routine.h"
-#include "platform/ScrollRect.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Tween.h"
+#include "engine/ui/ScrollRect.h"
 #include "scenarios/PlayScenarioFixture.h"
 
 TEST_F(PlayScenario, CategoryChangeDropsTheStripAndLocksTheButtonForAboutSixTenths) {

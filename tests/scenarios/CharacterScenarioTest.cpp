@@ -1,5 +1,5 @@
-#include "platform/Collider2D.h"
-#include "platform/Image.h"
+#include "engine/ui/Collider2D.h"
+#include "engine/ui/Image.h"
 #include "play/Blink.h"
 #include "scenarios/PlayScenarioFixture.h"
 #include "support/CaseName.h"
@@ -23,8 +23,8 @@ TEST_P(StageDressing, ShowsTheStoredGirlWithHerDefaults) {
     EXPECT_EQ(m->characterImage->sprite->name(), "girl" + n);
     ASSERT_TRUE(m->hairImage->sprite);
     EXPECT_EQ(m->hairImage->sprite->name(), c.hair);
-    ASSERT_TRUE(m->defultEyelashesImage->sprite);
-    EXPECT_EQ(m->defultEyelashesImage->sprite->name(), "eye_lashes_" + n);
+    ASSERT_TRUE(m->defaultEyelashesImage->sprite);
+    EXPECT_EQ(m->defaultEyelashesImage->sprite->name(), "eye_lashes_" + n);
     ASSERT_TRUE(m->characterHandsImage->sprite);
     EXPECT_EQ(m->characterHandsImage->sprite->name(), "girl" + n + "_hand2");
     EXPECT_EQ(m->lastHands, 2);

@@ -21,30 +21,30 @@
 #include "content/GameIdentity.h"
 #include "content/SceneBuilders.h"
 #include "core/ScreenLoader.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Tween.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/os/AndroidBridge.h"
+#include "engine/os/AppPaths.h"
+#include "engine/os/SystemDialog.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "localization/LocalizationManager.h"
-#include "platform/AndroidBridge.h"
-#include "platform/AppPaths.h"
-#include "platform/Application.h"
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/Random.h"
-#include "platform/SceneManager.h"
-#include "platform/SystemDialog.h"
-#include "platform/Tween.h"
 #include "play/DressBottom.h"
 #include "play/DressTop.h"
-#include "play/Earings.h"
+#include "play/Earrings.h"
 #include "play/EyeColor.h"
 #include "play/GamePlayManager.h"
 #include "play/HairAccessory.h"
+#include "play/HairClip.h"
 #include "play/HairColor.h"
 #include "play/Hat.h"
 #include "play/ItemUser.h"
-#include "play/Neckless.h"
-#include "play/Sikot.h"
+#include "play/Necklace.h"
 #include "play/SnapshotManager.h"
 #include "play/Sunglasses.h"
 #include "play/ThumbnailItem.h"
@@ -124,9 +124,9 @@ std::vector<GameObject*> PressableButtons() {
 // The thumbnail whose item is worn now, of every wearable kind.
 bool Worn(const ThumbnailItem* t) {
     const Engine::Ref<ThumbnailItem>* kinds[] = {
-        &DressTop::lastUsedThumbnailItem, &DressBottom::lastUsedThumbnailItem, &Earings::lastUsedThumbnailItem,
+        &DressTop::lastUsedThumbnailItem, &DressBottom::lastUsedThumbnailItem, &Earrings::lastUsedThumbnailItem,
         &EyeColor::lastUsedThumbnailItem, &HairAccessory::lastUsedThumbnailItem, &HairColor::lastUsedThumbnailItem,
-        &Hat::lastUsedThumbnailItem,      &Neckless::lastUsedThumbnailItem,    &Sikot::lastUsedThumbnailItem,
+        &Hat::lastUsedThumbnailItem,      &Necklace::lastUsedThumbnailItem,    &HairClip::lastUsedThumbnailItem,
         &Sunglasses::lastUsedThumbnailItem, &Waist::lastUsedThumbnailItem,     &Wings::lastUsedThumbnailItem};
     for (const auto* k : kinds)
         if (k->get() == t) return true;

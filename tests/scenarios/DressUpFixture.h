@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/ArtCatalog.h"
-#include "platform/Image.h"
+#include "engine/ui/Image.h"
 #include "scenarios/PlayScenarioFixture.h"
 
 // The play screen played as a child: pull an item out of the strip, glide over the girl, rub,

@@ -1,8 +1,8 @@
 // Makeup and wearables played through real pointer events on the game's own play scene.
-#include "content/ArtCatalog.h"
 #include "audio/SoundManager.h"
-#include "platform/Animator.h"
-#include "platform/Image.h"
+#include "content/ArtCatalog.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Image.h"
 #include "play/GirlReaction.h"
 #include "play/ItemUser.h"
 #include "play/WearableItem.h"
@@ -98,12 +98,12 @@ TEST_F(DressUp, ABrushHeldStillStopsRockingAndSounding) {
     RubAround(Now("blush"), 12);
     Engine::Animator* brush = ThumbnailItem::itemUser->GetComponent<Engine::Animator>();
     ASSERT_NE(brush, nullptr);
-    EXPECT_FALSE(brush->GetBool("idol")) << "rocks while it rubs";
+    EXPECT_FALSE(brush->GetBool("idle")) << "rocks while it rubs";
     app.Step(2);  // the finger stays where it is
-    EXPECT_TRUE(brush->GetBool("idol"));
+    EXPECT_TRUE(brush->GetBool("idle"));
     EXPECT_FALSE(TuvoCore::SoundManager::instance->IsPlaying(0));
     RubAround(Now("blush"), 4);
-    EXPECT_FALSE(brush->GetBool("idol")) << "and rubs again when the finger moves";
+    EXPECT_FALSE(brush->GetBool("idle")) << "and rubs again when the finger moves";
 }
 
 TEST_F(DressUp, AnItemLandingOnHerMakesHerBounceAndGiggle) {

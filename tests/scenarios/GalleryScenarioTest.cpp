@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "content/GameIdentity.h"
+#include "engine/core/SceneManager.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/data/PngCodec.h"
+#include "engine/os/AndroidBridge.h"
+#include "engine/os/AppPaths.h"
 #include "localization/LocalizationManager.h"
-#include "platform/AndroidBridge.h"
-#include "platform/AppPaths.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/PngCodec.h"
-#include "platform/SceneManager.h"
 #include "play/GalleryManager.h"
 #include "support/GameScenario.h"
 #include "support/HeadlessApp.h"

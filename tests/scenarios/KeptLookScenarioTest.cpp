@@ -5,10 +5,10 @@
 #include <fstream>
 
 #include "core/ScreenLoader.h"
-#include "platform/Application.h"
-#include "platform/DataFiles.h"
-#include "platform/Log.h"
-#include "platform/Runtime.h"
+#include "engine/base/Log.h"
+#include "engine/core/Application.h"
+#include "engine/core/Runtime.h"
+#include "engine/data/DataFiles.h"
 #include "play/LookKeeper.h"
 #include "play/LookStore.h"
 #include "play/SnapshotManager.h"
@@ -141,7 +141,7 @@ TEST_F(KeptLook, HerWholeLookComesBackAfterHomeBackPlayAgainAndARestart) {
     Wait(1.6);
     Engine::GameObject* snapshot = Find("SnapshotManager");
     ASSERT_NE(snapshot, nullptr);
-    Tap(snapshot->GetComponent<SnapshotManager>()->playAginButton.get());
+    Tap(snapshot->GetComponent<SnapshotManager>()->playAgainButton.get());
     ASSERT_TRUE(Reach("Home"));
     ChooseGirl(3);
     ExpectDressed(kept);

@@ -3,15 +3,15 @@
 #include "content/GameIdentity.h"
 #include "content/SceneBuilders.h"
 #include "core/ScreenLoader.h"
-#include "windows/WindowManager.h"
-#include "platform/AppPaths.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/SceneManager.h"
+#include "engine/core/SceneManager.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/os/AppPaths.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "play/GamePlayManager.h"
 #include "support/HeadlessApp.h"
 #include "support/TempHome.h"
+#include "windows/WindowManager.h"
 
 namespace {
 

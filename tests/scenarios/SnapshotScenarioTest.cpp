@@ -14,14 +14,14 @@
 #include "core/EndSessionLayout.h"
 #include "core/HomeLayout.h"
 #include "core/ScreenLoader.h"
-#include "platform/AppPaths.h"
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/PngCodec.h"
-#include "platform/SceneManager.h"
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/data/PngCodec.h"
+#include "engine/os/AppPaths.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "play/GamePlayManager.h"
 #include "play/SnapshotManager.h"
 #include "support/HeadlessApp.h"
@@ -238,7 +238,7 @@ TEST_F(SnapshotScenario, TheGirlArrivesFramedTheSameWhenTheCameraInterruptsAZoom
         EXPECT_FLOAT_EQ(carried->transform()->localScale.x, 0.26f);
         EXPECT_FLOAT_EQ(carried->transform()->localScale.y, 0.26f);
         framed.push_back(carried->transform()->localPosition());
-        Tap(snapshot->playAginButton.get());
+        Tap(snapshot->playAgainButton.get());
         WaitForIdle();
     }
     for (size_t i = 1; i < framed.size(); ++i) {
@@ -297,7 +297,7 @@ TEST_F(SnapshotScenario, ThePictureHoldsTheScreenWithoutButtonsOrOverlayAndOnlyO
     ASSERT_NE(DressedCharacterInPlay(), nullptr);
     SnapshotManager* snapshot = EnterSnapshotFromPlay();
     ASSERT_NE(snapshot, nullptr);
-    GameObject* overlay = TuvoCore::EndSessionLayout::Instance->_canvasInstance.get();
+    GameObject* overlay = TuvoCore::EndSessionLayout::Instance->canvasInstance_.get();
     ASSERT_NE(overlay, nullptr);
     GameObject* forParents = overlay->Find(OverlayTemplates::kForParentsButtonName);
     ASSERT_NE(forParents, nullptr);
@@ -307,7 +307,7 @@ TEST_F(SnapshotScenario, ThePictureHoldsTheScreenWithoutButtonsOrOverlayAndOnlyO
     app.Step(2);
     const Engine::Bitmap withButtons = app.Capture();
     const PixelRect buttons[] = {OnScreen(snapshot->snapshotButton.get(), kHeight),
-                                 OnScreen(snapshot->playAginButton.get(), kHeight), OnScreen(forParents, kHeight)};
+                                 OnScreen(snapshot->playAgainButton.get(), kHeight), OnScreen(forParents, kHeight)};
     const PixelRect frameArea = OnScreen(snapshot->frame.get(), kHeight);
 
     TakePicture(snapshot);
@@ -326,14 +326,14 @@ TEST_F(SnapshotScenario, ThePictureHoldsTheScreenWithoutButtonsOrOverlayAndOnlyO
     app.Step(60);
     EXPECT_EQ(Pictures().size(), 1u);
     EXPECT_FLOAT_EQ(snapshot->snapshotButton->parent()->transform()->localScale.x, 0.f);
-    EXPECT_TRUE(snapshot->playAginButton->activeInHierarchy());
+    EXPECT_TRUE(snapshot->playAgainButton->activeInHierarchy());
 }
 
 TEST_F(SnapshotScenario, PlayAgainSlidesHomeAndTheHomeOverlayWaitsForTheSlideToEnd) {
     ASSERT_NE(DressedCharacterInPlay(), nullptr);
     SnapshotManager* snapshot = EnterSnapshotFromPlay();
     ASSERT_NE(snapshot, nullptr);
-    Tap(snapshot->playAginButton.get());
+    Tap(snapshot->playAgainButton.get());
     int framesWithOverlayDuringSlide = 0, slideFrames = 0;
     for (int i = 0; i < 120 && Changing(); ++i) {
         ++slideFrames;
@@ -347,7 +347,7 @@ TEST_F(SnapshotScenario, PlayAgainSlidesHomeAndTheHomeOverlayWaitsForTheSlideToE
     Engine::Scene* home = Engine::SceneManager::GetActiveScene();
     EXPECT_EQ(home->name(), "Home");
     ASSERT_NE(home->Find(OverlayTemplates::kHomeOverlayName), nullptr);
-    EXPECT_EQ(TuvoCore::HomeLayout::Instance->_canvasInstance.get(), home->Find(OverlayTemplates::kHomeOverlayName));
+    EXPECT_EQ(TuvoCore::HomeLayout::Instance->canvasInstance_.get(), home->Find(OverlayTemplates::kHomeOverlayName));
 }
 
 TEST_F(SnapshotScenario, EveryVisitCountsAndPicturesOfTwoVisitsGetTwoNames) {
@@ -363,7 +363,7 @@ TEST_F(SnapshotScenario, EveryVisitCountsAndPicturesOfTwoVisitsGetTwoNames) {
             app.Back();
             app.Step(40);
         }
-        Tap(snapshot->playAginButton.get());
+        Tap(snapshot->playAgainButton.get());
         WaitForIdle();
     }
     const std::vector<fs::path> pictures = Pictures();

@@ -1,5 +1,5 @@
 // Start again: held for a second the button returns the girl to her starting look.
-#include "platform/Runtime.h"
+#include "engine/core/Runtime.h"
 #include "play/LookKeeper.h"
 #include "play/LookStore.h"
 #include "play/StartAgainButton.h"

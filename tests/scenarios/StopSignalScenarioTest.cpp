@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/Json.h"
+#include "engine/data/Json.h"
 #include "support/TempHome.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "platform/Animator.h"
-#include "platform/Image.h"
-#include "platform/ScrollRect.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "play/ItemUser.h"
 #include "scenarios/PlayScenarioFixture.h"
 

@@ -1,6 +1,6 @@
 // The tap option: with "tuvocore_tap_puts_item_on" at 1 a tap on a thumbnail puts its item on.
 #include "core/Constants.h"
-#include "platform/ParticleSystem.h"
+#include "engine/ui/ParticleSystem.h"
 #include "scenarios/DressUpFixture.h"
 
 namespace {

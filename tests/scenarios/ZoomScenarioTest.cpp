@@ -1,6 +1,6 @@
-#include "platform/Tween.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
+#include "engine/core/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "scenarios/PlayScenarioFixture.h"
 
 using Engine::Vector2;

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/DataFiles.h"
-#include "platform/GallerySaver.h"
-#include "platform/WebRequestLog.h"
-#include "platform/WebRequests.h"
+#include "engine/data/DataFiles.h"
+#include "engine/data/GallerySaver.h"
+#include "engine/net/WebRequestLog.h"
+#include "engine/net/WebRequests.h"
 #include "server/DataReport.h"
 #include "server/DataReportWindow.h"
 #include "server/ServerFixture.h"

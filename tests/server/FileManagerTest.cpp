@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/Utils.h"
-#include "platform/AtomicFile.h"
-#include "platform/DataFiles.h"
-#include "platform/DeviceInfo.h"
-#include "platform/SceneManager.h"
+#include "engine/core/SceneManager.h"
+#include "engine/data/AtomicFile.h"
+#include "engine/data/DataFiles.h"
+#include "engine/os/DeviceInfo.h"
 #include "server/ServerFixture.h"
 
 using Engine::Log;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/Utils.h"
-#include "platform/Application.h"
-#include "platform/Resources.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
 #include "server/ContentServer.h"
 #include "server/MoreGamesManager.h"
 #include "server/PortfolioReader.h"

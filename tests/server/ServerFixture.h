@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/AppPaths.h"
-#include "platform/Application.h"
-#include "platform/Bitmap.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/PngCodec.h"
-#include "platform/Runtime.h"
-#include "platform/Texture.h"
-#include "platform/WebRequests.h"
 #include "core/SettingsManager.h"
+#include "engine/base/Log.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/data/Bitmap.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/data/PngCodec.h"
+#include "engine/net/WebRequests.h"
+#include "engine/os/AppPaths.h"
+#include "engine/render/Texture.h"
 #include "server/FileManager.h"
 #include "support/EngineFixture.h"
 #include "support/LocalHttpServer.h"
@@ -64,8 +64,8 @@ protected:
         settings->makerPackagePrefix = "com.test.";
         settings->contentServerUrl = contentServerUrl;
         auto* holder = Engine::GameObject::Create("SettingsManager")->AddComponent<TuvoCore::SettingsManager>();
-        holder->_settings = settings;
-        holder->_extraSettings = std::make_shared<TuvoCore::GameExtraSettings>();
+        holder->settings_ = settings;
+        holder->extraSettings_ = std::make_shared<TuvoCore::GameExtraSettings>();
         return holder;
     }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "platform/Runtime.h"
+#include "engine/core/Runtime.h"
 
 // Every test starts and ends with an empty engine.
 class EngineFixture : public ::testing::Test {

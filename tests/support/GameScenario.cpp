@@ -1,7 +1,7 @@
 #include "support/GameScenario.h"
 
 #include "content/SceneBuilders.h"
-#include "platform/SceneManager.h"
+#include "engine/core/SceneManager.h"
 #include "windows/WindowManager.h"
 
 namespace GameScenario {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/AndroidBridge.h"
+#include "engine/os/AndroidBridge.h"
 #include "support/HeadlessApp.h"
 
 // Shared steps of the whole-game scenarios.

@@ -1,10 +1,10 @@
 #include "support/HeadlessApp.h"
 
-#include "platform/InputFeed.h"
-#include "platform/Log.h"
-#include "platform/Renderer.h"
-#include "platform/Runtime.h"
-#include "platform/SceneDump.h"
+#include "engine/app/InputFeed.h"
+#include "engine/app/Renderer.h"
+#include "engine/app/SceneDump.h"
+#include "engine/base/Log.h"
+#include "engine/core/Runtime.h"
 
 namespace TestSupport {
 

@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Bitmap.h"
-#include "platform/Display.h"
-#include "platform/SceneManager.h"
+#include "engine/app/Display.h"
+#include "engine/core/SceneManager.h"
+#include "engine/data/Bitmap.h"
 
 namespace TestSupport {
 

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <vector>
 
-#include "platform/PngCodec.h"
+#include "engine/data/PngCodec.h"
 
 namespace Pictures {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/Bitmap.h"
+#include "engine/data/Bitmap.h"
 
 // Pictures of whole screens for review by eye and for golden-picture tests.
 namespace Pictures {

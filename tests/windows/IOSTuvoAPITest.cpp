@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Application.h"
-#include "platform/IosHost.h"
-#include "platform/Log.h"
-#include "platform/RecordingIosHost.h"
+#include "engine/base/Log.h"
+#include "engine/core/Application.h"
+#include "engine/os/IosHost.h"
+#include "support/RecordingIosHost.h"
 #include "windows/IOSTuvoAPI.h"
 
 using Engine::RecordingIosHost;

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Resources.h"
-#include "platform/Text.h"
-#include "platform/VerticalLayoutGroup.h"
+#include "engine/assets/Resources.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "windows/ForParents.h"
 #include "windows/Message.h"
 #include "windows/NoticeWindowsFixture.h"

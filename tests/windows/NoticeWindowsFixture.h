@@ -8,10 +8,10 @@
 
 #include "content/WindowTable.h"
 #include "core/Constants.h"
-#include "platform/AndroidBridge.h"
-#include "platform/Button.h"
-#include "platform/PlayerPrefs.h"
-#include "platform/Tween.h"
+#include "engine/core/Tween.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/os/AndroidBridge.h"
+#include "engine/ui/Button.h"
 #include "windows/PopupLayerFixture.h"
 
 // The popup layer with the game's real window table, and a desktop whose handlers are

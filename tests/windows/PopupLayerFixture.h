@@ -11,16 +11,16 @@
 #include "content/WindowManagerTemplate.h"
 #include "core/GameExtraSettings.h"
 #include "core/SettingsManager.h"
-#include "platform/Application.h"
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/Prefab.h"
-#include "platform/Runtime.h"
-#include "platform/SceneManager.h"
-#include "platform/Screen.h"
-#include "platform/SystemDialog.h"
+#include "engine/base/Log.h"
+#include "engine/base/Screen.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/os/SystemDialog.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Input.h"
 #include "windows/ParentalControl.h"
 #include "windows/TuvoNotification.h"
 #include "windows/Window.h"
@@ -85,8 +85,8 @@ protected:
         auto extra = std::make_shared<TuvoCore::GameExtraSettings>();
         extra->defaultCloseWindowSound = kDefaultClose;
         auto* holder = Engine::GameObject::Create("SettingsManager")->AddComponent<TuvoCore::SettingsManager>();
-        holder->_settings = GameSettingsValues::MainSettings();
-        holder->_extraSettings = extra;
+        holder->settings_ = GameSettingsValues::MainSettings();
+        holder->extraSettings_ = extra;
         Engine::Instantiate(WindowManagerTemplate::Template(), nullptr);
     }
 

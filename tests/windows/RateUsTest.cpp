@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Application.h"
+#include "engine/core/Application.h"
 #include "windows/NoticeWindowsFixture.h"
 #include "windows/RateUs.h"
 #include "windows/RateUsButton.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Tween.h"
+#include "engine/core/Tween.h"
 #include "windows/PopupLayerFixture.h"
 
 using TuvoCore::TuvoNotification;
@@ -16,7 +16,7 @@ protected:
     TuvoNotification* banner() const { return manager()->notification->GetComponent<TuvoNotification>(); }
     Engine::GameObject* panel() const { return banner()->window.get(); }
     bool Showing() const { return manager()->notification->activeSelf(); }
-    std::string Text() const { return banner()->massage->text; }
+    std::string Text() const { return banner()->message->text; }
 };
 
 TEST_F(BannerTest, PopsInWithTheTextAndThePopUpSound) {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/ScreenLoader.h"
-#include "platform/CanvasScaler.h"
-#include "platform/Image.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
 #include "windows/PopupLayerFixture.h"
 
 using TuvoCore::Window;

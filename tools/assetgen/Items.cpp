@@ -369,7 +369,7 @@ const std::vector<ItemKind>& WearableKinds() {
         {kWingsPath, Slot::kWings, 8, DrawWings},
         {kHatsPath, Slot::kHat, 8, DrawHat},
         {kSunglassesPath, Slot::kSunglasses, 8, DrawSunglasses},
-        {kSikotPath, Slot::kSikot, 8, DrawClip},
+        {kHairClipPath, Slot::kHairClip, 8, DrawClip},
         {kHairAccessoriesPath, Slot::kHairAccessory, kHairAccessoryItemCount, DrawHairAccessory},
     };
     return kinds;

@@ -1,0 +1,268 @@
+#include "engine/app/Runner.h"
+
+#include <SDL.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+
+#include "engine/app/Display.h"
+#include "engine/app/InputFeed.h"
+#include "engine/app/InputScript.h"
+#include "engine/app/Renderer.h"
+#include "engine/app/SceneDump.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/core/Application.h"
+#include "engine/core/Runtime.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/data/PngCodec.h"
+#include "engine/os/AppPaths.h"
+#include "engine/os/DeviceInfo.h"
+#include "engine/os/StopSignals.h"
+#include "engine/ui/Input.h"
+
+namespace Engine {
+namespace {
+constexpr double kMaxFrameStep = 0.25;  // a stall (debugger, dragging the window) is not a leap
+constexpr int kOwnMappingFrom = 256 * 1024;
+
+struct Session {
+    RunnerOptions options;
+    InputScript script;
+    Display display;
+    int64_t frame = 0;
+    bool closeRequested = false;
+    bool outputFailed = false;
+};
+
+bool WritePng(const std::string& path, const Bitmap& picture) {
+    if (picture.empty()) {
+        Log::Error("Screenshot " + path + ": nothing was drawn");
+        return false;
+    }
+    PngEncodeResult png = PngCodec::Encode(picture);
+    if (!png.ok) {
+        Log::Error("Screenshot " + path + ": " + png.error);
+        return false;
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(png.bytes.data()), static_cast<std::streamsize>(png.bytes.size()));
+    if (!out) {
+        Log::Error("Screenshot could not be written to " + path);
+        return false;
+    }
+    return true;
+}
+
+void NotifyPause(bool paused) {
+    Application::NotifyPause(paused);
+    DeviceInfo::RaisePause(paused);
+}
+
+void NotifyFocus(bool focused) {
+    Application::NotifyFocus(focused);
+    DeviceInfo::RaiseFocus(focused);
+}
+
+void OnWindowEvent(Session& s, const SDL_WindowEvent& w) {
+    switch (w.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            s.display.RefreshSize();
+            DeviceInfo::SetScreenSize(s.display.width(), s.display.height());
+            Renderer::Invalidate();
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED: Renderer::Invalidate(); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: NotifyFocus(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: NotifyFocus(false); break;
+        case SDL_WINDOWEVENT_MINIMIZED: NotifyPause(true); break;
+        case SDL_WINDOWEVENT_RESTORED:
+            NotifyPause(false);
+            Renderer::Invalidate();
+            break;
+        default: break;
+    }
+}
+
+void PumpEvents(Session& s) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        Input::FeedEvent(e);
+        switch (e.type) {
+            case SDL_QUIT:
+            case SDL_APP_TERMINATING: s.closeRequested = true; break;
+            case SDL_APP_LOWMEMORY: DeviceInfo::RaiseLowMemory(); break;
+            case SDL_APP_WILLENTERBACKGROUND: NotifyPause(true); break;
+            case SDL_APP_DIDENTERFOREGROUND: NotifyPause(false); break;
+            case SDL_WINDOWEVENT: OnWindowEvent(s, e.window); break;
+            default: break;
+        }
+    }
+}
+
+// Input of the script for this frame, handed over before the frame runs.
+void FeedScriptInput(const Session& s) {
+    for (const InputScript::Action* a : s.script.At(s.frame)) {
+        switch (a->kind) {
+            case InputScript::Kind::Press: InputFeed::Press(a->x, a->y); break;
+            case InputScript::Kind::Move: InputFeed::Move(a->x, a->y); break;
+            case InputScript::Kind::Release: InputFeed::Release(a->x, a->y); break;
+            case InputScript::Kind::Back: InputFeed::Back(); break;
+            default: break;
+        }
+    }
+}
+
+// Pictures and dumps of the script for this frame, taken after drawing and before presenting.
+void TakeScriptOutputs(Session& s) {
+    for (const InputScript::Action* a : s.script.At(s.frame)) {
+        if (a->kind == InputScript::Kind::Screenshot && !WritePng(a->file, Renderer::CaptureScreen()))
+            s.outputFailed = true;
+        if (a->kind == InputScript::Kind::Dump && !SceneDump::WriteFile(a->file)) s.outputFailed = true;
+    }
+}
+
+bool IsLastFrame(const Session& s) {
+    if (s.closeRequested || Application::quitRequested() || StopSignals::Requested()) return true;
+    if (s.options.frames > 0 && s.frame >= s.options.frames) return true;
+    return s.script.QuitsAt(s.frame);
+}
+
+void TakeExitOutputs(Session& s) {
+    if (!s.options.screenshot.empty() && !WritePng(s.options.screenshot, Renderer::CaptureScreen()))
+        s.outputFailed = true;
+    if (!s.options.dump.empty() && !SceneDump::WriteFile(s.options.dump)) s.outputFailed = true;
+}
+
+double Seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+
+// Until the next frame is due. A still screen (its last frame skipped) wakes at once for input,
+// so a tap on it is answered without waiting out the frame.
+void Sleep(double seconds) {
+    const auto ms = static_cast<int>(seconds * 1000.0);
+    if (Renderer::skippedLastFrame()) SDL_WaitEventTimeout(nullptr, ms);
+    else SDL_Delay(static_cast<Uint32>(ms));
+}
+
+void Loop(Session& s) {
+    const bool paced = !s.options.headless;
+    Uint64 last = SDL_GetPerformanceCounter();
+    double step = Runtime::kFixedStep;
+    for (;;) {
+        Uint64 start = SDL_GetPerformanceCounter();
+        if (paced) {
+            PumpEvents(s);
+            step = std::clamp(Seconds(start - last), 0.0, kMaxFrameStep);
+            if (s.frame == 0) step = Runtime::kFixedStep;
+        }
+        last = start;
+        ++s.frame;
+        FeedScriptInput(s);
+        Runtime::Step(step);
+        TakeScriptOutputs(s);
+        bool lastFrame = IsLastFrame(s);
+        if (lastFrame) TakeExitOutputs(s);
+        Renderer::Present();
+        if (lastFrame) return;
+        if (paced) {
+            int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
+            double left = 1.0 / fps - Seconds(SDL_GetPerformanceCounter() - start);
+            if (left > 0.001) Sleep(left);
+        }
+    }
+}
+
+bool ParseCommandLine(int argc, char** argv, Session& s, int& exitCode) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i] ? argv[i] : "");
+    std::string program = argc > 0 && argv[0] ? argv[0] : "game";
+    std::string error;
+    if (!s.options.Parse(args, error)) {
+        std::fprintf(stderr, "%s: %s\n\n%s", program.c_str(), error.c_str(), RunnerOptions::HelpText(program).c_str());
+        exitCode = 2;
+        return false;
+    }
+    if (s.options.help) {
+        std::fputs(RunnerOptions::HelpText(program).c_str(), stdout);
+        exitCode = 0;
+        return false;
+    }
+    if (s.options.version) {
+        std::printf("%s %s\n", s.options.product.c_str(), s.options.productVersion.c_str());
+        exitCode = 0;
+        return false;
+    }
+    Resources::SetAppId(s.options.appId);
+    if (!s.options.script.empty() && !s.script.Load(s.options.script, error)) {
+        Log::Error("Script: " + error);
+        exitCode = 2;
+        return false;
+    }
+    return true;
+}
+
+bool StartSdl(const RunnerOptions& o) {
+    // The Android back key only arrives with this hint; Escape works everywhere.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // SDL would turn the signals into a quit event, which a headless run never reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    Uint32 systems = SDL_INIT_EVENTS | SDL_INIT_TIMER | (o.headless ? 0 : SDL_INIT_VIDEO);
+    if (SDL_Init(systems) != 0) {
+        Log::Error(std::string("SDL could not start: ") + SDL_GetError() +
+                   (o.headless ? "" : " (without a display, run with --headless)"));
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+int Runner::Run(int argc, char** argv, std::vector<SceneEntry> buildList, RunnerOptions defaults) {
+    // Decoded pictures and sounds are big and come and go with the scenes: a fixed threshold
+    // keeps them in their own mappings, given back when freed (glibc would otherwise raise the
+    // threshold after the first such free and keep later ones in a heap that never shrinks).
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+    Session s;
+    s.options = std::move(defaults);
+    int exitCode = 0;
+    if (!ParseCommandLine(argc, argv, s, exitCode)) return exitCode;
+    if (!StartSdl(s.options)) return 1;
+    StopSignals::Clear();
+    StopSignals::Install();
+    Application::SetPlatform(s.options.platform);
+    if (s.options.seeded) Random::SetSeed(s.options.seed);
+    if (!s.options.company.empty()) AppPaths::SetIdentity(s.options.company, s.options.product);
+    DisplayOptions d;
+    d.width = s.options.width;
+    d.height = s.options.height;
+    d.headless = s.options.headless;
+    d.fullscreen = s.options.fullscreen;
+    d.title = s.options.product;
+    if (!s.display.Open(d)) {
+        Log::Error("The game could not open its " + std::string(d.headless ? "drawing surface" : "window") +
+                   "; try --headless, or check DISPLAY");
+        StopSignals::Restore();
+        return 1;
+    }
+    DeviceInfo::SetScreenSize(s.display.width(), s.display.height());
+    if (std::string error; !s.script.CheckOnScreen(s.display.width(), s.display.height(), error)) {
+        Log::Error("Script: " + error);
+        s.display.Close();
+        StopSignals::Restore();
+        return 2;
+    }
+    if (buildList.empty()) buildList.push_back({"Empty", [](Scene&) {}});
+    Runtime::Boot(std::move(buildList));
+    Loop(s);
+    Application::NotifyQuit();
+    DeviceInfo::RaiseQuit();
+    PlayerPrefs::Save();
+    Runtime::Shutdown();
+    s.display.Close();
+    StopSignals::Restore();
+    return s.outputFailed ? 1 : 0;
+}
+
+}  // namespace Engine

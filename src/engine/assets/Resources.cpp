@@ -1,0 +1,345 @@
+#include "engine/assets/Resources.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <system_error>
+
+#include "engine/base/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/data/ImageFile.h"
+#include "engine/data/Json.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr size_t kMaxTextBytes = 64u * 1024u * 1024u;
+
+struct Cache {
+    std::string root;  // empty until asked: the default needs /proc
+    std::string appId;  // names the installed data folder
+    std::map<std::string, SpritePtr> sprites;
+    std::map<std::string, SpriteAtlasPtr> atlases;
+    std::map<std::string, AudioClipPtr> clips;
+};
+
+// Never destroyed: clips may be freed only while the mixer still exists.
+Cache& C() {
+    static Cache* cache = [] {
+        // What only the departed scenes used goes when they go, not at the end of the program.
+        SceneManager::AddReleaseHook([] { Resources::UnloadUnused(); });
+        return new Cache();
+    }();
+    return *cache;
+}
+
+std::string DefaultRoot() { return Resources::FindRoot(C().appId); }
+
+fs::path Full(const std::string& path, const std::string& suffix) { return fs::path(Resources::Root()) / (path + suffix); }
+
+bool IsFile(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_regular_file(p, ec);
+}
+
+bool IsDirectory(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_directory(p, ec);
+}
+
+// The whole file, or false (with `error`) when it cannot be read or is larger than `limit`.
+bool ReadFile(const fs::path& p, size_t limit, std::vector<uint8_t>& bytes, std::string& error) {
+    std::error_code ec;
+    const auto size = fs::file_size(p, ec);
+    if (ec) {
+        error = ec.message();
+        return false;
+    }
+    if (size > limit) {
+        error = "file of " + std::to_string(size) + " bytes is over the limit";
+        return false;
+    }
+    std::ifstream in(p, std::ios::binary);
+    bytes.resize(static_cast<size_t>(size));
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
+        error = "read failed";
+        return false;
+    }
+    return true;
+}
+
+std::string BaseName(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string TrimSlashes(std::string path) {
+    while (!path.empty() && path.back() == '/') path.pop_back();
+    return path;
+}
+
+bool Refused(const std::string& path) {
+    if (Resources::IsValidPath(path)) return false;
+    Log::Warning("Resources: refused the path [" + std::string(path.c_str()) + "]");
+    return true;
+}
+
+struct SpriteOptions {
+    float pixelsPerUnit = 100.f;
+    Vector2 pivot{0.5f, 0.5f};
+    SpriteBorder border;
+};
+
+bool IsNumber(const nlohmann::ordered_json& v) { return v.is_number() && std::isfinite(v.get<double>()); }
+
+// Reads pixelsPerUnit and pivot from `object`; wrong values keep the defaults with a warning.
+SpriteOptions ReadOptions(const nlohmann::ordered_json& object, const std::string& where) {
+    SpriteOptions o;
+    if (!object.is_object()) return o;
+    if (auto it = object.find("pixelsPerUnit"); it != object.end()) {
+        if (IsNumber(*it) && it->get<double>() > 0)
+            o.pixelsPerUnit = it->get<float>();
+        else
+            Log::Warning("Resources: " + where + " has a bad pixelsPerUnit; using 100");
+    }
+    if (auto it = object.find("pivot"); it != object.end()) {
+        if (it->is_array() && it->size() == 2 && IsNumber((*it)[0]) && IsNumber((*it)[1]))
+            o.pivot = Vector2((*it)[0].get<float>(), (*it)[1].get<float>());
+        else
+            Log::Warning("Resources: " + where + " has a bad pivot; using the centre");
+    }
+    // "border": [left, bottom, right, top] in pixels, for sliced drawing.
+    if (auto it = object.find("border"); it != object.end()) {
+        const bool ok = it->is_array() && it->size() == 4 &&
+                        std::all_of(it->begin(), it->end(), [](const auto& v) { return IsNumber(v) && v.template get<double>() >= 0; });
+        if (ok)
+            o.border = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>()};
+        else
+            Log::Warning("Resources: " + where + " has a bad border; drawing it unsliced");
+    }
+    return o;
+}
+
+SpriteOptions ReadSidecar(const std::string& path) {
+    const fs::path sidecar = Full(path, ".sprite.json");
+    if (!IsFile(sidecar)) return {};
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (!ReadFile(sidecar, 1u << 20, bytes, error)) {
+        Log::Warning("Resources: sidecar of [" + path + "] unreadable: " + error);
+        return {};
+    }
+    auto parsed = Json::Parse(std::string(bytes.begin(), bytes.end()));
+    if (!parsed.ok) {
+        Log::Warning("Resources: sidecar of [" + path + "] is damaged: " + parsed.error);
+        return {};
+    }
+    return ReadOptions(parsed.value, "sidecar of [" + path + "]");
+}
+
+constexpr long long kDropPixelsFrom = 256 * 256;
+
+// Decodes a PNG or SVG file into a sprite covering its whole texture; none with an error.
+SpritePtr SpriteFromFile(const fs::path& file, const std::string& name, const SpriteOptions& options,
+                         const std::string& label) {
+    std::vector<uint8_t> bytes;
+    std::string error;
+    ImageFileResult image;
+    if (ReadFile(file, ImageFile::kMaxFileBytes, bytes, error))
+        image = file.extension() == ".svg" ? ImageFile::DecodeSvg(bytes) : ImageFile::DecodePng(bytes);
+    else
+        image.error = error;
+    if (!image.ok) {
+        Log::Error("Resources: the picture [" + label + "] cannot be decoded: " + image.error);
+        return nullptr;
+    }
+    TexturePtr texture = Texture::FromBitmap(std::move(image.bitmap));
+    // Big packaged pictures are read back by nothing; small ones may be (greyed flags).
+    if (static_cast<long long>(texture->width()) * texture->height() >= kDropPixelsFrom)
+        texture->DropPixelsOnceUploaded();
+    return Sprite::FromTexture(std::move(texture), name, options.pixelsPerUnit, options.pivot, options.border);
+}
+
+// A file name of the atlas's own folder: no separators, no parent steps.
+bool IsPlainFileName(const std::string& file) {
+    return !file.empty() && file.find('/') == std::string::npos && file.find('\\') == std::string::npos &&
+           Resources::IsValidPath(file) && file != ".";
+}
+
+void AddAtlasEntry(SpriteAtlas& atlas, const fs::path& folder, const nlohmann::ordered_json& entry,
+                   const std::string& path) {
+    const auto name = entry.is_object() ? entry.find("name") : entry.end();
+    const auto file = entry.is_object() ? entry.find("file") : entry.end();
+    if (name == entry.end() || file == entry.end() || !name->is_string() || !file->is_string() ||
+        name->get<std::string>().empty() || !IsPlainFileName(file->get<std::string>())) {
+        Log::Error("Resources: atlas [" + path + "] has an entry without a usable name and file");
+        return;
+    }
+    const std::string spriteName = name->get<std::string>();
+    const std::string label = path + "/" + spriteName;
+    if (atlas.GetSprite(spriteName)) {
+        Log::Warning("Resources: atlas [" + path + "] names [" + spriteName + "] twice; the first is kept");
+        return;
+    }
+    auto sprite = SpriteFromFile(folder / file->get<std::string>(), spriteName, ReadOptions(entry, label), label);
+    if (sprite) atlas.Add(std::move(sprite));
+}
+
+SpriteAtlasPtr ReadAtlas(const std::string& path) {
+    const fs::path folder = Full(path, ".atlas");
+    const fs::path index = folder / "index.json";
+    if (!IsFile(index)) return nullptr;
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (!ReadFile(index, kMaxTextBytes, bytes, error)) {
+        Log::Error("Resources: atlas [" + path + "] index unreadable: " + error);
+        return nullptr;
+    }
+    auto parsed = Json::Parse(std::string(bytes.begin(), bytes.end()));
+    const auto sprites = parsed.ok && parsed.value.is_object() ? parsed.value.find("sprites") : parsed.value.end();
+    if (!parsed.ok || sprites == parsed.value.end() || !sprites->is_array()) {
+        Log::Error("Resources: atlas [" + path + "] index is damaged: " +
+                   (parsed.ok ? std::string("no sprites list") : parsed.error));
+        return nullptr;
+    }
+    auto atlas = std::make_shared<SpriteAtlas>(BaseName(path));
+    for (const auto& entry : *sprites) AddAtlasEntry(*atlas, folder, entry, path);
+    return atlas;
+}
+
+SpritePtr ReadSprite(const std::string& path) {
+    fs::path file = Full(path, ".png");
+    if (!IsFile(file)) file = Full(path, ".svg");
+    if (!IsFile(file)) return nullptr;
+    return SpriteFromFile(file, BaseName(path), ReadSidecar(path), path);
+}
+
+AudioClipPtr ReadClip(const std::string& path) {
+    const fs::path file = Full(path, ".wav");
+    if (!IsFile(file)) return nullptr;
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (!ReadFile(file, AudioClip::kMaxFileBytes, bytes, error)) {
+        Log::Error("Resources: audio [" + path + "] unreadable: " + error);
+        return nullptr;
+    }
+    return AudioClip::FromWav(bytes, BaseName(path));
+}
+
+template <typename T, typename Reader>
+std::shared_ptr<T> Cached(std::map<std::string, std::shared_ptr<T>>& cache, const std::string& path, Reader read) {
+    if (Refused(path)) return nullptr;
+    if (auto it = cache.find(path); it != cache.end()) return it->second;
+    auto loaded = read(path);
+    if (loaded) cache.emplace(path, loaded);
+    return loaded;
+}
+
+template <typename Map>
+int DropUnused(Map& cache) {
+    int dropped = 0;
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (it->second.use_count() == 1) {
+            it = cache.erase(it);
+            ++dropped;
+        } else {
+            ++it;
+        }
+    }
+    return dropped;
+}
+
+}  // namespace
+
+void Resources::SetRoot(const std::string& directory) {
+    ClearCache();
+    C().root = directory;
+}
+
+void Resources::SetAppId(const std::string& appId) { C().appId = appId; }
+
+std::string Resources::FindRoot(const std::string& appId) {
+    if (const char* env = std::getenv("TUVO_ASSET_DIR"); env && *env) {
+        if (!IsDirectory(env)) Log::Warning(std::string("TUVO_ASSET_DIR is not a folder: ") + env);
+        return env;
+    }
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return "assets";
+    const fs::path beside = exe.parent_path() / "assets";
+    if (IsDirectory(beside) || appId.empty()) return beside.string();
+    const fs::path installed = exe.parent_path().parent_path() / "share" / appId;
+    return (IsDirectory(installed) ? installed : beside).string();
+}
+
+std::string Resources::Root() {
+    if (C().root.empty()) C().root = DefaultRoot();
+    return C().root;
+}
+
+bool Resources::IsValidPath(const std::string& path) {
+    return !path.empty() && path.front() != '/' && path.find('\0') == std::string::npos &&
+           path.find("..") == std::string::npos;
+}
+
+bool Resources::Exists(const std::string& path) {
+    if (!IsValidPath(path)) return false;
+    for (const char* suffix : {".png", ".svg", ".json", ".txt", ".wav", ".atlas/index.json"})
+        if (IsFile(Full(path, suffix))) return true;
+    return IsDirectory(Full(path, ""));
+}
+
+SpritePtr Resources::LoadSprite(const std::string& path) { return Cached(C().sprites, path, ReadSprite); }
+
+SpriteAtlasPtr Resources::LoadAtlas(const std::string& path) { return Cached(C().atlases, path, ReadAtlas); }
+
+AudioClipPtr Resources::LoadAudio(const std::string& path) { return Cached(C().clips, path, ReadClip); }
+
+TextAssetPtr Resources::LoadText(const std::string& path) {
+    if (Refused(path)) return nullptr;
+    fs::path file = Full(path, ".json");
+    if (!IsFile(file)) file = Full(path, ".txt");
+    if (!IsFile(file)) return nullptr;
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (!ReadFile(file, kMaxTextBytes, bytes, error)) {
+        Log::Error("Resources: text [" + path + "] unreadable: " + error);
+        return nullptr;
+    }
+    return std::make_shared<TextAsset>(BaseName(path), std::move(bytes));
+}
+
+std::vector<AudioClipPtr> Resources::LoadAllAudio(const std::string& folder) {
+    const std::string trimmed = TrimSlashes(folder);
+    std::vector<AudioClipPtr> clips;
+    if (Refused(trimmed)) return clips;
+    const fs::path dir = Full(trimmed, "");
+    if (!IsDirectory(dir)) return clips;
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dir, ec))
+        if (entry.path().extension() == ".wav" && IsFile(entry.path())) names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    for (const auto& name : names)
+        if (auto clip = LoadAudio(trimmed + "/" + name)) clips.push_back(std::move(clip));
+    return clips;
+}
+
+int Resources::UnloadUnused() { return DropUnused(C().sprites) + DropUnused(C().atlases) + DropUnused(C().clips); }
+
+void Resources::ClearCache() {
+    C().sprites.clear();
+    C().atlases.clear();
+    C().clips.clear();
+}
+
+int Resources::cachedCount() {
+    return static_cast<int>(C().sprites.size() + C().atlases.size() + C().clips.size());
+}
+
+}  // namespace Engine

@@ -1,0 +1,119 @@
+#include "engine/audio/AudioClip.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "engine/audio/AudioResampler.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/base/Log.h"
+
+namespace Engine {
+namespace {
+
+void FreeChunk(Mix_Chunk* chunk) {
+    if (chunk) Mix_FreeChunk(chunk);
+}
+
+// A chunk that owns a copy of `pcm`; Mix_FreeChunk releases both.
+Mix_Chunk* ChunkFromPcm(const std::vector<uint8_t>& pcm) {
+    auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
+    auto* buffer = static_cast<Uint8*>(SDL_malloc(pcm.size()));
+    if (!chunk || !buffer) {
+        SDL_free(chunk);
+        SDL_free(buffer);
+        return nullptr;
+    }
+    std::memcpy(buffer, pcm.data(), pcm.size());
+    chunk->allocated = 1;
+    chunk->abuf = buffer;
+    chunk->alen = static_cast<Uint32>(pcm.size());
+    chunk->volume = MIX_MAX_VOLUME;
+    return chunk;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::FromWav(const std::vector<uint8_t>& bytes, std::string name) {
+    if (bytes.empty() || bytes.size() > kMaxFileBytes) {
+        Log::Error("Audio clip [" + name + "] refused: " + std::to_string(bytes.size()) + " bytes");
+        return nullptr;
+    }
+    std::shared_ptr<AudioClip> clip(new AudioClip());
+    clip->name_ = std::move(name);
+    if (AudioSystem::EnsureOpen()) {
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        clip->chunk_ = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+        if (!clip->chunk_) {
+            Log::Error("Audio clip [" + clip->name_ + "] is not a readable WAV: " + Mix_GetError());
+            return nullptr;
+        }
+        clip->lengthSeconds_ = SecondsOfBytes(clip->chunk_->alen);
+        return clip;
+    }
+    if (!ReadWavLength(bytes, clip->lengthSeconds_)) {
+        Log::Error("Audio clip [" + clip->name_ + "] is not a readable WAV: " + SDL_GetError());
+        return nullptr;
+    }
+    return clip;
+}
+
+AudioClip::~AudioClip() {
+    for (auto& [key, chunk] : pitched_) FreeChunk(chunk);
+    FreeChunk(chunk_);
+}
+
+int AudioClip::PitchKey(float pitch) {
+    // Very low pitches would make enormous copies; very high ones are inaudible blips.
+    if (!(pitch == pitch)) return 1000;
+    const double clamped = pitch < 0.05f ? 0.05 : (pitch > 8.f ? 8.0 : static_cast<double>(pitch));
+    return static_cast<int>(std::lround(clamped * 1000.0));
+}
+
+Mix_Chunk* AudioClip::ChunkForPitch(float pitch) {
+    const int key = PitchKey(pitch);
+    if (!chunk_ || key == 1000) return chunk_;
+    if (auto it = pitched_.find(key); it != pitched_.end()) return it->second;
+    const AudioFormat f = AudioSystem::format();
+    std::vector<uint8_t> pcm = AudioResampler::Resample(chunk_->abuf, chunk_->alen, f.sampleFormat, f.channels,
+                                                        key / 1000.0);
+    Mix_Chunk* made = pcm.empty() ? nullptr : ChunkFromPcm(pcm);
+    if (!made) {
+        Log::Warning("Audio clip [" + name_ + "] cannot be pitched; it plays at its own speed");
+        made = nullptr;
+    }
+    pitched_[key] = made;
+    return made ? made : chunk_;
+}
+
+double AudioClip::LengthAtPitch(float pitch) {
+    const int key = PitchKey(pitch);
+    if (key == 1000) return lengthSeconds_;
+    if (Mix_Chunk* chunk = ChunkForPitch(pitch); chunk && chunk != chunk_) return SecondsOfBytes(chunk->alen);
+    if (chunk_) return lengthSeconds_;  // could not be pitched: plays at its own speed
+    return lengthSeconds_ * 1000.0 / key;
+}
+
+double AudioClip::SecondsOfBytes(uint32_t bytes) {
+    const AudioFormat f = AudioSystem::format();
+    const double perSecond = static_cast<double>(f.frequency) * f.channels * AudioResampler::BytesPerSample(f.sampleFormat);
+    return perSecond > 0 ? bytes / perSecond : 0.0;
+}
+
+// Without a device the mixer cannot decode; SDL's own WAV reader still gives the length.
+bool AudioClip::ReadWavLength(const std::vector<uint8_t>& bytes, double& seconds) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return false;
+    SDL_AudioSpec spec{};
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) return false;
+    SDL_FreeWAV(buffer);
+    const double perSecond = static_cast<double>(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+    seconds = perSecond > 0 ? length / perSecond : 0.0;
+    return perSecond > 0;
+}
+
+}  // namespace Engine

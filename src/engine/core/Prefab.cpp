@@ -1,0 +1,19 @@
+#include "engine/core/Prefab.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/World.h"
+
+namespace Engine {
+
+GameObject* Instantiate(const Prefab& prefab, GameObject* parent) {
+    if (!prefab.valid()) {
+        Log::Error("Instantiate was given an empty template");
+        return nullptr;
+    }
+    World::BeginBatch();
+    GameObject* g = prefab.builder()(parent);
+    World::EndBatch();
+    return g;
+}
+
+}  // namespace Engine

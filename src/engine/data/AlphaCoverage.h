@@ -1,0 +1,33 @@
+#pragma once
+#include <vector>
+
+#include "engine/data/Bitmap.h"
+
+namespace Engine {
+
+// Where a picture is not fully clear, in tiles: big layers of the character (body, hair, the
+// background arch) are mostly clear pixels, and blending those changes nothing, so the renderer
+// draws only the tiles that hold something. Made once per texture, when it is first drawn big.
+class AlphaCoverage {
+public:
+    static constexpr int kTile = 16;  // texels a side
+
+    // A texel rectangle, half-open: [x0, x1) x [y0, y1).
+    struct Area {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        int width() const { return x1 - x0; }
+        int height() const { return y1 - y0; }
+    };
+
+    explicit AlphaCoverage(const Bitmap& rgba);
+
+    // Rectangles inside `within` that hold every texel of it with alpha above zero: one per run
+    // of tiles along a row of tiles, cut to `within`. Returns the texels they cover.
+    long long Cover(const Area& within, std::vector<Area>& out) const;
+
+private:
+    int columns_ = 0, rows_ = 0, width_ = 0, height_ = 0;
+    std::vector<bool> used_;  // per tile, row by row
+};
+
+}  // namespace Engine

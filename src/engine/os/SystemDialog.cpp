@@ -1,0 +1,81 @@
+#include "engine/os/SystemDialog.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+
+#include "engine/base/Log.h"
+
+namespace Engine {
+namespace {
+
+struct State {
+    std::deque<DialogChoice> script;
+    std::vector<DialogRecord> shown;
+    int headless = -1;  // -1: detect
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+bool DetectHeadless() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) return true;
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return !(x && *x) && !(wayland && *wayland);
+}
+
+DialogChoice ShowBox(const DialogRecord& r) {
+    enum { kNo = 0, kYes = 1 };
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kNo, r.noText.c_str()},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kYes, r.yesText.c_str()},
+    };
+    SDL_MessageBoxData data{};
+    data.flags = SDL_MESSAGEBOX_INFORMATION;
+    data.window = SDL_GetKeyboardFocus();
+    data.title = r.title.c_str();
+    data.message = r.message.c_str();
+    data.numbuttons = 2;
+    data.buttons = buttons;
+    int pressed = -1;
+    if (SDL_ShowMessageBox(&data, &pressed) != 0) {
+        Log::Error(std::string("Cannot show the message box: ") + SDL_GetError());
+        return DialogChoice::Closed;
+    }
+    return pressed == kYes ? DialogChoice::Yes : pressed == kNo ? DialogChoice::No : DialogChoice::Closed;
+}
+
+}  // namespace
+
+DialogChoice SystemDialog::AskYesNo(const std::string& title, const std::string& message,
+                                    const std::string& yesText, const std::string& noText) {
+    State& s = S();
+    DialogRecord record{title, message, yesText, noText, DialogChoice::Closed, false};
+    if (!s.script.empty()) {
+        record.answer = s.script.front();
+        record.scripted = true;
+        s.script.pop_front();
+    } else if (IsHeadless()) {
+        Log::Info("Headless run: the dialog \"" + title + "\" closes without an answer");
+    } else {
+        record.answer = ShowBox(record);
+    }
+    s.shown.push_back(record);
+    return record.answer;
+}
+
+void SystemDialog::ScriptAnswer(DialogChoice answer) { S().script.push_back(answer); }
+void SystemDialog::ClearScript() { S().script.clear(); }
+size_t SystemDialog::ScriptedAnswersLeft() { return S().script.size(); }
+const std::vector<DialogRecord>& SystemDialog::Shown() { return S().shown; }
+void SystemDialog::ClearShown() { S().shown.clear(); }
+void SystemDialog::SetHeadless(bool headless) { S().headless = headless ? 1 : 0; }
+bool SystemDialog::IsHeadless() { return S().headless < 0 ? DetectHeadless() : S().headless == 1; }
+
+}  // namespace Engine

@@ -1,0 +1,262 @@
+#include "engine/render/SoftwareStretch.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "engine/render/Texture.h"
+
+namespace Engine {
+namespace {
+// SDL's nearest-neighbour scaler refuses sides above this; the copy then draws nothing.
+constexpr int kMaxScaledSide = 65535;
+
+// Renderers are never destroyed while the process runs (see Display), so entries stay valid.
+struct RendererEntry {
+    SDL_Renderer* renderer = nullptr;
+    bool software = false;
+    SDL_Texture* scratch = nullptr;
+    int width = 0, height = 0;
+    SDL_Surface* target = nullptr;
+};
+
+RendererEntry& EntryFor(SDL_Renderer* renderer) {
+    static std::vector<RendererEntry> entries;
+    for (RendererEntry& e : entries)
+        if (e.renderer == renderer) return e;
+    SDL_RendererInfo info{};
+    RendererEntry e;
+    e.renderer = renderer;
+    e.software = SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
+    entries.push_back(e);
+    return entries.back();
+}
+
+SDL_Texture* Scratch(RendererEntry& e, int width, int height) {
+    if (e.scratch && e.width == width && e.height == height) return e.scratch;
+    if (e.scratch) SDL_DestroyTexture(e.scratch);
+    e.scratch = SDL_CreateTexture(e.renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    e.width = e.scratch ? width : 0;
+    e.height = e.scratch ? height : 0;
+    return e.scratch;
+}
+
+// Whether the renderer draws 1:1 into its whole output, as the engine sets it up.
+bool PlainViewport(SDL_Renderer* renderer, int width, int height) {
+    SDL_Rect viewport{};
+    float sx = 0, sy = 0;
+    SDL_RenderGetViewport(renderer, &viewport);
+    SDL_RenderGetScale(renderer, &sx, &sy);
+    return viewport.x == 0 && viewport.y == 0 && viewport.w == width && viewport.h == height && sx == 1.f && sy == 1.f;
+}
+
+// The source offset of every step of SDL's scaler (16.16 fixed point, starting half a step
+// in) for destination steps `from` .. `from + count - 1` of a side scaled from `src` to `dst`.
+void Steps(int src, int dst, int from, int count, int offset, std::vector<int>& out) {
+    const uint32_t inc = static_cast<uint32_t>((src << 16) / dst);
+    out.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const auto pos = static_cast<uint32_t>(inc / 2 + static_cast<uint64_t>(from + i) * inc);
+        out[static_cast<size_t>(i)] = offset + static_cast<int>(pos >> 16);
+    }
+}
+
+// Samples columns [i0, i1) x rows [j0, j1) of the visible part into `pixels` (its top left,
+// rows `pitch` bytes apart); `columns` and `rows` hold the source texel of each.
+void Sample(const Bitmap& b, const std::vector<int>& columns, const std::vector<int>& rows, int i0, int i1, int j0,
+            int j1, uint8_t* pixels, int pitch) {
+    const size_t rowBytes = static_cast<size_t>(i1 - i0) * 4;
+    for (int j = j0; j < j1; ++j) {
+        uint8_t* out = pixels + static_cast<ptrdiff_t>(j) * pitch + i0 * 4;
+        if (j > j0 && rows[static_cast<size_t>(j)] == rows[static_cast<size_t>(j) - 1]) {
+            std::memcpy(out, out - pitch, rowBytes);  // magnified: the same source row again
+            continue;
+        }
+        const uint8_t* in = b.pixels.data() + static_cast<size_t>(rows[static_cast<size_t>(j)]) * b.stride();
+        for (int i = i0; i < i1; ++i) std::memcpy(out + (i - i0) * 4, in + columns[static_cast<size_t>(i)] * 4, 4);
+    }
+}
+
+// SDL's scaling blitter, one pixel: modulate, then blend as "source over" in 0..255 integers.
+struct Modulation {
+    uint32_t r = 255, g = 255, b = 255, a = 255;
+    bool colour = false, alpha = false;
+};
+inline uint32_t BlendOver(const uint8_t* s, uint32_t dst, const Modulation& m) {
+    constexpr auto div = SoftwareStretch::DivideBy255;
+    uint32_t sr = s[0], sg = s[1], sb = s[2], sa = s[3];
+    if (m.colour) sr = div(sr * m.r), sg = div(sg * m.g), sb = div(sb * m.b);
+    if (m.alpha) sa = div(sa * m.a);
+    if (sa < 255) sr = div(sr * sa), sg = div(sg * sa), sb = div(sb * sa);
+    const uint32_t da = dst >> 24, dr = (dst >> 16) & 0xff, dg = (dst >> 8) & 0xff, db = dst & 0xff;
+    const uint32_t keep = 255 - sa;
+    return ((sa + div(keep * da)) << 24) | ((sr + div(keep * dr)) << 16) | ((sg + div(keep * dg)) << 8) |
+           (sb + div(keep * db));
+}
+
+// The colour and alpha modulation of a texture that blends ("source over"); false otherwise.
+bool BlendModulation(SDL_Texture* texture, Modulation& m) {
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(texture, &blend);
+    if (blend != SDL_BLENDMODE_BLEND) return false;
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    m = Modulation{r, g, b, a, (r & g & b) != 255, a != 255};
+    return true;
+}
+
+// SDL's plain blit of an unmodulated RGBA surface onto ARGB8888, one pixel: red and blue as one
+// word, green as another, each moved towards the source by alpha / 256 (what SDL does when it
+// copies its temporary surface of a scaled copy that runs past the edge).
+inline uint32_t BlendOverPlain(const uint8_t* s, uint32_t dst, const Modulation&) {
+    const uint32_t sa = s[3];
+    const uint32_t src = (uint32_t{s[0]} << 16) | (uint32_t{s[1]} << 8) | s[2];
+    if (sa == 255) return src | 0xff000000u;
+    const uint32_t rb = ((dst & 0xff00ff) + (((src & 0xff00ff) - (dst & 0xff00ff)) * sa >> 8)) & 0xff00ff;
+    const uint32_t g = ((dst & 0xff00) + (((src & 0xff00) - (dst & 0xff00)) * sa >> 8)) & 0xff00;
+    const uint32_t a = sa + ((dst >> 24) * (255 - sa) >> 8);
+    return rb | g | (a << 24);
+}
+
+using PixelBlend = uint32_t (*)(const uint8_t*, uint32_t, const Modulation&);
+
+// Blends columns [i0, i1) x rows [j0, j1) of a copy placed at `at` into an ARGB8888 surface.
+template <PixelBlend blend>
+void BlendInto(SDL_Surface* surface, SDL_Point at, const Bitmap& b, const std::vector<int>& columns,
+               const std::vector<int>& rows, int i0, int i1, int j0, int j1, const Modulation& m) {
+    for (int j = j0; j < j1; ++j) {
+        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                                static_cast<ptrdiff_t>(at.y + j) * surface->pitch) + at.x;
+        const uint8_t* in = b.pixels.data() + static_cast<size_t>(rows[static_cast<size_t>(j)]) * b.stride();
+        for (int i = i0; i < i1; ++i) {
+            const uint8_t* texel = in + columns[static_cast<size_t>(i)] * 4;
+            if (texel[3] == 0) continue;  // clear: the blend keeps what is there
+            out[i] = blend(texel, out[i], m);
+        }
+    }
+}
+
+// The steps whose source texel lies in [from, to): steps run in source order.
+std::pair<int, int> StepRange(const std::vector<int>& steps, int from, int to) {
+    auto first = std::lower_bound(steps.begin(), steps.end(), from);
+    auto last = std::lower_bound(first, steps.end(), to);
+    return {static_cast<int>(first - steps.begin()), static_cast<int>(last - steps.begin())};
+}
+
+// A scaled copy wholly on the surface and inside the clip: SDL would scale and blend it in one
+// pass; this does the same, pixel for pixel, over the tiles that are not clear.
+bool DrawInside(RendererEntry& entry, const Texture& texture, SDL_Texture* sdlTexture, const SDL_Rect& src,
+                const SDL_Rect& d, const SDL_Rect& bounds) {
+    SDL_Rect inside{};
+    Modulation m;
+    if (!entry.target || !BlendModulation(sdlTexture, m) || !SDL_IntersectRect(&d, &bounds, &inside) ||
+        !SDL_RectEquals(&inside, &d))
+        return false;
+    static std::vector<int> columns, rows;
+    static std::vector<AlphaCoverage::Area> areas;
+    Steps(src.w, d.w, 0, d.w, src.x, columns);
+    Steps(src.h, d.h, 0, d.h, src.y, rows);
+    texture.coverage().Cover({src.x, src.y, src.x + src.w, src.y + src.h}, areas);
+    SDL_RenderFlush(entry.renderer);  // what was queued before lands first
+    for (const AlphaCoverage::Area& area : areas) {
+        auto [i0, i1] = StepRange(columns, area.x0, area.x1);
+        auto [j0, j1] = StepRange(rows, area.y0, area.y1);
+        if (i0 < i1 && j0 < j1)
+            BlendInto<BlendOver>(entry.target, {d.x, d.y}, texture.bitmap(), columns, rows, i0, i1, j0, j1, m);
+    }
+    return true;
+}
+
+// A scaled copy that runs past the surface or the clip: its `visible` part blended straight
+// into the surface, as SDL's copy of its temporary surface would, over the tiles that are not
+// clear. False when there is no surface to draw into or the copy does not blend.
+bool DrawVisible(RendererEntry& entry, const Texture& texture, SDL_Texture* sdlTexture, const SDL_Rect& src,
+                 const SDL_Rect& d, const SDL_Rect& visible) {
+    Modulation m;
+    if (!entry.target || !BlendModulation(sdlTexture, m)) return false;
+    static std::vector<int> columns, rows;
+    static std::vector<AlphaCoverage::Area> areas;
+    Steps(src.w, d.w, visible.x - d.x, visible.w, src.x, columns);
+    Steps(src.h, d.h, visible.y - d.y, visible.h, src.y, rows);
+    texture.coverage().Cover({src.x, src.y, src.x + src.w, src.y + src.h}, areas);
+    // SDL blends its temporary surface with the scaling blitter's arithmetic when it modulates.
+    auto* blend = m.colour || m.alpha ? &BlendInto<BlendOver> : &BlendInto<BlendOverPlain>;
+    SDL_RenderFlush(entry.renderer);
+    for (const AlphaCoverage::Area& area : areas) {
+        auto [i0, i1] = StepRange(columns, area.x0, area.x1);
+        auto [j0, j1] = StepRange(rows, area.y0, area.y1);
+        if (i0 < i1 && j0 < j1)
+            blend(entry.target, {visible.x, visible.y}, texture.bitmap(), columns, rows, i0, i1, j0, j1, m);
+    }
+    return true;
+}
+}  // namespace
+
+void SoftwareStretch::SetTarget(SDL_Renderer* renderer, SDL_Surface* surface) {
+    RendererEntry& e = EntryFor(renderer);
+    e.target = surface && surface->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(surface) ? surface
+                                                                                                        : nullptr;
+}
+
+
+bool SoftwareStretch::IsSoftware(SDL_Renderer* renderer) { return renderer && EntryFor(renderer).software; }
+
+bool SoftwareStretch::Draw(SDL_Renderer* renderer, const Texture& texture, SDL_Texture* sdlTexture,
+                           const SDL_Rect& source, const SDL_FRect& dst, const SDL_Rect* clip) {
+    RendererEntry& entry = EntryFor(renderer);
+    const Bitmap& bitmap = texture.bitmap();
+    if (!entry.software || bitmap.channels != 4 || bitmap.empty()) return false;
+    int outW = 0, outH = 0;
+    if (SDL_GetRendererOutputSize(renderer, &outW, &outH) != 0 || !PlainViewport(renderer, outW, outH)) return false;
+    // What SDL_RenderCopyF hands the software renderer: the source cut to the texture, the
+    // destination truncated to whole pixels.
+    const SDL_Rect whole{0, 0, bitmap.width, bitmap.height};
+    const SDL_FRect screen{0, 0, static_cast<float>(outW), static_cast<float>(outH)};
+    SDL_Rect src{};
+    if (!SDL_IntersectRect(&source, &whole, &src) || !SDL_HasIntersectionF(&dst, &screen)) return true;
+    const SDL_Rect d{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                     static_cast<int>(dst.h)};
+    const bool scaled = src.w != d.w || src.h != d.h;
+    const bool pastEdge = d.x < 0 || d.y < 0 || d.x + d.w > outW || d.y + d.h > outH;
+    if (!scaled || d.w <= 0 || d.h <= 0 || src.w >= 32768 || src.h >= 32768) return false;
+    if (d.w > kMaxScaledSide || d.h > kMaxScaledSide) return pastEdge;
+    SDL_Rect visible{}, bounds{0, 0, outW, outH};
+    if (clip && !SDL_IntersectRect(&bounds, clip, &bounds)) return true;
+    if (!pastEdge) return DrawInside(entry, texture, sdlTexture, src, d, bounds);
+    if (!SDL_IntersectRect(&d, &bounds, &visible)) return true;
+    if (DrawVisible(entry, texture, sdlTexture, src, d, visible)) return true;
+    SDL_Texture* scratch = Scratch(entry, outW, outH);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!scratch || SDL_LockTexture(scratch, &visible, &pixels, &pitch) != 0) return false;
+    static std::vector<int> columns, rows;
+    static std::vector<AlphaCoverage::Area> areas;
+    static std::vector<SDL_Rect> parts;
+    Steps(src.w, d.w, visible.x - d.x, visible.w, src.x, columns);
+    Steps(src.h, d.h, visible.y - d.y, visible.h, src.y, rows);
+    // Clear texels blend to nothing: only the parts that show something are sampled and drawn.
+    texture.coverage().Cover({src.x, src.y, src.x + src.w, src.y + src.h}, areas);
+    parts.clear();
+    for (const AlphaCoverage::Area& a : areas) {
+        auto [i0, i1] = StepRange(columns, a.x0, a.x1);
+        auto [j0, j1] = StepRange(rows, a.y0, a.y1);
+        if (i0 >= i1 || j0 >= j1) continue;
+        Sample(bitmap, columns, rows, i0, i1, j0, j1, static_cast<uint8_t*>(pixels), pitch);
+        parts.push_back({visible.x + i0, visible.y + j0, i1 - i0, j1 - j0});
+    }
+    SDL_UnlockTexture(scratch);
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureColorMod(sdlTexture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(sdlTexture, &a);
+    SDL_GetTextureBlendMode(sdlTexture, &blend);
+    SDL_SetTextureColorMod(scratch, r, g, b);
+    SDL_SetTextureAlphaMod(scratch, a);
+    SDL_SetTextureBlendMode(scratch, blend);
+    for (const SDL_Rect& part : parts) SDL_RenderCopy(renderer, scratch, &part, &part);
+    return true;
+}
+
+}  // namespace Engine

@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/ui/ICanvasRaycastFilter.h"
+
+namespace Engine {
+
+// Fades, disables or makes click-through a whole subtree of UI at once.
+class CanvasGroup : public Component, public ICanvasRaycastFilter {
+public:
+    CanvasGroup();
+
+    float alpha = 1.f;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    // Groups above this one stop counting for its subtree.
+    bool ignoreParentGroups = false;
+
+    bool IsRaycastLocationValid(Vector2 screenPoint) const override;
+
+    // Product of the alphas of the enabled groups from `g` up (as far as ignoreParentGroups lets).
+    static float AlphaAt(const GameObject* g);
+    // Whether every enabled group from `g` up allows interaction.
+    static bool InteractableAt(const GameObject* g);
+};
+
+}  // namespace Engine

@@ -1,0 +1,7 @@
+#include "engine/ui/LayoutElement.h"
+
+namespace Engine {
+
+LayoutElement::LayoutElement() { wantsUpdate_ = false; }
+
+}  // namespace Engine

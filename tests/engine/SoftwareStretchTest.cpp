@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <cstring>
+#include <ostream>
+#include <vector>
+
+#include "engine/app/Renderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/render/SoftwareStretch.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "support/HeadlessApp.h"
+
+using namespace Engine;
+using TestSupport::HeadlessApp;
+
+// Scaled sprites on the software renderer (the face close-up, the zoom on its way) are drawn by
+// the engine's own clipped copy; it has to give exactly the pixels SDL itself gives.
+namespace {
+constexpr int kW = 400, kH = 300;
+// Not black, so the blend's share of what was there shows in every pixel.
+const SDL_Color kBackdrop{90, 161, 203, 255};
+
+// Every pixel different, alpha from clear through half to opaque; with `holes`, some whole
+// tiles of the coverage grid (and a whole row of them) are clear, as round the character art.
+Bitmap Noise(int width, int height, bool holes) {
+    Bitmap b;
+    b.width = width;
+    b.height = height;
+    b.channels = 4;
+    b.pixels.resize(b.stride() * height);
+    uint32_t state = 12345;
+    for (auto& p : b.pixels) {
+        state = state * 1103515245u + 12345u;
+        p = static_cast<uint8_t>(state >> 16);
+    }
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const uint8_t alphas[] = {0, 255, 128, 254, 37, 1, 200};
+            b.at(x, y)[3] = alphas[(x + 2 * y) % 7];
+            const int tx = x / 16, ty = y / 16;
+            if (holes && (ty == 1 || (tx + ty) % 3 == 0)) b.at(x, y)[3] = 0;
+        }
+    return b;
+}
+
+struct StretchCase {
+    const char* name;
+    SDL_Rect source;     // pixel rectangle of the sprite in its texture
+    SDL_FPoint centre;   // world position, origin bottom left
+    SDL_FPoint size;     // on screen
+    SDL_Color tint;
+    bool masked;         // a mask over (50, 40) .. (250, 240) in world pixels
+    bool holes = false;  // the picture has clear tiles
+};
+
+void PrintTo(const StretchCase& c, std::ostream* os) { *os << c.name; }
+
+class SoftwareStretchTest : public ::testing::TestWithParam<StretchCase> {};
+
+// The same copy straight through SDL on a renderer of its own.
+Bitmap DrawWithSdl(const StretchCase& c, const Bitmap& pixels) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
+    SDL_SetRenderDrawColor(r, kBackdrop.r, kBackdrop.g, kBackdrop.b, 255);
+    SDL_RenderClear(r);
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, pixels.width,
+                                       pixels.height);
+    SDL_UpdateTexture(t, nullptr, pixels.pixels.data(), static_cast<int>(pixels.stride()));
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(t, c.tint.r, c.tint.g, c.tint.b);
+    SDL_SetTextureAlphaMod(t, c.tint.a);
+    const SDL_Rect clip{50, kH - 240, 200, 200};
+    if (c.masked) SDL_RenderSetClipRect(r, &clip);
+    const SDL_FRect dst{c.centre.x - c.size.x / 2, (kH - c.centre.y) - c.size.y / 2, c.size.x, c.size.y};
+    SDL_RenderCopyF(r, t, &c.source, &dst);
+    Bitmap out;
+    out.width = kW;
+    out.height = kH;
+    out.channels = 3;
+    out.pixels.resize(out.stride() * kH);
+    SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGB24, out.pixels.data(), static_cast<int>(out.stride()));
+    SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(surface);
+    return out;
+}
+
+Bitmap DrawWithEngine(const StretchCase& c, const Bitmap& pixels) {
+    HeadlessApp app;
+    const Color before = Renderer::clearColor;
+    Renderer::clearColor = Color(kBackdrop.r / 255.f, kBackdrop.g / 255.f, kBackdrop.b / 255.f);
+    TexturePtr texture = Texture::FromBitmap(pixels);
+    EXPECT_TRUE(app.Boot({{"Scene",
+                           [&](Scene&) {
+                               auto* canvas = GameObject::Create("Canvas");
+                               canvas->AddComponent<Canvas>();
+                               GameObject* parent = canvas;
+                               if (c.masked) {
+                                   parent = GameObject::Create("mask", canvas);
+                                   parent->transform()->Place({0, 0}, {0, 0}, {50, 40}, {200, 200});
+                                   parent->AddComponent<RectMask2D>();
+                               }
+                               auto* g = GameObject::Create("image", parent);
+                               const Vector2 origin = c.masked ? Vector2{50, 40} : Vector2{0, 0};
+                               g->transform()->Place({0, 0}, {0.5f, 0.5f},
+                                                     {c.centre.x - origin.x, c.centre.y - origin.y},
+                                                     {c.size.x, c.size.y});
+                               auto* image = g->AddComponent<Image>();
+                               const SDL_Rect& s = c.source;
+                               image->sprite = Sprite::Create(texture, Rect(float(s.x), float(s.y), float(s.w), float(s.h)));
+                               image->color = Color(c.tint.r / 255.f, c.tint.g / 255.f, c.tint.b / 255.f, c.tint.a / 255.f);
+                           }}},
+                         kW, kH));
+    app.Step();
+    Renderer::clearColor = before;
+    return app.Capture();
+}
+
+TEST_P(SoftwareStretchTest, GivesTheSamePixelsAsSdl) {
+    const StretchCase& c = GetParam();
+    const Bitmap pixels = c.holes ? Noise(70, 50, true) : Noise(37, 23, false);
+    const Bitmap expected = DrawWithSdl(c, pixels);
+    const Bitmap shot = DrawWithEngine(c, pixels);
+    ASSERT_EQ(shot.width, kW);
+    ASSERT_EQ(shot.height, kH);
+    int differing = 0, firstX = -1, firstY = -1;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            if (std::memcmp(shot.at(x, y), expected.at(x, y), 3) != 0 && differing++ == 0) firstX = x, firstY = y;
+    EXPECT_EQ(differing, 0) << "first at " << firstX << "," << firstY;
+}
+
+// Tints are exact in bytes (n / 255), so engine and SDL agree on the modulation.
+const SDL_Color kWhite{255, 255, 255, 255};
+INSTANTIATE_TEST_SUITE_P(
+    Copies, SoftwareStretchTest,
+    ::testing::Values(
+        StretchCase{"PastEveryEdge", {0, 0, 37, 23}, {200, 150}, {1480.375f, 920.625f}, kWhite, false},
+        StretchCase{"PastTheTopLeftAtAFraction", {0, 0, 37, 23}, {60.25f, 250.75f}, {333.5f, 211.25f}, kWhite, false},
+        StretchCase{"NarrowerButTallerPastTheBottom", {0, 0, 37, 23}, {200, 20}, {30.5f, 700.25f}, kWhite, false},
+        StretchCase{"HalfSeeThroughPastEveryEdge", {0, 0, 37, 23}, {200, 150}, {1480.375f, 920.625f},
+                    {255, 255, 255, 128}, false},
+        StretchCase{"TintedPastEveryEdge", {0, 0, 37, 23}, {200, 150}, {1480.375f, 920.625f}, {255, 102, 51, 255},
+                    false},
+        StretchCase{"TintedAndHalfSeeThrough", {0, 0, 37, 23}, {180, 160}, {900, 700}, {255, 102, 51, 128}, false},
+        StretchCase{"InsideAMask", {0, 0, 37, 23}, {150, 140}, {1100.5f, 800.5f}, kWhite, true},
+        StretchCase{"PartOfAnAtlas", {5, 3, 20, 17}, {230, 120}, {777.75f, 655.5f}, kWhite, false},
+        StretchCase{"FarPastTheRightEdge", {0, 0, 37, 23}, {600, 150}, {500, 400}, kWhite, false},
+        StretchCase{"ClearTilesPastEveryEdge", {0, 0, 70, 50}, {200, 150}, {1300.5f, 950.25f}, kWhite, false, true},
+        StretchCase{"ClearTilesOfAnAtlasPartInAMask", {9, 7, 55, 40}, {170, 130}, {901.25f, 733.5f},
+                    {200, 255, 120, 230}, true, true},
+        StretchCase{"MagnifiedInside", {0, 0, 37, 23}, {200, 150}, {333.25f, 201.5f}, kWhite, false},
+        StretchCase{"MagnifiedInsideTinted", {0, 0, 37, 23}, {200, 150}, {333.25f, 201.5f}, {255, 102, 51, 128}, false},
+        StretchCase{"MagnifiedInsideHalfSeeThrough", {0, 0, 70, 50}, {190, 140}, {301.5f, 250.75f}, {255, 255, 255, 77},
+                    false, true},
+        StretchCase{"MinifiedInsideWithClearTiles", {0, 0, 70, 50}, {200, 150}, {33.25f, 21.5f}, kWhite, false, true},
+        StretchCase{"StretchedOneWayInside", {0, 0, 70, 50}, {200, 150}, {70, 260.5f}, kWhite, false, true},
+        StretchCase{"WhollyInsideAMask", {0, 0, 70, 50}, {150, 140}, {150.5f, 120.25f}, kWhite, true, true},
+        StretchCase{"CutByAMaskStaysWithSdl", {0, 0, 37, 23}, {150, 140}, {250, 150}, kWhite, true},
+        StretchCase{"UnscaledStaysWithSdl", {0, 0, 37, 23}, {200, 150}, {37, 23}, kWhite, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+// The blend divides products of two bytes by 255 without a divide: the same answer for each.
+TEST(SoftwareStretchDivide, GivesTheQuotientOfEveryProductOfTwoBytes) {
+    int wrong = 0;
+    for (uint32_t x = 0; x <= 255u * 255u; ++x)
+        if (SoftwareStretch::DivideBy255(x) != x / 255u) ++wrong;
+    EXPECT_EQ(wrong, 0);
+}
+}  // namespace

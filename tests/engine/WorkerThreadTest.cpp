@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/data/Json.h"
+#include "engine/os/WorkerThread.h"
+
+using Engine::Log;
+using Engine::LogLevel;
+using Engine::WorkerThread;
+
+namespace {
+
+TEST(WorkerThreadTest, ResultIsVisibleOnceDoneIsSeen) {
+    WorkerThread worker;
+    std::string document = "[";
+    for (int i = 0; i < 2000; ++i) document += std::to_string(i) + ",";
+    document += "0]";
+    Engine::JsonResult parsed;
+    ASSERT_TRUE(worker.Start([&] { parsed = Engine::Json::Parse(document); }));
+    int frames = 0;
+    // The main thread polls once a frame; the job is short, but the bound turns a hang into a failure.
+    while (!worker.IsDone() && frames < 100000000) ++frames;
+    ASSERT_TRUE(worker.IsDone());
+    EXPECT_TRUE(parsed.ok);
+    EXPECT_EQ(parsed.value.size(), 2001u);
+    EXPECT_TRUE(worker.Error().empty());
+    worker.Join();
+}
+
+TEST(WorkerThreadTest, OneJobAtATimeThenReusable) {
+    std::atomic<bool> release{false};
+    WorkerThread worker;
+    EXPECT_FALSE(worker.IsRunning());
+    ASSERT_TRUE(worker.Start([&] {
+        while (!release.load()) std::this_thread::yield();
+    }));
+    EXPECT_TRUE(worker.IsRunning());
+    EXPECT_FALSE(worker.IsDone());
+    EXPECT_FALSE(worker.Start([] {}));
+    release = true;
+    worker.Join();
+    EXPECT_TRUE(worker.IsDone());
+    int second = 0;
+    ASSERT_TRUE(worker.Start([&] { second = 2; }));
+    worker.Join();
+    EXPECT_EQ(second, 2);
+}
+
+TEST(WorkerThreadTest, AThrowingJobEndsDoneWithItsError) {
+    Log::SetQuiet(true);
+    Log::ClearCaptured();
+    WorkerThread worker;
+    worker.Start([] { throw std::runtime_error("portfolio broken"); });
+    worker.Join();
+    EXPECT_TRUE(worker.IsDone());
+    EXPECT_EQ(worker.Error(), "portfolio broken");
+    EXPECT_TRUE(Log::Contains("portfolio broken", LogLevel::Error));
+    Log::SetQuiet(false);
+}
+
+TEST(WorkerThreadTest, JoinAllWaitsForEveryWorker) {
+    std::vector<int> results(4, 0);
+    std::vector<std::unique_ptr<WorkerThread>> workers;
+    for (int i = 0; i < 4; ++i) {
+        workers.push_back(std::make_unique<WorkerThread>());
+        workers.back()->Start([&results, i] { results[i] = i + 1; });
+    }
+    WorkerThread::JoinAll();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(workers[i]->IsDone());
+        EXPECT_EQ(results[i], i + 1);
+    }
+}
+
+// A job that only ends when asked: quitting (the destructor, or JoinAll) must ask, not just wait.
+TEST(WorkerThreadTest, QuittingStopsAJobThatChecksItsFlag) {
+    for (const bool viaJoinAll : {false, true}) {
+        SCOPED_TRACE(viaJoinAll ? "JoinAll" : "destructor");
+        std::atomic<bool> started{false};
+        auto worker = std::make_unique<WorkerThread>();
+        worker->Start([&started](const WorkerThread::StopFlag& stop) {
+            started = true;
+            while (!stop.load()) std::this_thread::yield();
+        });
+        while (!started.load()) std::this_thread::yield();
+        if (viaJoinAll) {
+            WorkerThread::JoinAll();
+            EXPECT_TRUE(worker->IsDone());
+        }
+        worker.reset();
+    }
+}
+
+// A parse on a worker ends at the next token once the stop flag is up.
+TEST(WorkerThreadTest, AStoppedParseComesBackRefused) {
+    std::atomic<bool> stop{true};
+    auto result = Engine::Json::Parse(R"({"a":[1,2,3]})", Engine::Json::kDefaultMaxDepth, &stop);
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("stopped"), std::string::npos) << result.error;
+    stop = false;
+    EXPECT_TRUE(Engine::Json::Parse(R"({"a":[1,2,3]})", Engine::Json::kDefaultMaxDepth, &stop).ok);
+}
+
+}  // namespace
