@@ -40,7 +40,7 @@ void GirlReaction::Bounce() {
     auto applied = std::make_shared<float>(0.f);
     auto letGo = std::make_shared<bool>(false);
     Engine::Ref<Engine::GameObject> target(girl);
-    Engine::Tween& bounce = Engine::Tweens::Custom(gameObject(), kBounceTime, [] {}, [target, applied, letGo](float t) {
+    auto bounce = Engine::Tweens::Custom(gameObject(), kBounceTime, [] {}, [target, applied, letGo](float t) {
         Engine::GameObject* g = target.get();
         if (!g || *letGo) return;
         if (Engine::Tweens::IsTweening(g)) {
