@@ -318,7 +318,6 @@ void MoreGamesManager::CheckInstalledGames() {
 void MoreGamesManager::UpdatePromoGames() { CheckInstalledGames(); }
 
 bool MoreGamesManager::IsPackageInstalled(const std::string& packagename) const {
-    if (Utils::IsEditor()) return false;
     return Engine::AndroidBridge::IsPackageInstalled(packagename);
 }
 
