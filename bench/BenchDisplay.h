@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <time.h>
 #include <vector>
 
 #include "content/GameIdentity.h"
@@ -58,6 +59,34 @@ inline void ReportFrameTimes(benchmark::State& state, std::vector<double> ms, co
     state.counters[prefix + "p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
     state.counters[prefix + "worst_ms"] = ms.back();
 }
+
+// Frame times twice over: wall milliseconds, and the CPU milliseconds of the whole process (every
+// thread: llvmpipe shades on threads of its own), which other work on a shared machine
+// disturbs far less. Reported as median_ms, p99_ms, worst_ms and cpu_median_ms, cpu_p99_ms, ...
+class FrameTimes {
+public:
+    template <typename Frame>
+    void Time(Frame&& frame) {
+        const auto start = std::chrono::steady_clock::now();
+        const double cpu = CpuMs();
+        frame();
+        cpu_.push_back(CpuMs() - cpu);
+        wall_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    size_t size() const { return wall_.size(); }
+    void Report(benchmark::State& state) const {
+        ReportFrameTimes(state, wall_);
+        ReportFrameTimes(state, cpu_, "cpu_");
+    }
+
+private:
+    static double CpuMs() {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+    }
+    std::vector<double> wall_, cpu_;
+};
 
 // Wall milliseconds of `frame()`, also handed to the benchmark as the iteration's time (for
 // benchmarks that time manually: an accelerated frame's cost is not the CPU time of this thread).

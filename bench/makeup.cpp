@@ -87,20 +87,16 @@ void RubFrames(benchmark::State& state, bool headless) {
         return;
     }
     StartRubbing();
-    std::vector<double> ms;
-    ms.reserve(kFrames);
+    BenchDisplay::FrameTimes times;
     bool glitter = true, soundRunning = true;
     for (auto _ : state) {
-        ms.clear();
         for (int i = 0; i < kFrames; ++i) {
             // A face zoom is always under way: it turns round every 20 frames (each lasts 30).
             if (i % 20 == 0)
                 GamePlayManager::instance->ZoomToMode((i / 20) % 2 ? ZoomMode::Face : ZoomMode::Original);
             const Vector2 c = Cheek();
             Move({c.x + ((i % 2) ? 6.f : -6.f), c.y});
-            const auto t0 = std::chrono::steady_clock::now();
-            Frame();
-            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            times.Time(Frame);
             auto* tool = dynamic_cast<MakeupItem*>(ThumbnailItem::itemUser.get());
             glitter = glitter && tool && tool->glitter && tool->glitter->isPlaying();
             soundRunning = soundRunning && TuvoCore::SoundManager::instance->IsPlaying(0);
@@ -109,7 +105,7 @@ void RubFrames(benchmark::State& state, bool headless) {
     Move(Cheek());
     InputFeed::Release(Cheek().x, kHeight - Cheek().y);
     Frame();
-    BenchDisplay::ReportFrameTimes(state, ms);
+    times.Report(state);
     state.counters["glitter_all_frames"] = glitter ? 1 : 0;
     state.counters["sound_all_frames"] = soundRunning ? 1 : 0;
     Runtime::Shutdown();

@@ -81,22 +81,19 @@ void PlayFrameWhileDragging(benchmark::State& state, bool headless) {
             state.SkipWithError("the pull spawned no item");
             break;
         }
-        std::vector<double> ms;
-        ms.reserve(kFrames);
+        BenchDisplay::FrameTimes times;
         for (int i = 0; i < kFrames; ++i) {
             // Circles over the face, as a child rubbing on mascara would.
             at = at + Vector2{(i / 20) % 2 ? -6.f : 6.f, (i / 40) % 2 ? 3.f : -3.f};
             InputFeed::Move(at.x, at.y);
-            const auto start = std::chrono::steady_clock::now();
-            Frame();
-            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            times.Time(Frame);
         }
         // The overall scale of the girl on the stage: 3.7 while the close-up is shown.
         GamePlayManager* m = GamePlayManager::instance.get();
         state.counters["overall_scale"] = m->screen->transform()->localScale.x * m->character->transform()->localScale.x;
         InputFeed::Release(at.x, at.y);
         for (int i = 0; i < 40; ++i) Frame();
-        BenchDisplay::ReportFrameTimes(state, ms);
+        times.Report(state);
     }
     state.SetLabel(display.rendererName());
     Runtime::Shutdown();
@@ -121,15 +118,10 @@ void PlayFrameWhileTakingOff(benchmark::State& state, bool headless) {
         return;
     }
     for (auto _ : state) {
-        std::vector<double> ms;
-        ms.reserve(kFrames);
-        auto timed = [&] {
-            const auto start = std::chrono::steady_clock::now();
-            Frame();
-            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        };
+        BenchDisplay::FrameTimes times;
+        auto timed = [&] { times.Time(Frame); };
         int takenOff = 0;
-        while (static_cast<int>(ms.size()) + 44 <= kFrames) {
+        while (static_cast<int>(times.size()) + 44 <= kFrames) {
             LookKeeper::instance->Apply(Dressed());
             Frame();
             const Vector3 top = GamePlayManager::instance->character->FindDescendant("top")->transform()->position();
@@ -157,7 +149,7 @@ void PlayFrameWhileTakingOff(benchmark::State& state, bool headless) {
         }
         std::nth_element(idle.begin(), idle.begin() + idle.size() / 2, idle.end());
         state.counters["idle_median_ms"] = idle[idle.size() / 2];
-        BenchDisplay::ReportFrameTimes(state, ms);
+        times.Report(state);
     }
     state.SetLabel(display.rendererName());
     Runtime::Shutdown();

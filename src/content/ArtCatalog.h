@@ -86,7 +86,7 @@ inline constexpr Placement kWaist = {0, -70, 180, 80};
 inline constexpr Placement kNecklace = {0, 80, 140, 120};
 inline constexpr Placement kEarrings = {0, 200, 310, 90};
 inline constexpr Placement kWings = {0, -50, 600, 500};
-inline constexpr Placement kHairAccessory = {0, 385, 280, 130};
+inline constexpr Placement kHairAccessory = {0, 405, 280, 170};  // room for ears above her head
 // Face layers (pixels per unit kPpuFace). The eye region carries eye colour, eye shadow, the
 // default eyelashes and mascara; the lips node adds CharacterInfo::lipsOffset to these.
 inline constexpr Placement kEyes = {0, 265, 190, 100};

@@ -137,8 +137,18 @@ void CompanySplashManager::ShowFrame(const std::string& stem, int frame, bool na
     const std::string name = FrameName(stem, frame);
     auto sprite = cateAtlas->GetSprite(name);
     if (!sprite) Engine::Log::Warning("CompanySplashManager: the atlas has no sprite [" + name + "]", this);
+    ForgetShownFrame(sprite);
     catImage->sprite = sprite;
     if (nativeSize && sprite) catImage->SetNativeSize();
+}
+
+// Each frame shows for a moment and most never again: the one going gives back its memory.
+// The first peeking frame, the pose the cat comes back to, stays.
+void CompanySplashManager::ForgetShownFrame(const Engine::SpritePtr& next) const {
+    const Engine::SpritePtr& shown = catImage->sprite;
+    if (!shown || shown == next || !shown->texture() || shown == cateAtlas->GetSprite(FrameName(CAT_PEAKING, 1)))
+        return;
+    if (!next || shown->texture() != next->texture()) shown->texture()->Unload();
 }
 
 void CompanySplashManager::SetPawsSprite(const std::string& name) {

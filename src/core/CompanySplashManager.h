@@ -67,6 +67,7 @@ private:
     void BeatFourthLetter();
 
     void ShowFrame(const std::string& stem, int frame, bool nativeSize);
+    void ForgetShownFrame(const Engine::SpritePtr& next) const;
     void SetPawsSprite(const std::string& name);
     void LightLetter(const Engine::Ref<Engine::GameObject>& letter);
     void TweenPawsTo(Engine::Vector3 worldPosition);

@@ -90,3 +90,46 @@ TEST(AlphaCoverage, APictureWithoutAlphaIsAllCovered) {
     EXPECT_EQ(AlphaCoverage(b).Cover({0, 0, 40, 20}, out), 800);
 }
 }  // namespace
+
+namespace {
+// A picture of 4 x 3 tiles, opaque but for one see-through texel at `hole` (none: x < 0).
+Bitmap OpaqueWithHole(int holeX, int holeY) {
+    Bitmap b;
+    b.width = 4 * kT;
+    b.height = 3 * kT;
+    b.channels = 4;
+    b.pixels.assign(b.stride() * b.height, 255);
+    if (holeX >= 0) b.at(holeX, holeY)[3] = 254;
+    return b;
+}
+
+// Opaque tiles are those a sampler may read a texel beside without meeting a see-through one.
+TEST(AlphaCoverageOpaque, ASeeThroughTexelSpoilsItsTileAndTheTilesAroundIt) {
+    struct Case {
+        int holeX, holeY;
+        Area within;
+        bool opaque;
+    };
+    const Case cases[] = {
+        {-1, 0, kAll, true},                              // no hole
+        {kT / 2, kT / 2, kAll, false},                    // a hole in the first tile
+        {kT / 2, kT / 2, {2 * kT, 0, 4 * kT, 3 * kT}, true},  // two tiles away: untouched
+        {kT / 2, kT / 2, {kT, kT, 2 * kT, 2 * kT}, false},    // its diagonal neighbour
+        {kT - 1, 0, {kT, 0, 2 * kT, kT}, false},          // on the edge of the tile next to it
+        {0, 0, {0, 0, 0, 0}, false},                      // an empty rectangle is not opaque
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.holeX) + "," + std::to_string(c.holeY));
+        AlphaCoverage coverage(OpaqueWithHole(c.holeX, c.holeY));
+        EXPECT_EQ(coverage.Opaque(c.within), c.opaque);
+    }
+}
+
+TEST(AlphaCoverageOpaque, CoverOpaqueLeavesOutTheSpoiltTiles) {
+    AlphaCoverage coverage(OpaqueWithHole(kT / 2, kT / 2));  // spoils the top left 2 x 2 tiles
+    std::vector<Area> out;
+    const long long texels = coverage.CoverOpaque(kAll, out);
+    EXPECT_EQ(texels, (12 - 4) * kT * kT);
+    for (const Area& a : out) EXPECT_FALSE(a.x0 < 2 * kT && a.y0 < 2 * kT) << a.x0 << "," << a.y0;
+}
+}  // namespace

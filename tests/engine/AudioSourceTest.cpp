@@ -17,6 +17,7 @@
 #include "engine/core/Runtime.h"
 #include "support/CaseName.h"
 #include "support/EngineFixture.h"
+#include "support/TempHome.h"
 #include "support/WavSynth.h"
 
 using namespace Engine;
@@ -289,4 +290,33 @@ TEST_F(AudioSourceTest, MixerChannelIsHaltedWhenTheVoiceTimeIsUp) {
     FramesUntilSilent(source);
     // The dummy device plays at wall-clock speed and would still be busy with it.
     EXPECT_FALSE(Mix_Playing(channel));
+}
+
+// Music streamed from its file plays on a channel of its own like any clip: it loops, ends by
+// audio time, and stops with its player.
+TEST_F(AudioSourceTest, AStreamedClipSoundsOnItsChannelLoopsAndStops) {
+    if (!AudioSystem::deviceOpen()) GTEST_SKIP() << "no audio device";
+    TestSupport::TempHome home;
+    const std::string path = home.Path("music.wav");
+    TestSupport::WriteBytes(path, TestSupport::SineWav(0.5));
+    WavInfo info;
+    ASSERT_TRUE(WavStream::ReadHeader(path, info));
+    auto music = AudioClip::Streamed(path, info, "music");
+    source->clip = music;
+    source->Play();
+    ASSERT_EQ(AudioSystem::Voices(source).size(), 1u);
+    const int channel = AudioSystem::Voices(source)[0].channel;
+    ASSERT_GE(channel, 0);
+    EXPECT_TRUE(Mix_Playing(channel));
+    EXPECT_NEAR(FramesUntilSilent(source), FramesFor(0.5), 1);
+    EXPECT_FALSE(Mix_Playing(channel));
+
+    source->loop = true;
+    source->Play();
+    Runtime::StepFrames(FramesFor(1.2));
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_TRUE(Mix_Playing(AudioSystem::Voices(source)[0].channel));
+    source->Stop();
+    EXPECT_FALSE(Mix_Playing(channel));
+    EXPECT_EQ(music->residentBytes(), 0u);
 }

@@ -376,3 +376,97 @@ TEST_F(RendererTest, ParticlesDrawAsTintedSquaresWhereTheyAre) {
     EXPECT_EQ(PixelAt(app.Capture(), 100, 150), kBlack);
 }
 }  // namespace
+
+namespace {
+// A one-colour sprite of 16 x 16 tiles, fully opaque unless `hole`: one clear texel inside.
+SpritePtr Solid(const Rgb& colour, int tilesWide, int tilesHigh, bool hole = false) {
+    Bitmap b;
+    b.width = tilesWide * 16;
+    b.height = tilesHigh * 16;
+    b.channels = 4;
+    b.pixels.resize(b.stride() * b.height);
+    for (int y = 0; y < b.height; ++y)
+        for (int x = 0; x < b.width; ++x) {
+            uint8_t* p = b.at(x, y);
+            p[0] = uint8_t(colour[0]), p[1] = uint8_t(colour[1]), p[2] = uint8_t(colour[2]), p[3] = 255;
+        }
+    if (hole) b.at(b.width / 2, b.height / 2)[3] = 0;
+    return Sprite::FromTexture(Texture::FromBitmap(std::move(b)), "solid");
+}
+
+// A red square (100 x 100 at the centre) and, in front of it unless `behind`, a big cover.
+struct CoverCase {
+    const char* what;
+    Vector2 at;  // the cover's centre; 300 x 280
+    float alpha = 1.f;
+    bool hole = false, behind = false, masked = false;
+    int drawCalls = 2;  // the square's and the cover's, or the cover's alone
+};
+
+void BuildCover(const CoverCase& c, bool withSquare) {
+    auto* canvas = MakeCanvas("Canvas");
+    GameObject* parent = canvas;
+    if (c.masked) {
+        auto* mask = GameObject::Create("mask", canvas);
+        mask->transform()->Place({0, 0}, {0.5f, 0.5f}, {200, 150}, {60, 60});
+        mask->AddComponent<RectMask2D>();
+        parent = mask;
+    }
+    const Vector2 centre = c.masked ? Vector2{30, 30} : c.at;
+    auto square = [&] {
+        if (withSquare) MakeImage(canvas, {200, 150}, {100, 100}, Solid(kRed, 1, 1));
+    };
+    if (!c.behind) square();
+    MakeImage(parent, centre, {300, 280}, Solid(kGreen, 2, 2, c.hole), Color(1, 1, 1, c.alpha));
+    if (c.behind) square();
+}
+
+TEST_F(RendererTest, WhatAnOpaquePictureInFrontHidesWhollyIsNotDrawn) {
+    const CoverCase cases[] = {
+        {"under an opaque picture", {200, 150}, 1.f, false, false, false, 1},
+        {"up to its edge", {100, 150}},
+        {"under a translucent one", {200, 150}, 0.99f},
+        {"under one with a clear texel", {200, 150}, 1.f, true},
+        {"in front of the picture", {200, 150}, 1.f, false, true},
+        {"under one a mask cuts smaller", {200, 150}, 1.f, false, false, true},
+    };
+    for (const CoverCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Bitmap shown = Draw([&c] { BuildCover(c, true); });
+        EXPECT_EQ(Renderer::drawCalls(), c.drawCalls);
+        if (c.drawCalls == 2) continue;
+        const Bitmap alone = Draw([&c] { BuildCover(c, false); });
+        EXPECT_EQ(shown.pixels, alone.pixels) << "the picture is the same as without the hidden square";
+    }
+}
+
+// The accelerated renderers' ways, taken here by the software renderer: opaque pictures at full
+// opacity are drawn without blending, and the picture is the same.
+TEST_F(RendererTest, AcceleratedWaysDrawOpaquePicturesUnblendedAndKeepThePicture) {
+    struct Case {
+        float coverAlpha;
+        int unblended;  // the background, and the cover when it is opaque
+    };
+    for (const Case& c : {Case{1.f, 2}, Case{0.5f, 1}}) {
+        SCOPED_TRACE(c.coverAlpha);
+        Renderer::SetDrawsLikeAccelerated(true);
+        const Bitmap shot = Draw([&c] {
+            auto* canvas = MakeCanvas("Canvas");
+            MakeImage(canvas, {200, 150}, {400, 300}, Solid(kBlue, 8, 6));
+            MakeImage(canvas, {200, 150}, {300, 250}, Solid(kGreen, 2, 2), Color(1, 1, 1, c.coverAlpha));
+        });
+        const int unblended = Renderer::unblendedDrawCalls();
+        Renderer::SetDrawsLikeAccelerated(false);
+        EXPECT_EQ(unblended, c.unblended);
+        const Rgb cover = c.coverAlpha == 1.f ? kGreen : PixelAt(shot, 200, 150);
+        int wrong = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const bool inside = x > 50 && x < 349 && y > 25 && y < 274;
+                const bool outside = x < 49 || x > 350 || y < 24 || y > 275;
+                if ((inside && PixelAt(shot, x, y) != cover) || (outside && PixelAt(shot, x, y) != kBlue)) ++wrong;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+}  // namespace

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/PngCodec.h"
+#include "engine/render/DecodeAhead.h"
 #include "engine/ui/Image.h"
 #include "support/CaseName.h"
 #include "support/TempHome.h"
@@ -43,12 +46,16 @@ class ResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+        DecodeAhead::SetEnabled(false);  // decodes happen where the test asks for them
         root = home.Path("assets");
         fs::create_directories(root);
         Resources::SetRoot(root);
         Log::ClearCaptured();
     }
-    void TearDown() override { Resources::SetRoot(""); }
+    void TearDown() override {
+        Resources::SetRoot("");
+        DecodeAhead::SetEnabled(true);
+    }
 
     std::string At(const std::string& relative) {
         const std::string path = root + "/" + relative;
@@ -278,6 +285,24 @@ TEST_F(ResourcesTest, DamagedWavGivesNoneAndTheRestOfTheFolderLoads) {
     EXPECT_TRUE(Log::Contains("bad", LogLevel::Error));
 }
 
+TEST_F(ResourcesTest, LongTracksPlayFromTheirFileAndShortSoundsAreDecoded) {
+    Wav("Music/long.wav", 60.0);
+    Wav("Sound/pop.wav", 0.5);
+    auto music = Resources::LoadAudio("Music/long");
+    auto pop = Resources::LoadAudio("Sound/pop");
+    ASSERT_TRUE(music);
+    ASSERT_TRUE(pop);
+    EXPECT_TRUE(music->streamed());
+    EXPECT_EQ(music->residentBytes(), 0u) << "a minute of music holds no samples in memory";
+    EXPECT_NEAR(music->length(), 60.0, 0.001);
+    EXPECT_NEAR(music->LengthAtPitch(2.f), 30.0, 0.001);
+    EXPECT_FALSE(pop->streamed());
+    if (pop->hasSamples()) {
+        // Half a second of 44.1 kHz stereo 16-bit, and not the mixer's larger working buffer.
+        EXPECT_EQ(pop->residentBytes(), static_cast<size_t>(std::lround(0.5 * AudioSystem::format().frequency)) * 4);
+    }
+}
+
 TEST_F(ResourcesTest, UnloadUnusedDropsOnlyWhatNobodyHolds) {
     Png("Art/kept.png", 2, 2);
     Png("Art/dropped.png", 2, 2);
@@ -315,6 +340,78 @@ TEST_F(ResourcesTest, ASceneChangeDropsWhatOnlyTheScenesBeforeHeld) {
     SceneManager::ProcessPending();
     EXPECT_EQ(Resources::cachedCount(), 3);
     Runtime::Shutdown();
+}
+
+bool Undecoded(const SpritePtr& sprite) { return !sprite->texture()->pendingPixels().expired(); }
+
+TEST_F(ResourcesTest, PicturesAreDecodedWhenFirstNeededNotWhenLoaded) {
+    for (const char* name : {"a", "b", "c"}) Png(std::string("Frames/cat.atlas/") + name + ".png", 6, 4);
+    Text("Frames/cat.atlas/index.json", R"({"sprites": [{"name": "a", "file": "a.png"},
+        {"name": "b", "file": "b.png"}, {"name": "c", "file": "c.png"}]})");
+    const uint64_t before = PendingPixels::decodeCount();
+    auto atlas = Resources::LoadAtlas("Frames/cat");
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(PendingPixels::decodeCount(), before) << "loading reads only the sizes";
+    for (const auto& sprite : atlas->sprites()) {
+        EXPECT_TRUE(Undecoded(sprite)) << sprite->name();
+        EXPECT_FLOAT_EQ(sprite->nativeSize().x, 6.f);
+        EXPECT_FLOAT_EQ(sprite->nativeSize().y, 4.f);
+    }
+    const uint8_t* pixel = atlas->GetSprite("b")->texture()->bitmap().at(5, 3);
+    EXPECT_EQ(pixel[1], 200);
+    EXPECT_EQ(PendingPixels::decodeCount(), before + 1);
+    EXPECT_TRUE(Undecoded(atlas->GetSprite("a")));
+    EXPECT_FALSE(Undecoded(atlas->GetSprite("b")));
+}
+
+TEST_F(ResourcesTest, DamagedPixelsBehindAGoodHeaderLogAndDrawNothing) {
+    auto png = PngCodec::Encode(Solid(8, 8, 1, 2, 3));
+    ASSERT_TRUE(png.ok);
+    png.bytes.resize(png.bytes.size() / 2);  // the header and half the pixels: a cut download
+    TestSupport::WriteBytes(At("Art/cut.png"), png.bytes);
+    auto sprite = Resources::LoadSprite("Art/cut");
+    ASSERT_TRUE(sprite) << "the header is whole, so its size is known";
+    EXPECT_EQ(sprite->texture()->width(), 8);
+    EXPECT_TRUE(sprite->texture()->bitmap().empty());
+    EXPECT_TRUE(Log::Contains("Art/cut", LogLevel::Error));
+}
+
+TEST_F(ResourcesTest, AnUnloadedFrameDecodesAgainWhenShownAgain) {
+    Png("Art/frame.png", 4, 4);
+    auto sprite = Resources::LoadSprite("Art/frame");
+    ASSERT_TRUE(sprite);
+    const std::vector<uint8_t> first = sprite->texture()->bitmap().pixels;
+    EXPECT_TRUE(sprite->texture()->Unload());
+    EXPECT_TRUE(Undecoded(sprite));
+    const uint64_t before = PendingPixels::decodeCount();
+    EXPECT_EQ(sprite->texture()->bitmap().pixels, first);
+    EXPECT_EQ(PendingPixels::decodeCount(), before + 1);
+    EXPECT_FALSE(Texture::FromBitmap(Solid(2, 2, 0, 0, 0))->Unload()) << "pixels made in memory have no file";
+}
+
+// Decoding ahead on the worker: what it decoded needs no decode on the main thread, and it
+// stops once a budget of decoded pixels waits to be drawn.
+TEST_F(ResourcesTest, DecodingAheadStopsAtItsBudget) {
+    constexpr int kSide = 512;  // 1 MiB of pixels each
+    const int count = static_cast<int>(DecodeAhead::kWaitingBudget / (kSide * kSide * 4)) + 3;
+    std::string index = R"({"sprites": [)";
+    for (int i = 0; i < count; ++i) {
+        const std::string name = "f" + std::to_string(i);
+        Png("Frames/big.atlas/" + name + ".png", kSide, kSide);
+        index += std::string(i ? "," : "") + R"({"name": ")" + name + R"(", "file": ")" + name + R"(.png"})";
+    }
+    Text("Frames/big.atlas/index.json", index + "]}");
+    DecodeAhead::SetEnabled(true);
+    auto atlas = Resources::LoadAtlas("Frames/big");
+    ASSERT_TRUE(atlas);
+    DecodeAhead::WaitUntilIdle();
+    int decoded = 0;
+    for (const auto& sprite : atlas->sprites()) decoded += sprite->texture()->pendingPixels().lock()->waitingBytes() > 0;
+    EXPECT_EQ(decoded, count - 3) << "decoded up to the budget, in index order";
+    EXPECT_GT(atlas->sprites()[0]->texture()->pendingPixels().lock()->waitingBytes(), 0u);
+    const uint64_t before = PendingPixels::decodeCount();
+    EXPECT_FALSE(atlas->sprites()[0]->texture()->bitmap().empty());
+    EXPECT_EQ(PendingPixels::decodeCount(), before) << "the worker's pixels were taken, not decoded again";
 }
 
 TEST(ResourcesRootTest, DefaultRootIsTheAssetsFolderBesideTheExecutable) {

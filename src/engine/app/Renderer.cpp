@@ -13,6 +13,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/LayerCache.h"
+#include "engine/render/OcclusionGrid.h"
 #include "engine/render/SoftwareStretch.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
@@ -34,8 +35,12 @@ struct RendererState {
     FrameFingerprint shown, next;  // the last drawn frame's, and this frame's
     size_t stable = 0;             // items at the back that are as in the last frame
     LayerCache layers;
+    OcclusionGrid hidden;          // what the opaque items of the range being drawn hide
+    int item = 0;                  // index of the item being drawn
+    bool likeAccelerated = false;  // tests: the accelerated ways on the software renderer
     int64_t frames = 0;
     int drawCalls = 0;
+    int unblended = 0;
     int width = 0, height = 0;
     bool clipOn = false;
     SDL_Rect clip{0, 0, 0, 0};
@@ -51,45 +56,147 @@ Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) 
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 SDL_FPoint ToScreen(Vector2 world) { return {world.x, static_cast<float>(g_state.height) - world.y}; }
 
+// Whether the renderer pays for every pixel it shades and blends (a GPU or llvmpipe), so that
+// drawing by tiles, drawing opaque pixels without blending and leaving out hidden ones pay off.
+// The software renderer draws every layer as it always has: its pictures stay exactly the same.
+bool Accelerated() { return g_state.likeAccelerated || !SoftwareStretch::IsSoftware(g_state.renderer); }
+
+// Where a quad of `local` under `m` lands on the screen: SDL's destination rectangle and the
+// turn and mirror about its centre. False when it is too thin to see or off the screen.
+struct Placement {
+    SDL_FRect dst{};
+    float angle = 0;
+    bool mirrored = false;
+    bool plain() const { return !mirrored && std::fabs(angle) < 0.01f; }
+};
+bool Place(const Affine2& m, const Rect& local, Placement& out) {
+    Vector2 p0 = m.Apply(local.min());
+    Vector2 u = m.ApplyVector({local.width, 0});
+    Vector2 v = m.ApplyVector({0, local.height});
+    float w = u.Length(), h = v.Length();
+    if (w < 0.01f || h < 0.01f) return false;
+    SDL_FPoint c = ToScreen(p0 + (u + v) * 0.5f);
+    float reach = (w + h) * 0.5f;
+    if (c.x + reach < 0 || c.y + reach < 0 || c.x - reach > g_state.width || c.y - reach > g_state.height) return false;
+    out.dst = {c.x - w / 2, c.y - h / 2, w, h};
+    // A negative determinant is a mirror; SDL mirrors before it rotates about the centre.
+    out.mirrored = u.x * v.y - u.y * v.x < 0;
+    out.angle = std::remainder(-(std::atan2(v.y, v.x) * kRadToDeg - 90.f), 360.f);
+    return true;
+}
+
+SDL_Rect SourceRect(const Rect& source) {
+    return {static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
+            std::max(1, static_cast<int>(std::lround(source.width))),
+            std::max(1, static_cast<int>(std::lround(source.height)))};
+}
+
+// The screen rectangle of a mask's world clip, whole pixels outwards.
+SDL_Rect ScreenClip(const Rect& worldClip) {
+    int x0 = static_cast<int>(std::floor(worldClip.x));
+    int x1 = static_cast<int>(std::ceil(worldClip.x + worldClip.width));
+    int top = static_cast<int>(std::floor(g_state.height - (worldClip.y + worldClip.height)));
+    int bottom = static_cast<int>(std::ceil(g_state.height - worldClip.y));
+    return {x0, top, x1 - x0, bottom - top};
+}
+
+// Where texels [a.x0, a.x1) x [a.y0, a.y1) of `src` drawn to `dst` land on the screen.
+SDL_FRect TexelArea(const AlphaCoverage::Area& a, const SDL_Rect& src, const SDL_FRect& dst) {
+    const float sx = dst.w / static_cast<float>(src.w), sy = dst.h / static_cast<float>(src.h);
+    return {dst.x + static_cast<float>(a.x0 - src.x) * sx, dst.y + static_cast<float>(a.y0 - src.y) * sy,
+            static_cast<float>(a.width()) * sx, static_cast<float>(a.height()) * sy};
+}
+
+// The pixels a screen area may touch, a pixel out on every side.
+SDL_Rect Outside(const SDL_FRect& r) {
+    const int left = static_cast<int>(std::floor(r.x)) - 1, top = static_cast<int>(std::floor(r.y)) - 1;
+    return {left, top, static_cast<int>(std::ceil(r.x + r.w)) + 1 - left, static_cast<int>(std::ceil(r.y + r.h)) + 1 - top};
+}
+
+// The screen pixels a quad may touch, a pixel out on every side.
+SDL_Rect OuterPixels(const Affine2& m, const Rect& local) {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (Vector2 p : {local.min(), Vector2{local.x + local.width, local.y}, local.max(),
+                      Vector2{local.x, local.y + local.height}}) {
+        const SDL_FPoint s = ToScreen(m.Apply(p));
+        x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
+    }
+    return Outside({x0, y0, x1 - x0, y1 - y0});
+}
+
 // On a renderer that draws by triangles, a big copy of a mostly clear picture draws as the
 // quads of its tiles that hold something: llvmpipe's cost is the pixels it shades, and a
 // magnified layer's clear margins are most of them. False: draw the whole rectangle instead.
 constexpr float kCoverFromPixels = 256.f * 256.f;
+constexpr float kHidesFromPixels = 256.f * 256.f;
 constexpr long long kCoverBelowPercent = 85;
+
+// The quads of one copy drawn by tiles: those that blend and those that are opaque.
+struct TileQuads {
+    std::vector<SDL_Vertex> vertices[2];
+    std::vector<int> indices[2];
+    void Clear() {
+        for (int k = 0; k < 2; ++k) vertices[k].clear(), indices[k].clear();
+    }
+};
+
+// Adds texels `a` of `src` drawn to `dst` as one quad, with the whole quad's mapping at its
+// edges. Texels that lie within rounding of a pixel centre may come out as their neighbour, as
+// they do when the sprite moves by a hair.
+void AddQuad(TileQuads& quads, bool opaque, const AlphaCoverage::Area& a, const SDL_Rect& src, const SDL_FRect& dst,
+             float tw, float th, SDL_Color colour) {
+    const float sx = dst.w / static_cast<float>(src.w), sy = dst.h / static_cast<float>(src.h);
+    const float x0 = dst.x + static_cast<float>(a.x0 - src.x) * sx, x1 = dst.x + static_cast<float>(a.x1 - src.x) * sx;
+    const float y0 = dst.y + static_cast<float>(a.y0 - src.y) * sy, y1 = dst.y + static_cast<float>(a.y1 - src.y) * sy;
+    const float u0 = static_cast<float>(a.x0) / tw, u1 = static_cast<float>(a.x1) / tw;
+    const float v0 = static_cast<float>(a.y0) / th, v1 = static_cast<float>(a.y1) / th;
+    auto& v = quads.vertices[opaque];
+    const int first = static_cast<int>(v.size());
+    v.push_back({{x0, y0}, colour, {u0, v0}});
+    v.push_back({{x1, y0}, colour, {u1, v0}});
+    v.push_back({{x0, y1}, colour, {u0, v1}});
+    v.push_back({{x1, y1}, colour, {u1, v1}});
+    quads.indices[opaque].insert(quads.indices[opaque].end(), {first, first + 1, first + 2, first + 1, first + 2, first + 3});
+}
+
+// Adds `area` of `src` drawn to `dst` as one quad; with the opaque ones when its texels are all
+// opaque and it is drawn at full opacity (`opaqueTint`).
+void AddArea(TileQuads& quads, const Texture& pixels, const AlphaCoverage::Area& area, const SDL_Rect& src,
+             const SDL_FRect& dst, bool opaqueTint, SDL_Color colour) {
+    AddQuad(quads, opaqueTint && pixels.coverage().Opaque(area), area, src, dst, static_cast<float>(pixels.width()),
+            static_cast<float>(pixels.height()), colour);
+}
+
+// Sets how `texture` mixes with what is under it; counts the draws made without blending.
+void SetBlend(SDL_Texture* texture, bool opaque) {
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    g_state.unblended += opaque;
+}
+
+// On an accelerated renderer, a big copy of a mostly clear picture draws as the quads of its
+// tiles that hold something, opaque ones without blending: llvmpipe's cost is the pixels it
+// shades, and a magnified layer's clear margins are most of them. False: draw the whole
+// rectangle instead.
 bool DrawCovered(const Texture& pixels, SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dst,
                  SDL_Color colour) {
-    if (dst.w * dst.h < kCoverFromPixels || pixels.bitmap().channels != 4 ||
-        SoftwareStretch::IsSoftware(g_state.renderer))
-        return false;
+    if (dst.w * dst.h < kCoverFromPixels || pixels.bitmap().channels != 4 || !Accelerated()) return false;
     const SDL_Rect whole{0, 0, pixels.width(), pixels.height()};
     SDL_Rect src{};
     if (!SDL_IntersectRect(&source, &whole, &src)) return true;
     static std::vector<AlphaCoverage::Area> areas;
     const long long covered = pixels.coverage().Cover({src.x, src.y, src.x + src.w, src.y + src.h}, areas);
     if (covered * 100 >= static_cast<long long>(src.w) * src.h * kCoverBelowPercent) return false;
-    auto& v = g_state.vertices;
-    auto& idx = g_state.indices;
-    v.clear();
-    idx.clear();
-    // The whole quad's mapping at the tile edges. Texels that lie within rounding of a pixel
-    // centre may come out as their neighbour, as they do when the sprite moves by a hair.
-    const float sx = dst.w / static_cast<float>(src.w), sy = dst.h / static_cast<float>(src.h);
-    const float tw = static_cast<float>(pixels.width()), th = static_cast<float>(pixels.height());
-    for (const AlphaCoverage::Area& a : areas) {
-        const float x0 = dst.x + static_cast<float>(a.x0 - src.x) * sx, x1 = dst.x + static_cast<float>(a.x1 - src.x) * sx;
-        const float y0 = dst.y + static_cast<float>(a.y0 - src.y) * sy, y1 = dst.y + static_cast<float>(a.y1 - src.y) * sy;
-        const float u0 = static_cast<float>(a.x0) / tw, u1 = static_cast<float>(a.x1) / tw;
-        const float v0 = static_cast<float>(a.y0) / th, v1 = static_cast<float>(a.y1) / th;
-        const int first = static_cast<int>(v.size());
-        v.push_back({{x0, y0}, colour, {u0, v0}});
-        v.push_back({{x1, y0}, colour, {u1, v0}});
-        v.push_back({{x0, y1}, colour, {u0, v1}});
-        v.push_back({{x1, y1}, colour, {u1, v1}});
-        idx.insert(idx.end(), {first, first + 1, first + 2, first + 1, first + 2, first + 3});
+    static TileQuads quads;
+    quads.Clear();
+    for (const AlphaCoverage::Area& a : areas) AddArea(quads, pixels, a, src, dst, colour.a == 255, colour);
+    for (int opaque = 0; opaque < 2; ++opaque) {
+        if (quads.vertices[opaque].empty()) continue;
+        SetBlend(texture, opaque == 1);
+        SDL_RenderGeometry(g_state.renderer, texture, quads.vertices[opaque].data(),
+                           static_cast<int>(quads.vertices[opaque].size()), quads.indices[opaque].data(),
+                           static_cast<int>(quads.indices[opaque].size()));
     }
-    if (!v.empty())
-        SDL_RenderGeometry(g_state.renderer, texture, v.data(), static_cast<int>(v.size()), idx.data(),
-                           static_cast<int>(idx.size()));
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return true;
 }
 
@@ -166,6 +273,11 @@ SDL_Renderer* Renderer::sdlRenderer() { return g_state.renderer; }
 void Renderer::SetPresentsToWindow(bool window) { g_state.toWindow = window; }
 int64_t Renderer::framesDrawn() { return g_state.frames; }
 int Renderer::drawCalls() { return g_state.drawCalls; }
+int Renderer::unblendedDrawCalls() { return g_state.unblended; }
+void Renderer::SetDrawsLikeAccelerated(bool like) {
+    g_state.likeAccelerated = like;
+    g_state.invalid = true;
+}
 bool Renderer::skippedLastFrame() { return g_state.skipped; }
 void Renderer::Invalidate() { g_state.invalid = true; }
 
@@ -180,11 +292,7 @@ void Renderer::SetClip(bool clipped, const Rect& worldClip) {
         g_state.clipOn = false;
         return;
     }
-    int x0 = static_cast<int>(std::floor(worldClip.x));
-    int x1 = static_cast<int>(std::ceil(worldClip.x + worldClip.width));
-    int top = static_cast<int>(std::floor(g_state.height - (worldClip.y + worldClip.height)));
-    int bottom = static_cast<int>(std::ceil(g_state.height - worldClip.y));
-    SDL_Rect r{x0, top, x1 - x0, bottom - top};
+    SDL_Rect r = ScreenClip(worldClip);
     if (g_state.clipOn && SDL_RectEquals(&r, &g_state.clip)) return;
     SDL_RenderSetClipRect(g_state.renderer, &r);
     g_state.clip = r;
@@ -219,6 +327,7 @@ bool Renderer::FrameUnchanged() {
 
 void Renderer::DrawItems() {
     g_state.drawCalls = 0;
+    g_state.unblended = 0;
     const size_t cached = g_state.layers.Prepare(g_state.renderer, g_state.width, g_state.height, g_state.stable,
                                                  [](size_t count) { DrawRange(0, count, false); });
     DrawRange(cached, g_state.items.size(), cached > 0);
@@ -239,20 +348,62 @@ void Renderer::DrawRange(size_t begin, size_t end, bool onCache) {
         SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
         SDL_RenderClear(r);
     }
+    MarkOpaque(begin, end);
     for (size_t i = begin; i < end; ++i) {
         const UiDrawItem& item = g_state.items[i];
-        // A mask that closed to nothing hides what it holds (SDL reads an empty clip as "none").
-        if (item.clipped && (item.clip.width <= 0 || item.clip.height <= 0)) continue;
-        float alpha = item.graphic ? item.graphic->InheritedAlpha()
-                                   : CanvasGroup::AlphaAt(item.component->gameObject());
+        const float alpha = VisibleAlpha(item);
         if (alpha <= 0.f) continue;
+        auto* image = dynamic_cast<Image*>(item.component);
+        g_state.item = static_cast<int>(i);
+        if (image && !g_state.hidden.empty() &&
+            g_state.hidden.Hides(OuterPixels(image->transform()->LocalToWorld(), image->DrawRect()), g_state.item))
+            continue;  // wholly under opaque images in front
         SetClip(item.clipped, item.clip);
-        if (auto* image = dynamic_cast<Image*>(item.component)) DrawImage(*image, alpha);
+        if (image) DrawImage(*image, alpha);
         else if (auto* text = dynamic_cast<Text*>(item.component)) DrawText(*text, alpha);
         else if (auto* particles = dynamic_cast<ParticleSystem*>(item.component)) DrawParticles(*particles, alpha);
     }
     SDL_RenderSetClipRect(r, nullptr);
     g_state.clipOn = false;
+}
+
+float Renderer::VisibleAlpha(const UiDrawItem& item) {
+    // A mask that closed to nothing hides what it holds (SDL reads an empty clip as "none").
+    if (item.clipped && (item.clip.width <= 0 || item.clip.height <= 0)) return 0.f;
+    return item.graphic ? item.graphic->InheritedAlpha() : CanvasGroup::AlphaAt(item.component->gameObject());
+}
+
+// Notes what the big opaque images among items [begin, end) hide: images drawn plainly (not
+// turned, mirrored, filled, sliced or with a material) at full opacity, over the tiles of their
+// sprite that are opaque. Small ones hide too little to pay for the looking.
+void Renderer::MarkOpaque(size_t begin, size_t end) {
+    g_state.hidden.Reset(g_state.width, g_state.height);
+    static std::vector<AlphaCoverage::Area> areas;
+    for (size_t i = begin; i < end; ++i) {
+        const UiDrawItem& item = g_state.items[i];
+        auto* image = dynamic_cast<Image*>(item.component);
+        if (!image || image->type != Image::Type::Simple || image->material || !image->sprite ||
+            !image->sprite->texture() || ToByte(VisibleAlpha(item)) != 255)
+            continue;
+        Placement at;
+        if (!Place(image->transform()->LocalToWorld(), image->DrawRect(), at) || !at.plain() ||
+            at.dst.w * at.dst.h < kHidesFromPixels)
+            continue;
+        const Texture& texture = *image->sprite->texture();
+        const SDL_Rect whole{0, 0, texture.width(), texture.height()}, wanted = SourceRect(image->sprite->rect());
+        SDL_Rect src{};
+        if (!SDL_IntersectRect(&wanted, &whole, &src)) continue;
+        const SDL_Rect c = item.clipped ? ScreenClip(item.clip) : SDL_Rect{0, 0, g_state.width, g_state.height};
+        const SDL_FRect clip{static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.w),
+                             static_cast<float>(c.h)};
+        texture.coverage().CoverOpaque({src.x, src.y, src.x + src.w, src.y + src.h}, areas);
+        for (const AlphaCoverage::Area& a : areas) {
+            const SDL_FRect part = TexelArea(a, src, at.dst);
+            SDL_FRect shown{};
+            if (SDL_IntersectFRect(&part, &clip, &shown)) g_state.hidden.AddOpaque(shown);
+        }
+        g_state.hidden.EndItem(static_cast<int>(i));
+    }
 }
 
 void Renderer::Present() {
@@ -293,35 +444,23 @@ Bitmap Renderer::CaptureScreen() {
 
 void Renderer::DrawTexturedQuad(const Texture& pixels, SDL_Texture* texture, const Rect& source, const Affine2& m,
                                 const Rect& local, Color tint) {
-    Vector2 p0 = m.Apply(local.min());
-    Vector2 u = m.ApplyVector({local.width, 0});
-    Vector2 v = m.ApplyVector({0, local.height});
-    float w = u.Length(), h = v.Length();
-    if (w < 0.01f || h < 0.01f) return;
-    Vector2 centre = p0 + (u + v) * 0.5f;
-    SDL_FPoint c = ToScreen(centre);
-    float reach = (w + h) * 0.5f;
-    if (c.x + reach < 0 || c.y + reach < 0 || c.x - reach > g_state.width || c.y - reach > g_state.height) return;
+    Placement at;
+    if (!Place(m, local, at)) return;
     SDL_Color col = ToSdl(tint);
     SDL_SetTextureColorMod(texture, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(texture, col.a);
-    SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
-                 std::max(1, static_cast<int>(std::lround(source.width))),
-                 std::max(1, static_cast<int>(std::lround(source.height)))};
-    SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
-    // A negative determinant is a mirror; SDL mirrors before it rotates about the centre.
-    bool mirrored = u.x * v.y - u.y * v.x < 0;
-    float angle = -(std::atan2(v.y, v.x) * kRadToDeg - 90.f);
-    angle = std::remainder(angle, 360.f);
+    const SDL_Rect src = SourceRect(source);
     ++g_state.drawCalls;
-    if (!mirrored && std::fabs(angle) < 0.01f) {
-        if (DrawCovered(pixels, texture, src, dst, col)) return;
-        if (!SoftwareStretch::Draw(g_state.renderer, pixels, texture, src, dst, g_state.clipOn ? &g_state.clip : nullptr))
-            SDL_RenderCopyF(g_state.renderer, texture, &src, &dst);
-        return;
-    }
-    SDL_RenderCopyExF(g_state.renderer, texture, &src, &dst, angle, nullptr,
-                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    if (at.plain() && DrawCovered(pixels, texture, src, at.dst, col)) return;
+    // Opaque texels at full opacity replace what is under them: no need to blend them.
+    const bool opaque = col.a == 255 && Accelerated() && pixels.coverage().Opaque({src.x, src.y, src.x + src.w, src.y + src.h});
+    if (opaque) SetBlend(texture, true);
+    if (!at.plain())
+        SDL_RenderCopyExF(g_state.renderer, texture, &src, &at.dst, at.angle, nullptr,
+                          at.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    else if (!SoftwareStretch::Draw(g_state.renderer, pixels, texture, src, at.dst, g_state.clipOn ? &g_state.clip : nullptr))
+        SDL_RenderCopyF(g_state.renderer, texture, &src, &at.dst);
+    if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::DrawSolidQuad(const Affine2& m, const Rect& local, Color tint) {
@@ -333,7 +472,9 @@ void Renderer::DrawSolidQuad(const Affine2& m, const Rect& local, Color tint) {
         v.push_back({ToScreen(m.Apply(p)), col, {0, 0}});
     static const int kQuad[] = {0, 1, 2, 0, 2, 3};
     ++g_state.drawCalls;
-    SDL_SetRenderDrawBlendMode(g_state.renderer, SDL_BLENDMODE_BLEND);
+    const bool opaque = col.a == 255 && Accelerated();
+    SDL_SetRenderDrawBlendMode(g_state.renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    g_state.unblended += opaque;
     SDL_RenderGeometry(g_state.renderer, nullptr, v.data(), 4, kQuad, 6);
 }
 

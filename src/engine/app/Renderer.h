@@ -16,6 +16,7 @@ class Image;
 class ParticleSystem;
 class Text;
 class Texture;
+struct UiDrawItem;
 
 // Draws the UI of every loaded scene (the persistent set included) once a frame, in the
 // Render phase: canvases by sorting order, then hierarchy order, masks clipping, images
@@ -52,11 +53,18 @@ public:
     // Frames drawn since the renderer was attached, and draw calls of the last frame.
     static int64_t framesDrawn();
     static int drawCalls();
+    // Of those, the ones drawn without blending (opaque pixels at full opacity).
+    static int unblendedDrawCalls();
+    // Tests: the software renderer takes the ways of accelerated ones too (big copies by tiles,
+    // opaque pixels without blending), so that those can be checked headless.
+    static void SetDrawsLikeAccelerated(bool like);
 
 private:
     static bool FrameUnchanged();
     static void DrawItems();
     static void DrawRange(size_t begin, size_t end, bool onCache);
+    static float VisibleAlpha(const UiDrawItem& item);
+    static void MarkOpaque(size_t begin, size_t end);
     static void DrawImage(Image& image, float alpha);
     static void DrawText(Text& text, float alpha);
     static void DrawParticles(const ParticleSystem& system, float alpha);

@@ -12,6 +12,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/data/ImageFile.h"
 #include "engine/data/Json.h"
+#include "engine/data/PngCodec.h"
+#include "engine/render/DecodeAhead.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -144,21 +146,51 @@ SpriteOptions ReadSidecar(const std::string& path) {
 
 constexpr long long kDropPixelsFrom = 256 * 256;
 
-// Decodes a PNG or SVG file into a sprite covering its whole texture; none with an error.
-SpritePtr SpriteFromFile(const fs::path& file, const std::string& name, const SpriteOptions& options,
-                         const std::string& label) {
+// The whole picture decoded from its file; an empty bitmap with `error` set when it is not.
+Bitmap DecodeFile(const fs::path& file, const std::string& label, std::string& error) {
     std::vector<uint8_t> bytes;
-    std::string error;
     ImageFileResult image;
-    if (ReadFile(file, ImageFile::kMaxFileBytes, bytes, error))
+    if (ReadFile(file, ImageFile::kMaxFileBytes, bytes, image.error))
         image = file.extension() == ".svg" ? ImageFile::DecodeSvg(bytes) : ImageFile::DecodePng(bytes);
-    else
-        image.error = error;
-    if (!image.ok) {
-        Log::Error("Resources: the picture [" + label + "] cannot be decoded: " + image.error);
+    if (!image.ok) error = "the picture [" + label + "] cannot be decoded: " + image.error;
+    return std::move(image.bitmap);
+}
+
+// The size a PNG file declares, when it is one of a size the decoder accepts.
+bool ReadPngSize(const fs::path& file, int& width, int& height) {
+    char header[24] = {};
+    std::ifstream in(file, std::ios::binary);
+    if (file.extension() != ".png" || !in.read(header, sizeof header)) return false;
+    return PngCodec::ReadHeaderSize(header, sizeof header, width, height) && width > 0 && height > 0 &&
+           width <= ImageFile::kMaxSide && height <= ImageFile::kMaxSide &&
+           static_cast<long long>(width) * height <= PngLimits{}.maxPixels;
+}
+
+// A PNG is read now only as far as its size, and decoded when first needed or ahead of that
+// by the background decoder; an SVG, or a file that does not start like a PNG, is decoded now.
+TexturePtr TextureFromFile(const fs::path& file, const std::string& label) {
+    int width = 0, height = 0;
+    if (ReadPngSize(file, width, height)) {
+        auto texture = Texture::Deferred(width, height, [file, label](std::string& error) {
+            return DecodeFile(file, label, error);
+        });
+        DecodeAhead::Queue(texture->pendingPixels());
+        return texture;
+    }
+    std::string error;
+    Bitmap bitmap = DecodeFile(file, label, error);
+    if (!error.empty()) {
+        Log::Error("Resources: " + error);
         return nullptr;
     }
-    TexturePtr texture = Texture::FromBitmap(std::move(image.bitmap));
+    return Texture::FromBitmap(std::move(bitmap));
+}
+
+// A sprite covering the whole picture of a PNG or SVG file; none with an error.
+SpritePtr SpriteFromFile(const fs::path& file, const std::string& name, const SpriteOptions& options,
+                         const std::string& label) {
+    TexturePtr texture = TextureFromFile(file, label);
+    if (!texture) return nullptr;
     // Big packaged pictures are read back by nothing; small ones may be (greyed flags).
     if (static_cast<long long>(texture->width()) * texture->height() >= kDropPixelsFrom)
         texture->DropPixelsOnceUploaded();
@@ -222,6 +254,9 @@ SpritePtr ReadSprite(const std::string& path) {
 AudioClipPtr ReadClip(const std::string& path) {
     const fs::path file = Full(path, ".wav");
     if (!IsFile(file)) return nullptr;
+    // Music and other long sounds play from their file; only effects are decoded whole.
+    if (WavInfo info; WavStream::ReadHeader(file.string(), info) && info.seconds() >= AudioClip::kStreamFromSeconds)
+        return AudioClip::Streamed(file.string(), info, BaseName(path));
     std::vector<uint8_t> bytes;
     std::string error;
     if (!ReadFile(file, AudioClip::kMaxFileBytes, bytes, error)) {

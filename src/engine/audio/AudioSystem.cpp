@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "engine/audio/AudioResampler.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/WavStream.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/core/Runtime.h"
@@ -81,8 +83,43 @@ void StartOnChannel(Voice& v, Mix_Chunk* chunk, int loops) {
     if (S().paused) Mix_Pause(v.channel);
 }
 
+// A streamed clip sounds through an effect that writes its samples over a silent chunk that
+// loops on the channel: the channel keeps its own volume, pause and halt, and the mixer frees
+// the stream when the channel stops (the effect's done callback).
+Mix_Chunk* SilentCarrier() {
+    static std::vector<Uint8> silence(4096, S().format.sampleFormat == AUDIO_U8 ? 0x80 : 0);
+    static Mix_Chunk* carrier = Mix_QuickLoad_RAW(silence.data(), static_cast<Uint32>(silence.size()));
+    return carrier;
+}
+
+void FillFromStream(int, void* samples, int bytes, void* stream) {
+    static_cast<WavStream*>(stream)->Fill(static_cast<uint8_t*>(samples), bytes);
+}
+
+void EndStream(int, void* stream) { delete static_cast<WavStream*>(stream); }
+
+void StreamFrom(Voice& v, double phase) {
+    if (v.channel < 0) return;
+    Mix_HaltChannel(v.channel);  // its earlier stream goes with it
+    std::unique_ptr<WavStream> stream = v.clip->OpenStream(v.pitchKey / 1000.f, v.loop, phase);
+    if (!stream) return;
+    WavStream* raw = stream.release();
+    if (!Mix_RegisterEffect(v.channel, FillFromStream, EndStream, raw)) {
+        delete raw;
+        Log::Warning(std::string("Audio: cannot stream [") + v.clip->name() + "]: " + Mix_GetError());
+        return;
+    }
+    StartOnChannel(v, SilentCarrier(), -1);
+    if (!Mix_Playing(v.channel)) Mix_UnregisterAllEffects(v.channel);  // frees the stream
+}
+
 // Plays the voice's chunk from `phase` (0..1 of one pass) on its channel.
 void PlayFrom(Voice& v, double phase) {
+    if (v.clip->streamed()) {
+        FreeRest(v);
+        StreamFrom(v, phase);
+        return;
+    }
     Mix_Chunk* chunk = v.clip->ChunkForPitch(v.pitchKey / 1000.f);
     Mix_Chunk* oldRest = v.rest;
     v.rest = nullptr;

@@ -7,7 +7,8 @@ namespace Engine {
 
 // Where a picture is not fully clear, in tiles: big layers of the character (body, hair, the
 // background arch) are mostly clear pixels, and blending those changes nothing, so the renderer
-// draws only the tiles that hold something. Made once per texture, when it is first drawn big.
+// draws only the tiles that hold something; and where tiles are wholly opaque they need no
+// blending and hide what lies under them. Made once per texture, when it is first drawn big.
 class AlphaCoverage {
 public:
     static constexpr int kTile = 16;  // texels a side
@@ -24,10 +25,19 @@ public:
     // Rectangles inside `within` that hold every texel of it with alpha above zero: one per run
     // of tiles along a row of tiles, cut to `within`. Returns the texels they cover.
     long long Cover(const Area& within, std::vector<Area>& out) const;
+    // The same for tiles whose every texel, and every texel next to them, is fully opaque: a
+    // sampler that lands a hair outside such a tile still reads opaque texels.
+    long long CoverOpaque(const Area& within, std::vector<Area>& out) const;
+    // Whether every texel of `within` (cut to the picture; not empty) is fully opaque.
+    bool Opaque(const Area& within) const;
 
 private:
+    long long Runs(const std::vector<bool>& tiles, const Area& within, std::vector<Area>& out) const;
+
     int columns_ = 0, rows_ = 0, width_ = 0, height_ = 0;
-    std::vector<bool> used_;  // per tile, row by row
+    std::vector<bool> used_;    // per tile, row by row
+    std::vector<bool> opaque_;  // per tile, row by row, with the one-texel ring around it
+    bool allOpaque_ = false;
 };
 
 }  // namespace Engine
