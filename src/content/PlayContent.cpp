@@ -47,6 +47,7 @@ std::vector<GamePlayManager::CharacterParams> MakeCharacterParams() {
         p.defaultHair = info.defaultHair;
         p.hairOffset = {info.hairOffset.x, info.hairOffset.y};
         p.lipsOffset = {info.lipsOffset.x, info.lipsOffset.y};
+        p.bigLips = info.bigLips;
         table.push_back(p);
     }
     return table;

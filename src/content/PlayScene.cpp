@@ -9,13 +9,13 @@
 #include "core/FlipLayout.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Screen.h"
-#include "engine/data/PlayerPrefs.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Collider2D.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "play/Blink.h"
+#include "play/ChosenGirl.h"
 #include "play/ContentTouchManager.h"
 #include "play/GamePlayManager.h"
 #include "play/GirlReaction.h"
@@ -100,10 +100,7 @@ void PlacedChild(const std::string& name, GameObject* character, const ArtCatalo
     Art(name, character, at)->gameObject()->SetActive(false);
 }
 
-bool UsesBigLips() {
-    const int c = Engine::PlayerPrefs::GetInt(GamePlayManager::CHARACTER_INDEX_KEY, 1);
-    return c >= 1 && c <= ArtCatalog::kCharacterCount && ArtCatalog::kCharacters[c - 1].bigLips;
-}
+bool UsesBigLips() { return ArtCatalog::kCharacters[ChosenGirl::Read(ArtCatalog::kCharacterCount) - 1].bigLips; }
 
 // The character node, its layers back to front.
 GameObject* BuildCharacter(GameObject* stage, const StageLayout& layout, GamePlayManager* manager) {

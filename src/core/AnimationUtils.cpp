@@ -87,7 +87,7 @@ void AnimationUtils::AnimateFadeUp(Engine::GameObject* obj, float delay, float s
 void AnimationUtils::AnimateFadeUp(Engine::GameObject* obj, Vector3 endPos, bool islocal, float delay,
                                    float startFrom, float time, float to) {
     SetAlpha(obj, startFrom);
-    Engine::Tween& move = islocal ? Tweens::MoveLocal(obj, endPos, time) : Tweens::Move(obj, endPos, time);
+    Engine::TweenHandle move = islocal ? Tweens::MoveLocal(obj, endPos, time) : Tweens::Move(obj, endPos, time);
     move.SetDelay(delay).SetEase(Ease::OutCubic);
     TweenAlpha(obj, to, delay, time);
 }

@@ -36,12 +36,6 @@ struct Constants {
         // int: 1 = a tap on a thumbnail puts its item on at once; 0 (default) = a tap is a click.
         static constexpr const char* TAP_PUTS_ITEM_ON = "tuvocore_tap_puts_item_on";
     };
-    // Roots of packaged resource paths: root + "/" + sub-folder + "/" + name.
-    struct Resources {
-        static constexpr const char* ROOT = "TuvoCore";
-        static constexpr const char* LOCALIZATION = "Localization";
-        static constexpr const char* TEXT = "Text";
-    };
     // Width divided by height.
     struct AspectRatios {
         static constexpr float VERY_TALL_SCREEN = 0.5f;

@@ -15,8 +15,6 @@
 
 namespace TuvoCore {
 
-Utils::EditorForcePlatformType Utils::editorForcePlatform_ = Utils::EditorForcePlatformType::None;
-
 namespace {
 Engine::Routine WaitSecondsThen(float duration, std::function<void()> action) {
     co_await Engine::Seconds{duration};
@@ -46,26 +44,6 @@ std::string ToAsciiBytes(const std::string& input) {
 bool Utils::IsAndroid() { return Engine::Application::platform() != Engine::RuntimePlatform::IPhonePlayer; }
 
 bool Utils::IsIOS() { return Engine::Application::platform() == Engine::RuntimePlatform::IPhonePlayer; }
-
-const char* Utils::PlatformName(EditorForcePlatformType type) {
-    switch (type) {
-        case EditorForcePlatformType::Android: return "Android";
-        case EditorForcePlatformType::IOS: return "IOS";
-        default: return "None";
-    }
-}
-
-void Utils::SetForcePlatformForNextPlayMode(EditorForcePlatformType type) {
-    Engine::PlayerPrefs::SetInt(EDITOR_FORCE_PLATFORM_KEY, static_cast<int>(type));
-    Engine::Log::Info(std::string(PlatformName(type)) + " behaviour will be forced in the next editor run");
-}
-
-void Utils::LoadEditorForcePlatformIfNeeded() {
-    if (!Engine::PlayerPrefs::HasKey(EDITOR_FORCE_PLATFORM_KEY)) return;
-    editorForcePlatform_ = static_cast<EditorForcePlatformType>(Engine::PlayerPrefs::GetInt(EDITOR_FORCE_PLATFORM_KEY));
-    Engine::Log::Warning(std::string("Forcing ") + PlatformName(editorForcePlatform_) + " behaviour in editor!");
-    Engine::PlayerPrefs::DeleteKey(EDITOR_FORCE_PLATFORM_KEY);
-}
 
 bool Utils::IsPortrait() { return Engine::Screen::width() < Engine::Screen::height(); }
 

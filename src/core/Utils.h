@@ -15,19 +15,9 @@ namespace TuvoCore {
 // links, counters in the stored preferences, sprites from textures and MD5 text.
 class Utils {
 public:
-    enum class EditorForcePlatformType : int32_t { None = 0, Android = 1, IOS = 2 };
-
-    static constexpr const char* EDITOR_FORCE_PLATFORM_KEY = "TuvoCore_EditorForcePlatform";
-    // The platform an editor run is told to behave as; this build is never an editor run.
-    static EditorForcePlatformType editorForcePlatform_;
-
     // The desktop takes the Android paths unless told it is an iPhone.
     static bool IsAndroid();
     static bool IsIOS();
-    static bool IsEditor() { return false; }
-
-    static void SetForcePlatformForNextPlayMode(EditorForcePlatformType type);
-    static void LoadEditorForcePlatformIfNeeded();
 
     static bool IsPortrait();
     static bool IsLandscape();
@@ -59,9 +49,6 @@ public:
                                                  std::function<void(const std::string&)> assign,
                                                  std::function<void()> onFailed);
     static Engine::Routine DownloadTexture(std::string uri, std::function<void(const Engine::TexturePtr&)> assign);
-
-private:
-    static const char* PlatformName(EditorForcePlatformType type);
 };
 
 }  // namespace TuvoCore

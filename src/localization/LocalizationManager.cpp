@@ -5,7 +5,6 @@
 #include "core/Constants.h"
 #include "core/GameLocalizationSettings.h"
 #include "core/PersistentService.h"
-#include "core/Utils.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/data/PlayerPrefs.h"
@@ -82,7 +81,6 @@ bool LocalizationManager::TakeDefaults() {
 
 bool LocalizationManager::FindLanguage(SystemLanguage systemLanguage, Choice& result) const {
     const std::string code = GetCountryCode();
-    if (Utils::IsEditor()) Engine::Log::Info("countryCode " + code);
     Country_SupportedLanguages::const_iterator entry = supportedCountries.begin();
     if (FindSingle(supportedCountries, [&](const auto& e) { return Contains(e.first.CountryCode, code); }, entry) ==
         2) {
@@ -126,24 +124,13 @@ bool LocalizationManager::GetSupportedLanguage(const std::string& countryName, S
 }
 
 std::string LocalizationManager::GetCountryCode() {
-    std::string code;
-    if (Utils::IsEditor()) {
-        // The runtime's culture name, as "en-US".
-        const Engine::AndroidLocale locale = Engine::AndroidBridge::LocaleFromEnvironment();
-        std::string culture = locale.language.empty() ? "" : locale.language + "-" + locale.country;
-        if (culture.empty()) culture = "-US";
-        const size_t dash = culture.find('-');
-        code = dash == std::string::npos ? culture : culture.substr(dash + 1);
-    } else {
-        // A device before the locale list (SDK 24) reports one locale field; the desktop bridge
-        // serves the configuration's first locale for every version.
-        code = Engine::AndroidBridge::GetLocale().country;
-    }
+    // A device before the locale list (SDK 24) reports one locale field; the desktop bridge
+    // serves the configuration's first locale for every version.
+    const std::string code = Engine::AndroidBridge::GetLocale().country;
     return code.empty() ? "US" : code;
 }
 
 void LocalizationManager::SetLanguage(const Country& country, const SupportedLanguage& language) {
-    if (Utils::IsEditor()) Engine::Log::Info(country.title);
     Engine::PlayerPrefs::SetString(Constants::PreferenceKeys::COUNTRY, country.title);
     Engine::PlayerPrefs::SetInt(Constants::PreferenceKeys::LANGUAGE, static_cast<int32_t>(language.systemLanguage));
     Engine::PlayerPrefs::Save();
@@ -157,13 +144,8 @@ void LocalizationManager::SetLanguage(const Country& country, const SupportedLan
 }
 
 void LocalizationManager::LoadLocalizedText(const SupportedLanguage& language) {
-    const bool core = LoadFile(std::string(kCoreFolder) + "/" + language.languageKey, language.fontType);
-    const bool game = LoadFile(std::string(kGameFolder) + "/" + language.languageKey, language.fontType);
-    if (!Utils::IsEditor()) return;
-    if (core || game)
-        Engine::Log::Info("Data loaded, dictionary contains: " + std::to_string(localizedText.size()) + " entries");
-    else
-        Engine::Log::Warning("Cannot find file!");
+    LoadFile(std::string(kCoreFolder) + "/" + language.languageKey, language.fontType);
+    LoadFile(std::string(kGameFolder) + "/" + language.languageKey, language.fontType);
 }
 
 bool LocalizationManager::LoadFile(const std::string& path, FontType fontType) {

@@ -6,14 +6,15 @@
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/core/GameObject.h"
-#include "engine/data/PlayerPrefs.h"
+#include "play/ChosenGirl.h"
 #include "play/GamePlayManager.h"
 #include "play/ThumbnailItem.h"
 
 void Blink::Start() {
     lids_ = GetComponent<Engine::Image>();
     if (Engine::Image* lids = lids_.get()) {
-        const int girl = Engine::PlayerPrefs::GetInt("character index", 1);
+        const GamePlayManager* play = GamePlayManager::instance.get();
+        const int girl = play ? play->characterIndex() : ChosenGirl::kDefault;
         lids->sprite = Engine::Resources::LoadSprite(GamePlayManager::FormatPath(lidsPathFormat, girl));
     }
     Close(false);

@@ -1,7 +1,6 @@
 #include "play/DressTop.h"
 
 #include "engine/assets/Resources.h"
-#include "engine/data/PlayerPrefs.h"
 #include "play/GamePlayManager.h"
 
 Engine::Ref<ThumbnailItem> DressTop::lastUsedThumbnailItem;
@@ -29,7 +28,7 @@ void DressTop::OnTakenOff() { ShowHandsFor(0); }
 void DressTop::ShowHandsFor(int itemNumber) {
     auto* play = GamePlayManager::instance.get();
     if (!play) return;
-    const int character = Engine::PlayerPrefs::GetInt("character index", 1);
+    const int character = play->characterIndex();
     const bool handsOnly = itemNumber > 0 && CoversForearms(itemNumber);
     const int current = handsOnly ? 2 : 0;
     if (play->lastHands != current) return;

@@ -5,7 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/core/Tween.h"
-#include "engine/data/PlayerPrefs.h"
+#include "play/ChosenGirl.h"
 #include "play/SceneMoves.h"
 #include "play/ThumbnailItem.h"
 #include "windows/WindowManager.h"
@@ -37,15 +37,19 @@ void GamePlayManager::OnDestroy() {
     if (instance == this) instance.reset();
 }
 
+// Read on first use, so an item that starts before this controller still gets her.
+int GamePlayManager::characterIndex() const {
+    if (characterIndex_ == 0) characterIndex_ = ChosenGirl::Read(static_cast<int>(characterParams.size()));
+    return characterIndex_;
+}
+
+GamePlayManager::CharacterParams GamePlayManager::chosenCharacterParams() const {
+    const int c = characterIndex();
+    return c <= static_cast<int>(characterParams.size()) ? characterParams[c - 1] : CharacterParams{};
+}
+
 void GamePlayManager::Start() {
-    int c = Engine::PlayerPrefs::GetInt(CHARACTER_INDEX_KEY, 1);
-    if (c < 1 || c > static_cast<int>(characterParams.size())) {
-        // Stored values come from the selection screen; anything else is a damaged file.
-        Engine::Log::Warning("GamePlayManager: no character " + std::to_string(c) + ", showing character 1", gameObject());
-        c = 1;
-    }
-    characterIndex_ = c;
-    DressStage(c);
+    DressStage(characterIndex());
     if (screen) screenStartPos = screen->transform()->position();
     if (scrollPanel) scrollPanelStartPos = scrollPanel->transform()->position();
     MirrorForReadingDirection(itemsContent.get());
@@ -61,7 +65,7 @@ void GamePlayManager::MirrorForReadingDirection(Engine::RectTransform* node) {
 float GamePlayManager::StripStartPosition() { return TuvoCore::FlipLayout::IsRightToLeft() ? 1.f : 0.f; }
 
 void GamePlayManager::DressStage(int c) {
-    const CharacterParams p = characterParams.empty() ? CharacterParams{} : characterParams[c - 1];
+    const CharacterParams p = chosenCharacterParams();
     if (characterImage) characterImage->sprite = Engine::Resources::LoadSprite(FormatPath(characterPath, c));
     if (hairImage) hairImage->sprite = Engine::Resources::LoadSprite(FormatPath(hairColorItemsPath, p.defaultHair, c));
     if (defaultEyelashesImage)

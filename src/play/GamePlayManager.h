@@ -35,6 +35,7 @@ public:
         int defaultHair = 1;
         Engine::Vector2 hairOffset{0, 0};
         Engine::Vector2 lipsOffset{0, 0};
+        bool bigLips = false;  // fuller lips, with lipstick art of their own
     };
 
 private:
@@ -61,7 +62,6 @@ public:
     static constexpr const char* sunglassesItemsPath = "GamePlay/panel16_Sunglasses/Items/item_16_{0}";
     static constexpr const char* hairClipItemsPath = "GamePlay/panel17_Sikot/Items/item_17_{0}";
 
-    static constexpr const char* CHARACTER_INDEX_KEY = "character index";
     static constexpr float ZOOM_TIME = 0.5f;
 
     // "{0}" and "{1}" replaced by the decimal numbers, as the resource paths are written.
@@ -118,8 +118,10 @@ public:
     void OnEndLoadingScreen(Engine::GameObject* movedObject);
     void Snapshot();
     void HomeScreen();
-    // The character the stage was dressed for (1-based).
-    int characterIndex() const { return characterIndex_; }
+    // The chosen girl (1-based), read once: the stage is dressed for her and the items use her art.
+    int characterIndex() const;
+    // Her entry of characterParams (defaults when the table is empty).
+    CharacterParams chosenCharacterParams() const;
 
     void ZoomToMode(ZoomMode mode);
     void ZoomToModeFromButton();
@@ -141,6 +143,6 @@ private:
     Engine::EventToken endLoadingToken_ = 0;
     bool endLoadingRegistered_ = false;
     bool firstItemPositionKnown_ = false;
-    int characterIndex_ = 1;
+    mutable int characterIndex_ = 0;  // 0: not read yet
     Engine::Vector2 firstItemPosition_{0, 0};
 };

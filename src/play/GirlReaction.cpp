@@ -40,19 +40,21 @@ void GirlReaction::Bounce() {
     auto applied = std::make_shared<float>(0.f);
     auto letGo = std::make_shared<bool>(false);
     Engine::Ref<Engine::GameObject> target(girl);
-    Engine::Tween& bounce = Engine::Tweens::Custom(gameObject(), kBounceTime, [] {}, [target, applied, letGo](float t) {
-        Engine::GameObject* g = target.get();
-        if (!g || *letGo) return;
-        if (Engine::Tweens::IsTweening(g)) {
-            *letGo = true;
-            return;
-        }
-        const float scale = g->transform()->localScale.y;
-        const float offset = kBounceHeight * scale * std::sin(3.14159265f * std::min(t, 1.f));
-        Engine::Vector3 p = g->transform()->localPosition();
-        p.y += offset - *applied;
-        g->transform()->SetLocalPosition(p);
-        *applied = offset;
-    });
+    auto bounce = Engine::Tweens::Custom(
+        gameObject(), kBounceTime, [] {},
+        [target, applied, letGo](float t) {
+            Engine::GameObject* g = target.get();
+            if (!g || *letGo) return;
+            if (Engine::Tweens::IsTweening(g)) {
+                *letGo = true;
+                return;
+            }
+            const float scale = g->transform()->localScale.y;
+            const float offset = kBounceHeight * scale * std::sin(3.14159265f * std::min(t, 1.f));
+            Engine::Vector3 p = g->transform()->localPosition();
+            p.y += offset - *applied;
+            g->transform()->SetLocalPosition(p);
+            *applied = offset;
+        });
     bounce.SetDelay(kBounceDelay);
 }

@@ -1,6 +1,5 @@
 #include "play/Lipstick.h"
 
-#include "engine/data/PlayerPrefs.h"
 #include "play/GamePlayManager.h"
 
 Lipstick::Lipstick()
@@ -8,9 +7,9 @@ Lipstick::Lipstick()
                         .colorArtPath = GamePlayManager::lipstickSmallItemsPath,
                         .showsColorOnSecondChild = true}) {}
 
-// Girls 5 and 6 have fuller lips with art of their own; without a stored girl the small set is used.
+// Girls with fuller lips have art of their own.
 std::string Lipstick::ColorArtFormat() const {
-    const int character = Engine::PlayerPrefs::GetInt("character index", 0);
-    return character == 5 || character == 6 ? GamePlayManager::lipstickBigItemsPath
-                                            : GamePlayManager::lipstickSmallItemsPath;
+    const GamePlayManager* play = GamePlayManager::instance.get();
+    return play && play->chosenCharacterParams().bigLips ? GamePlayManager::lipstickBigItemsPath
+                                                         : GamePlayManager::lipstickSmallItemsPath;
 }

@@ -110,9 +110,8 @@ int LookKeeper::ItemNumberOn(const PartParams& part) const {
 }
 
 int LookKeeper::DefaultHair() const {
-    GamePlayManager* play = GamePlayManager::instance.get();
-    if (!play || character_ < 1 || character_ > static_cast<int>(play->characterParams.size())) return 1;
-    return play->characterParams[character_ - 1].defaultHair;
+    const GamePlayManager* play = GamePlayManager::instance.get();
+    return play ? play->chosenCharacterParams().defaultHair : GamePlayManager::CharacterParams{}.defaultHair;
 }
 
 Look LookKeeper::Capture() const {

@@ -1,8 +1,7 @@
 #include "play/SelectManager.h"
 
 #include "audio/SoundManager.h"
-#include "engine/data/PlayerPrefs.h"
-#include "play/GamePlayManager.h"
+#include "play/ChosenGirl.h"
 #include "play/SceneMoves.h"
 #include "play/SelectButton.h"
 
@@ -15,7 +14,7 @@ void SelectManager::Awake() {
 
 void SelectManager::SelectCharacter(int index) {
     if (TuvoCore::SoundManager* sound = TuvoCore::SoundManager::instance.get()) sound->Play(clickSoundName);
-    Engine::PlayerPrefs::SetInt(GamePlayManager::CHARACTER_INDEX_KEY, index);
+    ChosenGirl::Choose(index);
     SceneMoves::SlideBy(+1);
 }
 

@@ -7,8 +7,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Tween.h"
-#include "engine/data/PlayerPrefs.h"
 #include "engine/ui/Collider2D.h"
+#include "play/ChosenGirl.h"
 #include "play/GamePlayManager.h"
 #include "play/GirlReaction.h"
 #include "play/UseSound.h"
@@ -176,7 +176,8 @@ void WearableItem::ReleaseHairColor() {
     Engine::Image* hair = slot();
     if (!isInsideCol || !hair || !thumbnailItem) return;
     UseSound::Play(useSoundsNames);
-    const int character = Engine::PlayerPrefs::GetInt("character index", 1);
+    const GamePlayManager* play = GamePlayManager::instance.get();
+    const int character = play ? play->characterIndex() : ChosenGirl::kDefault;
     hair->sprite = Engine::Resources::Load<Engine::Sprite>(
         GamePlayManager::FormatPath(GamePlayManager::hairColorItemsPath, thumbnailItem->ItemNumber(), character));
     RememberWornThumbnail();

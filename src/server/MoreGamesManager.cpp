@@ -53,6 +53,21 @@ void ParseOffTheMainThread(ParseJob& job, const Engine::WorkerThread::StopFlag& 
     }
     job.document = std::make_shared<const ordered_json>(std::move(parsed.value));
 }
+
+// Marks a build or a fetch as running for as long as the routine's frame lives: a routine that
+// is stopped, ends with its object or throws leaves the catalogue free for the next one.
+class DownloadMark {
+public:
+    explicit DownloadMark(MoreGamesManager* owner) : owner_(owner) { owner->downloadInProgress = true; }
+    ~DownloadMark() {
+        if (MoreGamesManager* owner = owner_.get()) owner->downloadInProgress = false;
+    }
+    DownloadMark(const DownloadMark&) = delete;
+    DownloadMark& operator=(const DownloadMark&) = delete;
+
+private:
+    Engine::Ref<MoreGamesManager> owner_;
+};
 }  // namespace
 
 void MoreGamesManager::Awake() {
@@ -120,14 +135,11 @@ bool MoreGamesManager::HoldsGame(const std::string& gameId) const {
 
 Engine::Routine MoreGamesManager::DownloadMoreGames() {
     if (downloadInProgress) co_return;
-    downloadInProgress = true;
+    const DownloadMark mark(this);
     if (!tuvoPortfolioJson_) {
         Engine::Routine fetch = DownloadTuvoPortfolioPlist();
         co_await std::move(fetch);
-        if (!tuvoPortfolioJson_) {
-            downloadInProgress = false;
-            co_return;
-        }
+        if (!tuvoPortfolioJson_) co_return;
     }
     downloadFailCount = 0;
     const Document document = tuvoPortfolioJson_;
@@ -139,7 +151,6 @@ Engine::Routine MoreGamesManager::DownloadMoreGames() {
     const GameSettings* settings = Settings();
     if (!FileManager::instance || !settings) {
         Log::Error("More games: the catalogue needs the texture file cache and the game settings", this);
-        downloadInProgress = false;
         co_return;
     }
     const std::string tag = PlatformTag();
@@ -177,7 +188,6 @@ Engine::Routine MoreGamesManager::DownloadMoreGames() {
     co_await Engine::WaitUntil([this] { return runningDownloads_ == 0; });
     activePromoGames_ = GetCleanPromoGames();
     DropWithdrawnGames(offeredIds);
-    downloadInProgress = false;
 }
 
 // The document in hand is the whole truth: games of an earlier document (the packaged one,
@@ -191,7 +201,6 @@ void MoreGamesManager::DropWithdrawnGames(const std::set<std::string>& offeredId
 void MoreGamesManager::EndMalformedBuild(const std::string& error) {
     Log::Error("More games: the build stopped at " + error, this);
     tuvoPortfolioJson_.reset();
-    downloadInProgress = false;
 }
 
 // Store identifiers end up in store addresses and in the launch of programs: a game whose
@@ -309,7 +318,6 @@ void MoreGamesManager::CheckInstalledGames() {
 void MoreGamesManager::UpdatePromoGames() { CheckInstalledGames(); }
 
 bool MoreGamesManager::IsPackageInstalled(const std::string& packagename) const {
-    if (Utils::IsEditor()) return false;
     return Engine::AndroidBridge::IsPackageInstalled(packagename);
 }
 
@@ -354,10 +362,9 @@ Engine::Routine MoreGamesManager::RefreshSequence() {
     if (usingPackagedPortfolio_) tuvoPortfolioJson_.reset();
     const Document before = tuvoPortfolioJson_;
     if (DocumentIsStale()) {
-        downloadInProgress = true;
+        const DownloadMark mark(this);
         Engine::Routine fetch = DownloadTuvoPortfolioPlist();
         co_await std::move(fetch);
-        downloadInProgress = false;
         fetchedAt_ = Engine::Time::unscaledTime();  // a failed fetch waits as long as a good one
     }
     const bool newDocument = tuvoPortfolioJson_ && tuvoPortfolioJson_ != before;

@@ -1,7 +1,6 @@
 #include "windows/AndroidDialog.h"
 
 #include "core/SettingsManager.h"
-#include "core/Utils.h"
 #include "engine/app/Renderer.h"
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
@@ -65,10 +64,6 @@ void AndroidDialog::ReadTexts() {
 }
 
 void AndroidDialog::ShowDialog() {
-    if (Utils::IsEditor()) {
-        Engine::Log::Info("AndroidDialog.ShowDialog called in editor.");
-        return;
-    }
     ReadTexts();
     if (exitDialog && Engine::Renderer::sdlRenderer()) {
         Engine::Ref<AndroidDialog> self(this);

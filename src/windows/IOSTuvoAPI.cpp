@@ -6,23 +6,16 @@
 
 namespace TuvoCore {
 
-bool IOSTuvoAPI::MayCallHost(const std::string& editorMessage) {
-    if (!Utils::IsIOS()) {
-        LogWrongPlatformError();
-        return false;
-    }
-    // An editor run told to behave as iOS has no host behind it.
-    if (Utils::IsEditor()) {
-        Engine::Log::Info(editorMessage);
-        return false;
-    }
-    return true;
+bool IOSTuvoAPI::MayCallHost() {
+    if (Utils::IsIOS()) return true;
+    LogWrongPlatformError();
+    return false;
 }
 
 void IOSTuvoAPI::LogWrongPlatformError() { Engine::Log::Error(WRONG_PLATFORM_ERROR); }
 
 void IOSTuvoAPI::EventHappened(const std::string& name) {
-    if (!MayCallHost("Called IOSTuvoAPI.EventHappaned eventName [" + name + "] in the Editor.")) return;
+    if (!MayCallHost()) return;
     Engine::IosHost::Current().EventHappened(name);
 }
 
@@ -35,17 +28,17 @@ void IOSTuvoAPI::OnEndSessionOpen() { EventHappened(END_SESSION_OPEN_EVENT); }
 void IOSTuvoAPI::OnEndSessionClose() { EventHappened(END_SESSION_CLOSE_EVENT); }
 
 void IOSTuvoAPI::ShowHUD() {
-    if (!MayCallHost("Called IOSTuvoAPI.ShowHUD in the Editor.")) return;
+    if (!MayCallHost()) return;
     Engine::IosHost::Current().ShowHud();
 }
 
 void IOSTuvoAPI::HideHUD() {
-    if (!MayCallHost("Called IOSTuvoAPI.HideHUD in the Editor.")) return;
+    if (!MayCallHost()) return;
     Engine::IosHost::Current().HideHud();
 }
 
 std::string IOSTuvoAPI::GetCountryCode() {
-    if (!MayCallHost("Called IOSTuvoAPI.GetCountryCode in the Editor.")) return std::string();
+    if (!MayCallHost()) return std::string();
     return Engine::IosHost::Current().GetCountryCode();
 }
 

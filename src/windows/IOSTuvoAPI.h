@@ -27,7 +27,7 @@ public:
 
 private:
     // False (after logging why) when the call must not reach the host.
-    static bool MayCallHost(const std::string& editorMessage);
+    static bool MayCallHost();
 };
 
 }  // namespace TuvoCore

@@ -142,7 +142,13 @@ TEST_P(StartupPlatformTest, TheGameStartEndsInTheSplashWithEveryServiceOnce) {
 INSTANTIATE_TEST_SUITE_P(Platforms, StartupPlatformTest,
                          ::testing::Values(PlatformCase{RuntimePlatform::Android, 1},
                                            PlatformCase{RuntimePlatform::LinuxPlayer, 1},
-                                           PlatformCase{RuntimePlatform::IPhonePlayer, 0}));
+                                           PlatformCase{RuntimePlatform::IPhonePlayer, 0}),
+                         [](const auto& info) {
+                             const RuntimePlatform p = info.param.platform;
+                             return std::string(p == RuntimePlatform::Android        ? "Android"
+                                                : p == RuntimePlatform::IPhonePlayer ? "IPhone"
+                                                                                     : "Linux");
+                         });
 
 TEST_F(StartupTest, ALoaderInALaterSceneOnlyFillsIn) {
     MarkedRecords records;

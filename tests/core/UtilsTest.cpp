@@ -243,15 +243,6 @@ TEST_F(UtilsPrefsTest, CountsFromZero) {
     EXPECT_EQ(PlayerPrefs::GetInt("count", -1), 2);
 }
 
-TEST_F(UtilsPrefsTest, AForcedPlatformLastsOneRun) {
-    Utils::SetForcePlatformForNextPlayMode(Utils::EditorForcePlatformType::IOS);
-    Utils::LoadEditorForcePlatformIfNeeded();
-    EXPECT_EQ(Utils::editorForcePlatform_, Utils::EditorForcePlatformType::IOS);
-    EXPECT_TRUE(Log::Contains("Forcing IOS behaviour in editor!", LogLevel::Warning));
-    EXPECT_FALSE(PlayerPrefs::HasKey(Utils::EDITOR_FORCE_PLATFORM_KEY));
-    Utils::editorForcePlatform_ = Utils::EditorForcePlatformType::None;
-}
-
 TEST(UtilsSpriteTest, ASpriteShowsTheWholeTexture) {
     Bitmap bitmap;
     bitmap.width = 30;

@@ -15,6 +15,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 #include "support/TempHome.h"
 #include "support/WavSynth.h"
@@ -172,7 +173,8 @@ TEST_P(AudioPitchTest, PitchScalesHowLongTheClipSounds) {
 
 INSTANTIATE_TEST_SUITE_P(Pitches, AudioPitchTest,
                          ::testing::Values(PitchCase{1.f, 0.5, 0.5}, PitchCase{2.f, 0.5, 0.25},
-                                           PitchCase{0.5f, 0.5, 1.0}, PitchCase{1.5f, 0.9, 0.6}));
+                                           PitchCase{0.5f, 0.5, 1.0}, PitchCase{1.5f, 0.9, 0.6}),
+                         [](const auto& info) { return "Pitch" + TestSupport::NumberName(info.param.pitch); });
 
 TEST_F(AudioSourceTest, PitchChangedMidPlayKeepsThePositionAndSpeedsUpTheRest) {
     source->PlayOneShot(Tone(1.0));

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <sstream>
+
 #include "engine/base/Log.h"
 #include "engine/render/FontLibrary.h"
+#include "support/CaseName.h"
 
 using namespace Engine;
 
@@ -30,11 +34,14 @@ TEST_P(FontLibraryGlyphs, AdvanceIsPositiveInItsOwnFamilyAndThroughTheDefaultsFa
 
 INSTANTIATE_TEST_SUITE_P(Scripts, FontLibraryGlyphs,
                          ::testing::Values(GlyphCase{"Andika", U'a'}, GlyphCase{"Andika", U'Ж'},
-                                           GlyphCase{"Noto Sans Hebrew", U'ש'},
-                                           GlyphCase{"Noto Sans Arabic", U'ب'},
+                                           GlyphCase{"Noto Sans Hebrew", U'ש'}, GlyphCase{"Noto Sans Arabic", U'ب'},
                                            GlyphCase{"Noto Sans Arabic", 0xFE91},  // presentation form
-                                           GlyphCase{"Noto Sans Thai", U'ก'},
-                                           GlyphCase{"Noto Sans CJK JP", U'語'}));
+                                           GlyphCase{"Noto Sans Thai", U'ก'}, GlyphCase{"Noto Sans CJK JP", U'語'}),
+                         [](const auto& info) {
+                             std::ostringstream hex;
+                             hex << std::hex << std::uppercase << static_cast<uint32_t>(info.param.codepoint);
+                             return TestSupport::CaseName(info.param.family) + "_U" + hex.str();
+                         });
 
 TEST(FontLibrary, AdvanceGrowsWithSize) {
     FontPtr f = FontLibrary::Default();

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
+#include "support/CaseName.h"
 #include "support/HeadlessApp.h"
 
 using namespace Engine;
@@ -52,7 +53,11 @@ TEST_P(HeadlessAppTaps, CountTopLeftPixels) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, HeadlessAppTaps,
                          ::testing::Values(TapCase{50, 50, 1}, TapCase{95, 5, 1}, TapCase{50, 150, 0},
-                                           TapCase{150, 50, 0}));
+                                           TapCase{150, 50, 0}),
+                         [](const auto& info) {
+                             return "At" + TestSupport::NumberName(info.param.x) + "x" +
+                                    TestSupport::NumberName(info.param.y) + (info.param.clicks ? "_Clicks" : "_Misses");
+                         });
 
 TEST(HeadlessApp, BackKeyAndRunUntil) {
     g_backSeen = false;

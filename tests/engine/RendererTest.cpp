@@ -14,6 +14,7 @@
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
+#include "support/CaseName.h"
 #include "support/HeadlessApp.h"
 
 using namespace Engine;
@@ -181,7 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TurnCase{"negative y scale", {1, -1, 1}, {0, 0, 0}, kRed, kBlue, kBlue, kGreen},
                       TurnCase{"half turn about z", {1, 1, 1}, {0, 0, 180}, kBlue, kRed, kRed, kGreen},
                       // A quarter turn counter-clockwise: the top stripe goes to the left.
-                      TurnCase{"quarter turn about z", {1, 1, 1}, {0, 0, 90}, kGreen, kRed, kBlue, kRed}));
+                      TurnCase{"quarter turn about z", {1, 1, 1}, {0, 0, 90}, kGreen, kRed, kBlue, kRed}),
+    [](const auto& info) { return TestSupport::CaseName(info.param.name); });
 
 TEST_F(RendererTest, CanvasesDrawBySortingOrderThenHierarchy) {
     Bitmap shot = Draw([] {
@@ -245,11 +247,23 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{Image::FillMethod::Vertical, 0, 0.5f, {{{200, 190}, kRed}, {{200, 110}, kBlack}}},
                       FillCase{Image::FillMethod::Vertical, 1, 0.5f, {{{200, 190}, kBlack}, {{200, 110}, kRed}}},
                       // From the bottom, clockwise: a quarter covers the lower left.
-                      FillCase{Image::FillMethod::Radial360, 0, 0.25f,
+                      FillCase{Image::FillMethod::Radial360,
+                               0,
+                               0.25f,
                                {{{170, 180}, kRed}, {{230, 180}, kBlack}, {{170, 120}, kBlack}}},
-                      FillCase{Image::FillMethod::Radial360, 0, 0.75f,
+                      FillCase{Image::FillMethod::Radial360,
+                               0,
+                               0.75f,
                                {{{170, 180}, kRed}, {{170, 120}, kRed}, {{230, 120}, kRed}, {{230, 180}, kBlack}}},
-                      FillCase{Image::FillMethod::Horizontal, 0, 0.0f, {{{160, 150}, kBlack}}}));
+                      FillCase{Image::FillMethod::Horizontal, 0, 0.0f, {{{160, 150}, kBlack}}}),
+    [](const auto& info) {
+        const Image::FillMethod m = info.param.method;
+        const char* method = m == Image::FillMethod::Horizontal ? "Horizontal"
+                             : m == Image::FillMethod::Vertical ? "Vertical"
+                                                                : "Radial360";
+        return std::string(method) + "_Origin" + std::to_string(info.param.origin) + "_" +
+               TestSupport::NumberName(info.param.amount);
+    });
 
 // Hides the red image, waits for the end of the frame and takes a picture, as a snapshot does.
 class Snapper : public Component {

@@ -14,6 +14,7 @@
 #include "engine/data/PngCodec.h"
 #include "engine/render/DecodeAhead.h"
 #include "engine/ui/Image.h"
+#include "support/CaseName.h"
 #include "support/EngineFixture.h"
 #include "support/TempHome.h"
 #include "support/WavSynth.h"
@@ -136,7 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SidecarCase{R"({"pixelsPerUnit": 200, "pivot": [0, 1]})", 200.f, {0.f, 1.f}, {20.f, 10.f}},
                       SidecarCase{R"({"pixelsPerUnit": 50})", 50.f, {0.5f, 0.5f}, {80.f, 40.f}},
                       SidecarCase{R"({"pixelsPerUnit": -3, "pivot": "middle"})", 100.f, {0.5f, 0.5f}, {40.f, 20.f}},
-                      SidecarCase{"{ not json", 100.f, {0.5f, 0.5f}, {40.f, 20.f}}));
+                      SidecarCase{"{ not json", 100.f, {0.5f, 0.5f}, {40.f, 20.f}}),
+    [](const auto& info) {
+        return TestSupport::NumberedCaseName(info, info.param.sidecar.empty() ? "None" : info.param.sidecar);
+    });
 
 // The sliced frame of a picture comes from its sidecar: [left, bottom, right, top] in pixels.
 TEST_F(ResourcesTest, SidecarBorderMakesASlicedFrame) {

@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/CaseName.h"
 #include "support/TempHome.h"
 
 using namespace Engine;
@@ -43,18 +44,23 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RunnerOptionsParse,
     ::testing::Values(
         OptionCase{{}, true, [](const RunnerOptions& o) { return o.width == 720 && o.height == 1280 && o.frames < 0; }},
-        OptionCase{{"--size", "1920x1080"}, true, [](const RunnerOptions& o) { return o.width == 1920 && o.height == 1080; }},
-        OptionCase{{"--size=1080x1920", "--headless", "--frames", "3"}, true,
+        OptionCase{
+            {"--size", "1920x1080"}, true, [](const RunnerOptions& o) { return o.width == 1920 && o.height == 1080; }},
+        OptionCase{{"--size=1080x1920", "--headless", "--frames", "3"},
+                   true,
                    [](const RunnerOptions& o) { return o.height == 1920 && o.headless && o.frames == 3; }},
-        OptionCase{{"--screenshot", "a.png", "--dump", "d.json", "--script", "s.txt", "--fullscreen"}, true,
+        OptionCase{{"--screenshot", "a.png", "--dump", "d.json", "--script", "s.txt", "--fullscreen"},
+                   true,
                    [](const RunnerOptions& o) {
                        return o.screenshot == "a.png" && o.dump == "d.json" && o.script == "s.txt" && o.fullscreen;
                    }},
-        OptionCase{{"--platform", "ios"}, true,
+        OptionCase{{"--platform", "ios"},
+                   true,
                    [](const RunnerOptions& o) { return o.platform == RuntimePlatform::IPhonePlayer; }},
         OptionCase{{"--help"}, true, [](const RunnerOptions& o) { return o.help; }},
         OptionCase{{}, true, [](const RunnerOptions& o) { return !o.seeded; }},
-        OptionCase{{"--seed", "18446744073709551615"}, true,
+        OptionCase{{"--seed", "18446744073709551615"},
+                   true,
                    [](const RunnerOptions& o) { return o.seeded && o.seed == 18446744073709551615ull; }},
         OptionCase{{"--seed=0"}, true, [](const RunnerOptions& o) { return o.seeded && o.seed == 0; }},
         OptionCase{{"--seed", "-3"}, false, nullptr}, OptionCase{{"--seed", "12a"}, false, nullptr},
@@ -63,7 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{{"--size", "12x34x"}, false, nullptr}, OptionCase{{"--frames", "-1"}, false, nullptr},
         OptionCase{{"--frames", "ten"}, false, nullptr}, OptionCase{{"--frames"}, false, nullptr},
         OptionCase{{"--platform", "windows"}, false, nullptr}, OptionCase{{"--bogus"}, false, nullptr},
-        OptionCase{{"--screenshot", ""}, false, nullptr}));
+        OptionCase{{"--screenshot", ""}, false, nullptr}),
+    [](const auto& info) {
+        std::string args;
+        for (const std::string& arg : info.param.args) args += arg + " ";
+        return TestSupport::NumberedCaseName(info, args.empty() ? "NoOptions" : args);
+    });
 
 struct ScriptCase {
     std::string text;
@@ -90,12 +101,12 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"# a comment\n\nat 1 press 10 20\nat 2 move 11.5 20\nat 3 release 12 20  # up\n", true, 3, ""},
         ScriptCase{"at 5 key back\nat 6 screenshot out dir/a b.png\nat 7 dump d.json\nat 8 quit\r\n", true, 4, ""},
         ScriptCase{"at 1 press 10\n", false, 0, "s.txt:1"}, ScriptCase{"at 0 quit\n", false, 0, "s.txt:1"},
-        ScriptCase{"at 1 quit\npress 1 2\n", false, 0, "s.txt:2"},
-        ScriptCase{"at 1 key home\n", false, 0, "back"}, ScriptCase{"at 1 jump\n", false, 0, "jump"},
-        ScriptCase{"at 1 press 1 2 3\n", false, 0, "unexpected"}, ScriptCase{"at 1 screenshot\n", false, 0, "file"},
-        ScriptCase{"at 1 press nan 2\n", false, 0, "X Y"},
+        ScriptCase{"at 1 quit\npress 1 2\n", false, 0, "s.txt:2"}, ScriptCase{"at 1 key home\n", false, 0, "back"},
+        ScriptCase{"at 1 jump\n", false, 0, "jump"}, ScriptCase{"at 1 press 1 2 3\n", false, 0, "unexpected"},
+        ScriptCase{"at 1 screenshot\n", false, 0, "file"}, ScriptCase{"at 1 press nan 2\n", false, 0, "X Y"},
         ScriptCase{"at 1 press 1 2\nat 2 move 1e39 0\n", false, 0, "s.txt:2: move takes X Y"},
-        ScriptCase{"at 1 release 0 -4e38\n", false, 0, "s.txt:1: release takes X Y"}));
+        ScriptCase{"at 1 release 0 -4e38\n", false, 0, "s.txt:1: release takes X Y"}),
+    [](const auto& info) { return TestSupport::NumberedCaseName(info, info.param.text.substr(0, 40)); });
 
 TEST(InputScript, PositionsFarOffTheScreenAreRefusedWithTheLine) {
     struct Case { const char* position; bool ok; };

@@ -126,13 +126,20 @@ TEST_P(TextAlignment, PlacesTheLineInTheRect) {
     EXPECT_NEAR(l.y + l.height, expectTop[GetParam().row], 0.01);
 }
 
+std::string AlignName(const ::testing::TestParamInfo<AlignCase>& info) {
+    static const char* const rows[] = {"Upper", "Middle", "Lower"};
+    static const char* const columns[] = {"Left", "Center", "Right"};
+    return std::string(rows[info.param.row]) + columns[info.param.column];
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Nine, TextAlignment,
     ::testing::Values(AlignCase{TextAnchor::UpperLeft, 0, 0}, AlignCase{TextAnchor::UpperCenter, 1, 0},
                       AlignCase{TextAnchor::UpperRight, 2, 0}, AlignCase{TextAnchor::MiddleLeft, 0, 1},
                       AlignCase{TextAnchor::MiddleCenter, 1, 1}, AlignCase{TextAnchor::MiddleRight, 2, 1},
                       AlignCase{TextAnchor::LowerLeft, 0, 2}, AlignCase{TextAnchor::LowerCenter, 1, 2},
-                      AlignCase{TextAnchor::LowerRight, 2, 2}));
+                      AlignCase{TextAnchor::LowerRight, 2, 2}),
+    AlignName);
 
 TEST_F(TextTest, RenderedLinesAreKeptUntilTheTextChanges) {
     Text* t = MakeText("Hello");

@@ -54,7 +54,7 @@ protected:
 }  // namespace
 
 TEST_F(TweenTest, DefaultsAreOneSecondEaseOutExpoNoDelay) {
-    Tween& t = Tweens::MoveLocal(g, {100, 0, 0});
+    TweenHandle t = Tweens::MoveLocal(g, {100, 0, 0});
     EXPECT_EQ(t.duration(), 1.f);
     EXPECT_EQ(t.delay(), 0.f);
     EXPECT_EQ(t.ease(), Ease::OutExpo);
@@ -63,6 +63,29 @@ TEST_F(TweenTest, DefaultsAreOneSecondEaseOutExpoNoDelay) {
     Runtime::StepFrames(54);
     EXPECT_FLOAT_EQ(g->transform()->localPosition().x, 100);
     EXPECT_FALSE(Tweens::IsTweening(g));
+}
+
+// A handle kept past its tween's end (a window that remembers its slide-in, say) reaches
+// nothing: the next tween, made where the ended one lived, runs as it was told.
+TEST_F(TweenTest, AHandleOfAnEndedTweenLeavesTheNextTweenAlone) {
+    auto&& ended = Tweens::MoveLocal(g, {100, 0, 0}, 0.1f);
+    Runtime::StepFrames(7);
+    ASSERT_FALSE(Tweens::IsTweening(g));
+    for (int i = 0; i < 4; ++i) {
+        bool oldCompletion = false;
+        auto&& next = Tweens::MoveLocal(g, {0, 50, 0}, 0.5f);
+        next.SetEase(Ease::Linear);
+        EXPECT_FALSE(ended.IsRunning());
+        ended.SetDelay(10).SetEase(Ease::InBack).OnComplete([&] { oldCompletion = true; });
+        ended.Kill();
+        EXPECT_TRUE(next.IsRunning());
+        Runtime::StepFrames(15);
+        EXPECT_NEAR(g->transform()->localPosition().y, 25, 0.01) << "tween " << i;
+        Runtime::StepFrames(15);
+        EXPECT_FLOAT_EQ(g->transform()->localPosition().y, 50);
+        EXPECT_FALSE(oldCompletion);
+        g->transform()->SetLocalPosition({0, 0, 0});
+    }
 }
 
 TEST_F(TweenTest, StopLeavesObjectWhereItIsWithoutCompletion) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+
 #include "engine/base/Utf8.h"
 
 using namespace Engine;
@@ -20,10 +23,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, Utf8Decode,
                          ::testing::Values(DecodeCase{"abc", U"abc"}, DecodeCase{"\xD7\xA9", U"\u05E9"},
                                            DecodeCase{"\xE8\xAA\x9E", U"\u8A9E"},
                                            DecodeCase{"\xF0\x9F\x98\x80", U"\U0001F600"},
-                                           DecodeCase{"a\xD7", U"a\uFFFD"},           // cut short
-                                           DecodeCase{"\xC0\xAF", U"\uFFFD\uFFFD"},   // overlong
+                                           DecodeCase{"a\xD7", U"a\uFFFD"},                    // cut short
+                                           DecodeCase{"\xC0\xAF", U"\uFFFD\uFFFD"},            // overlong
                                            DecodeCase{"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // surrogate
-                                           DecodeCase{"\xFF", U"\uFFFD"}));
+                                           DecodeCase{"\xFF", U"\uFFFD"}),
+                         [](const auto& info) {
+                             std::ostringstream hex;
+                             for (const char c : info.param.bytes)
+                                 hex << std::hex << std::uppercase << int(static_cast<unsigned char>(c));
+                             return "Bytes" + hex.str();
+                         });
 
 TEST(Utf8, EncodeRoundTrips) {
     std::u32string s = U"a\u05E9\u8A9E\U0001F600";

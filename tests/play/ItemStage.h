@@ -10,12 +10,14 @@
 #include "audio/SoundManager.h"
 #include "content/ArtCatalog.h"
 #include "content/ItemTemplates.h"
+#include "content/PlayContent.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Screen.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/ui/Collider2D.h"
 #include "engine/ui/Input.h"
+#include "play/ChosenGirl.h"
 #include "play/GamePlayManager.h"
 #include "play/ItemUser.h"
 #include "play/ThumbnailItem.h"
@@ -32,10 +34,18 @@ protected:
         EngineFixture::SetUp();
         Engine::Screen::SetSize(kWidth, kHeight);
         Engine::PlayerPrefs::DeleteAll();
-        Engine::Runtime::Boot({{"Stage", [this](Engine::Scene&) { Build(); }}});
         soundToken_ = TuvoCore::SoundManager::playCalled().Add(
             [this](const std::string& clip, float, float, int32_t, bool) { played.push_back(clip); });
-        Engine::Runtime::Step();
+        BootStage();
+    }
+    // The child chose this girl (0: none stored) and the stage is built again for her.
+    void ChooseGirl(int girl) {
+        if (girl)
+            ChosenGirl::Choose(girl);
+        else
+            Engine::PlayerPrefs::DeleteKey(ChosenGirl::kKey);
+        Engine::Runtime::Shutdown();
+        BootStage();
     }
     void TearDown() override {
         TuvoCore::SoundManager::playCalled().Remove(soundToken_);
@@ -164,6 +174,10 @@ private:
         }
         return image;
     }
+    void BootStage() {
+        Engine::Runtime::Boot({{"Stage", [this](Engine::Scene&) { Build(); }}});
+        Engine::Runtime::Step();
+    }
     void Build() {
         namespace Slot = ArtCatalog::Slot;
         Engine::GameObject::Create("Sound")->AddComponent<TuvoCore::SoundManager>();
@@ -201,7 +215,7 @@ private:
         manager->faceZoomTarget = face;
         manager->characterHandsImage = hands;
         manager->hairImage = hair;
-        manager->characterParams.resize(ArtCatalog::kCharacterCount);
+        manager->characterParams = PlayContent::MakeCharacterParams();
         GamePlayManager::PanelParams empty;
         manager->panelParams = {empty};
     }

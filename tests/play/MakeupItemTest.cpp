@@ -213,8 +213,7 @@ TEST_F(MakeupRulesTest, BigLipstickArtForCharactersFiveAndSixOnly) {
     };
     for (Case c : {Case{0, false}, Case{1, false}, Case{2, false}, Case{3, false}, Case{4, false}, Case{5, true},
                    Case{6, true}}) {
-        if (c.stored) Engine::PlayerPrefs::SetInt("character index", c.stored);
-        else Engine::PlayerPrefs::DeleteKey("character index");
+        ChooseGirl(c.stored);
         Area("Lips")->sprite = nullptr;
         Pull(CategoryThumbnail(1, 2), {540, 300});
         Reach("Lips");

@@ -12,6 +12,7 @@
 #include "play/GamePlayManager.h"
 #include "play/GraphicIgnoreRaycast.h"
 #include "play/ItemUser.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FormatCase{GamePlayManager::hairColorItemsPath, 3, 6, "GamePlay/panel8_Hair/Items/item_8_3_6"},
                       FormatCase{GamePlayManager::lipstickBigItemsPath, 12, 0, "GamePlay/panel1_Lipstick/B/item_1_12b"},
                       FormatCase{"girl{0}_hand2", 4, 0, "girl4_hand2"}, FormatCase{"{1}{0}{1}", 1, 2, "212"},
-                      FormatCase{"no {2} {x} {0", 7, 8, "no {2} {x} {0"}, FormatCase{"", 1, 1, ""}));
+                      FormatCase{"no {2} {x} {0", 7, 8, "no {2} {x} {0"}, FormatCase{"", 1, 1, ""}),
+    [](const auto& info) { return TestSupport::CaseName(info.param.expected); });
 
 // Reaches the protected helper the way the item classes do.
 class AlphaProbe : public ItemUser {
@@ -64,7 +66,8 @@ TEST_P(SetImageAlpha, ClampsAndKeepsTheColour) {
 INSTANTIATE_TEST_SUITE_P(Values, SetImageAlpha,
                          ::testing::Values(AlphaCase{0.3f, 0.3f}, AlphaCase{-0.01f, 0.f}, AlphaCase{1.015f, 1.f},
                                            AlphaCase{0.f, 0.f}, AlphaCase{1.f, 1.f},
-                                           AlphaCase{std::numeric_limits<float>::quiet_NaN(), 0.f}));
+                                           AlphaCase{std::numeric_limits<float>::quiet_NaN(), 0.f}),
+                         [](const auto& info) { return "Alpha" + TestSupport::NumberName(info.param.in); });
 
 class CountingButton : public TuvoCore::ButtonBase {
 public:

@@ -238,7 +238,7 @@ TEST_F(WearableRulesTest, AHairClipLandsAnywhereAndItsThumbnailStaysHidden) {
 
 TEST_F(WearableRulesTest, HairColourUsesTheCurrentGirlsArt) {
     for (int girl : {3, 5}) {
-        Engine::PlayerPrefs::SetInt("character index", girl);
+        ChooseGirl(girl);
         DropOn(CategoryThumbnail(4, 6), Slot::kHair);
         EXPECT_EQ(play()->hairImage->sprite->name(), "item_8_6_" + std::to_string(girl));
     }
@@ -267,7 +267,7 @@ TEST_F(WearableRulesTest, TheHandsRuleGroups) {
 }
 
 TEST_F(WearableRulesTest, TopsSwitchTheHandsOnlyWhenTheKindOfHandsChanges) {
-    Engine::PlayerPrefs::SetInt("character index", 4);
+    ChooseGirl(4);
     struct Step {
         int top;
         int lastHands;

@@ -59,4 +59,5 @@ TEST_P(CategoryZoom, TopsAndSkirtsShowTheWholeGirl) {
 INSTANTIATE_TEST_SUITE_P(Categories, CategoryZoom,
                          ::testing::Values(ZoomFirstCase{7, ZoomMode::FullBody}, ZoomFirstCase{8, ZoomMode::FullBody},
                                            ZoomFirstCase{5, ZoomMode::HalfBody}, ZoomFirstCase{0, ZoomMode::HalfBody},
-                                           ZoomFirstCase{14, ZoomMode::HalfBody}));
+                                           ZoomFirstCase{14, ZoomMode::HalfBody}),
+                         [](const auto& info) { return "Category" + std::to_string(info.param.category); });

@@ -1,9 +1,11 @@
 #include "engine/ui/Collider2D.h"
 #include "engine/ui/Image.h"
+#include "play/Blink.h"
 #include "scenarios/PlayScenarioFixture.h"
+#include "support/CaseName.h"
 
 struct CharacterCase {
-    int stored;  // 0 = nothing stored
+    int stored;  // 0 = nothing stored; outside 1 to 6: a damaged or foreign file
     int shown;
     const char* hair;
     float lipsY;  // local y of the lips layer after the girl's offset
@@ -27,12 +29,22 @@ TEST_P(StageDressing, ShowsTheStoredGirlWithHerDefaults) {
     EXPECT_EQ(m->characterHandsImage->sprite->name(), "girl" + n + "_hand2");
     EXPECT_EQ(m->lastHands, 2);
     EXPECT_FLOAT_EQ(m->lipsImage->transform()->localPosition().y, c.lipsY);
+    auto* blink = m->character->GetComponentInChildren<Blink>(true);
+    ASSERT_TRUE(blink);
+    auto* lids = blink->GetComponent<Engine::Image>();
+    ASSERT_TRUE(lids->sprite) << "her closed lids";
+    EXPECT_EQ(lids->sprite->name(), "girl" + n + "_blink");
 }
 
-INSTANTIATE_TEST_SUITE_P(Girls, StageDressing,
-                         ::testing::Values(CharacterCase{0, 1, "item_8_3_1", 180}, CharacterCase{1, 1, "item_8_3_1", 180},
-                                           CharacterCase{2, 2, "item_8_1_2", 183}, CharacterCase{5, 5, "item_8_2_5", 175},
-                                           CharacterCase{6, 6, "item_8_5_6", 178}));
+INSTANTIATE_TEST_SUITE_P(
+    Girls, StageDressing,
+    ::testing::Values(CharacterCase{0, 1, "item_8_3_1", 180}, CharacterCase{1, 1, "item_8_3_1", 180},
+                      CharacterCase{2, 2, "item_8_1_2", 183}, CharacterCase{5, 5, "item_8_2_5", 175},
+                      CharacterCase{6, 6, "item_8_5_6", 178}, CharacterCase{7, 1, "item_8_3_1", 180},
+                      CharacterCase{-3, 1, "item_8_3_1", 180}),
+    [](const auto& info) {
+        return info.param.stored ? "Stored" + TestSupport::NumberName(info.param.stored) : std::string("NothingStored");
+    });
 
 TEST_F(PlayScenario, EveryFaceLayerSlotAreaAndPlacedChildIsOnTheCharacter) {
     OpenPlay();

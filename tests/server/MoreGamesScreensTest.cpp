@@ -442,7 +442,11 @@ TEST_P(MoreGamesButtonTest, SlidesInOnceTheCatalogueIsReadyShowsTheRandomGameAnd
 INSTANTIATE_TEST_SUITE_P(Types, MoreGamesButtonTest,
                          ::testing::Values(ButtonCase{MoreGamesButton::Type::Icon, 1},
                                            ButtonCase{MoreGamesButton::Type::Banner, 0},
-                                           ButtonCase{MoreGamesButton::Type::Banner, 1}));
+                                           ButtonCase{MoreGamesButton::Type::Banner, 1}),
+                         [](const auto& info) {
+                             return std::string(info.param.type == MoreGamesButton::Type::Icon ? "Icon" : "Banner") +
+                                    "_Pick" + std::to_string(info.param.pick);
+                         });
 
 TEST_F(MoreGamesScreensTest, ClosingDestroysTheWindowAtOnceAndBannersLetGoOfTheirPictures) {
     Publish(1);

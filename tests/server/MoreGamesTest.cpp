@@ -367,6 +367,43 @@ TEST_F(MoreGamesTest, TheContentServerDownGivesThePackagedCatalogueAndAResumeAsk
     EXPECT_EQ(CatalogueIds(), std::vector<std::string>{"Z"}) << "the server's answer replaces the stand-in";
 }
 
+// A build that ends half-way, stopped or with its object switched off, does not keep the
+// catalogue busy: the next build runs to the end.
+TEST_F(MoreGamesTest, ABuildEndedHalfWayLeavesTheCatalogueFreeForTheNextOne) {
+    struct Case {
+        const char* name;
+        void (*end)(MoreGamesManager*);
+    };
+    const Case cases[] = {
+        {"stopped", [](MoreGamesManager* m) { m->StopAllCoroutines(); }},
+        {"object switched off and on",
+         [](MoreGamesManager* m) {
+             m->gameObject()->SetActive(false);
+             m->gameObject()->SetActive(true);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Runtime::Shutdown();
+        Engine::Runtime::Boot({{"Empty", [](Engine::Scene&) {}}});
+        auto stalled = Text("");
+        stalled.stall = true;
+        server.Route("/content/TuvoPortfolioV2.json", stalled);
+        Start();
+        Engine::Runtime::Step();
+        ASSERT_TRUE(manager->downloadInProgress) << "the portfolio is still on its way";
+        c.end(manager);
+        ASSERT_FALSE(manager->downloadInProgress);
+
+        Publish({{"A"}, {"B"}});
+        manager->StartCoroutine(manager->DownloadMoreGames());
+        EXPECT_TRUE(manager->downloadInProgress);
+        MoreGamesManager* m = manager;
+        ASSERT_TRUE(StepUntil([m] { return !m->downloadInProgress; }));
+        EXPECT_EQ(CatalogueIds(), (std::vector<std::string>{"A", "B"}));
+    }
+}
+
 // After a good answer a resume asks again only once the answer is old; games it then no
 // longer lists go, new ones come.
 TEST_F(MoreGamesTest, AResumeRefreshesAnOldPortfolioAndWithdrawnGamesGo) {

@@ -42,7 +42,10 @@ TEST_P(DrillText, FactorsThenTheLetterXThenEquals) {
 
 INSTANTIATE_TEST_SUITE_P(Tasks, DrillText,
                          ::testing::Values(DrillCase{3, 4, "3x4="}, DrillCase{2, 2, "2x2="}, DrillCase{5, 5, "5x5="},
-                                           DrillCase{5, 2, "5x2="}));
+                                           DrillCase{5, 2, "5x2="}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 // A whole task from scripted draws: the right position, both factors, the wrong draws.
 struct TaskCase {

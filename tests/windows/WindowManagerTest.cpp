@@ -137,11 +137,11 @@ TEST_P(PopupCanvasScaler, FollowsTheScreenShapeAtCreation) {
     EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight, GetParam().match);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, PopupCanvasScaler,
-                         ::testing::Values(ScalerCase{1920, 1080, {2048, 945}, 0.95f},
-                                           ScalerCase{1001, 1000, {2048, 945}, 0.95f},
-                                           ScalerCase{1000, 1000, {945, 2048}, 0.05f},
-                                           ScalerCase{1080, 1920, {945, 2048}, 0.05f}));
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, PopupCanvasScaler,
+    ::testing::Values(ScalerCase{1920, 1080, {2048, 945}, 0.95f}, ScalerCase{1001, 1000, {2048, 945}, 0.95f},
+                      ScalerCase{1000, 1000, {945, 2048}, 0.05f}, ScalerCase{1080, 1920, {945, 2048}, 0.05f}),
+    [](const auto& info) { return std::to_string(info.param.width) + "x" + std::to_string(info.param.height); });
 
 TEST_F(PopupLayerTest, ASecondManagerGoesAndTheFirstStaysInstance) {
     Boot();

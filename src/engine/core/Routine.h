@@ -25,15 +25,19 @@ struct Seconds {
 template <typename F>
 constexpr bool kSafePredicate = std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
 
+// Keeps a constructor from a callable off the copy and move of its own class.
+template <typename F, typename Self>
+using NotSelf = std::enable_if_t<!std::is_same_v<std::remove_cvref_t<F>, Self>>;
+
 struct WaitUntil {
-    template <typename F>
+    template <typename F, typename = NotSelf<F, WaitUntil>>
     explicit WaitUntil(F&& f) : predicate(std::forward<F>(f)) {
         static_assert(kSafePredicate<F>, "capture only pointers and plain values, or name the predicate first");
     }
     std::function<bool()> predicate;
 };
 struct WaitWhile {
-    template <typename F>
+    template <typename F, typename = NotSelf<F, WaitWhile>>
     explicit WaitWhile(F&& f) : predicate(std::forward<F>(f)) {
         static_assert(kSafePredicate<F>, "capture only pointers and plain values, or name the predicate first");
     }

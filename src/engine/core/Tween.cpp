@@ -11,11 +11,32 @@
 #include "engine/core/RectTransform.h"
 
 namespace Engine {
+
+// One running tween, owned by the tween list; handles only watch it.
+struct TweenState {
+    Ref<GameObject> owner;
+    std::function<void()> begin;
+    std::function<void(float)> apply;
+    std::function<void()> onComplete;
+    std::function<void(float)> onStep;
+    float duration = 1;
+    float delay = 0;
+    double elapsed = 0;
+    Ease ease = Ease::OutExpo;
+    int loops = 1;
+    LoopType loopType = LoopType::Restart;
+    bool begun = false;
+    bool killed = false;
+    bool completed = false;
+    bool fresh = false;  // made during this frame's tween step; first advanced next frame
+
+    bool running() const { return !killed && !completed; }
+};
+
 namespace {
 
 struct TweenData {
-    std::vector<std::unique_ptr<Tween>> tweens;
-    uint64_t nextId = 1;
+    std::vector<std::shared_ptr<TweenState>> tweens;
     bool stepping = false;
 };
 
@@ -25,19 +46,71 @@ TweenData& T() { return slot.Get(); }
 
 }  // namespace
 
-Tween& Tweens::Custom(GameObject* owner, float time, std::function<void()> begin, std::function<void(float)> apply) {
-    auto t = std::make_unique<Tween>();
-    t->id_ = T().nextId++;
-    t->owner_ = Ref<GameObject>(owner);
-    t->duration_ = time;
-    t->begin_ = std::move(begin);
-    t->apply_ = std::move(apply);
-    t->fresh_ = T().stepping;
-    T().tweens.push_back(std::move(t));
-    return *T().tweens.back();
+TweenHandle& TweenHandle::SetEase(Ease ease) {
+    if (auto s = state_.lock()) s->ease = ease;
+    return *this;
 }
 
-Tween& Tweens::Move(GameObject* g, Vector3 target, float time) {
+TweenHandle& TweenHandle::SetDelay(float seconds) {
+    if (auto s = state_.lock()) s->delay = seconds;
+    return *this;
+}
+
+TweenHandle& TweenHandle::SetLoops(int count, LoopType type) {
+    if (auto s = state_.lock()) {
+        s->loops = count;
+        s->loopType = type;
+    }
+    return *this;
+}
+
+TweenHandle& TweenHandle::OnComplete(std::function<void()> action) {
+    if (auto s = state_.lock()) s->onComplete = std::move(action);
+    return *this;
+}
+
+TweenHandle& TweenHandle::OnStep(std::function<void(float)> action) {
+    if (auto s = state_.lock()) s->onStep = std::move(action);
+    return *this;
+}
+
+float TweenHandle::duration() const {
+    auto s = state_.lock();
+    return s ? s->duration : TweenState{}.duration;
+}
+
+float TweenHandle::delay() const {
+    auto s = state_.lock();
+    return s ? s->delay : TweenState{}.delay;
+}
+
+Ease TweenHandle::ease() const {
+    auto s = state_.lock();
+    return s ? s->ease : TweenState{}.ease;
+}
+
+bool TweenHandle::IsRunning() const {
+    auto s = state_.lock();
+    return s && s->running();
+}
+
+void TweenHandle::Kill() {
+    if (auto s = state_.lock()) s->killed = true;
+}
+
+TweenHandle Tweens::Custom(GameObject* owner, float time, std::function<void()> begin,
+                           std::function<void(float)> apply) {
+    auto t = std::make_shared<TweenState>();
+    t->owner = Ref<GameObject>(owner);
+    t->duration = time;
+    t->begin = std::move(begin);
+    t->apply = std::move(apply);
+    t->fresh = T().stepping;
+    T().tweens.push_back(t);
+    return TweenHandle(t);
+}
+
+TweenHandle Tweens::Move(GameObject* g, Vector3 target, float time) {
     auto start = std::make_shared<Vector3>();
     Ref<GameObject> ref(g);
     return Custom(
@@ -47,7 +120,7 @@ Tween& Tweens::Move(GameObject* g, Vector3 target, float time) {
         });
 }
 
-Tween& Tweens::MoveLocal(GameObject* g, Vector3 target, float time) {
+TweenHandle Tweens::MoveLocal(GameObject* g, Vector3 target, float time) {
     auto start = std::make_shared<Vector3>();
     Ref<GameObject> ref(g);
     return Custom(
@@ -57,7 +130,7 @@ Tween& Tweens::MoveLocal(GameObject* g, Vector3 target, float time) {
         });
 }
 
-Tween& Tweens::MoveLocalX(GameObject* g, float x, float time) {
+TweenHandle Tweens::MoveLocalX(GameObject* g, float x, float time) {
     auto start = std::make_shared<float>();
     Ref<GameObject> ref(g);
     return Custom(
@@ -70,7 +143,7 @@ Tween& Tweens::MoveLocalX(GameObject* g, float x, float time) {
         });
 }
 
-Tween& Tweens::MoveBy(GameObject* g, Vector3 delta, float time) {
+TweenHandle Tweens::MoveBy(GameObject* g, Vector3 delta, float time) {
     auto start = std::make_shared<Vector3>();
     Ref<GameObject> ref(g);
     return Custom(
@@ -80,7 +153,7 @@ Tween& Tweens::MoveBy(GameObject* g, Vector3 delta, float time) {
         });
 }
 
-Tween& Tweens::ScaleTo(GameObject* g, Vector3 target, float time) {
+TweenHandle Tweens::ScaleTo(GameObject* g, Vector3 target, float time) {
     auto start = std::make_shared<Vector3>();
     Ref<GameObject> ref(g);
     return Custom(
@@ -90,7 +163,7 @@ Tween& Tweens::ScaleTo(GameObject* g, Vector3 target, float time) {
         });
 }
 
-Tween& Tweens::Value(GameObject* owner, float from, float to, float time, std::function<void(float)> onValue) {
+TweenHandle Tweens::Value(GameObject* owner, float from, float to, float time, std::function<void(float)> onValue) {
     return Custom(owner, time, nullptr, [from, to, onValue = std::move(onValue)](float p) {
         if (onValue) onValue(from + (to - from) * p);
     });
@@ -98,26 +171,26 @@ Tween& Tweens::Value(GameObject* owner, float from, float to, float time, std::f
 
 void Tweens::Stop(GameObject* g) {
     for (auto& t : T().tweens)
-        if (t->owner_.get() == g) t->killed_ = true;
+        if (t->owner.get() == g) t->killed = true;
 }
 
 bool Tweens::IsTweening(GameObject* g) {
     if (!g) return false;
     for (auto& t : T().tweens)
-        if (t->IsRunning() && t->owner_.get() == g) return true;
+        if (t->running() && t->owner.get() == g) return true;
     return false;
 }
 
 int Tweens::Count() {
     int n = 0;
     for (auto& t : T().tweens)
-        if (t->IsRunning() && t->owner_) ++n;
+        if (t->running() && t->owner) ++n;
     return n;
 }
 
 namespace {
 // Applies the tween at `active` seconds after its delay; returns true when it has ended.
-bool Advance(Tween& t, double active, float duration, int loops, LoopType type, Ease ease,
+bool Advance(double active, float duration, int loops, LoopType type, Ease ease,
              const std::function<void(float)>& apply) {
     auto at = [&](double fraction, int cycle) {
         double f = (type == LoopType::PingPong && (cycle % 2) == 1) ? 1 - fraction : fraction;
@@ -134,7 +207,6 @@ bool Advance(Tween& t, double active, float duration, int loops, LoopType type, 
     double cycles = active / duration;
     int cycle = static_cast<int>(std::floor(cycles));
     at(cycles - cycle, cycle);
-    (void)t;
     return false;
 }
 }  // namespace
@@ -144,36 +216,36 @@ void Tweens::Step(float dt) {
     T().stepping = true;
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Tween* t = list[i].get();
-        if (!t->IsRunning() || t->fresh_) continue;
-        if (!t->owner_) {
-            t->killed_ = true;
+        TweenState* t = list[i].get();
+        if (!t->running() || t->fresh) continue;
+        if (!t->owner) {
+            t->killed = true;
             continue;
         }
-        t->elapsed_ += dt;
-        if (t->elapsed_ + 1e-9 < t->delay_) continue;
-        if (!t->begun_) {
-            t->begun_ = true;
-            if (t->begin_) t->begin_();
+        t->elapsed += dt;
+        if (t->elapsed + 1e-9 < t->delay) continue;
+        if (!t->begun) {
+            t->begun = true;
+            if (t->begin) t->begin();
         }
-        double active = std::max(0.0, t->elapsed_ - t->delay_);
+        double active = std::max(0.0, t->elapsed - t->delay);
         // Guard float drift so a 0.5 s tween at 1/60 s steps ends on its 30th step.
-        if (std::fabs(active - t->duration_ * std::max(t->loops_, 1)) < 1e-6 && t->loops_ >= 0)
-            active = t->duration_ * std::max(t->loops_, 1);
-        bool ended = Advance(*t, active, t->duration_, t->loops_, t->loopType_, t->ease_, t->apply_);
-        if (!t->IsRunning()) continue;  // stopped by its own apply
-        if (t->onStep_) t->onStep_(static_cast<float>(active));
+        if (std::fabs(active - t->duration * std::max(t->loops, 1)) < 1e-6 && t->loops >= 0)
+            active = t->duration * std::max(t->loops, 1);
+        bool ended = Advance(active, t->duration, t->loops, t->loopType, t->ease, t->apply);
+        if (!t->running()) continue;  // stopped by its own apply
+        if (t->onStep) t->onStep(static_cast<float>(active));
         if (ended) {
-            t->completed_ = true;
-            if (t->onComplete_) {
-                auto action = t->onComplete_;  // the list may grow while it runs
+            t->completed = true;
+            if (t->onComplete) {
+                auto action = t->onComplete;  // the list may grow while it runs
                 action();
             }
         }
     }
     T().stepping = false;
-    list.erase(std::remove_if(list.begin(), list.end(), [](const auto& p) { return !p->IsRunning(); }), list.end());
-    for (auto& t : list) t->fresh_ = false;
+    list.erase(std::remove_if(list.begin(), list.end(), [](const auto& p) { return !p->running(); }), list.end());
+    for (auto& t : list) t->fresh = false;
 }
 
 std::unique_ptr<OwnedState> CoreStates::NewTweens() { return slot.Fill(); }

@@ -32,13 +32,12 @@ void ForEachInSubtree(GameObject* g, F&& f) {
     for (int i = 0; i < g->childCount(); ++i) ForEachInSubtree(g->GetChild(i), f);
 }
 
-void Unregister(Component* c, int& slot) {
+void Unregister(int& slot) {
     if (slot >= 0) {
         W().updateList[slot] = nullptr;
         W().updateListHasHoles = true;
         slot = -1;
     }
-    (void)c;
 }
 
 }  // namespace
@@ -214,7 +213,7 @@ void World::TearDown(Component* c) {
         c->OnDisable();
     }
     if (c->awoken_) c->OnDestroy();
-    Unregister(c, c->updateSlot_);
+    Unregister(c->updateSlot_);
 }
 
 void World::RemoveComponentNow(Component* c) {

@@ -7,8 +7,9 @@
 
 namespace Engine {
 
-// Outcome of a parse: either a document or the reason there is none.
-struct JsonResult {
+// Outcome of a parse: either a document or the reason there is none. (The exception check
+// cannot see that nlohmann's moves do not throw.)
+struct JsonResult {  // NOLINT(bugprone-exception-escape)
     bool ok = false;
     nlohmann::ordered_json value;
     std::string error;

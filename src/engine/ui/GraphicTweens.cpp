@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-Tween& GraphicTweens::Color(Graphic* graphic, Engine::Color target, float time) {
+TweenHandle GraphicTweens::Color(Graphic* graphic, Engine::Color target, float time) {
     auto start = std::make_shared<Engine::Color>();
     Ref<Graphic> ref(graphic);
     return Tweens::Custom(
@@ -17,7 +17,7 @@ Tween& GraphicTweens::Color(Graphic* graphic, Engine::Color target, float time) 
         });
 }
 
-Tween& GraphicTweens::Alpha(Graphic* graphic, float target, float time) {
+TweenHandle GraphicTweens::Alpha(Graphic* graphic, float target, float time) {
     auto start = std::make_shared<float>();
     Ref<Graphic> ref(graphic);
     return Tweens::Custom(

@@ -10,8 +10,8 @@ class Graphic;
 // Tweens::Stop(object) ends them and they end with it.
 class GraphicTweens {
 public:
-    static Tween& Color(Graphic* graphic, Engine::Color target, float time = Tweens::kDefaultTime);
-    static Tween& Alpha(Graphic* graphic, float target, float time = Tweens::kDefaultTime);
+    static TweenHandle Color(Graphic* graphic, Engine::Color target, float time = Tweens::kDefaultTime);
+    static TweenHandle Alpha(Graphic* graphic, float target, float time = Tweens::kDefaultTime);
 };
 
 }  // namespace Engine
