@@ -1,5 +1,5 @@
 #pragma once
-#include "audio/Name_Audio.h"
+#include "core/Name_Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Event.h"
 #include "engine/core/Component.h"

@@ -4,7 +4,6 @@
 #include "content/OverlayTemplates.h"
 #include "content/SceneBuilders.h"
 #include "content/SceneParts.h"
-#include "core/EndSessionLayout.h"
 #include "core/FitContentToScreen.h"
 #include "engine/assets/Resources.h"
 #include "engine/ui/Button.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/RectMask2D.h"
 #include "play/SnapshotManager.h"
+#include "screens/EndSessionLayout.h"
 
 namespace SceneBuilders {
 namespace {

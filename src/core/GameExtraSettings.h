@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "audio/Name_Audio.h"
-#include "audio/Name_AudioEvent.h"
 #include "core/GameLocalizationSettings.h"
+#include "core/Name_Audio.h"
+#include "core/Name_AudioEvent.h"
 #include "core/Name_Back_Scene.h"
 #include "core/Name_Window.h"
 #include "engine/core/Prefab.h"

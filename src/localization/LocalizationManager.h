@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/LocalizationFontType.h"
 #include "engine/base/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/render/Font.h"
 #include "localization/Country.h"
 #include "localization/Country_SupportedLanguages.h"
-#include "localization/LocalizationFontType.h"
 #include "localization/LocalizedSentence.h"
 #include "localization/SupportedLanguage.h"
 

@@ -6,7 +6,6 @@
 
 #include "audio/SoundManager.h"
 #include "core/Constants.h"
-#include "core/EndSessionLayout.h"
 #include "core/ScreenLoader.h"
 #include "core/Utils.h"
 #include "engine/app/Renderer.h"
@@ -23,6 +22,7 @@
 #include "engine/ui/GraphicTweens.h"
 #include "engine/ui/Image.h"
 #include "localization/LocalizationManager.h"
+#include "screens/EndSessionLayout.h"
 #include "windows/WindowManager.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "core/ForParentsButton.h"
+#include "screens/ForParentsButton.h"
 
 #include "core/Constants.h"
 #include "core/Utils.h"

@@ -1,4 +1,4 @@
-#include "core/Loader.h"
+#include "content/Loader.h"
 
 #include "audio/BackgroundMusic.h"
 #include "audio/SoundManager.h"

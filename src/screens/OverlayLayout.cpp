@@ -1,4 +1,4 @@
-#include "core/OverlayLayout.h"
+#include "screens/OverlayLayout.h"
 
 #include "core/Utils.h"
 #include "windows/IOSTuvoAPI.h"

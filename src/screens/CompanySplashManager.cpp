@@ -1,4 +1,4 @@
-#include "core/CompanySplashManager.h"
+#include "screens/CompanySplashManager.h"
 
 #include <cstdio>
 
