@@ -21,6 +21,8 @@ public:
     void SetMusicVolume(float volume);
 
     void Awake() override;
+    // Takes the music table from the settings.
+    void Start() override;
     void OnDestroy() override;
 
 private:

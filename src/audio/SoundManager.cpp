@@ -2,6 +2,7 @@
 
 #include "core/ParentsSettings.h"
 #include "core/PersistentService.h"
+#include "core/SettingsManager.h"
 #include "core/Utils.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
@@ -44,7 +45,11 @@ void SoundManager::SetEffectsVolume(float volume) {
         if (source) source->gain = volume;
 }
 
-void SoundManager::Start() { RegisterClips(); }
+void SoundManager::Start() {
+    if (instance.get() == this)
+        if (const GameExtraSettings* extra = SettingsManager::ExtraSettingsOrNone()) AddAudioEvents(extra->audioEvents);
+    RegisterClips();
+}
 
 void SoundManager::OnApplicationQuit() { _applicationIsQuitting = true; }
 

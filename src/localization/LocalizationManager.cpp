@@ -5,6 +5,7 @@
 #include "core/Constants.h"
 #include "core/GameLocalizationSettings.h"
 #include "core/PersistentService.h"
+#include "core/SettingsManager.h"
 #include "core/Utils.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
@@ -60,7 +61,9 @@ void LocalizationManager::Awake() {
 }
 
 void LocalizationManager::Start() {
-    if (instance.get() != this || !_hasChoice) return;
+    if (instance.get() != this) return;
+    if (const GameExtraSettings* extra = SettingsManager::ExtraSettingsOrNone()) InitSettings(extra->localizationSettings);
+    if (!_hasChoice) return;
     SetLanguage(currentCountry, currentLanguage);
 }
 

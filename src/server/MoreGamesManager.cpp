@@ -4,7 +4,6 @@
 #include <set>
 #include <utility>
 
-#include "content/ArtCatalog.h"
 #include "core/ParentsSettings.h"
 #include "core/PersistentService.h"
 #include "core/SettingsManager.h"
@@ -15,6 +14,7 @@
 #include "engine/os/AndroidBridge.h"
 #include "server/ContentServer.h"
 #include "server/FileManager.h"
+#include "server/PortfolioFiles.h"
 #include "server/PortfolioReader.h"
 #include "server/StoreIdentifiers.h"
 
@@ -272,9 +272,9 @@ Engine::Routine MoreGamesManager::DownloadTuvoPortfolioPlist() {
 }
 
 Engine::Routine MoreGamesManager::UsePackagedPortfolio(const std::string& platformTag) {
-    Engine::TextAssetPtr packaged = Engine::Resources::LoadText(ArtCatalog::kDefaultPortfolio);
+    Engine::TextAssetPtr packaged = Engine::Resources::LoadText(PortfolioFiles::kDefaultPortfolio);
     if (!packaged) {
-        Log::Error(std::string("More games: the packaged portfolio ") + ArtCatalog::kDefaultPortfolio + " is missing", this);
+        Log::Error(std::string("More games: the packaged portfolio ") + PortfolioFiles::kDefaultPortfolio + " is missing", this);
         co_return;
     }
     Log::Warning("More games: the content server's portfolio could not be used; showing the packaged one", this);

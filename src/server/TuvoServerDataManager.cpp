@@ -3,7 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "content/ArtCatalog.h"
 #include "core/ParentsSettings.h"
 #include "core/PersistentService.h"
 #include "core/Utils.h"
@@ -11,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "server/ContentServer.h"
 #include "server/FileManager.h"
+#include "server/PortfolioFiles.h"
 
 namespace TuvoCore {
 
@@ -28,9 +28,9 @@ void TuvoServerDataManager::Start() {
 }
 
 Engine::Routine TuvoServerDataManager::StartSequence() {
-    Engine::TextAssetPtr packaged = Engine::Resources::LoadText(ArtCatalog::kDefaultPortfolio);
+    Engine::TextAssetPtr packaged = Engine::Resources::LoadText(PortfolioFiles::kDefaultPortfolio);
     if (!packaged) {
-        Log::Error(std::string("Server data: the packaged portfolio ") + ArtCatalog::kDefaultPortfolio + " is missing", this);
+        Log::Error(std::string("Server data: the packaged portfolio ") + PortfolioFiles::kDefaultPortfolio + " is missing", this);
     } else {
         Engine::JsonResult parsed = ContentServer::ParseDocument(packaged->text(), ContentServer::BaseUrl());
         if (parsed.ok) _tuvoPortfolioJson = std::move(parsed.value);
