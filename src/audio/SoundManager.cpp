@@ -2,8 +2,8 @@
 
 #include "core/ParentsSettings.h"
 #include "core/PersistentService.h"
+#include "core/PlatformFacts.h"
 #include "core/SettingsManager.h"
-#include "core/Utils.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"

@@ -2,9 +2,9 @@
 
 #include "audio/BackgroundMusic.h"
 #include "audio/SoundManager.h"
+#include "core/PlatformFacts.h"
 #include "core/ScreenLoader.h"
 #include "core/SettingsManager.h"
-#include "core/Utils.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "localization/LocalizationManager.h"

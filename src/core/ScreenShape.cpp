@@ -1,7 +1,7 @@
 #include "core/ScreenShape.h"
 
 #include "core/Constants.h"
-#include "core/Utils.h"
+#include "core/PlatformFacts.h"
 #include "engine/os/DeviceInfo.h"
 
 namespace TuvoCore {

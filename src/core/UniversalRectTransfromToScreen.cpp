@@ -1,6 +1,6 @@
 #include "core/UniversalRectTransfromToScreen.h"
 
-#include "core/Utils.h"
+#include "core/PlatformFacts.h"
 #include "engine/core/RectTransform.h"
 
 namespace TuvoCore {

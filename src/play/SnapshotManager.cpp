@@ -6,8 +6,8 @@
 
 #include "audio/SoundManager.h"
 #include "core/Constants.h"
+#include "core/PlatformFacts.h"
 #include "core/ScreenLoader.h"
-#include "core/Utils.h"
 #include "engine/app/Renderer.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"

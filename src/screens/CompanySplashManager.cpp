@@ -4,8 +4,8 @@
 
 #include "audio/SoundManager.h"
 #include "core/Constants.h"
+#include "core/PlatformFacts.h"
 #include "core/ScreenLoader.h"
-#include "core/Utils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Screen.h"
 #include "engine/core/SceneManager.h"

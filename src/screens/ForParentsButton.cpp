@@ -1,7 +1,7 @@
 #include "screens/ForParentsButton.h"
 
 #include "core/Constants.h"
-#include "core/Utils.h"
+#include "core/PlatformFacts.h"
 #include "engine/core/GameObject.h"
 #include "windows/WindowManager.h"
 

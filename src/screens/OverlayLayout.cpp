@@ -1,6 +1,6 @@
 #include "screens/OverlayLayout.h"
 
-#include "core/Utils.h"
+#include "core/PlatformFacts.h"
 #include "windows/IOSTuvoAPI.h"
 
 namespace TuvoCore {

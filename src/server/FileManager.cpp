@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "core/PersistentService.h"
-#include "core/Utils.h"
+#include "core/PlatformFacts.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/core/SceneManager.h"

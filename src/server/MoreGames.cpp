@@ -4,7 +4,7 @@
 
 #include "core/Constants.h"
 #include "core/ParentsSettings.h"
-#include "core/Utils.h"
+#include "core/PlatformFacts.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Animator.h"

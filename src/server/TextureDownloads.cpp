@@ -1,7 +1,7 @@
 // The two download routines of Utils, kept beside the texture file cache they feed.
 #include <memory>
 
-#include "core/Utils.h"
+#include "core/PlatformFacts.h"
 #include "engine/base/Log.h"
 #include "engine/net/WebRequests.h"
 #include "server/FileManager.h"

@@ -5,7 +5,7 @@
 
 #include "core/ParentsSettings.h"
 #include "core/PersistentService.h"
-#include "core/Utils.h"
+#include "core/PlatformFacts.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "server/ContentServer.h"

@@ -1,7 +1,7 @@
 #include "server/WideBanner.h"
 
+#include "core/PlatformFacts.h"
 #include "core/SettingsManager.h"
-#include "core/Utils.h"
 #include "engine/base/Log.h"
 #include "engine/os/AndroidBridge.h"
 #include "engine/render/SlicedMask.h"

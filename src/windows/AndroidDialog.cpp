@@ -1,7 +1,7 @@
 #include "windows/AndroidDialog.h"
 
+#include "core/PlatformFacts.h"
 #include "core/SettingsManager.h"
-#include "core/Utils.h"
 #include "engine/app/Renderer.h"
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"

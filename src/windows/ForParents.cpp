@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/Constants.h"
-#include "core/Utils.h"
+#include "core/PlatformFacts.h"
 #include "engine/base/Screen.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "windows/WindowManager.h"

@@ -1,6 +1,6 @@
 #include "windows/IOSTuvoAPI.h"
 
-#include "core/Utils.h"
+#include "core/PlatformFacts.h"
 #include "engine/base/Log.h"
 #include "engine/os/IosHost.h"
 

@@ -1,7 +1,7 @@
 #include "windows/RateUs.h"
 
 #include "core/Constants.h"
-#include "core/Utils.h"
+#include "core/PlatformFacts.h"
 #include "engine/core/Tween.h"
 #include "engine/data/PlayerPrefs.h"
 

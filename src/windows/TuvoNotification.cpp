@@ -1,6 +1,6 @@
 #include "windows/TuvoNotification.h"
 
-#include "core/Utils.h"
+#include "core/PlatformFacts.h"
 #include "engine/core/Tween.h"
 
 namespace TuvoCore {

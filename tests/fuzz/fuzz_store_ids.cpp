@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Utils.h"
+#include "core/PlatformFacts.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/QuietLog.h"
 #include "server/StoreIdentifiers.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Utils.h"
+#include "core/PlatformFacts.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/AtomicFile.h"
 #include "engine/data/DataFiles.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Utils.h"
+#include "core/PlatformFacts.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "server/ContentServer.h"

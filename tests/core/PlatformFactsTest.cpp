@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/PlatformFacts.h"
 #include "core/SettingsManager.h"
-#include "core/Utils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Screen.h"
 #include "engine/base/Time.h"

@@ -1,4 +1,4 @@
-#include "core/Utils.h"
+#include "core/PlatformFacts.h"
 
 #include <cctype>
 
