@@ -40,7 +40,7 @@ void Loader::CreateMissingServices() const {
     CreateIfMissing(ScreenLoader::instance, screenLoader);
     CreateIfMissing(SoundManager::instance, soundManager);
     CreateIfMissing(WindowManager::instance, windowManager);
-    if (Utils::IsAndroid()) CreateIfMissing(MoreGamesManager::instance, moreGamesManager);
+    if (PlatformFacts::IsAndroid()) CreateIfMissing(MoreGamesManager::instance, moreGamesManager);
 }
 
 void Loader::Start() {

@@ -85,7 +85,7 @@ bool LocalizationManager::TakeDefaults() {
 
 bool LocalizationManager::FindLanguage(SystemLanguage systemLanguage, Choice& result) const {
     const std::string code = GetCountryCode();
-    if (Utils::IsEditor()) Engine::Log::Info("countryCode " + code);
+    if (PlatformFacts::IsEditor()) Engine::Log::Info("countryCode " + code);
     Country_SupportedLanguages::const_iterator entry = supportedCountries.begin();
     if (FindSingle(supportedCountries, [&](const auto& e) { return Contains(e.first.CountryCode, code); }, entry) ==
         2) {
@@ -130,7 +130,7 @@ bool LocalizationManager::GetSupportedLanguage(const std::string& countryName, S
 
 std::string LocalizationManager::GetCountryCode() {
     std::string code;
-    if (Utils::IsEditor()) {
+    if (PlatformFacts::IsEditor()) {
         // The runtime's culture name, as "en-US".
         const Engine::AndroidLocale locale = Engine::AndroidBridge::LocaleFromEnvironment();
         std::string culture = locale.language.empty() ? "" : locale.language + "-" + locale.country;
@@ -146,7 +146,7 @@ std::string LocalizationManager::GetCountryCode() {
 }
 
 void LocalizationManager::SetLanguage(const Country& country, const SupportedLanguage& language) {
-    if (Utils::IsEditor()) Engine::Log::Info(country.title);
+    if (PlatformFacts::IsEditor()) Engine::Log::Info(country.title);
     Engine::PlayerPrefs::SetString(Constants::PreferenceKeys::COUNTRY, country.title);
     Engine::PlayerPrefs::SetInt(Constants::PreferenceKeys::LANGUAGE, static_cast<int32_t>(language.systemLanguage));
     Engine::PlayerPrefs::Save();
@@ -162,7 +162,7 @@ void LocalizationManager::SetLanguage(const Country& country, const SupportedLan
 void LocalizationManager::LoadLocalizedText(const SupportedLanguage& language) {
     const bool core = LoadFile(std::string(kCoreFolder) + "/" + language.languageKey, language.fontType);
     const bool game = LoadFile(std::string(kGameFolder) + "/" + language.languageKey, language.fontType);
-    if (!Utils::IsEditor()) return;
+    if (!PlatformFacts::IsEditor()) return;
     if (core || game)
         Engine::Log::Info("Data loaded, dictionary contains: " + std::to_string(localizedText.size()) + " entries");
     else

@@ -4,7 +4,7 @@
 
 #include "audio/SoundManager.h"
 #include "core/Constants.h"
-#include "core/PlatformFacts.h"
+#include "core/PreferenceCounter.h"
 #include "core/ScreenLoader.h"
 #include "engine/base/Log.h"
 #include "engine/base/Screen.h"
@@ -64,7 +64,7 @@ Engine::Routine CompanySplashManager::PlaySplash() {
     PlaySound("05_KittenPeeks");
     co_await PlayPeekOverLogo();
     co_await Engine::Seconds{0.9};
-    Utils::IncrementPreferenceInt(APP_LAUNCH_KEY);
+    PreferenceCounter::Increment(APP_LAUNCH_KEY);
     Next(MoveToNextBuildIndex);
 }
 

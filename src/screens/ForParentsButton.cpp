@@ -8,7 +8,7 @@
 namespace TuvoCore {
 
 void ForParentsButton::Awake() {
-    if (Utils::IsIOS()) {
+    if (PlatformFacts::IsIOS()) {
         Engine::Destroy(gameObject());
         return;
     }

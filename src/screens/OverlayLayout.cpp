@@ -6,7 +6,7 @@
 namespace TuvoCore {
 namespace {
 
-bool OnIos() { return Utils::IsIOS(); }
+bool OnIos() { return PlatformFacts::IsIOS(); }
 
 }  // namespace
 

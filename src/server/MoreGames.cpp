@@ -45,8 +45,8 @@ int MoreGames::ContentTopPadding(float aspectRatio, bool portrait) {
 }
 
 void MoreGames::Awake() {
-    const float ratio = Utils::GetScreenAspectRatio();
-    const bool portrait = Utils::IsPortrait();
+    const float ratio = PlatformFacts::GetScreenAspectRatio();
+    const bool portrait = PlatformFacts::IsPortrait();
     const BannerLayout layout = LayoutFor(ratio, portrait);
     ApplyGridLayout(layout);
     if (contentLayoutGroup) contentLayoutGroup->padding.top = ContentTopPadding(ratio, portrait);

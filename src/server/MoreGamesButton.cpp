@@ -24,7 +24,7 @@ bool CatalogueReady() {
 MoreGamesButton::MoreGamesButton() : randomIndex(DefaultRandomIndex) {}
 
 void MoreGamesButton::Awake() {
-    if (Utils::IsIOS() || !ParentsSettings::ShowOtherGames()) {
+    if (PlatformFacts::IsIOS() || !ParentsSettings::ShowOtherGames()) {
         Engine::Destroy(gameObject());
         return;
     }

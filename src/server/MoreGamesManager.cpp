@@ -8,6 +8,7 @@
 #include "core/PersistentService.h"
 #include "core/PlatformFacts.h"
 #include "core/SettingsManager.h"
+#include "core/TextHash.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
@@ -17,6 +18,7 @@
 #include "server/PortfolioFiles.h"
 #include "server/PortfolioReader.h"
 #include "server/StoreIdentifiers.h"
+#include "server/TextureDownloads.h"
 
 namespace TuvoCore {
 
@@ -221,7 +223,7 @@ void MoreGamesManager::StartImage(const GameParamsPtr& game, const std::string& 
         ++downloadFailCount;
         --_runningDownloads;
     };
-    StartCoroutine(Utils::DownloadOrLoadTexture(Utils::CalculateMD5Hash(url), url, std::move(stored), std::move(failed)));
+    StartCoroutine(TextureDownloads::DownloadOrLoadTexture(TextHash::CalculateMD5Hash(url), url, std::move(stored), std::move(failed)));
 }
 
 void MoreGamesManager::ApplyStrips(const ordered_json& document) {
@@ -309,7 +311,7 @@ void MoreGamesManager::CheckInstalledGames() {
 void MoreGamesManager::UpdatePromoGames() { CheckInstalledGames(); }
 
 bool MoreGamesManager::IsPackageInstalled(const std::string& packagename) const {
-    if (Utils::IsEditor()) return false;
+    if (PlatformFacts::IsEditor()) return false;
     return Engine::AndroidBridge::IsPackageInstalled(packagename);
 }
 

@@ -5,12 +5,12 @@
 
 #include "core/ParentsSettings.h"
 #include "core/PersistentService.h"
-#include "core/PlatformFacts.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "server/ContentServer.h"
 #include "server/FileManager.h"
 #include "server/PortfolioFiles.h"
+#include "server/TextureDownloads.h"
 
 namespace TuvoCore {
 
@@ -107,7 +107,7 @@ void TuvoServerDataManager::StartImage(const std::string& name, ServerImage reco
         ++downloadFailCount;
         --_runningDownloads;
     };
-    StartCoroutine(Utils::DownloadOrLoadTexture(name, url, std::move(stored), std::move(failed)));
+    StartCoroutine(TextureDownloads::DownloadOrLoadTexture(name, url, std::move(stored), std::move(failed)));
 }
 
 Engine::Routine TuvoServerDataManager::DownloadTuvoPortfolioPlist() {

@@ -65,7 +65,7 @@ void AndroidDialog::ReadTexts() {
 }
 
 void AndroidDialog::ShowDialog() {
-    if (Utils::IsEditor()) {
+    if (PlatformFacts::IsEditor()) {
         Engine::Log::Info("AndroidDialog.ShowDialog called in editor.");
         return;
     }

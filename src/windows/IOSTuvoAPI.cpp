@@ -7,12 +7,12 @@
 namespace TuvoCore {
 
 bool IOSTuvoAPI::MayCallHost(const std::string& editorMessage) {
-    if (!Utils::IsIOS()) {
+    if (!PlatformFacts::IsIOS()) {
         LogWrongPlatformError();
         return false;
     }
     // An editor run told to behave as iOS has no host behind it.
-    if (Utils::IsEditor()) {
+    if (PlatformFacts::IsEditor()) {
         Engine::Log::Info(editorMessage);
         return false;
     }

@@ -10,7 +10,7 @@
 namespace TuvoCore {
 
 void RateUsButton::Awake() {
-    if (Utils::IsIOS() || !ShouldBeVisible()) {
+    if (PlatformFacts::IsIOS() || !ShouldBeVisible()) {
         HideRateUsButton();
         return;
     }
