@@ -104,8 +104,8 @@ void BM_CatalogueOfSixLargeImagesArrives(benchmark::State& state) {
         settings->schemeUrl = "tuvodressup";
         settings->contentServerUrl = server.Url("/content");
         auto* holder = GameObject::Create("SettingsManager")->AddComponent<TuvoCore::SettingsManager>();
-        holder->_settings = settings;
-        holder->_extraSettings = std::make_shared<TuvoCore::GameExtraSettings>();
+        holder->settings_ = settings;
+        holder->extraSettings_ = std::make_shared<TuvoCore::GameExtraSettings>();
         GameObject::Create("FileManager")->AddComponent<TuvoCore::FileManager>();
         auto* catalogue = GameObject::Create("MoreGames")->AddComponent<TuvoCore::MoreGamesManager>();
         ResetPeakMemory();

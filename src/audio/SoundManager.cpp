@@ -40,7 +40,7 @@ void SoundManager::OnDestroy() {
 }
 
 void SoundManager::SetEffectsVolume(float volume) {
-    _effectsVolume = volume;
+    effectsVolume_ = volume;
     for (auto& [number, source] : audioSources)
         if (source) source->gain = volume;
 }
@@ -51,7 +51,7 @@ void SoundManager::Start() {
     RegisterClips();
 }
 
-void SoundManager::OnApplicationQuit() { _applicationIsQuitting = true; }
+void SoundManager::OnApplicationQuit() { applicationIsQuitting_ = true; }
 
 void SoundManager::RegisterClips() {
     // Both folders load first; the game's clips are entered before the framework's.
@@ -79,7 +79,7 @@ Engine::AudioSource* SoundManager::ChannelOrNew(int32_t channel) {
     if (auto* source = Channel(channel)) return source;
     auto* source = gameObject()->AddComponent<Engine::AudioSource>();
     source->playOnAwake = false;
-    source->gain = _effectsVolume;
+    source->gain = effectsVolume_;
     audioSources[channel] = source;
     return source;
 }
@@ -153,13 +153,13 @@ float SoundManager::GetSoundLength(const std::string& clipName) {
 }
 
 bool SoundManager::IsPlaying(int32_t channel) {
-    if (_applicationIsQuitting) return false;
+    if (applicationIsQuitting_) return false;
     auto* source = Channel(channel);
     return source && source->isPlaying();
 }
 
 void SoundManager::Stop(int32_t channel) {
-    if (_applicationIsQuitting) return;
+    if (applicationIsQuitting_) return;
     auto* source = Channel(channel);
     if (!source) {
         Log::Error("The channel [" + std::to_string(channel) + "] does not exist!");

@@ -36,7 +36,7 @@ public:
     void AddAudioEvents(const Name_AudioEvent& audioEvents);
     // The gain of every channel, now and for channels made later (the parents' setting).
     void SetEffectsVolume(float volume);
-    float effectsVolume() const { return _effectsVolume; }
+    float effectsVolume() const { return effectsVolume_; }
 
     // Read-only views for diagnostics and tests.
     bool HasChannel(int32_t channel) const { return audioSources.count(channel) != 0; }
@@ -60,8 +60,8 @@ private:
     std::map<std::string, Engine::AudioClipPtr> audioClips;
     Name_AudioEvent soundsEvents;
     std::map<std::string, int32_t> soundEventIndexes;
-    bool _applicationIsQuitting = false;
-    float _effectsVolume = 1.f;
+    bool applicationIsQuitting_ = false;
+    float effectsVolume_ = 1.f;
     Engine::EventToken effectsVolumeToken_ = 0;
 };
 

@@ -49,8 +49,8 @@ Prefab SettingsManager(std::shared_ptr<const TuvoCore::GameSettings> settings,
     return Prefab("SettingsManager", [settings, extraSettings](GameObject* parent) {
         auto* go = GameObject::Create("SettingsManager", parent);
         auto* holder = go->AddComponent<TuvoCore::SettingsManager>();
-        holder->_settings = settings;
-        holder->_extraSettings = extraSettings;
+        holder->settings_ = settings;
+        holder->extraSettings_ = extraSettings;
         return go;
     });
 }

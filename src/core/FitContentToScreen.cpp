@@ -5,7 +5,7 @@
 
 namespace TuvoCore {
 
-void FitContentToScreen::Start() { Run(transform(), _screen.get(), transform()->rect(), _effectType); }
+void FitContentToScreen::Start() { Run(transform(), screen_.get(), transform()->rect(), effectType_); }
 
 float FitContentToScreen::Run(Engine::RectTransform* transformToScale, Engine::RectTransform* screen,
                               Engine::Rect recToConsider, EffectType effectType) {

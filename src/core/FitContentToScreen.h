@@ -15,8 +15,8 @@ class FitContentToScreen : public Engine::Component {
 public:
     enum class EffectType : int32_t { XY = 0, X = 1, Y = 2 };
 
-    Engine::Ref<Engine::RectTransform> _screen;
-    EffectType _effectType = EffectType::XY;
+    Engine::Ref<Engine::RectTransform> screen_;
+    EffectType effectType_ = EffectType::XY;
 
     // Acts once and has nothing to do per frame.
     FitContentToScreen() { wantsUpdate_ = false; }

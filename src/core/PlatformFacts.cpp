@@ -10,7 +10,7 @@
 
 namespace TuvoCore {
 
-PlatformFacts::EditorForcePlatformType PlatformFacts::_editorForcePlatform = PlatformFacts::EditorForcePlatformType::None;
+PlatformFacts::EditorForcePlatformType PlatformFacts::editorForcePlatform_ = PlatformFacts::EditorForcePlatformType::None;
 
 bool PlatformFacts::IsAndroid() { return Engine::Application::platform() != Engine::RuntimePlatform::IPhonePlayer; }
 
@@ -31,8 +31,8 @@ void PlatformFacts::SetForcePlatformForNextPlayMode(EditorForcePlatformType type
 
 void PlatformFacts::LoadEditorForcePlatformIfNeeded() {
     if (!Engine::PlayerPrefs::HasKey(EDITOR_FORCE_PLATFORM_KEY)) return;
-    _editorForcePlatform = static_cast<EditorForcePlatformType>(Engine::PlayerPrefs::GetInt(EDITOR_FORCE_PLATFORM_KEY));
-    Engine::Log::Warning(std::string("Forcing ") + PlatformName(_editorForcePlatform) + " behaviour in editor!");
+    editorForcePlatform_ = static_cast<EditorForcePlatformType>(Engine::PlayerPrefs::GetInt(EDITOR_FORCE_PLATFORM_KEY));
+    Engine::Log::Warning(std::string("Forcing ") + PlatformName(editorForcePlatform_) + " behaviour in editor!");
     Engine::PlayerPrefs::DeleteKey(EDITOR_FORCE_PLATFORM_KEY);
 }
 

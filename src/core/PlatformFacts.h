@@ -11,7 +11,7 @@ public:
 
     static constexpr const char* EDITOR_FORCE_PLATFORM_KEY = "TuvoCore_EditorForcePlatform";
     // The platform an editor run is told to behave as; this build is never an editor run.
-    static EditorForcePlatformType _editorForcePlatform;
+    static EditorForcePlatformType editorForcePlatform_;
 
     // The desktop takes the Android paths unless told it is an iPhone.
     static bool IsAndroid();

@@ -22,16 +22,16 @@ void SettingsManager::Awake() {
 
 void SettingsManager::Start() {
     if (instance.get() != this) return;
-    if (!_settings || !_extraSettings) {
+    if (!settings_ || !extraSettings_) {
         Engine::Log::Error("SettingsManager: the settings records are not set", gameObject());
         return;
     }
-    Engine::Application::SetMultiTouchEnabled(_extraSettings->multiTouchEnabled);
+    Engine::Application::SetMultiTouchEnabled(extraSettings_->multiTouchEnabled);
 }
 
 const GameExtraSettings* SettingsManager::ExtraSettingsOrNone() {
     const SettingsManager* holder = instance.get();
-    return holder && holder->_extraSettings ? holder->_extraSettings.get() : nullptr;
+    return holder && holder->extraSettings_ ? holder->extraSettings_.get() : nullptr;
 }
 
 }  // namespace TuvoCore

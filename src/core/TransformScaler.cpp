@@ -6,18 +6,18 @@ namespace TuvoCore {
 
 void TransformScaler::Awake() {
     const ScreenClass screenClass = ScreenShape::Current();
-    if (ScreenShape::IsLandscapeClass(screenClass)) SetScale(_scaleDefaultLandscape);
-    else if (ScreenShape::IsPortraitClass(screenClass)) SetScale(_scaleDefaultPortrait);
+    if (ScreenShape::IsLandscapeClass(screenClass)) SetScale(scaleDefaultLandscape_);
+    else if (ScreenShape::IsPortraitClass(screenClass)) SetScale(scaleDefaultPortrait_);
     else return;
     MultiplyScale(ExtraFactor(screenClass));
 }
 
 float TransformScaler::ExtraFactor(ScreenClass screenClass) const {
     switch (screenClass) {
-        case ScreenClass::VeryWide: return _scaleVeryWide;
-        case ScreenClass::Wide: return _scaleWide;
-        case ScreenClass::VeryTall: return _scaleVeryTall;
-        case ScreenClass::Tall: return _scaleTall;
+        case ScreenClass::VeryWide: return scaleVeryWide_;
+        case ScreenClass::Wide: return scaleWide_;
+        case ScreenClass::VeryTall: return scaleVeryTall_;
+        case ScreenClass::Tall: return scaleTall_;
         default: return 0;
     }
 }

@@ -9,12 +9,12 @@ namespace TuvoCore {
 // 0 or below is left out, so an unset one changes nothing.
 class TransformScaler : public Engine::Component {
 public:
-    float _scaleWide = 0;
-    float _scaleVeryWide = 0;
-    float _scaleTall = 0;
-    float _scaleVeryTall = 0;
-    float _scaleDefaultLandscape = 1;
-    float _scaleDefaultPortrait = 1;
+    float scaleWide_ = 0;
+    float scaleVeryWide_ = 0;
+    float scaleTall_ = 0;
+    float scaleVeryTall_ = 0;
+    float scaleDefaultLandscape_ = 1;
+    float scaleDefaultPortrait_ = 1;
 
     // Acts once and has nothing to do per frame.
     TransformScaler() { wantsUpdate_ = false; }

@@ -9,12 +9,12 @@ void UniversalRectTransformToScreen::Start() { ApplyValues(); }
 
 bool UniversalRectTransformToScreen::PresetFor(ScreenClass screenClass, Preset& preset) {
     switch (screenClass) {
-        case ScreenClass::Portrait: preset = {&_scalePortrait, &_positionPortrait}; return true;
-        case ScreenClass::Tall: preset = {&_scaleTall, &_positionTall}; return true;
-        case ScreenClass::VeryTall: preset = {&_scaleVeryTall, &_positionVeryTall}; return true;
-        case ScreenClass::Landscape: preset = {&_scaleLandscape, &_positionLandscape}; return true;
-        case ScreenClass::Wide: preset = {&_scaleWide, &_positionWide}; return true;
-        case ScreenClass::VeryWide: preset = {&_scaleVeryWide, &_positionVeryWide}; return true;
+        case ScreenClass::Portrait: preset = {&scalePortrait_, &positionPortrait_}; return true;
+        case ScreenClass::Tall: preset = {&scaleTall_, &positionTall_}; return true;
+        case ScreenClass::VeryTall: preset = {&scaleVeryTall_, &positionVeryTall_}; return true;
+        case ScreenClass::Landscape: preset = {&scaleLandscape_, &positionLandscape_}; return true;
+        case ScreenClass::Wide: preset = {&scaleWide_, &positionWide_}; return true;
+        case ScreenClass::VeryWide: preset = {&scaleVeryWide_, &positionVeryWide_}; return true;
         case ScreenClass::None: break;
     }
     return false;

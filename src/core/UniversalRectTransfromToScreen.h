@@ -11,18 +11,18 @@ namespace TuvoCore {
 // screen class: six presets, one per class, tuned in the editor.
 class UniversalRectTransformToScreen : public Engine::Component {
 public:
-    float _scalePortrait = 0;
-    Engine::Vector2 _positionPortrait{0, 0};
-    float _scaleTall = 0;
-    Engine::Vector2 _positionTall{0, 0};
-    float _scaleVeryTall = 0;
-    Engine::Vector2 _positionVeryTall{0, 0};
-    float _scaleLandscape = 0;
-    Engine::Vector2 _positionLandscape{0, 0};
-    float _scaleWide = 0;
-    Engine::Vector2 _positionWide{0, 0};
-    float _scaleVeryWide = 0;
-    Engine::Vector2 _positionVeryWide{0, 0};
+    float scalePortrait_ = 0;
+    Engine::Vector2 positionPortrait_{0, 0};
+    float scaleTall_ = 0;
+    Engine::Vector2 positionTall_{0, 0};
+    float scaleVeryTall_ = 0;
+    Engine::Vector2 positionVeryTall_{0, 0};
+    float scaleLandscape_ = 0;
+    Engine::Vector2 positionLandscape_{0, 0};
+    float scaleWide_ = 0;
+    Engine::Vector2 positionWide_{0, 0};
+    float scaleVeryWide_ = 0;
+    Engine::Vector2 positionVeryWide_{0, 0};
     // Runs after every application of the presets, square screens included, once the layout is
     // final (the more-games screen starts its slide-in from here).
     std::function<void()> OnApplyCompleted;

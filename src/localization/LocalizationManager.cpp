@@ -52,10 +52,10 @@ void LocalizationManager::Awake() {
     const auto storedLanguage = static_cast<SystemLanguage>(
         Engine::PlayerPrefs::GetInt(Constants::PreferenceKeys::LANGUAGE, Engine::DeviceInfo::kUnknownLanguage));
     Choice choice;
-    _hasChoice = storedTitle.empty()
+    hasChoice_ = storedTitle.empty()
                      ? FindLanguage(static_cast<SystemLanguage>(Engine::DeviceInfo::SystemLanguage()), choice)
                      : GetSupportedLanguage(storedTitle, storedLanguage, choice);
-    if (!_hasChoice) return;
+    if (!hasChoice_) return;
     currentCountry = std::move(choice.first);
     currentLanguage = std::move(choice.second);
 }
@@ -63,7 +63,7 @@ void LocalizationManager::Awake() {
 void LocalizationManager::Start() {
     if (instance.get() != this) return;
     if (const GameExtraSettings* extra = SettingsManager::ExtraSettingsOrNone()) InitSettings(extra->localizationSettings);
-    if (!_hasChoice) return;
+    if (!hasChoice_) return;
     SetLanguage(currentCountry, currentLanguage);
 }
 
@@ -185,10 +185,10 @@ LocalizedSentence LocalizationManager::GetLocalizedSentence(const std::string& k
 }
 
 const LocalizationManager::LocalizationFont* LocalizationManager::GetLocalizationFont(FontType key) const {
-    if (!_localizationFonts) return nullptr;
+    if (!localizationFonts_) return nullptr;
     std::vector<LocalizationFont>::const_iterator found;
     const int matches =
-        FindSingle(*_localizationFonts, [key](const LocalizationFont& f) { return f.key == key; }, found);
+        FindSingle(*localizationFonts_, [key](const LocalizationFont& f) { return f.key == key; }, found);
     if (matches == 2) {
         Engine::Log::Error("LocalizationManager: more than one font is configured for font type " +
                                std::to_string(static_cast<int32_t>(key)),
@@ -208,7 +208,7 @@ void LocalizationManager::ChangeFont(Engine::Text* text, FontType fontType) cons
 }
 
 void LocalizationManager::InitSettings(const GameLocalizationSettings& settings) {
-    if (settings.localizationFontsSettings) _localizationFonts = settings.localizationFontsSettings->localizationFonts;
+    if (settings.localizationFontsSettings) localizationFonts_ = settings.localizationFontsSettings->localizationFonts;
 }
 
 std::vector<SupportedLanguage> LocalizationManager::GetSupportedLanguages() const {

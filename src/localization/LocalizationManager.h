@@ -68,7 +68,7 @@ public:
     void ValidateCoreEnglish() const;
     void ValidateGameEnglish() const;
 
-    const std::shared_ptr<std::vector<LocalizationFont>>& localizationFonts() const { return _localizationFonts; }
+    const std::shared_ptr<std::vector<LocalizationFont>>& localizationFonts() const { return localizationFonts_; }
 
     void Awake() override;
     void Start() override;
@@ -84,10 +84,10 @@ private:
     void LoadLocalizedText(const SupportedLanguage& language);
     bool LoadFile(const std::string& path, FontType fontType);
 
-    std::shared_ptr<std::vector<LocalizationFont>> _localizationFonts =
+    std::shared_ptr<std::vector<LocalizationFont>> localizationFonts_ =
         std::make_shared<std::vector<LocalizationFont>>();
     // False when the table's content made the choice fail; nothing is loaded then.
-    bool _hasChoice = false;
+    bool hasChoice_ = false;
 };
 
 }  // namespace TuvoCore

@@ -48,14 +48,14 @@ void Categories::AddEntry(Engine::GameObject* container, int categoryIndex, int 
 
 void Categories::ItemTapped(int categoryIndex) {
     // A second tap before the window is gone (two fingers, one frame) must not switch again.
-    if (_closed) return;
+    if (closed_) return;
     if (GamePlayManager::instance) GamePlayManager::instance->LoadCategory(categoryIndex);
     CloseWindow();
 }
 
 void Categories::CloseWindow() {
-    if (_closed) return;
-    _closed = true;
+    if (closed_) return;
+    closed_ = true;
     Window::CloseWindow();
     CloseWindowEnd();
 }

@@ -32,5 +32,5 @@ public:
 
 private:
     void AddEntry(Engine::GameObject* container, int categoryIndex, int currentCategory);
-    bool _closed = false;
+    bool closed_ = false;
 };

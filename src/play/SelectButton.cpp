@@ -3,10 +3,10 @@
 #include "play/SceneMoves.h"
 #include "play/SelectManager.h"
 
-void SelectButton::SetManager(SelectManager* manager) { _manager = manager; }
+void SelectButton::SetManager(SelectManager* manager) { manager_ = manager; }
 
 void SelectButton::OnClick() {
     // A tap while a scene change runs is ignored.
     if (SceneMoves::IsLoadingScreen()) return;
-    if (SelectManager* manager = _manager.get()) manager->SelectCharacter(_characterIndex);
+    if (SelectManager* manager = manager_.get()) manager->SelectCharacter(characterIndex_);
 }

@@ -7,8 +7,8 @@ class SelectManager;
 // One character's button on the selection screen.
 class SelectButton : public TuvoCore::ButtonBase {
 public:
-    int _characterIndex = 1;  // 1-based
-    Engine::Ref<SelectManager> _manager;
+    int characterIndex_ = 1;  // 1-based
+    Engine::Ref<SelectManager> manager_;
 
     void SetManager(SelectManager* manager);
     void OnClick() override;

@@ -9,7 +9,7 @@
 SelectManager::SelectManager() { wantsUpdate_ = false; }
 
 void SelectManager::Awake() {
-    for (const Engine::Ref<SelectButton>& button : _selectButtons)
+    for (const Engine::Ref<SelectButton>& button : selectButtons_)
         if (SelectButton* b = button.get()) b->SetManager(this);
 }
 

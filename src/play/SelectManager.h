@@ -13,7 +13,7 @@ public:
     SelectManager();
 
     std::string clickSoundName;
-    std::vector<Engine::Ref<SelectButton>> _selectButtons;
+    std::vector<Engine::Ref<SelectButton>> selectButtons_;
 
     void Awake() override;
     void SelectCharacter(int index);

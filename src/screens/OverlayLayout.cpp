@@ -22,13 +22,13 @@ void OverlayLayout::SetVisible(bool visible) {
         return;
     }
     // Before the copy exists there is nothing to show; it takes this state when it is made.
-    if (_canvasInstance) _canvasInstance->SetActive(visible);
+    if (canvasInstance_) canvasInstance_->SetActive(visible);
 }
 
 void OverlayLayout::HideAndDestroy() {
     if (!OnIos()) {
-        if (_canvasInstance) Engine::Destroy(_canvasInstance.get());
-        _canvasInstance = nullptr;
+        if (canvasInstance_) Engine::Destroy(canvasInstance_.get());
+        canvasInstance_ = nullptr;
     }
     Engine::Destroy(gameObject());
 }
@@ -39,8 +39,8 @@ void OverlayLayout::Open(void (*iosReportOpen)()) {
         return;
     }
     // A root object of the current scene, so the overlay ends with its screen.
-    _canvasInstance = Engine::Instantiate(overlayTemplate, nullptr);
-    if (_canvasInstance && !visible_) _canvasInstance->SetActive(false);
+    canvasInstance_ = Engine::Instantiate(overlayTemplate, nullptr);
+    if (canvasInstance_ && !visible_) canvasInstance_->SetActive(false);
 }
 
 void OverlayLayout::ReportClose(void (*iosReportClose)()) {

@@ -26,23 +26,23 @@ Engine::Ref<FileManager> FileManager::instance;
 
 void FileManager::Awake() {
     if (!PersistentService::Claim(instance, this) || instance.get() != this) return;
-    _persistentDataPath = Engine::DeviceInfo::PersistentDataPath();
-    _lowMemoryToken = Engine::DeviceInfo::OnLowMemory.Add([this] { OnLowMemory(); });
-    _sceneUnloadedToken = Engine::SceneManager::sceneUnloaded().Add([this](Engine::Scene*) { OnSceneUnloaded(); });
+    persistentDataPath_ = Engine::DeviceInfo::PersistentDataPath();
+    lowMemoryToken_ = Engine::DeviceInfo::OnLowMemory.Add([this] { OnLowMemory(); });
+    sceneUnloadedToken_ = Engine::SceneManager::sceneUnloaded().Add([this](Engine::Scene*) { OnSceneUnloaded(); });
 }
 
 void FileManager::Start() {
     if (instance.get() != this) return;
     Engine::DataFiles::RemoveStaleTemporaries();
     LoadNameList();
-    _isReady = true;
+    isReady_ = true;
 }
 
 void FileManager::Update() {
-    if (_queuedJobs.empty() || _imageWorker.IsRunning()) return;
-    std::shared_ptr<CacheImageJob> job = _queuedJobs.front();
-    if (_imageWorker.Start([job](const Engine::WorkerThread::StopFlag& stop) { job->Run(stop); }))
-        _queuedJobs.pop_front();
+    if (queuedJobs_.empty() || imageWorker_.IsRunning()) return;
+    std::shared_ptr<CacheImageJob> job = queuedJobs_.front();
+    if (imageWorker_.Start([job](const Engine::WorkerThread::StopFlag& stop) { job->Run(stop); }))
+        queuedJobs_.pop_front();
 }
 
 std::shared_ptr<CacheImageJob> FileManager::QueueImage(const std::string& name, std::vector<uint8_t> body) {
@@ -50,9 +50,9 @@ std::shared_ptr<CacheImageJob> FileManager::QueueImage(const std::string& name, 
         Log::Error("Refused cache name \"" + name + "\": not a plain file name", this);
         return nullptr;
     }
-    auto job = std::make_shared<CacheImageJob>(std::move(body), _storageFailed ? std::string() : FileNameOf(name),
+    auto job = std::make_shared<CacheImageJob>(std::move(body), storageFailed_ ? std::string() : FileNameOf(name),
                                                kMaxImageSide);
-    _queuedJobs.push_back(job);
+    queuedJobs_.push_back(job);
     return job;
 }
 
@@ -63,7 +63,7 @@ bool FileManager::AdoptImage(const std::string& name, CacheImageJob& job) {
         return false;
     }
     if (!KeepEncoded(name, std::move(result.png), result.written, result.writeError)) return false;
-    _cachedTextures[name] = Engine::Texture::FromBitmap(std::move(result.bitmap));
+    cachedTextures_[name] = Engine::Texture::FromBitmap(std::move(result.bitmap));
     return true;
 }
 
@@ -73,33 +73,33 @@ bool FileManager::KeepEncoded(const std::string& name, std::vector<uint8_t> png,
                               const std::string& writeError) {
     std::string error = writeError;
     const bool tried = written || !error.empty();
-    if (!tried && !_storageFailed && !png.empty())
+    if (!tried && !storageFailed_ && !png.empty())
         written = Engine::DataFiles::WriteAllBytes(FileNameOf(name), png, &error);
     if (!written && png.empty()) return false;
     if (written) {
-        _unsavedImages.erase(name);
+        unsavedImages_.erase(name);
         List(name);
         return true;
     }
-    if (!_storageFailed)
+    if (!storageFailed_)
         Log::Warning("The data folder does not take the cached image " + name + " (" + error +
                          "); images are kept in memory until the next start",
                      this);
-    _storageFailed = true;
-    _unsavedImages[name] = std::move(png);
+    storageFailed_ = true;
+    unsavedImages_[name] = std::move(png);
     return true;
 }
 
 void FileManager::List(const std::string& name) {
     if (IsListed(name)) return;
-    _nameList.list.push_back(name);
+    nameList_.list.push_back(name);
     SaveNameList();
 }
 
 void FileManager::OnDestroy() {
-    if (_lowMemoryToken) Engine::DeviceInfo::OnLowMemory.Remove(_lowMemoryToken);
-    if (_sceneUnloadedToken) Engine::SceneManager::sceneUnloaded().Remove(_sceneUnloadedToken);
-    _lowMemoryToken = _sceneUnloadedToken = 0;
+    if (lowMemoryToken_) Engine::DeviceInfo::OnLowMemory.Remove(lowMemoryToken_);
+    if (sceneUnloadedToken_) Engine::SceneManager::sceneUnloaded().Remove(sceneUnloadedToken_);
+    lowMemoryToken_ = sceneUnloadedToken_ = 0;
 }
 
 // The stored list is ours, but preferences are a file on disk: anything but an object with a
@@ -129,18 +129,18 @@ bool FileManager::IsValidCacheName(const std::string& name) {
 }
 
 std::string FileManager::CreateTexturePathFromName(const std::string& name) const {
-    return _persistentDataPath + "/" + FileNameOf(name);
+    return persistentDataPath_ + "/" + FileNameOf(name);
 }
 
 bool FileManager::IsListed(const std::string& name) const {
-    return std::find(_nameList.list.begin(), _nameList.list.end(), name) != _nameList.list.end();
+    return std::find(nameList_.list.begin(), nameList_.list.end(), name) != nameList_.list.end();
 }
 
 void FileManager::LoadNameList() {
     const std::string stored = Engine::PlayerPrefs::GetString(PREFERENCES_KEY, "");
     if (stored.empty()) return;
     std::string error, dropped;
-    if (!ParseNameList(stored, _nameList, error, &dropped))
+    if (!ParseNameList(stored, nameList_, error, &dropped))
         Log::Error(std::string("The stored ") + PREFERENCES_KEY + " could not be read: " + error, this);
     if (!dropped.empty())
         Log::Error(std::string("The stored ") + PREFERENCES_KEY + " held names that are not plain file names: " + dropped,
@@ -148,12 +148,12 @@ void FileManager::LoadNameList() {
 }
 
 void FileManager::SaveNameList() const {
-    nlohmann::ordered_json value = {{"list", _nameList.list}};
+    nlohmann::ordered_json value = {{"list", nameList_.list}};
     Engine::PlayerPrefs::SetString(PREFERENCES_KEY, Engine::Json::Dump(value));
 }
 
 void FileManager::Unlist(const std::string& name) {
-    _nameList.list.erase(std::remove(_nameList.list.begin(), _nameList.list.end(), name), _nameList.list.end());
+    nameList_.list.erase(std::remove(nameList_.list.begin(), nameList_.list.end(), name), nameList_.list.end());
     SaveNameList();
 }
 
@@ -162,13 +162,13 @@ bool FileManager::TextureExists(const std::string& name) {
         Log::Error("Refused cache name \"" + name + "\": not a plain file name", this);
         return false;
     }
-    if (_unsavedImages.count(name)) return true;
+    if (unsavedImages_.count(name)) return true;
     const bool listed = IsListed(name);
     const bool present = Engine::DataFiles::Exists(FileNameOf(name));
     if (!listed && !present) return false;
     if (present && !listed) {
         Log::Error("Name " + name + " is NOT in the list but actually exists!", this);
-        _nameList.list.push_back(name);
+        nameList_.list.push_back(name);
         SaveNameList();
         return true;
     }
@@ -211,14 +211,14 @@ bool FileManager::ReplaceTexture(const std::string& name, const TexturePtr& text
         return false;
     }
     if (!WritePng(name, texture)) return false;
-    _cachedTextures.erase(name);
+    cachedTextures_.erase(name);
     return true;
 }
 
 void FileManager::FailedToLoad(const std::string& name) { Unlist(name); }
 
 bool FileManager::ReadAndDecode(const std::string& name, TexturePtr& texture) {
-    if (auto kept = _unsavedImages.find(name); kept != _unsavedImages.end()) {
+    if (auto kept = unsavedImages_.find(name); kept != unsavedImages_.end()) {
         Engine::PngDecodeResult decoded = Engine::PngCodec::Decode(kept->second);
         if (decoded.ok) texture = Engine::Texture::FromBitmap(std::move(decoded.bitmap));
         return decoded.ok;
@@ -258,14 +258,14 @@ bool FileManager::TryLoadTexture(const std::string& name, TexturePtr& texture) {
         Log::Error("name is null or empty", this);
         return false;
     }
-    if (auto it = _cachedTextures.find(name); it != _cachedTextures.end()) {
+    if (auto it = cachedTextures_.find(name); it != cachedTextures_.end()) {
         texture = it->second;
         return true;
     }
     if (!TextureExists(name)) return false;
     TexturePtr loaded;
     if (!ReadAndDecode(name, loaded)) return false;
-    _cachedTextures[name] = loaded;
+    cachedTextures_[name] = loaded;
     texture = std::move(loaded);
     return true;
 }
@@ -277,11 +277,11 @@ Engine::SpritePtr FileManager::GetSprite(const std::string& name) {
     return nullptr;
 }
 
-void FileManager::ClearCachedTextures() { _cachedTextures = {}; }
+void FileManager::ClearCachedTextures() { cachedTextures_ = {}; }
 
 std::vector<std::string> FileManager::StoredImageFiles() const {
     std::vector<std::string> files;
-    for (const std::string& name : _nameList.list)
+    for (const std::string& name : nameList_.list)
         if (IsValidCacheName(name)) files.push_back(FileNameOf(name));
     std::error_code ec;
     const std::string folder = Engine::AppPaths::DataDir();
@@ -321,10 +321,10 @@ int FileManager::DeleteStoredImages() {
         else if (present)
             ++deleted;
     }
-    _nameList.list.clear();
+    nameList_.list.clear();
     SaveNameList();
     ClearCachedTextures();
-    _unsavedImages.clear();  // those kept in memory while the folder refused them go too
+    unsavedImages_.clear();  // those kept in memory while the folder refused them go too
     Log::Info("Cached images cleared: " + std::to_string(deleted) + " files", this);
     return deleted;
 }

@@ -43,7 +43,7 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    bool IsReady() const { return _isReady; }
+    bool IsReady() const { return isReady_; }
 
     bool TextureExists(const std::string& name);
     void SaveTexture(const std::string& name, const Engine::TexturePtr& texture);
@@ -51,7 +51,7 @@ public:
     bool ReplaceTexture(const std::string& name, const Engine::TexturePtr& texture);
     bool TryLoadTexture(const std::string& name, Engine::TexturePtr& texture);
     Engine::SpritePtr GetSprite(const std::string& name);
-    const std::vector<std::string>& GetFilesList() const { return _nameList.list; }
+    const std::vector<std::string>& GetFilesList() const { return nameList_.list; }
     std::string CreateTexturePathFromName(const std::string& name) const;
     void ClearCachedTextures();
     // Bytes on disk of the stored images: the listed ones and any image file of a cache name
@@ -61,14 +61,14 @@ public:
     // Deletes every stored image file and empties the name list (a parent's "clear cached
     // images"); other files of the data folder stay. Returns how many files went.
     int DeleteStoredImages();
-    size_t CachedTextureCount() const { return _cachedTextures.size(); }
+    size_t CachedTextureCount() const { return cachedTextures_.size(); }
 
     // Queues downloaded bytes for the worker; none for an invalid name. Once the job is done,
     // AdoptImage takes its picture in (stored, listed and decoded for this scene).
     std::shared_ptr<CacheImageJob> QueueImage(const std::string& name, std::vector<uint8_t> body);
     bool AdoptImage(const std::string& name, CacheImageJob& job);
     // A write to the data folder failed in this run: no more writes until the next start.
-    bool StorageFailed() const { return _storageFailed; }
+    bool StorageFailed() const { return storageFailed_; }
 
     // Letters, digits, '.', '_' and '-', not starting with '.', at most kMaxNameLength long.
     static bool IsValidCacheName(const std::string& name);
@@ -94,16 +94,16 @@ private:
     void OnLowMemory();
     void OnSceneUnloaded();
 
-    NameList _nameList;
-    std::string _persistentDataPath;
-    bool _isReady = false;
-    std::map<std::string, Engine::TexturePtr> _cachedTextures;
-    Engine::EventToken _lowMemoryToken = 0;
-    Engine::EventToken _sceneUnloadedToken = 0;
-    bool _storageFailed = false;
-    std::map<std::string, std::vector<uint8_t>> _unsavedImages;  // encoded, while storage fails
-    std::deque<std::shared_ptr<CacheImageJob>> _queuedJobs;
-    Engine::WorkerThread _imageWorker;
+    NameList nameList_;
+    std::string persistentDataPath_;
+    bool isReady_ = false;
+    std::map<std::string, Engine::TexturePtr> cachedTextures_;
+    Engine::EventToken lowMemoryToken_ = 0;
+    Engine::EventToken sceneUnloadedToken_ = 0;
+    bool storageFailed_ = false;
+    std::map<std::string, std::vector<uint8_t>> unsavedImages_;  // encoded, while storage fails
+    std::deque<std::shared_ptr<CacheImageJob>> queuedJobs_;
+    Engine::WorkerThread imageWorker_;
 };
 
 }  // namespace TuvoCore

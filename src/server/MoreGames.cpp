@@ -90,7 +90,7 @@ void MoreGames::BuildBanners(float badgeScale) {
                                                       game->urlScheme, game->isInstalled, bannerCount, maskSprite,
                                                       badgeScale, parent);
         if (!banner) continue;
-        _wideBanners.emplace_back(banner);
+        wideBanners_.emplace_back(banner);
         ++bannerCount;
     }
 }
@@ -106,14 +106,14 @@ void MoreGames::StopAnimator() {
 
 void MoreGames::CloseWindow() {
     // The close button and the back key in one frame would play the close sound twice.
-    if (_closing) return;
-    _closing = true;
+    if (closing_) return;
+    closing_ = true;
     Window::CloseWindow();
     CloseWindowEnd();
 }
 
 void MoreGames::OnDestroy() {
-    for (const auto& banner : _wideBanners)
+    for (const auto& banner : wideBanners_)
         if (banner) banner->ClearTextures();
 }
 

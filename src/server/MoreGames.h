@@ -40,7 +40,7 @@ public:
 
     // Banners made so far by the latest window.
     static int bannerCount;
-    std::vector<Engine::Ref<WideBanner>> _wideBanners;
+    std::vector<Engine::Ref<WideBanner>> wideBanners_;
 
     // False while the catalogue has no game to show: the window then refuses to open.
     static bool HasGamesToShow();
@@ -62,7 +62,7 @@ private:
     void ReplaceMaskSprite(float pixelsPerUnit);
     void BuildBanners(float badgeScale);
 
-    bool _closing = false;
+    bool closing_ = false;
 };
 
 }  // namespace TuvoCore

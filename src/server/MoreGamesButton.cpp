@@ -38,7 +38,7 @@ void MoreGamesButton::Awake() {
             if (earlier) earlier();
             if (self) self->StartCoroutine(self->Init());
         };
-        _initOnStart = false;
+        initOnStart_ = false;
     }
     ButtonBase::Awake();
 }
@@ -50,7 +50,7 @@ void MoreGamesButton::OnDestroy() {
 }
 
 void MoreGamesButton::Start() {
-    if (_initOnStart) StartCoroutine(Init());
+    if (initOnStart_) StartCoroutine(Init());
 }
 
 void MoreGamesButton::OnClick() {

@@ -27,7 +27,7 @@ public:
     Engine::SpritePtr btCloudIcon;
     Engine::SpritePtr btPlayIcon;
     Engine::Vector2 animateInOffset{0, 0};
-    bool _initOnStart = true;
+    bool initOnStart_ = true;
     // Draws an index from 0 to count - 1, uniformly.
     std::function<int(int count)> randomIndex;
 

@@ -30,7 +30,7 @@ Engine::Ref<MoreGamesManager> MoreGamesManager::instance;
 namespace {
 const GameSettings* Settings() {
     const SettingsManager* holder = SettingsManager::instance.get();
-    return holder && holder->_settings ? &holder->MainSettings() : nullptr;
+    return holder && holder->settings_ ? &holder->MainSettings() : nullptr;
 }
 
 // What a worker hands back; read by the main thread only once the worker says it is done.
@@ -80,8 +80,8 @@ void MoreGamesManager::Start() {
 }
 
 void MoreGamesManager::StartCatalogue() {
-    if (_started) return;
-    _started = true;
+    if (catalogueStarted_) return;
+    catalogueStarted_ = true;
     StartCoroutine(StartSequence());
 }
 
@@ -91,16 +91,16 @@ void MoreGamesManager::OtherGamesSwitched(bool show) {
         return;
     }
     // What was fetched stays in the cache, but nothing is offered any more.
-    _isReady = false;
-    _activePromoGames.clear();
+    isReady_ = false;
+    activePromoGames_.clear();
 }
 
 Engine::Routine MoreGamesManager::StartSequence() {
     Engine::Routine build = DownloadMoreGames();
     co_await std::move(build);
-    if (!_activePromoGames.empty()) {
+    if (!activePromoGames_.empty()) {
         CheckInstalledGames();
-        _isReady = true;
+        isReady_ = true;
     }
     startCompleted = true;
 }
@@ -116,23 +116,23 @@ std::string MoreGamesManager::PlatformTag() const {
 }
 
 bool MoreGamesManager::HoldsGame(const std::string& gameId) const {
-    return std::any_of(_activePromoGames.begin(), _activePromoGames.end(),
+    return std::any_of(activePromoGames_.begin(), activePromoGames_.end(),
                        [&gameId](const GameParamsPtr& game) { return game->gameID == gameId; });
 }
 
 Engine::Routine MoreGamesManager::DownloadMoreGames() {
     if (downloadInProgress) co_return;
     downloadInProgress = true;
-    if (!_tuvoPortfolioJson) {
+    if (!tuvoPortfolioJson_) {
         Engine::Routine fetch = DownloadTuvoPortfolioPlist();
         co_await std::move(fetch);
-        if (!_tuvoPortfolioJson) {
+        if (!tuvoPortfolioJson_) {
             downloadInProgress = false;
             co_return;
         }
     }
     downloadFailCount = 0;
-    const Document document = _tuvoPortfolioJson;
+    const Document document = tuvoPortfolioJson_;
     const ordered_json& games = document->at("Games");
     co_await Engine::WaitUntil([] {
         const FileManager* cache = FileManager::instance.get();
@@ -146,7 +146,7 @@ Engine::Routine MoreGamesManager::DownloadMoreGames() {
     }
     const std::string tag = PlatformTag();
     const int storeValue = static_cast<int>(settings->androidStore);
-    _runningDownloads = 0;
+    runningDownloads_ = 0;
     const int count = static_cast<int>(games.size());
     std::set<std::string> offeredIds;
     for (int i = 0; i < count; ++i) {
@@ -169,15 +169,15 @@ Engine::Routine MoreGamesManager::DownloadMoreGames() {
         game->sort = count - i;
         StartImage(game, read.iconUrl, true);
         StartImage(game, read.bannerUrl, false);
-        _activePromoGames.push_back(game);
-        if (_runningDownloads >= PARALLEL_DOWNLOAD_AMOUNT)
-            co_await Engine::WaitUntil([this] { return _runningDownloads <= PARALLEL_DOWNLOAD_AMOUNT; });
+        activePromoGames_.push_back(game);
+        if (runningDownloads_ >= PARALLEL_DOWNLOAD_AMOUNT)
+            co_await Engine::WaitUntil([this] { return runningDownloads_ <= PARALLEL_DOWNLOAD_AMOUNT; });
         co_await Engine::NextFrame{};
     }
     ApplyStrips(*document);
     if (const GameSettings* now = Settings()) thisGameUrlScheme = now->schemeUrl;
-    co_await Engine::WaitUntil([this] { return _runningDownloads == 0; });
-    _activePromoGames = GetCleanPromoGames();
+    co_await Engine::WaitUntil([this] { return runningDownloads_ == 0; });
+    activePromoGames_ = GetCleanPromoGames();
     DropWithdrawnGames(offeredIds);
     downloadInProgress = false;
 }
@@ -185,14 +185,14 @@ Engine::Routine MoreGamesManager::DownloadMoreGames() {
 // The document in hand is the whole truth: games of an earlier document (the packaged one,
 // or an older answer of the server) that it no longer offers go.
 void MoreGamesManager::DropWithdrawnGames(const std::set<std::string>& offeredIds) {
-    std::erase_if(_activePromoGames, [&offeredIds](const GameParamsPtr& game) { return !offeredIds.count(game->gameID); });
+    std::erase_if(activePromoGames_, [&offeredIds](const GameParamsPtr& game) { return !offeredIds.count(game->gameID); });
 }
 
 // A validated document never gets here; should one, the games read so far stay, and the
 // document is dropped so the next resume fetches it again.
 void MoreGamesManager::EndMalformedBuild(const std::string& error) {
     Log::Error("More games: the build stopped at " + error, this);
-    _tuvoPortfolioJson.reset();
+    tuvoPortfolioJson_.reset();
     downloadInProgress = false;
 }
 
@@ -214,14 +214,14 @@ void MoreGamesManager::StartImage(const GameParamsPtr& game, const std::string& 
         ++downloadFailCount;
         return;
     }
-    ++_runningDownloads;
+    ++runningDownloads_;
     auto stored = [this, game, icon](const std::string& name) {
         (icon ? game->IconTextureName : game->BannerTextureName) = name;
-        --_runningDownloads;
+        --runningDownloads_;
     };
     auto failed = [this] {
         ++downloadFailCount;
-        --_runningDownloads;
+        --runningDownloads_;
     };
     StartCoroutine(TextureDownloads::DownloadOrLoadTexture(TextHash::CalculateMD5Hash(url), url, std::move(stored), std::move(failed)));
 }
@@ -235,7 +235,7 @@ void MoreGamesManager::ApplyStrips(const ordered_json& document) {
             continue;
         }
         if (strip.type != "wideBanner" || !strip.firstGameId) continue;
-        for (const GameParamsPtr& game : _activePromoGames) {
+        for (const GameParamsPtr& game : activePromoGames_) {
             if (game->gameID != *strip.firstGameId) continue;
             game->sort = strip.order;
             break;
@@ -245,7 +245,7 @@ void MoreGamesManager::ApplyStrips(const ordered_json& document) {
 
 std::vector<GameParamsPtr> MoreGamesManager::GetCleanPromoGames() const {
     std::vector<GameParamsPtr> clean;
-    for (const GameParamsPtr& game : _activePromoGames)
+    for (const GameParamsPtr& game : activePromoGames_)
         if (game->urlScheme != thisGameUrlScheme && !game->androidStoreId.empty() && game->IsAvailable())
             clean.push_back(game);
     return clean;
@@ -264,10 +264,10 @@ Engine::Routine MoreGamesManager::DownloadTuvoPortfolioPlist() {
         co_await std::move(parse);
     }
     if (parsed) {
-        _tuvoPortfolioJson = std::move(parsed);
-        _usingPackagedPortfolio = false;
-        _fetchedAt = Engine::Time::unscaledTime();
-    } else if (!_tuvoPortfolioJson) {
+        tuvoPortfolioJson_ = std::move(parsed);
+        usingPackagedPortfolio_ = false;
+        fetchedAt_ = Engine::Time::unscaledTime();
+    } else if (!tuvoPortfolioJson_) {
         Engine::Routine fallback = UsePackagedPortfolio(tag);
         co_await std::move(fallback);
     }
@@ -284,27 +284,27 @@ Engine::Routine MoreGamesManager::UsePackagedPortfolio(const std::string& platfo
     Engine::Routine parse = ParseOnWorker(packaged->text(), ContentServer::EmbeddedFolderUrl(), platformTag, &parsed);
     co_await std::move(parse);
     if (!parsed) co_return;
-    _tuvoPortfolioJson = std::move(parsed);
-    _usingPackagedPortfolio = true;
+    tuvoPortfolioJson_ = std::move(parsed);
+    usingPackagedPortfolio_ = true;
 }
 
 Engine::Routine MoreGamesManager::ParseOnWorker(std::string text, std::string baseUrl, std::string platformTag,
                                                 Document* out) {
-    if (!_worker) _worker = std::make_unique<Engine::WorkerThread>();
+    if (!worker_) worker_ = std::make_unique<Engine::WorkerThread>();
     auto job = std::make_shared<ParseJob>(ParseJob{std::move(text), std::move(baseUrl), std::move(platformTag), {}});
-    if (!_worker->Start([job](const Engine::WorkerThread::StopFlag& stop) { ParseOffTheMainThread(*job, stop); })) {
+    if (!worker_->Start([job](const Engine::WorkerThread::StopFlag& stop) { ParseOffTheMainThread(*job, stop); })) {
         Log::Error("More games: a portfolio is already being read", this);
         co_return;
     }
-    const Engine::WorkerThread* worker = _worker.get();
+    const Engine::WorkerThread* worker = worker_.get();
     co_await Engine::WaitUntil([worker] { return worker->IsDone(); });
     *out = job->document;
 }
 
 void MoreGamesManager::CheckInstalledGames() {
-    for (const GameParamsPtr& game : _activePromoGames)
+    for (const GameParamsPtr& game : activePromoGames_)
         if (game->IsAvailable()) game->isInstalled = IsPackageInstalled(game->androidStoreId);
-    std::sort(_activePromoGames.begin(), _activePromoGames.end(),
+    std::sort(activePromoGames_.begin(), activePromoGames_.end(),
               [](const GameParamsPtr& a, const GameParamsPtr& b) { return a->CompareTo(*b) < 0; });
 }
 
@@ -317,13 +317,13 @@ bool MoreGamesManager::IsPackageInstalled(const std::string& packagename) const 
 
 std::vector<std::shared_ptr<const GameParams>> MoreGamesManager::GetActivePromoGames() const {
     std::vector<std::shared_ptr<const GameParams>> available;
-    for (const GameParamsPtr& game : _activePromoGames)
+    for (const GameParamsPtr& game : activePromoGames_)
         if (game->IsAvailable()) available.push_back(game);
     return available;
 }
 
 std::shared_ptr<const GameParams> MoreGamesManager::GetActivePromoGameWithID(const std::string& gameId) const {
-    for (const GameParamsPtr& game : _activePromoGames)
+    for (const GameParamsPtr& game : activePromoGames_)
         if (game->gameID == gameId) return game;
     return nullptr;
 }
@@ -346,30 +346,30 @@ void MoreGamesManager::Resumed() {
 // The server's answer is asked for again once it is REFRESH_INTERVAL_SECONDS old, so games it
 // withdraws go; more often would cost every resume a download.
 bool MoreGamesManager::DocumentIsStale() const {
-    return _tuvoPortfolioJson && !_usingPackagedPortfolio &&
-           Engine::Time::unscaledTime() - _fetchedAt >= REFRESH_INTERVAL_SECONDS;
+    return tuvoPortfolioJson_ && !usingPackagedPortfolio_ &&
+           Engine::Time::unscaledTime() - fetchedAt_ >= REFRESH_INTERVAL_SECONDS;
 }
 
 Engine::Routine MoreGamesManager::RefreshSequence() {
     if (downloadInProgress) co_return;
     // The packaged portfolio only stands in: each resume asks the content server again.
-    if (_usingPackagedPortfolio) _tuvoPortfolioJson.reset();
-    const Document before = _tuvoPortfolioJson;
+    if (usingPackagedPortfolio_) tuvoPortfolioJson_.reset();
+    const Document before = tuvoPortfolioJson_;
     if (DocumentIsStale()) {
         downloadInProgress = true;
         Engine::Routine fetch = DownloadTuvoPortfolioPlist();
         co_await std::move(fetch);
         downloadInProgress = false;
-        _fetchedAt = Engine::Time::unscaledTime();  // a failed fetch waits as long as a good one
+        fetchedAt_ = Engine::Time::unscaledTime();  // a failed fetch waits as long as a good one
     }
-    const bool newDocument = _tuvoPortfolioJson && _tuvoPortfolioJson != before;
-    if (_activePromoGames.empty() || downloadFailCount > 0 || !_tuvoPortfolioJson || newDocument) {
+    const bool newDocument = tuvoPortfolioJson_ && tuvoPortfolioJson_ != before;
+    if (activePromoGames_.empty() || downloadFailCount > 0 || !tuvoPortfolioJson_ || newDocument) {
         Engine::Routine build = DownloadMoreGames();
         co_await std::move(build);
-        if (_activePromoGames.empty()) co_return;
+        if (activePromoGames_.empty()) co_return;
     }
     CheckInstalledGames();
-    _isReady = true;
+    isReady_ = true;
 }
 
 }  // namespace TuvoCore

@@ -24,9 +24,9 @@ class MoreGamesManager : public Engine::Component {
 public:
     using Document = std::shared_ptr<const nlohmann::ordered_json>;
 
-    std::vector<GameParamsPtr> _activePromoGames;
+    std::vector<GameParamsPtr> activePromoGames_;
     std::string thisGameUrlScheme;
-    Document _tuvoPortfolioJson;
+    Document tuvoPortfolioJson_;
     int downloadFailCount = 0;
     bool startCompleted = false;
     bool downloadInProgress = false;
@@ -36,7 +36,7 @@ public:
     // Running time after which a resume asks the content server for its portfolio again.
     static constexpr double REFRESH_INTERVAL_SECONDS = 10 * 60;
 
-    bool IsReady() const { return _isReady; }
+    bool IsReady() const { return isReady_; }
 
     void Awake() override;
     void Start() override;
@@ -58,8 +58,8 @@ public:
     Engine::Routine DownloadTuvoPortfolioPlist();
 
     // True while the held document is the packaged one, standing in for the server's.
-    bool UsesPackagedPortfolio() const { return _usingPackagedPortfolio; }
-    int RunningDownloads() const { return _runningDownloads; }
+    bool UsesPackagedPortfolio() const { return usingPackagedPortfolio_; }
+    int RunningDownloads() const { return runningDownloads_; }
 
 private:
     Engine::Routine StartSequence();
@@ -78,12 +78,12 @@ private:
     void StartCatalogue();
     void OtherGamesSwitched(bool show);
 
-    std::unique_ptr<Engine::WorkerThread> _worker;
-    int _runningDownloads = 0;
-    bool _isReady = false;
-    bool _usingPackagedPortfolio = false;
-    double _fetchedAt = 0;  // unscaled running time of the last fetch of the server's portfolio
-    bool _started = false;
+    std::unique_ptr<Engine::WorkerThread> worker_;
+    int runningDownloads_ = 0;
+    bool isReady_ = false;
+    bool usingPackagedPortfolio_ = false;
+    double fetchedAt_ = 0;  // unscaled running time of the last fetch of the server's portfolio
+    bool catalogueStarted_ = false;
     Engine::EventToken showOtherGamesToken_ = 0;
 };
 

@@ -22,8 +22,8 @@ Engine::Ref<TuvoServerDataManager> TuvoServerDataManager::instance;
 void TuvoServerDataManager::Awake() { PersistentService::Claim(instance, this); }
 
 void TuvoServerDataManager::Start() {
-    _starting = instance.get() == this;
-    if (!_starting) return;
+    starting_ = instance.get() == this;
+    if (!starting_) return;
     StartCoroutine(StartSequence());
 }
 
@@ -33,7 +33,7 @@ Engine::Routine TuvoServerDataManager::StartSequence() {
         Log::Error(std::string("Server data: the packaged portfolio ") + PortfolioFiles::kDefaultPortfolio + " is missing", this);
     } else {
         Engine::JsonResult parsed = ContentServer::ParseDocument(packaged->text(), ContentServer::BaseUrl());
-        if (parsed.ok) _tuvoPortfolioJson = std::move(parsed.value);
+        if (parsed.ok) tuvoPortfolioJson_ = std::move(parsed.value);
         else Log::Error("Server data: the packaged portfolio is unusable: " + parsed.error, this);
     }
     // Its images are the maker's other games' art: none is fetched while they are switched off.
@@ -41,16 +41,16 @@ Engine::Routine TuvoServerDataManager::StartSequence() {
         Engine::Routine prefetch = DownloadGenralImages();
         co_await std::move(prefetch);
     }
-    _starting = false;
+    starting_ = false;
 }
 
 const ordered_json* TuvoServerDataManager::Member(const char* key) const {
-    if (!_tuvoPortfolioJson) {
+    if (!tuvoPortfolioJson_) {
         Log::Error(std::string("Server data: no portfolio to read \"") + key + "\" from", this);
         return nullptr;
     }
-    auto it = _tuvoPortfolioJson->find(key);
-    if (it == _tuvoPortfolioJson->end()) {
+    auto it = tuvoPortfolioJson_->find(key);
+    if (it == tuvoPortfolioJson_->end()) {
         Log::Error(std::string("Server data: the portfolio has no \"") + key + "\"", this);
         return nullptr;
     }
@@ -75,14 +75,14 @@ Engine::Routine TuvoServerDataManager::DownloadGenralImages() {
         Log::Error("Server data: the portfolio has no \"common\" / \"images\" / \"general\" object of images", this);
         co_return;
     }
-    _runningDownloads = 0;
+    runningDownloads_ = 0;
     // A copy: the held document may be replaced while this sequence waits.
     std::vector<std::pair<std::string, ServerImage>> images;
     for (const auto& [name, value] : general->items()) images.emplace_back(name, ServerImage::FromJson(value));
     for (auto& [name, record] : images) {
         StartImage(name, std::move(record));
-        if (_runningDownloads >= PARALLEL_DOWNLOAD_AMOUNT)
-            co_await Engine::WaitUntil([this] { return _runningDownloads <= PARALLEL_DOWNLOAD_AMOUNT; });
+        if (runningDownloads_ >= PARALLEL_DOWNLOAD_AMOUNT)
+            co_await Engine::WaitUntil([this] { return runningDownloads_ <= PARALLEL_DOWNLOAD_AMOUNT; });
         co_await Engine::NextFrame{};
     }
 }
@@ -96,16 +96,16 @@ void TuvoServerDataManager::StartImage(const std::string& name, ServerImage reco
         ++downloadFailCount;
         return;
     }
-    ++_runningDownloads;
+    ++runningDownloads_;
     const std::string url = record.url;
     auto stored = [this, record = std::move(record)](const std::string& cacheName) {
-        if (!_cashedServerImages.emplace(cacheName, record).second)
+        if (!cachedServerImages_.emplace(cacheName, record).second)
             Log::Error("Server data: an image named " + cacheName + " has already been added", this);
-        --_runningDownloads;
+        --runningDownloads_;
     };
     auto failed = [this] {
         ++downloadFailCount;
-        --_runningDownloads;
+        --runningDownloads_;
     };
     StartCoroutine(TextureDownloads::DownloadOrLoadTexture(name, url, std::move(stored), std::move(failed)));
 }
@@ -123,7 +123,7 @@ Engine::Routine TuvoServerDataManager::DownloadTuvoPortfolioPlist() {
         Log::Error("Server data: the fetched portfolio is unusable: " + parsed.error, this);
         co_return;
     }
-    _tuvoPortfolioJson = std::move(parsed.value);
+    tuvoPortfolioJson_ = std::move(parsed.value);
 }
 
 }  // namespace TuvoCore

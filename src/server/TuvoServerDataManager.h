@@ -18,10 +18,10 @@ class TuvoServerDataManager : public Engine::Component {
 public:
     static constexpr int PARALLEL_DOWNLOAD_AMOUNT = 3;
 
-    std::optional<nlohmann::ordered_json> _tuvoPortfolioJson;
+    std::optional<nlohmann::ordered_json> tuvoPortfolioJson_;
     static Engine::Ref<TuvoServerDataManager> instance;
     int downloadFailCount = 0;
-    std::map<std::string, ServerImage> _cashedServerImages;
+    std::map<std::string, ServerImage> cachedServerImages_;
 
     void Awake() override;
     void Start() override;
@@ -34,16 +34,16 @@ public:
     Engine::Routine DownloadTuvoPortfolioPlist();
 
     // True while the start sequence has not finished starting its downloads.
-    bool IsStarting() const { return _starting; }
-    int RunningDownloads() const { return _runningDownloads; }
+    bool IsStarting() const { return starting_; }
+    int RunningDownloads() const { return runningDownloads_; }
 
 private:
     Engine::Routine StartSequence();
     const nlohmann::ordered_json* Member(const char* key) const;
     void StartImage(const std::string& name, ServerImage record);
 
-    int _runningDownloads = 0;
-    bool _starting = true;
+    int runningDownloads_ = 0;
+    bool starting_ = true;
 };
 
 }  // namespace TuvoCore

@@ -78,7 +78,7 @@ void WideBanner::TapOnBanner() {
 // for a grown-up to start.
 bool WideBanner::IsMakersOwnGame() const {
     const SettingsManager* holder = SettingsManager::instance.get();
-    const std::string prefix = holder && holder->_settings ? holder->MainSettings().makerPackagePrefix : std::string();
+    const std::string prefix = holder && holder->settings_ ? holder->MainSettings().makerPackagePrefix : std::string();
     return StoreIdentifiers::HasPrefix(androidStoreId, prefix);
 }
 

@@ -53,15 +53,15 @@ void AndroidDialog::NegativeButtonListener::onClick(const AndroidDialog*, int) {
 void AndroidDialog::Start() { ReadTexts(); }
 
 void AndroidDialog::ReadTexts() {
-    _texts.title = Sentence(TITLE_KEY);
-    _texts.message = Sentence(MESSAGE_KEY);
-    _texts.message.sentence = ReplaceSlot(_texts.message.sentence, ProductName());
-    _texts.yes = Sentence(YES_KEY);
-    _texts.no = Sentence(NO_KEY);
-    mTitle = _texts.title.sentence;
-    mMessage = _texts.message.sentence;
-    mYes = _texts.yes.sentence;
-    mNo = _texts.no.sentence;
+    texts_.title = Sentence(TITLE_KEY);
+    texts_.message = Sentence(MESSAGE_KEY);
+    texts_.message.sentence = ReplaceSlot(texts_.message.sentence, ProductName());
+    texts_.yes = Sentence(YES_KEY);
+    texts_.no = Sentence(NO_KEY);
+    title_ = texts_.title.sentence;
+    message_ = texts_.message.sentence;
+    yes_ = texts_.yes.sentence;
+    no_ = texts_.no.sentence;
 }
 
 void AndroidDialog::ShowDialog() {
@@ -72,7 +72,7 @@ void AndroidDialog::ShowDialog() {
     ReadTexts();
     if (exitDialog && Engine::Renderer::sdlRenderer()) {
         Engine::Ref<AndroidDialog> self(this);
-        exitDialog->Show(_texts, [self] { PositiveButtonListener{}.onClick(self.get(), -1); });
+        exitDialog->Show(texts_, [self] { PositiveButtonListener{}.onClick(self.get(), -1); });
         return;
     }
     ShowSystemBox();
@@ -82,8 +82,8 @@ void AndroidDialog::ShowSystemBox() {
     Engine::Log::Info("AndroidDialog: taking the current activity");
     Engine::Log::Info("AndroidDialog: building the alert dialog");
     Engine::Ref<AndroidDialog> self(this);
-    Engine::AndroidBridge::ShowAlertDialog(VisualOrder(mTitle), VisualOrder(mMessage), VisualOrder(mYes),
-                                           VisualOrder(mNo), [self](bool positive) {
+    Engine::AndroidBridge::ShowAlertDialog(VisualOrder(title_), VisualOrder(message_), VisualOrder(yes_),
+                                           VisualOrder(no_), [self](bool positive) {
         if (positive) PositiveButtonListener{}.onClick(self.get(), -1);
         else NegativeButtonListener{self.get()}.onClick(self.get(), -2);
     });

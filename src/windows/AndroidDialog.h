@@ -27,15 +27,15 @@ public:
     };
     class NegativeButtonListener {
     public:
-        explicit NegativeButtonListener(AndroidDialog* dialog) : mDialog(dialog) {}
+        explicit NegativeButtonListener(AndroidDialog* dialog) : dialog_(dialog) {}
         void onClick(const AndroidDialog* obj, int value);
-        AndroidDialog* mDialog = nullptr;
+        AndroidDialog* dialog_ = nullptr;
     };
 
-    std::string mTitle;
-    std::string mMessage;
-    std::string mYes;
-    std::string mNo;
+    std::string title_;
+    std::string message_;
+    std::string yes_;
+    std::string no_;
     // The in-game dialog of the popup layer; none leaves only the system box.
     Engine::Ref<ExitDialog> exitDialog;
 
@@ -48,7 +48,7 @@ public:
 
 private:
     void ShowSystemBox();
-    ExitDialog::Texts _texts;
+    ExitDialog::Texts texts_;
 };
 
 }  // namespace TuvoCore

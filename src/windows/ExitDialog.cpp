@@ -14,7 +14,7 @@ void ShowSentence(Engine::Text* label, const LocalizedSentence& sentence) {
 }  // namespace
 
 void ExitDialog::Show(const Texts& texts, std::function<void()> onYes) {
-    _onYes = std::move(onYes);
+    onYes_ = std::move(onYes);
     ShowSentence(title.get(), texts.title);
     ShowSentence(message.get(), texts.message);
     ShowSentence(yesText.get(), texts.yes);
@@ -28,11 +28,11 @@ bool ExitDialog::IsShown() const { return gameObject()->activeSelf(); }
 void ExitDialog::AnswerYes() {
     if (!IsShown()) return;
     gameObject()->SetActive(false);
-    if (auto action = std::move(_onYes)) action();
+    if (auto action = std::move(onYes_)) action();
 }
 
 void ExitDialog::AnswerNo() {
-    _onYes = nullptr;
+    onYes_ = nullptr;
     gameObject()->SetActive(false);
 }
 

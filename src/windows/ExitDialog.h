@@ -37,7 +37,7 @@ public:
     void BindButtons();
 
 private:
-    std::function<void()> _onYes;
+    std::function<void()> onYes_;
 };
 
 }  // namespace TuvoCore

@@ -3,8 +3,8 @@
 namespace TuvoCore {
 
 void InstantCloseWindow::CloseWindow() {
-    if (_closed) return;
-    _closed = true;
+    if (closed_) return;
+    closed_ = true;
     Window::CloseWindow();
     CloseWindowEnd();
 }

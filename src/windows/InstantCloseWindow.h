@@ -8,12 +8,12 @@ namespace TuvoCore {
 class InstantCloseWindow : public Window {
 public:
     void CloseWindow() override;
-    bool IsClosed() const { return _closed; }
+    bool IsClosed() const { return closed_; }
 
 private:
     // The copy goes at the end of the frame; a second close in that frame (a button and the
     // back key together) must not raise the event and play the sound again.
-    bool _closed = false;
+    bool closed_ = false;
 };
 
 }  // namespace TuvoCore

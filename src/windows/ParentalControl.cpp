@@ -65,7 +65,7 @@ void ParentalControl::BindAnswerButtons() {
 }
 
 Engine::Routine ParentalControl::Init(Action right, Action wrong) {
-    if (_settingUp || IsShown()) {
+    if (settingUp_ || IsShown()) {
         Engine::Log::Info("The parental gate is already open; the new request is dropped.", gameObject());
         co_return;
     }
@@ -73,20 +73,20 @@ Engine::Routine ParentalControl::Init(Action right, Action wrong) {
         Engine::Log::Error("The parental gate has no answer buttons to show.", gameObject());
         co_return;
     }
-    _settingUp = true;
-    const int generation = _generation;
+    settingUp_ = true;
+    const int generation = generation_;
     onRightAnswer = std::move(right);
     onWrongAnswer = std::move(wrong);
     const int last = static_cast<int>(answersButtons.size()) - 1;
     correctAnswerIndex = std::clamp(Draw(0, last), 0, last);
     co_await Engine::NextFrame{};
-    if (generation != _generation) co_return;
+    if (generation != generation_) co_return;
     const int first = Draw(kFactorMin, kFactorMax);
     co_await Engine::NextFrame{};
-    if (generation != _generation) co_return;
+    if (generation != generation_) co_return;
     const int second = Draw(kFactorMin, kFactorMax);
     ShowTask(first, second);
-    _settingUp = false;
+    settingUp_ = false;
 }
 
 void ParentalControl::ShowTask(int first, int second) {
@@ -94,7 +94,7 @@ void ParentalControl::ShowTask(int first, int second) {
     const int rightAnswer = first * second;
     auto& rightButton = answersButtons[correctAnswerIndex];
     if (onRightAnswer && rightButton)
-        _runtimeListeners.emplace_back(correctAnswerIndex, rightButton->onClick.Add(onRightAnswer));
+        runtimeListeners_.emplace_back(correctAnswerIndex, rightButton->onClick.Add(onRightAnswer));
     if (answersTexts[correctAnswerIndex]) answersTexts[correctAnswerIndex]->text = std::to_string(rightAnswer);
     FillWrongAnswers(rightAnswer);
     SetShown(true);
@@ -125,19 +125,19 @@ void ParentalControl::SetShown(bool shown) {
 void ParentalControl::RemoveRuntimeListeners() {
     // Only the listener of the right answer is ever added at run time, so removing ours covers
     // both rules: the right-answer action, or every run-time listener when there was none.
-    for (const auto& [index, token] : _runtimeListeners) {
+    for (const auto& [index, token] : runtimeListeners_) {
         if (index >= 0 && index < static_cast<int>(answersButtons.size()) && answersButtons[index])
             answersButtons[index]->onClick.Remove(token);
     }
-    _runtimeListeners.clear();
+    runtimeListeners_.clear();
 }
 
 void ParentalControl::Hide(int buttonIndex) {
     // Nothing to hide: a stray second call must not count as another wrong answer.
-    if (!IsShown() && !_settingUp) return;
+    if (!IsShown() && !settingUp_) return;
     RemoveRuntimeListeners();
-    ++_generation;
-    _settingUp = false;
+    ++generation_;
+    settingUp_ = false;
     SetShown(false);
     // The click that named the right answer runs the right-answer action itself: its listener
     // list was fixed before this removal.
@@ -148,7 +148,7 @@ void ParentalControl::Hide(int buttonIndex) {
 
 void ParentalControl::OnDisable() {
     // Routines end with the object; a set-up cut short must not block the next one.
-    _settingUp = false;
+    settingUp_ = false;
 }
 
 }  // namespace TuvoCore

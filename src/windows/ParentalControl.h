@@ -47,7 +47,7 @@ public:
     // The backdrop's enabled flag: the gate is up.
     bool IsShown() const;
     // A task is being set up (between the start of Init and the gate showing).
-    bool IsSettingUp() const { return _settingUp; }
+    bool IsSettingUp() const { return settingUp_; }
     Engine::Image* Backdrop() const;
     Engine::GameObject* Panel() const;
     // The task as it reads now ("3x4=") and the label of each answer.
@@ -69,11 +69,11 @@ private:
     void RemoveRuntimeListeners();
     int Draw(int minInclusive, int maxInclusive);
 
-    bool _settingUp = false;
+    bool settingUp_ = false;
     // Bumped by Hide, so a set-up that is still running gives up instead of showing the gate.
-    int _generation = 0;
+    int generation_ = 0;
     // Listeners this component added to the answer buttons, as (button index, token).
-    std::vector<std::pair<int, Engine::EventToken>> _runtimeListeners;
+    std::vector<std::pair<int, Engine::EventToken>> runtimeListeners_;
 };
 
 }  // namespace TuvoCore

@@ -13,7 +13,7 @@ void RateUs::Start() {
     if (!window) return;
     startScale = window->transform()->localScale;
     // Closed before its first frame (the back key in the opening frame): no pop-in any more.
-    if (_closing) return;
+    if (closing_) return;
     window->transform()->localScale = {0, 0, 0};
     Engine::Tweens::ScaleTo(window.get(), startScale, OPEN_TIME).SetEase(Engine::Ease::OutBack);
 }
@@ -32,8 +32,8 @@ void RateUs::HideRateUsForever() {
 
 void RateUs::CloseWindow() {
     // A second close (a button and the back key together) would play the close sound twice.
-    if (_closing) return;
-    _closing = true;
+    if (closing_) return;
+    closing_ = true;
     Window::CloseWindow();
     StartCoroutine(CloseSequence());
 }

@@ -26,13 +26,13 @@ public:
     void CloseWindow() override;
 
     // The close animation has started.
-    bool IsClosing() const { return _closing; }
+    bool IsClosing() const { return closing_; }
 
     void Start() override;
 
 private:
     Engine::Routine CloseSequence();
-    bool _closing = false;
+    bool closing_ = false;
 };
 
 }  // namespace TuvoCore

@@ -16,14 +16,14 @@ void RateUsButton::Awake() {
     }
     ButtonBase::Awake();
     Engine::Ref<RateUsButton> self(this);
-    _hideToken = RateUs::HideRateUsForeverHandler.Add([self] {
+    hideToken_ = RateUs::HideRateUsForeverHandler.Add([self] {
         if (self) self->HideRateUsButton();
     });
 }
 
 void RateUsButton::OnDestroy() {
-    if (_hideToken) RateUs::HideRateUsForeverHandler.Remove(_hideToken);
-    _hideToken = 0;
+    if (hideToken_) RateUs::HideRateUsForeverHandler.Remove(hideToken_);
+    hideToken_ = 0;
     ButtonBase::OnDestroy();
 }
 

@@ -17,7 +17,7 @@ public:
     void OnDestroy() override;
 
 private:
-    Engine::EventToken _hideToken = 0;
+    Engine::EventToken hideToken_ = 0;
 };
 
 }  // namespace TuvoCore

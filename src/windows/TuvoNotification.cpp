@@ -16,22 +16,22 @@ void TuvoNotification::OnEnable() {
     window->transform()->localScale = {0, 0, 0};
     Engine::Tweens::ScaleTo(window.get(), startScale, OPEN_TIME).SetEase(Engine::Ease::OutBack);
     Engine::Ref<TuvoNotification> self(this);
-    _autoCloseTimer = Timers::SetTimer(this, AUTO_CLOSE_DELAY, [self] {
+    autoCloseTimer_ = Timers::SetTimer(this, AUTO_CLOSE_DELAY, [self] {
         if (self) self->CloseWindow();
     });
 }
 
 void TuvoNotification::OnDisable() {
     // Routines end with the object; the handles just have to say so.
-    _autoCloseTimer = {};
-    _closing = {};
+    autoCloseTimer_ = {};
+    closing_ = {};
 }
 
 void TuvoNotification::CloseWindow() {
-    if (_autoCloseTimer.running()) StopCoroutine(_autoCloseTimer);
-    _autoCloseTimer = {};
+    if (autoCloseTimer_.running()) StopCoroutine(autoCloseTimer_);
+    autoCloseTimer_ = {};
     if (IsClosing() || !isActiveAndEnabled()) return;
-    _closing = StartCoroutine(CloseSequence());
+    closing_ = StartCoroutine(CloseSequence());
 }
 
 Engine::Routine TuvoNotification::CloseSequence() {

@@ -22,11 +22,11 @@ public:
     Engine::Ref<Engine::GameObject> window;
     Engine::Ref<Engine::Text> message;
     Engine::Vector3 startScale{1, 1, 1};
-    Engine::RoutineHandle _autoCloseTimer;
+    Engine::RoutineHandle autoCloseTimer_;
 
     void CloseWindow();
     // The close animation is running.
-    bool IsClosing() const { return _closing.running(); }
+    bool IsClosing() const { return closing_.running(); }
 
     void Awake() override;
     void OnEnable() override;
@@ -34,7 +34,7 @@ public:
 
 private:
     Engine::Routine CloseSequence();
-    Engine::RoutineHandle _closing;
+    Engine::RoutineHandle closing_;
 };
 
 }  // namespace TuvoCore

@@ -51,10 +51,10 @@ TEST(PlatformFactsTest, ClassifiesEveryScreenShape) {
 TEST_F(PlatformFactsForcedTest, AForcedPlatformLastsOneRun) {
     PlatformFacts::SetForcePlatformForNextPlayMode(PlatformFacts::EditorForcePlatformType::IOS);
     PlatformFacts::LoadEditorForcePlatformIfNeeded();
-    EXPECT_EQ(PlatformFacts::_editorForcePlatform, PlatformFacts::EditorForcePlatformType::IOS);
+    EXPECT_EQ(PlatformFacts::editorForcePlatform_, PlatformFacts::EditorForcePlatformType::IOS);
     EXPECT_TRUE(Log::Contains("Forcing IOS behaviour in editor!", LogLevel::Warning));
     EXPECT_FALSE(PlayerPrefs::HasKey(PlatformFacts::EDITOR_FORCE_PLATFORM_KEY));
-    PlatformFacts::_editorForcePlatform = PlatformFacts::EditorForcePlatformType::None;
+    PlatformFacts::editorForcePlatform_ = PlatformFacts::EditorForcePlatformType::None;
 }
 
 }  // namespace

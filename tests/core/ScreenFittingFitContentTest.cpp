@@ -94,8 +94,8 @@ TEST_F(ScreenFittingFitContentTest, FirstFrameFitsItsOwnRectangleToTheScreenInEv
         for (int i = 0; i < 3; ++i) {
             fits[i] = Make<FitContentToScreen>(
                 [&](FitContentToScreen& f) {
-                    f._screen = canvas->transform();
-                    f._effectType = effects[i];
+                    f.screen_ = canvas->transform();
+                    f.effectType_ = effects[i];
                     f.transform()->sizeDelta = {1000, 500};
                 },
                 canvas);

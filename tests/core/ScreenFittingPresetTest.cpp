@@ -9,18 +9,18 @@ namespace {
 
 // A distinct scale and position per preset, so the one applied can be read off the object.
 void Configure(UniversalRectTransformToScreen& u) {
-    u._scalePortrait = 1.1f;
-    u._positionPortrait = {1, 10};
-    u._scaleTall = 1.2f;
-    u._positionTall = {2, 20};
-    u._scaleVeryTall = 1.3f;
-    u._positionVeryTall = {3, 30};
-    u._scaleLandscape = 1.4f;
-    u._positionLandscape = {4, 40};
-    u._scaleWide = 1.5f;
-    u._positionWide = {5, 50};
-    u._scaleVeryWide = 1.6f;
-    u._positionVeryWide = {6, 60};
+    u.scalePortrait_ = 1.1f;
+    u.positionPortrait_ = {1, 10};
+    u.scaleTall_ = 1.2f;
+    u.positionTall_ = {2, 20};
+    u.scaleVeryTall_ = 1.3f;
+    u.positionVeryTall_ = {3, 30};
+    u.scaleLandscape_ = 1.4f;
+    u.positionLandscape_ = {4, 40};
+    u.scaleWide_ = 1.5f;
+    u.positionWide_ = {5, 50};
+    u.scaleVeryWide_ = 1.6f;
+    u.positionVeryWide_ = {6, 60};
     u.transform()->anchoredPosition = {-7, -70};
     u.transform()->localScale = {0.5f, 0.5f, 0.5f};
 }
@@ -70,8 +70,8 @@ TEST_F(ScreenFittingPresetTest, FirstFrameAppliesThePresetOfTheScreenClassThenCo
 TEST_F(ScreenFittingPresetTest, AnUnsetScaleKeepsTheObjectsScaleButThePositionStillApplies) {
     SetScreen(1920, 1080);
     auto* u = Make<UniversalRectTransformToScreen>([](UniversalRectTransformToScreen& p) {
-        p._scaleWide = 0;
-        p._scaleLandscape = 2;
+        p.scaleWide_ = 0;
+        p.scaleLandscape_ = 2;
         p.transform()->localScale = {0.75f, 0.75f, 0.75f};
         p.transform()->anchoredPosition = {33, 44};
     });
@@ -95,11 +95,11 @@ TEST_F(ScreenFittingPresetTest, EditorToolsStoreAndApplyTheCurrentClassOneFrameL
     u->transform()->localScale = {2.5f, 9, 9};
     u->transform()->anchoredPosition = {8, 80};
     u->Editor_SaveValuesForCurrentScreen();
-    EXPECT_FLOAT_EQ(u->_scaleWide, 1.5f);  // not yet
+    EXPECT_FLOAT_EQ(u->scaleWide_, 1.5f);  // not yet
     Runtime::Step();
-    EXPECT_FLOAT_EQ(u->_scaleWide, 2.5f);
-    EXPECT_EQ(u->_positionWide, Vector2(8, 80));
-    EXPECT_FLOAT_EQ(u->_scaleVeryWide, 1.6f);  // other presets untouched
+    EXPECT_FLOAT_EQ(u->scaleWide_, 2.5f);
+    EXPECT_EQ(u->positionWide_, Vector2(8, 80));
+    EXPECT_FLOAT_EQ(u->scaleVeryWide_, 1.6f);  // other presets untouched
 
     SetScreen(2340, 1080);
     u->Editor_ApplyValuesForCurrentScreen();

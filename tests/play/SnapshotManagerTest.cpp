@@ -150,7 +150,7 @@ TEST_F(SnapshotManagerTest, AGalleryFailureIsLoggedWithAFailureCueAndNoTick) {
     EXPECT_EQ(played(snapshot->vSoundName), 0);
     EXPECT_EQ(played(ArtCatalog::Sounds::kGateHide), 1);
     EXPECT_TRUE(overlay->visible());
-    EXPECT_TRUE(overlay->_canvasInstance->activeSelf());
+    EXPECT_TRUE(overlay->canvasInstance_->activeSelf());
     // The picture button stays, pressable, for another try.
     EXPECT_TRUE(snapshot->snapshotButton->activeInHierarchy());
     EXPECT_TRUE(snapshot->snapshotButton->GetComponent<Engine::Button>()->interactable());

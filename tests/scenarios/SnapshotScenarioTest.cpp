@@ -297,7 +297,7 @@ TEST_F(SnapshotScenario, ThePictureHoldsTheScreenWithoutButtonsOrOverlayAndOnlyO
     ASSERT_NE(DressedCharacterInPlay(), nullptr);
     SnapshotManager* snapshot = EnterSnapshotFromPlay();
     ASSERT_NE(snapshot, nullptr);
-    GameObject* overlay = TuvoCore::EndSessionLayout::Instance->_canvasInstance.get();
+    GameObject* overlay = TuvoCore::EndSessionLayout::Instance->canvasInstance_.get();
     ASSERT_NE(overlay, nullptr);
     GameObject* forParents = overlay->Find(OverlayTemplates::kForParentsButtonName);
     ASSERT_NE(forParents, nullptr);
@@ -347,7 +347,7 @@ TEST_F(SnapshotScenario, PlayAgainSlidesHomeAndTheHomeOverlayWaitsForTheSlideToE
     Engine::Scene* home = Engine::SceneManager::GetActiveScene();
     EXPECT_EQ(home->name(), "Home");
     ASSERT_NE(home->Find(OverlayTemplates::kHomeOverlayName), nullptr);
-    EXPECT_EQ(TuvoCore::HomeLayout::Instance->_canvasInstance.get(), home->Find(OverlayTemplates::kHomeOverlayName));
+    EXPECT_EQ(TuvoCore::HomeLayout::Instance->canvasInstance_.get(), home->Find(OverlayTemplates::kHomeOverlayName));
 }
 
 TEST_F(SnapshotScenario, EveryVisitCountsAndPicturesOfTwoVisitsGetTwoNames) {

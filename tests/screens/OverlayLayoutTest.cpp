@@ -58,8 +58,8 @@ TEST_F(OverlayLayoutTest, WithoutASceneChangeBothOverlaysAppearInTheFirstFrame) 
     ASSERT_TRUE(EndSessionLayout::Instance);
     EXPECT_EQ(scene()->Find(OverlayTemplates::kHomeOverlayName), nullptr);  // nothing before the first frame
     app.Step();
-    EXPECT_EQ(HomeLayout::Instance->_canvasInstance.get(), scene()->Find(OverlayTemplates::kHomeOverlayName));
-    EXPECT_EQ(EndSessionLayout::Instance->_canvasInstance.get(), scene()->Find(OverlayTemplates::kEndSessionOverlayName));
+    EXPECT_EQ(HomeLayout::Instance->canvasInstance_.get(), scene()->Find(OverlayTemplates::kHomeOverlayName));
+    EXPECT_EQ(EndSessionLayout::Instance->canvasInstance_.get(), scene()->Find(OverlayTemplates::kEndSessionOverlayName));
     EXPECT_TRUE(host->calls.empty());
 }
 
@@ -67,7 +67,7 @@ TEST_F(OverlayLayoutTest, HideThenShowBringsBackTheSameButtonsInTheSameState) {
     Boot(Engine::RuntimePlatform::Android);
     app.Step();
     EndSessionLayout* end = EndSessionLayout::Instance.get();
-    GameObject* copy = end->_canvasInstance.get();
+    GameObject* copy = end->canvasInstance_.get();
     GameObject* button = copy->Find(OverlayTemplates::kForParentsButtonName);
     ASSERT_NE(button, nullptr);
     button->GetComponent<Engine::Button>()->SetInteractable(false);
@@ -76,7 +76,7 @@ TEST_F(OverlayLayoutTest, HideThenShowBringsBackTheSameButtonsInTheSameState) {
     EXPECT_FALSE(copy->activeSelf());
     end->Show();
     app.Step();
-    EXPECT_EQ(end->_canvasInstance.get(), copy);
+    EXPECT_EQ(end->canvasInstance_.get(), copy);
     EXPECT_TRUE(copy->activeInHierarchy());
     EXPECT_EQ(copy->Find(OverlayTemplates::kForParentsButtonName), button);
     EXPECT_FALSE(button->GetComponent<Engine::Button>()->interactable());
@@ -85,7 +85,7 @@ TEST_F(OverlayLayoutTest, HideThenShowBringsBackTheSameButtonsInTheSameState) {
 TEST_F(OverlayLayoutTest, ShowBeforeTheFirstFrameHasNothingToShow) {
     Boot(Engine::RuntimePlatform::Android);
     EndSessionLayout::Instance->Show();
-    EXPECT_FALSE(EndSessionLayout::Instance->_canvasInstance);
+    EXPECT_FALSE(EndSessionLayout::Instance->canvasInstance_);
     EXPECT_EQ(scene()->Find(OverlayTemplates::kEndSessionOverlayName), nullptr);
 }
 

@@ -139,7 +139,7 @@ protected:
         auto* holder = MakeSettings(server.Url("/content"));
         auto extra = std::make_shared<TuvoCore::GameExtraSettings>();
         extra->defaultCloseWindowSound = ArtCatalog::Sounds::kWindowClose;
-        holder->_extraSettings = extra;
+        holder->extraSettings_ = extra;
         MakeFileManager();
         Engine::GameObject::Create("SoundManager")->AddComponent<TuvoCore::SoundManager>();
         Engine::Instantiate(WindowManagerTemplate::Template(), nullptr);
@@ -194,7 +194,7 @@ TEST_F(MoreGamesScreensTest, TheWindowShowsEveryGameOfTheCatalogueInItsOrderWith
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(sounds, std::vector<std::string>{ArtCatalog::Sounds::kWindowOpen});
     Frames(2);
-    ASSERT_EQ(window->_wideBanners.size(), 3u);
+    ASSERT_EQ(window->wideBanners_.size(), 3u);
     EXPECT_EQ(MoreGames::bannerCount, 3);
     EXPECT_EQ(window->scrollContent.get(), window->scrollView->content.get());
     EXPECT_EQ(window->contentLayoutGroup->padding.top, 239);
@@ -207,7 +207,7 @@ TEST_F(MoreGamesScreensTest, TheWindowShowsEveryGameOfTheCatalogueInItsOrderWith
                                       Engine::Resources::LoadSprite(ArtCatalog::Ui::kBadgePlay).get()};
     for (size_t i = 0; i < games.size(); ++i) {
         SCOPED_TRACE(i);
-        WideBanner* banner = window->_wideBanners[i].get();
+        WideBanner* banner = window->wideBanners_[i].get();
         ASSERT_NE(banner, nullptr);
         EXPECT_EQ(banner->gameObject()->parent(), window->bannerGridLayoutGroup->gameObject());
         EXPECT_EQ(banner->gameObject()->GetSiblingIndex(), static_cast<int>(i));
@@ -249,10 +249,10 @@ TEST_F(MoreGamesScreensTest, ALandscapeTabletGetsTwoColumnsOfSmallCellsAndSmalle
     EXPECT_EQ(window->bannerGridLayoutGroup->constraintCount, 2);
     EXPECT_EQ(window->contentLayoutGroup->padding.top, 212);
     EXPECT_FLOAT_EQ(window->maskSprite->pixelsPerUnit(), 400);
-    ASSERT_EQ(window->_wideBanners.size(), 3u);
-    const GameObject* first = window->_wideBanners[0]->gameObject();
-    const GameObject* second = window->_wideBanners[1]->gameObject();
-    const GameObject* third = window->_wideBanners[2]->gameObject();
+    ASSERT_EQ(window->wideBanners_.size(), 3u);
+    const GameObject* first = window->wideBanners_[0]->gameObject();
+    const GameObject* second = window->wideBanners_[1]->gameObject();
+    const GameObject* third = window->wideBanners_[2]->gameObject();
     EXPECT_NEAR(first->transform()->size().x, 575.94, 0.01);
     EXPECT_FLOAT_EQ(first->GetComponent<WideBanner>()->btnGetFreeImage->transform()->localScale.x, 0.6f);
     EXPECT_NEAR(first->transform()->localPosition().y, second->transform()->localPosition().y, 0.01) << "one row";
@@ -266,7 +266,7 @@ TEST_F(MoreGamesScreensTest, AnInstalledGamesBannerStartsItWithoutTheGate) {
     MoreGames* window = Open();
     ASSERT_NE(window, nullptr);
     Frames(30);  // past the pop-in
-    WideBanner* installed = window->_wideBanners[1].get();
+    WideBanner* installed = window->wideBanners_[1].get();
     ASSERT_EQ(installed->gameId, "2");
     launches.clear();
     Tap(Centre(installed->bannerImage->gameObject()));
@@ -284,11 +284,11 @@ TEST_F(MoreGamesScreensTest, AnInstalledProgramOfAnotherMakerStartsOnlyAfterTheR
     ASSERT_NO_FATAL_FAILURE(Start());
     auto settings = std::make_shared<TuvoCore::GameSettings>(TuvoCore::SettingsManager::instance->MainSettings());
     settings->makerPackagePrefix = "com.tuvo.";
-    TuvoCore::SettingsManager::instance->_settings = settings;
+    TuvoCore::SettingsManager::instance->settings_ = settings;
     MoreGames* window = Open();
     ASSERT_NE(window, nullptr);
     Frames(30);
-    WideBanner* installed = window->_wideBanners[1].get();
+    WideBanner* installed = window->wideBanners_[1].get();
     ASSERT_EQ(installed->gameId, "2");
     const Engine::Vector2 centre = Centre(installed->bannerImage->gameObject());
     launches.clear();
@@ -313,7 +313,7 @@ TEST_F(MoreGamesScreensTest, AGameNotInstalledOpensItsStorePageOnlyAfterTheRight
     MoreGames* window = Open();
     ASSERT_NE(window, nullptr);
     Frames(30);
-    WideBanner* banner = window->_wideBanners[0].get();
+    WideBanner* banner = window->wideBanners_[0].get();
     const Engine::Vector2 centre = Centre(banner->bannerImage->gameObject());
 
     // A wrong answer first: the gate goes, nothing opens; then the right one.
@@ -347,7 +347,7 @@ TEST_F(MoreGamesScreensTest, AGameInstalledFromTheStoreShowsThePlayBadgeAfterThe
     MoreGames* window = Open();
     ASSERT_NE(window, nullptr);
     Frames(2);
-    WideBanner* banner = window->_wideBanners[0].get();
+    WideBanner* banner = window->wideBanners_[0].get();
     const auto play = Engine::Resources::LoadSprite(ArtCatalog::Ui::kBadgePlay);
     ASSERT_NE(banner->btnGetFreeImage->sprite, play);
     Install(banner->androidStoreId);
@@ -359,7 +359,7 @@ TEST_F(MoreGamesScreensTest, AGameInstalledFromTheStoreShowsThePlayBadgeAfterThe
     EXPECT_EQ(banner->btnGetFreeImage->sprite, play);
     // The catalogue sorted it last; the window keeps its own order.
     EXPECT_EQ(catalogue->GetActivePromoGames().back()->gameID, banner->gameId);
-    EXPECT_EQ(window->_wideBanners[0].get(), banner);
+    EXPECT_EQ(window->wideBanners_[0].get(), banner);
 }
 
 TEST_F(MoreGamesScreensTest, AnEmptyCatalogueKeepsTheWindowShutAndTheButtonWaitingAtItsOffset) {
@@ -450,7 +450,7 @@ TEST_F(MoreGamesScreensTest, ClosingDestroysTheWindowAtOnceAndBannersLetGoOfThei
     MoreGames* window = Open();
     ASSERT_NE(window, nullptr);
     Frames(2);
-    WideBanner* banner = window->_wideBanners[0].get();
+    WideBanner* banner = window->wideBanners_[0].get();
     std::weak_ptr<Engine::Sprite> picture = banner->bannerImage->sprite;
     banner->ClearTextures();
     EXPECT_EQ(banner->bannerImage->sprite, nullptr);

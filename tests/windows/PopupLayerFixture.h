@@ -85,8 +85,8 @@ protected:
         auto extra = std::make_shared<TuvoCore::GameExtraSettings>();
         extra->defaultCloseWindowSound = kDefaultClose;
         auto* holder = Engine::GameObject::Create("SettingsManager")->AddComponent<TuvoCore::SettingsManager>();
-        holder->_settings = GameSettingsValues::MainSettings();
-        holder->_extraSettings = extra;
+        holder->settings_ = GameSettingsValues::MainSettings();
+        holder->extraSettings_ = extra;
         Engine::Instantiate(WindowManagerTemplate::Template(), nullptr);
     }
 
