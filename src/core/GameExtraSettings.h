@@ -11,7 +11,7 @@
 
 namespace TuvoCore {
 
-// The extra settings record: the tables the settings holder hands to their services at start-up.
+// The extra settings record: the tables each service pulls from the settings holder as it starts.
 struct GameExtraSettings {
     // Played by a window on closing when its own close sound is empty.
     std::string defaultCloseWindowSound;

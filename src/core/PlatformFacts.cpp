@@ -10,7 +10,8 @@
 
 namespace TuvoCore {
 
-PlatformFacts::EditorForcePlatformType PlatformFacts::editorForcePlatform_ = PlatformFacts::EditorForcePlatformType::None;
+PlatformFacts::EditorForcePlatformType PlatformFacts::editorForcePlatform_ =
+    PlatformFacts::EditorForcePlatformType::None;
 
 bool PlatformFacts::IsAndroid() { return Engine::Application::platform() != Engine::RuntimePlatform::IPhonePlayer; }
 

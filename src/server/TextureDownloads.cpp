@@ -62,12 +62,14 @@ Engine::Routine DownloadIntoCache(std::string name, std::string url, bool* kept)
 }
 }  // namespace
 
-Engine::Routine TextureDownloads::DownloadTexture(std::string uri, std::function<void(const Engine::TexturePtr&)> assign) {
+Engine::Routine TextureDownloads::DownloadTexture(std::string uri,
+                                                  std::function<void(const Engine::TexturePtr&)> assign) {
     auto pending = std::make_shared<PendingBody>();
     Engine::Routine fetch = FetchBody(uri, pending);
     co_await std::move(fetch);
     if (!pending->result.ok) co_return;
-    auto job = std::make_shared<CacheImageJob>(std::move(pending->result.body), std::string(), FileManager::kMaxImageSide);
+    auto job =
+        std::make_shared<CacheImageJob>(std::move(pending->result.body), std::string(), FileManager::kMaxImageSide);
     Engine::WorkerThread worker;
     worker.Start([job](const Engine::WorkerThread::StopFlag& stop) { job->Run(stop); });
     const CacheImageJob* working = job.get();
@@ -106,9 +108,9 @@ Engine::Routine TextureDownloads::DownloadOrLoadTexture(std::string name, std::s
 
 Engine::SpritePtr TextureDownloads::CreateSprite(const Engine::TexturePtr& texture) {
     if (!texture) return nullptr;
-    return Engine::Sprite::Create(texture, Engine::Rect(0, 0, static_cast<float>(texture->width()),
-                                                        static_cast<float>(texture->height())),
-                                  {0.5f, 0.5f}, 100.f);
+    return Engine::Sprite::Create(
+        texture, Engine::Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
+        {0.5f, 0.5f}, 100.f);
 }
 
 }  // namespace TuvoCore

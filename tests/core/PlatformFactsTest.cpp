@@ -21,10 +21,10 @@ struct ScreenCase {
 };
 
 const ScreenCase kScreens[] = {
-    {1600, 1000, false, true, false, false, true, false},   // exactly 1.6
-    {2000, 1000, false, true, false, false, true, true},    // exactly 2.0
-    {1000, 1600, true, false, false, true, false, false},   // exactly 0.625
-    {1000, 2000, true, false, true, true, false, false},    // exactly 0.5
+    {1600, 1000, false, true, false, false, true, false},  // exactly 1.6
+    {2000, 1000, false, true, false, false, true, true},   // exactly 2.0
+    {1000, 1600, true, false, false, true, false, false},  // exactly 0.625
+    {1000, 2000, true, false, true, true, false, false},   // exactly 0.5
     {1920, 1080, false, true, false, false, true, false},
     {1080, 1920, true, false, false, true, false, false},
     {2340, 1080, false, true, false, false, true, true},
