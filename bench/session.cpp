@@ -144,7 +144,19 @@ void Idle(benchmark::State& state, bool play, double from, double to) {
         fs::path script = home.root / "idle.script";
         {
             std::ofstream out(script);
-            if (play) out << "at 1201 press 360 715\nat 1203 release 360 715\nat 1320 press 218 400\nat 1322 release 218 400\n";
+            if (play) {
+                out << "at 1201 press 360 715\nat 1203 release 360 715\nat 1320 press 218 400\nat 1322 release 218 400\n";
+                // Three tools pulled up from the strip: the pull hint has been learned and keeps
+                // still for the measured seconds, so nothing on the screen moves.
+                int frame = 1400;
+                for (int x : {193, 313, 433}) {
+                    out << "at " << frame << " press " << x << " 1200\n";
+                    for (int i = 1; i <= 20; ++i)
+                        out << "at " << frame + i << " move " << x + (360 - x) * i / 20 << ' ' << 1200 - 25 * i << '\n';
+                    out << "at " << frame + 22 << " release 360 700\n";
+                    frame += 80;
+                }
+            }
         }
         std::vector<std::string> args = GameArgs(kWidth, kHeight, true);
         args.insert(args.end(), {"--script", ScaledScript(script, kWidth, home.root / "scaled.script").string()});
