@@ -2,6 +2,7 @@
 
 #include "core/ParentsSettings.h"
 #include "core/PersistentService.h"
+#include "core/SettingsManager.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -32,6 +33,11 @@ void BackgroundMusic::OnDestroy() {
     sceneLoadedToken_ = 0;
     if (musicVolumeToken_ != 0) ParentsSettings::musicVolumeChanged().Remove(musicVolumeToken_);
     musicVolumeToken_ = 0;
+}
+
+void BackgroundMusic::Start() {
+    if (instance.get() != this) return;
+    if (const GameExtraSettings* extra = SettingsManager::ExtraSettingsOrNone()) AddAudio(extra->backgroundMusics);
 }
 
 void BackgroundMusic::SetMusicVolume(float volume) {

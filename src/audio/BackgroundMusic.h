@@ -1,5 +1,5 @@
 #pragma once
-#include "audio/Name_Audio.h"
+#include "core/Name_Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Event.h"
 #include "engine/core/Component.h"
@@ -21,6 +21,8 @@ public:
     void SetMusicVolume(float volume);
 
     void Awake() override;
+    // Takes the music table from the settings.
+    void Start() override;
     void OnDestroy() override;
 
 private:

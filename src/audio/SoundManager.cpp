@@ -2,7 +2,8 @@
 
 #include "core/ParentsSettings.h"
 #include "core/PersistentService.h"
-#include "core/Utils.h"
+#include "core/SettingsManager.h"
+#include "core/Timers.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -44,7 +45,11 @@ void SoundManager::SetEffectsVolume(float volume) {
         if (source) source->gain = volume;
 }
 
-void SoundManager::Start() { RegisterClips(); }
+void SoundManager::Start() {
+    if (instance.get() == this)
+        if (const GameExtraSettings* extra = SettingsManager::ExtraSettingsOrNone()) AddAudioEvents(extra->audioEvents);
+    RegisterClips();
+}
 
 void SoundManager::OnApplicationQuit() { applicationIsQuitting_ = true; }
 
@@ -102,7 +107,7 @@ void SoundManager::Play(const std::string& clipName, float volume, float pitch, 
 void SoundManager::PlayDelayed(const std::string& clipName, float delay, float volume, float pitch, int32_t channel,
                                bool loop) {
     // Hosted by the service, so the play outlives scene changes.
-    Utils::SetTimer(this, delay, [this, clipName, volume, pitch, channel, loop] {
+    Timers::SetTimer(this, delay, [this, clipName, volume, pitch, channel, loop] {
         Play(clipName, volume, pitch, channel, loop);
     });
 }

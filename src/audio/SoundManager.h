@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "audio/Name_AudioEvent.h"
+#include "core/Name_AudioEvent.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Event.h"

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 
+#include "server/PortfolioFiles.h"
+
 // The packaged content of the game: every resource path, atlas, sprite name, clip name, language
 // file and placement rule that the generators in tools/ produce and the game code wires up.
 // This header is the single source of truth: the generators include it, the content tests check
@@ -442,10 +444,10 @@ inline constexpr std::array<MusicInfo, 4> kMusic = {{
 // (no trailing slash, e.g. "file:///.../assets/ContentServer" or "http://127.0.0.1:8080") before
 // parsing, so the same document serves from any base. "TuvoCore/default_portfolio" is the same
 // document (its "common" images use the same token).
-inline constexpr const char* kContentServerFolder = "ContentServer";
-inline constexpr const char* kPortfolioFileName = "TuvoPortfolioV2.json";
-inline constexpr const char* kPortfolioBaseToken = "{BASE}";
-inline constexpr const char* kDefaultPortfolio = "TuvoCore/default_portfolio";
+inline constexpr const char* kContentServerFolder = TuvoCore::PortfolioFiles::kContentServerFolder;
+inline constexpr const char* kPortfolioFileName = TuvoCore::PortfolioFiles::kPortfolioFileName;
+inline constexpr const char* kPortfolioBaseToken = TuvoCore::PortfolioFiles::kBaseToken;
+inline constexpr const char* kDefaultPortfolio = TuvoCore::PortfolioFiles::kDefaultPortfolio;
 inline constexpr int kPromotedGameCount = 6;
 inline constexpr int kIconSize = 256;                    // square icon, pixels
 inline constexpr int kBannerWidth = 830, kBannerHeight = 300;  // wide banner, pixels

@@ -5,7 +5,7 @@
 #include "content/SceneBuilders.h"
 #include "content/SceneParts.h"
 #include "core/FitContentToScreen.h"
-#include "core/FlipLayout.h"
+#include "localization/FlipLayout.h"
 #include "play/GamePlayManager.h"
 #include "play/SelectButton.h"
 #include "play/SelectManager.h"

@@ -5,7 +5,6 @@
 
 #include "content/ArtCatalog.h"
 #include "content/SceneBuilders.h"
-#include "core/CompanySplashManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Screen.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
+#include "screens/CompanySplashManager.h"
 
 // The company splash. Everything is placed around the screen centre, so the same layout serves
 // portrait and landscape; only the scaler's reference turns with the screen.

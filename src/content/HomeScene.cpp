@@ -4,8 +4,8 @@
 #include "content/SceneBuilders.h"
 #include "content/SceneParts.h"
 #include "core/FitContentToScreen.h"
-#include "core/HomeLayout.h"
 #include "play/HomeManager.h"
+#include "screens/HomeLayout.h"
 
 namespace SceneBuilders {
 

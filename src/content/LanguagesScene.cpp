@@ -4,7 +4,6 @@
 #include "content/ArtCatalog.h"
 #include "content/SceneBuilders.h"
 #include "content/SceneParts.h"
-#include "core/FlipLayout.h"
 #include "engine/core/Prefab.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Button.h"
@@ -13,8 +12,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "localization/FlagCubeController.h"
-#include "localization/LanguagesController.h"
+#include "localization/FlipLayout.h"
 #include "localization/LocalizedText.h"
+#include "screens/LanguagesController.h"
 
 namespace SceneBuilders {
 namespace {

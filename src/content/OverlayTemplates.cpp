@@ -3,13 +3,13 @@
 #include "content/ArtCatalog.h"
 #include "content/LanguagesButtonTemplate.h"
 #include "content/MoreGamesButtonTemplate.h"
-#include "core/ForParentsButton.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "screens/ForParentsButton.h"
 #include "windows/RateUsButton.h"
 
 namespace OverlayTemplates {

@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
+#include "content/Loader.h"
 #include "core/GameExtraSettings.h"
 #include "core/GameSettings.h"
-#include "core/Loader.h"
 #include "engine/core/Prefab.h"
 
 // The templates of the persistent services, one per service, as the start-up object creates them.

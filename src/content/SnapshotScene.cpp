@@ -4,7 +4,6 @@
 #include "content/OverlayTemplates.h"
 #include "content/SceneBuilders.h"
 #include "content/SceneParts.h"
-#include "core/EndSessionLayout.h"
 #include "core/FitContentToScreen.h"
 #include "engine/assets/Resources.h"
 #include "engine/ui/Button.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "play/PhotoPose.h"
 #include "play/SnapshotManager.h"
+#include "screens/EndSessionLayout.h"
 
 namespace SceneBuilders {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
-#include "audio/Name_Audio.h"
-#include "audio/Name_AudioEvent.h"
+#include "core/Name_Audio.h"
+#include "core/Name_AudioEvent.h"
 
 // The extra settings' sound tables: named sound events and the background music per scene.
 namespace SoundTables {

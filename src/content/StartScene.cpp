@@ -1,7 +1,7 @@
 #include "content/GameSettingsValues.h"
+#include "content/Loader.h"
 #include "content/SceneBuilders.h"
 #include "content/ServiceTemplates.h"
-#include "core/Loader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Canvas.h"

@@ -2,16 +2,16 @@
 #include <string>
 #include <vector>
 
-#include "audio/Name_Audio.h"
-#include "audio/Name_AudioEvent.h"
 #include "core/GameLocalizationSettings.h"
+#include "core/Name_Audio.h"
+#include "core/Name_AudioEvent.h"
 #include "core/Name_Back_Scene.h"
 #include "core/Name_Window.h"
 #include "engine/core/Prefab.h"
 
 namespace TuvoCore {
 
-// The extra settings record: the tables the settings holder hands to their services at start-up.
+// The extra settings record: the tables each service pulls from the settings holder as it starts.
 struct GameExtraSettings {
     // Played by a window on closing when its own close sound is empty.
     std::string defaultCloseWindowSound;

@@ -1,20 +1,20 @@
 #include "core/ScreenShape.h"
 
 #include "core/Constants.h"
-#include "core/Utils.h"
+#include "core/PlatformFacts.h"
 #include "engine/os/DeviceInfo.h"
 
 namespace TuvoCore {
 
 ScreenClass ScreenShape::Current() {
-    if (Utils::IsLandscape()) {
-        if (Utils::IsVeryWideScreen()) return ScreenClass::VeryWide;
-        if (Utils::IsWideScreen()) return ScreenClass::Wide;
+    if (PlatformFacts::IsLandscape()) {
+        if (PlatformFacts::IsVeryWideScreen()) return ScreenClass::VeryWide;
+        if (PlatformFacts::IsWideScreen()) return ScreenClass::Wide;
         return ScreenClass::Landscape;
     }
-    if (Utils::IsPortrait()) {
-        if (Utils::IsVeryTallScreen()) return ScreenClass::VeryTall;
-        if (Utils::IsTallScreen()) return ScreenClass::Tall;
+    if (PlatformFacts::IsPortrait()) {
+        if (PlatformFacts::IsVeryTallScreen()) return ScreenClass::VeryTall;
+        if (PlatformFacts::IsTallScreen()) return ScreenClass::Tall;
         return ScreenClass::Portrait;
     }
     return ScreenClass::None;

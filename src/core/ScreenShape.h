@@ -3,7 +3,7 @@
 namespace TuvoCore {
 
 // The one preset class a screen gets when a layout keeps one value per class. The classes of
-// Utils nest (every very wide screen is also wide), so the "very" class is tested first here.
+// PlatformFacts nest (every very wide screen is also wide), so the "very" class is tested first here.
 enum class ScreenClass { None, Portrait, Tall, VeryTall, Landscape, Wide, VeryWide };
 
 // How thin the main camera is, for the components that shift or shrink on tall, narrow screens.

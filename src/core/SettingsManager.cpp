@@ -1,11 +1,7 @@
 #include "core/SettingsManager.h"
 
-#include "audio/BackgroundMusic.h"
-#include "audio/SoundManager.h"
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
-#include "localization/LocalizationManager.h"
-#include "windows/WindowManager.h"
 
 namespace TuvoCore {
 
@@ -31,24 +27,11 @@ void SettingsManager::Start() {
         return;
     }
     Engine::Application::SetMultiTouchEnabled(extraSettings_->multiTouchEnabled);
-    HandOverTables();
 }
 
-void SettingsManager::HandOverTables() const {
-    const GameExtraSettings& extra = *extraSettings_;
-    WindowManager* windows = WindowManager::instance.get();
-    BackgroundMusic* music = BackgroundMusic::instance.get();
-    SoundManager* sound = SoundManager::instance.get();
-    LocalizationManager* localization = LocalizationManager::instance.get();
-    if (!windows || !music || !sound || !localization) {
-        Engine::Log::Error("SettingsManager: a service that takes a settings table is missing", gameObject());
-        return;
-    }
-    windows->AddWindows(extra.windows);
-    windows->AddNameBackScene(extra.nameBackScene);
-    music->AddAudio(extra.backgroundMusics);
-    sound->AddAudioEvents(extra.audioEvents);
-    localization->InitSettings(extra.localizationSettings);
+const GameExtraSettings* SettingsManager::ExtraSettingsOrNone() {
+    const SettingsManager* holder = instance.get();
+    return holder && holder->extraSettings_ ? holder->extraSettings_.get() : nullptr;
 }
 
 }  // namespace TuvoCore

@@ -8,8 +8,8 @@
 
 namespace TuvoCore {
 
-// The persistent holder of the two settings records. At its first frame it hands the extra
-// settings' tables to the services that own them.
+// The persistent holder of the two settings records. Each service pulls its own table from the
+// extra settings when it starts, so the holder knows none of them.
 class SettingsManager : public Engine::Component {
 public:
     static Engine::Ref<SettingsManager> instance;
@@ -21,11 +21,11 @@ public:
     const GameSettings& MainSettings() const { return *settings_; }
     const GameExtraSettings& ExtraSettings() const { return *extraSettings_; }
 
+    // The extra settings of the live holder, or none while no holder with records exists.
+    static const GameExtraSettings* ExtraSettingsOrNone();
+
     void Awake() override;
     void Start() override;
-
-private:
-    void HandOverTables() const;
 };
 
 }  // namespace TuvoCore

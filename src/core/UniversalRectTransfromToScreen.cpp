@@ -1,6 +1,6 @@
 #include "core/UniversalRectTransfromToScreen.h"
 
-#include "core/Utils.h"
+#include "core/Timers.h"
 #include "engine/core/RectTransform.h"
 
 namespace TuvoCore {
@@ -39,11 +39,11 @@ void UniversalRectTransformToScreen::SaveValues() {
 
 void UniversalRectTransformToScreen::Editor_SaveValuesForCurrentScreen() {
     // The wait runs on this component, so it never outlives it.
-    Utils::ExecuteNextFrame(this, [this] { SaveValues(); });
+    Timers::ExecuteNextFrame(this, [this] { SaveValues(); });
 }
 
 void UniversalRectTransformToScreen::Editor_ApplyValuesForCurrentScreen() {
-    Utils::ExecuteNextFrame(this, [this] { ApplyValues(); });
+    Timers::ExecuteNextFrame(this, [this] { ApplyValues(); });
 }
 
 }  // namespace TuvoCore

@@ -5,6 +5,8 @@
 #include "core/Constants.h"
 #include "core/GameLocalizationSettings.h"
 #include "core/PersistentService.h"
+#include "core/PlatformFacts.h"
+#include "core/SettingsManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/data/PlayerPrefs.h"
@@ -59,7 +61,9 @@ void LocalizationManager::Awake() {
 }
 
 void LocalizationManager::Start() {
-    if (instance.get() != this || !hasChoice_) return;
+    if (instance.get() != this) return;
+    if (const GameExtraSettings* extra = SettingsManager::ExtraSettingsOrNone()) InitSettings(extra->localizationSettings);
+    if (!hasChoice_) return;
     SetLanguage(currentCountry, currentLanguage);
 }
 

@@ -6,12 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/LocalizationFont.h"
+#include "core/LocalizationFontType.h"
 #include "engine/base/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/render/Font.h"
 #include "localization/Country.h"
 #include "localization/Country_SupportedLanguages.h"
-#include "localization/LocalizationFontType.h"
 #include "localization/LocalizedSentence.h"
 #include "localization/SupportedLanguage.h"
 
@@ -30,12 +31,7 @@ class LocalizationManager : public Engine::Component {
 public:
     using FontType = LocalizationFontType;
 
-    // The font for one font type.
-    struct LocalizationFont {
-        FontType key = FontType::English;
-        Engine::FontPtr defaultFont;
-        Engine::FontStyle defaultFontStyle = Engine::FontStyle::Normal;
-    };
+    using LocalizationFont = TuvoCore::LocalizationFont;
 
     static Engine::Ref<LocalizationManager> instance;
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
+#include "core/LocalizationFontType.h"
 #include "engine/base/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/render/Font.h"
-#include "localization/LocalizationFontType.h"
 #include "localization/LocalizedSentence.h"
 #include "localization/RTLUtils.h"
 

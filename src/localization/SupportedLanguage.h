@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "localization/LocalizationFontType.h"
+#include "core/LocalizationFontType.h"
 #include "localization/SystemLanguage.h"
 
 namespace TuvoCore {

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <set>
 
-#include "core/FlipLayout.h"
 #include "engine/base/Log.h"
 #include "engine/base/Screen.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Texture.h"
+#include "localization/FlipLayout.h"
 #include "play/SceneMoves.h"
 #include "windows/WindowManager.h"
 

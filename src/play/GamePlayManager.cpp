@@ -1,10 +1,11 @@
 #include "play/GamePlayManager.h"
 
-#include "core/FlipLayout.h"
 #include "core/ScreenLoader.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/core/Tween.h"
+#include "engine/data/PlayerPrefs.h"
+#include "localization/FlipLayout.h"
 #include "play/ChosenGirl.h"
 #include "play/SceneMoves.h"
 #include "play/ThumbnailItem.h"

@@ -6,9 +6,9 @@
 
 #include "audio/SoundManager.h"
 #include "core/Constants.h"
-#include "core/EndSessionLayout.h"
+#include "core/PreferenceCounter.h"
 #include "core/ScreenLoader.h"
-#include "core/Utils.h"
+#include "core/Timers.h"
 #include "engine/app/Renderer.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -23,6 +23,7 @@
 #include "engine/ui/GraphicTweens.h"
 #include "engine/ui/Image.h"
 #include "localization/LocalizationManager.h"
+#include "screens/EndSessionLayout.h"
 #include "windows/WindowManager.h"
 
 namespace {
@@ -90,7 +91,7 @@ void SnapshotManager::Awake() {
             if (self) self->OnEndLoadingScreen(moved);
         });
     listening_ = true;
-    TuvoCore::Utils::IncrementPreferenceInt(TuvoCore::Constants::PreferenceKeys::FINISH_GAME);
+    TuvoCore::PreferenceCounter::Increment(TuvoCore::Constants::PreferenceKeys::FINISH_GAME);
 }
 
 void SnapshotManager::Start() {
@@ -215,7 +216,7 @@ void SnapshotManager::ShowTickMark() {
     Engine::GameObject* tick = vIcon ? Engine::Instantiate(vIcon, screen.get()) : nullptr;
     PlaySound(vSoundName);
     if (!tick) return;
-    TuvoCore::Utils::SetTimer(this, kTickMarkLifetime, [ref = Engine::MakeRef(tick)] {
+    TuvoCore::Timers::SetTimer(this, kTickMarkLifetime, [ref = Engine::MakeRef(tick)] {
         if (ref) Engine::Destroy(ref.get());
     });
 }

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "content/ArtCatalog.h"
 #include "core/SettingsManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Url.h"
+#include "server/PortfolioFiles.h"
 
 namespace TuvoCore {
 
@@ -30,7 +30,7 @@ std::string ContentServer::EmbeddedFolderUrl() {
     std::error_code ec;
     std::filesystem::path root = std::filesystem::absolute(Engine::Resources::Root(), ec);
     // Installed under "My Games #1" the raw path would not be an address at all.
-    return Engine::Url::FromFilePath((root.lexically_normal() / ArtCatalog::kContentServerFolder).string());
+    return Engine::Url::FromFilePath((root.lexically_normal() / PortfolioFiles::kContentServerFolder).string());
 }
 
 std::string ContentServer::BaseUrl() {
@@ -40,7 +40,7 @@ std::string ContentServer::BaseUrl() {
     return url.empty() ? EmbeddedFolderUrl() : url;
 }
 
-std::string ContentServer::PortfolioUrl() { return BaseUrl() + "/" + ArtCatalog::kPortfolioFileName; }
+std::string ContentServer::PortfolioUrl() { return BaseUrl() + "/" + PortfolioFiles::kPortfolioFileName; }
 
 std::string ContentServer::WithBase(std::string_view text, const std::string& baseUrl) {
     const std::string_view token = BASE_TOKEN;

@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "core/PersistentService.h"
-#include "core/Utils.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/core/SceneManager.h"
@@ -15,6 +14,7 @@
 #include "engine/data/PngCodec.h"
 #include "engine/os/AppPaths.h"
 #include "engine/os/DeviceInfo.h"
+#include "server/TextureDownloads.h"
 
 namespace TuvoCore {
 
@@ -272,7 +272,7 @@ bool FileManager::TryLoadTexture(const std::string& name, TexturePtr& texture) {
 
 Engine::SpritePtr FileManager::GetSprite(const std::string& name) {
     TexturePtr texture;
-    if (TryLoadTexture(name, texture)) return Utils::CreateSprite(texture);
+    if (TryLoadTexture(name, texture)) return TextureDownloads::CreateSprite(texture);
     Log::Error("No texture found with name " + name, this);
     return nullptr;
 }

@@ -4,7 +4,7 @@
 
 #include "core/Constants.h"
 #include "core/ParentsSettings.h"
-#include "core/Utils.h"
+#include "core/PlatformFacts.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Animator.h"
@@ -45,8 +45,8 @@ int MoreGames::ContentTopPadding(float aspectRatio, bool portrait) {
 }
 
 void MoreGames::Awake() {
-    const float ratio = Utils::GetScreenAspectRatio();
-    const bool portrait = Utils::IsPortrait();
+    const float ratio = PlatformFacts::GetScreenAspectRatio();
+    const bool portrait = PlatformFacts::IsPortrait();
     const BannerLayout layout = LayoutFor(ratio, portrait);
     ApplyGridLayout(layout);
     if (contentLayoutGroup) contentLayoutGroup->padding.top = ContentTopPadding(ratio, portrait);

@@ -2,8 +2,8 @@
 
 #include "core/Constants.h"
 #include "core/ParentsSettings.h"
+#include "core/PlatformFacts.h"
 #include "core/UniversalRectTransfromToScreen.h"
-#include "core/Utils.h"
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Tween.h"
@@ -24,7 +24,7 @@ bool CatalogueReady() {
 MoreGamesButton::MoreGamesButton() : randomIndex(DefaultRandomIndex) {}
 
 void MoreGamesButton::Awake() {
-    if (Utils::IsIOS() || !ParentsSettings::ShowOtherGames()) {
+    if (PlatformFacts::IsIOS() || !ParentsSettings::ShowOtherGames()) {
         Engine::Destroy(gameObject());
         return;
     }

@@ -4,19 +4,21 @@
 #include <set>
 #include <utility>
 
-#include "content/ArtCatalog.h"
 #include "core/ParentsSettings.h"
 #include "core/PersistentService.h"
+#include "core/PlatformFacts.h"
 #include "core/SettingsManager.h"
-#include "core/Utils.h"
+#include "core/TextHash.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/os/AndroidBridge.h"
 #include "server/ContentServer.h"
 #include "server/FileManager.h"
+#include "server/PortfolioFiles.h"
 #include "server/PortfolioReader.h"
 #include "server/StoreIdentifiers.h"
+#include "server/TextureDownloads.h"
 
 namespace TuvoCore {
 
@@ -230,7 +232,7 @@ void MoreGamesManager::StartImage(const GameParamsPtr& game, const std::string& 
         ++downloadFailCount;
         --runningDownloads_;
     };
-    StartCoroutine(Utils::DownloadOrLoadTexture(Utils::CalculateMD5Hash(url), url, std::move(stored), std::move(failed)));
+    StartCoroutine(TextureDownloads::DownloadOrLoadTexture(TextHash::CalculateMD5Hash(url), url, std::move(stored), std::move(failed)));
 }
 
 void MoreGamesManager::ApplyStrips(const ordered_json& document) {
@@ -281,9 +283,9 @@ Engine::Routine MoreGamesManager::DownloadTuvoPortfolioPlist() {
 }
 
 Engine::Routine MoreGamesManager::UsePackagedPortfolio(const std::string& platformTag) {
-    Engine::TextAssetPtr packaged = Engine::Resources::LoadText(ArtCatalog::kDefaultPortfolio);
+    Engine::TextAssetPtr packaged = Engine::Resources::LoadText(PortfolioFiles::kDefaultPortfolio);
     if (!packaged) {
-        Log::Error(std::string("More games: the packaged portfolio ") + ArtCatalog::kDefaultPortfolio + " is missing", this);
+        Log::Error(std::string("More games: the packaged portfolio ") + PortfolioFiles::kDefaultPortfolio + " is missing", this);
         co_return;
     }
     Log::Warning("More games: the content server's portfolio could not be used; showing the packaged one", this);

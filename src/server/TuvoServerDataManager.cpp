@@ -3,14 +3,14 @@
 #include <utility>
 #include <vector>
 
-#include "content/ArtCatalog.h"
 #include "core/ParentsSettings.h"
 #include "core/PersistentService.h"
-#include "core/Utils.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "server/ContentServer.h"
 #include "server/FileManager.h"
+#include "server/PortfolioFiles.h"
+#include "server/TextureDownloads.h"
 
 namespace TuvoCore {
 
@@ -28,9 +28,9 @@ void TuvoServerDataManager::Start() {
 }
 
 Engine::Routine TuvoServerDataManager::StartSequence() {
-    Engine::TextAssetPtr packaged = Engine::Resources::LoadText(ArtCatalog::kDefaultPortfolio);
+    Engine::TextAssetPtr packaged = Engine::Resources::LoadText(PortfolioFiles::kDefaultPortfolio);
     if (!packaged) {
-        Log::Error(std::string("Server data: the packaged portfolio ") + ArtCatalog::kDefaultPortfolio + " is missing", this);
+        Log::Error(std::string("Server data: the packaged portfolio ") + PortfolioFiles::kDefaultPortfolio + " is missing", this);
     } else {
         Engine::JsonResult parsed = ContentServer::ParseDocument(packaged->text(), ContentServer::BaseUrl());
         if (parsed.ok) tuvoPortfolioJson_ = std::move(parsed.value);
@@ -107,7 +107,7 @@ void TuvoServerDataManager::StartImage(const std::string& name, ServerImage reco
         ++downloadFailCount;
         --runningDownloads_;
     };
-    StartCoroutine(Utils::DownloadOrLoadTexture(name, url, std::move(stored), std::move(failed)));
+    StartCoroutine(TextureDownloads::DownloadOrLoadTexture(name, url, std::move(stored), std::move(failed)));
 }
 
 Engine::Routine TuvoServerDataManager::DownloadTuvoPortfolioPlist() {

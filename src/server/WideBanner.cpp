@@ -1,7 +1,7 @@
 #include "server/WideBanner.h"
 
 #include "core/SettingsManager.h"
-#include "core/Utils.h"
+#include "core/StoreLinks.h"
 #include "engine/base/Log.h"
 #include "engine/os/AndroidBridge.h"
 #include "engine/render/SlicedMask.h"
@@ -106,9 +106,9 @@ void WideBanner::OpenInStore() {
         Engine::Log::Error("No window manager to guard the store page of " + androidStoreId, gameObject());
         return;
     }
-    auto [url, fallbackUrl] = Utils::GetStoreUrl(GetStoreId());
+    auto [url, fallbackUrl] = StoreLinks::GetStoreUrl(GetStoreId());
     windows->OpenPerentalControlWithAction(
-        [url = url, fallbackUrl = fallbackUrl] { Utils::OpenSpecialUrlAndroid(url, fallbackUrl, nullptr); });
+        [url = url, fallbackUrl = fallbackUrl] { StoreLinks::OpenSpecialUrlAndroid(url, fallbackUrl, nullptr); });
 }
 
 void WideBanner::ClearTextures() {

@@ -1,5 +1,6 @@
 #include "windows/AndroidDialog.h"
 
+#include "core/PlatformFacts.h"
 #include "core/SettingsManager.h"
 #include "engine/app/Renderer.h"
 #include "engine/base/Log.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/Constants.h"
-#include "core/Utils.h"
+#include "core/StoreLinks.h"
 #include "engine/base/Screen.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "windows/WindowManager.h"
@@ -56,7 +56,7 @@ void ForParents::Settings() { Open(Constants::WindowsNames::ParentsSettings); }
 void ForParents::SignIn() { Open(Constants::WindowsNames::SignIn); }
 
 // The window stands behind the gate already; the store opens without a second one.
-void ForParents::RateApp() { Utils::RateApp(); }
+void ForParents::RateApp() { StoreLinks::RateApp(); }
 
 void ForParents::PrivacyPolicy() { Open(Constants::WindowsNames::PrivacyPolicy); }
 

@@ -1,13 +1,13 @@
 #include "windows/IOSTuvoAPI.h"
 
-#include "core/Utils.h"
+#include "core/PlatformFacts.h"
 #include "engine/base/Log.h"
 #include "engine/os/IosHost.h"
 
 namespace TuvoCore {
 
 bool IOSTuvoAPI::MayCallHost() {
-    if (Utils::IsIOS()) return true;
+    if (PlatformFacts::IsIOS()) return true;
     LogWrongPlatformError();
     return false;
 }

@@ -1,8 +1,8 @@
 #include "windows/ParentsSettingsWindow.h"
 
 #include "core/Constants.h"
-#include "core/FlipLayout.h"
 #include "core/ParentsSettings.h"
+#include "localization/FlipLayout.h"
 #include "windows/WindowManager.h"
 
 namespace TuvoCore {

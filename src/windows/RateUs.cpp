@@ -1,7 +1,7 @@
 #include "windows/RateUs.h"
 
 #include "core/Constants.h"
-#include "core/Utils.h"
+#include "core/StoreLinks.h"
 #include "engine/core/Tween.h"
 #include "engine/data/PlayerPrefs.h"
 
@@ -20,7 +20,7 @@ void RateUs::Start() {
 
 void RateUs::RateApp() {
     // The window itself stands behind the gate, so the store opens without asking again.
-    Utils::RateApp();
+    StoreLinks::RateApp();
     CloseWindow();
 }
 

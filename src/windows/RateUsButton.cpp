@@ -1,7 +1,7 @@
 #include "windows/RateUsButton.h"
 
 #include "core/Constants.h"
-#include "core/Utils.h"
+#include "core/PlatformFacts.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/PlayerPrefs.h"
 #include "windows/RateUs.h"
@@ -10,7 +10,7 @@
 namespace TuvoCore {
 
 void RateUsButton::Awake() {
-    if (Utils::IsIOS() || !ShouldBeVisible()) {
+    if (PlatformFacts::IsIOS() || !ShouldBeVisible()) {
         HideRateUsButton();
         return;
     }

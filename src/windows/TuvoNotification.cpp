@@ -1,6 +1,6 @@
 #include "windows/TuvoNotification.h"
 
-#include "core/Utils.h"
+#include "core/Timers.h"
 #include "engine/core/Tween.h"
 
 namespace TuvoCore {
@@ -16,7 +16,7 @@ void TuvoNotification::OnEnable() {
     window->transform()->localScale = {0, 0, 0};
     Engine::Tweens::ScaleTo(window.get(), startScale, OPEN_TIME).SetEase(Engine::Ease::OutBack);
     Engine::Ref<TuvoNotification> self(this);
-    autoCloseTimer_ = Utils::SetTimer(this, AUTO_CLOSE_DELAY, [self] {
+    autoCloseTimer_ = Timers::SetTimer(this, AUTO_CLOSE_DELAY, [self] {
         if (self) self->CloseWindow();
     });
 }

@@ -9,6 +9,7 @@
 #include "audio/SoundManager.h"
 #include "core/PersistentService.h"
 #include "core/ScreenLoader.h"
+#include "core/SettingsManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Screen.h"
 #include "engine/core/SceneManager.h"
@@ -50,6 +51,14 @@ void WindowManager::Awake() {
     // A copy that lost to the instance still sets its canvas up: it goes at the end of the frame.
     if (auto* scaler = GetComponent<Engine::CanvasScaler>())
         FitScalerToScreen(*scaler, Engine::Screen::width(), Engine::Screen::height());
+}
+
+void WindowManager::Start() {
+    if (instance.get() != this) return;
+    const GameExtraSettings* extra = SettingsManager::ExtraSettingsOrNone();
+    if (!extra) return;
+    AddWindows(extra->windows);
+    AddNameBackScene(extra->nameBackScene);
 }
 
 void WindowManager::FitScalerToScreen(Engine::CanvasScaler& scaler, int screenWidth, int screenHeight) {

@@ -59,6 +59,8 @@ public:
     static void FitScalerToScreen(Engine::CanvasScaler& scaler, int screenWidth, int screenHeight);
 
     void Awake() override;
+    // Takes the window and back-scene tables from the settings.
+    void Start() override;
     // The back key, every frame.
     void Update() override;
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Utils.h"
+#include "core/StoreLinks.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/QuietLog.h"
 #include "server/StoreIdentifiers.h"
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (StoreIdentifiers::IsAppStoreId(id))
         for (const char c : id) FUZZ_CHECK(c >= '0' && c <= '9', "an accepted App Store identifier is digits");
-    const auto [app, web] = TuvoCore::Utils::GetStoreUrl(id);
+    const auto [app, web] = TuvoCore::StoreLinks::GetStoreUrl(id);
     CheckAddress(app, id);
     CheckAddress(web, id);
     return 0;

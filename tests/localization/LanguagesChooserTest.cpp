@@ -19,9 +19,9 @@
 #include "engine/ui/Text.h"
 #include "localization/FlagCubeController.h"
 #include "localization/LanguagesButton.h"
-#include "localization/LanguagesController.h"
 #include "localization/LocalizationTestWorld.h"
 #include "localization/LocalizedText.h"
+#include "screens/LanguagesController.h"
 
 using namespace Engine;
 using namespace TuvoCore;

@@ -44,7 +44,8 @@ protected:
             ChosenGirl::Choose(girl);
         else
             Engine::PlayerPrefs::DeleteKey(ChosenGirl::kKey);
-        Engine::Runtime::Shutdown();
+        Engine::PlayerPrefs::Save();
+        RestartEngine();
         BootStage();
     }
     void TearDown() override {

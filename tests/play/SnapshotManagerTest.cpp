@@ -10,7 +10,6 @@
 #include "content/ArtCatalog.h"
 #include "content/GameIdentity.h"
 #include "content/SceneBuilders.h"
-#include "core/EndSessionLayout.h"
 #include "core/ScreenLoader.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
@@ -19,6 +18,7 @@
 #include "engine/os/AppPaths.h"
 #include "engine/ui/Button.h"
 #include "play/SnapshotManager.h"
+#include "screens/EndSessionLayout.h"
 #include "support/HeadlessApp.h"
 #include "windows/WindowManager.h"
 

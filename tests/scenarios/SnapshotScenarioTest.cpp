@@ -12,8 +12,6 @@
 #include "content/GameIdentity.h"
 #include "content/OverlayTemplates.h"
 #include "content/SceneBuilders.h"
-#include "core/EndSessionLayout.h"
-#include "core/HomeLayout.h"
 #include "core/ScreenLoader.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
@@ -25,6 +23,8 @@
 #include "engine/ui/Image.h"
 #include "play/GamePlayManager.h"
 #include "play/SnapshotManager.h"
+#include "screens/EndSessionLayout.h"
+#include "screens/HomeLayout.h"
 #include "support/HeadlessApp.h"
 #include "windows/WindowManager.h"
 

@@ -7,7 +7,7 @@
 #include "content/ArtCatalog.h"
 #include "content/GameIdentity.h"
 #include "content/SceneBuilders.h"
-#include "core/CompanySplashManager.h"
+#include "screens/CompanySplashManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/PlayerPrefs.h"

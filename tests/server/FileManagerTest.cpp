@@ -6,19 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "core/Utils.h"
+#include "core/TextHash.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/AtomicFile.h"
 #include "engine/data/DataFiles.h"
 #include "engine/os/DeviceInfo.h"
 #include "server/ServerFixture.h"
+#include "server/TextureDownloads.h"
 
 using Engine::Log;
 using Engine::LogLevel;
 using Engine::PlayerPrefs;
 using TestSupport::TempHome;
 using TuvoCore::FileManager;
-using TuvoCore::Utils;
+using TuvoCore::TextHash;
+using TuvoCore::TextureDownloads;
 
 namespace {
 
@@ -38,7 +40,7 @@ protected:
 
     // Starts the download-or-load routine on the cache's own object and reports into `out`.
     void StartDownload(const std::string& name, const std::string& url, Outcome& out) {
-        cache->StartCoroutine(Utils::DownloadOrLoadTexture(
+        cache->StartCoroutine(TextureDownloads::DownloadOrLoadTexture(
             name, url,
             [&out](const std::string& assigned) {
                 ++out.assigned;
@@ -57,7 +59,7 @@ protected:
 TEST_F(FileManagerTest, AMissIsDownloadedStoredUnderItsNameAndListed) {
     server.Route("/icon.png", Png(8, 4));
     const std::string url = server.Url("/icon.png");
-    const std::string name = Utils::CalculateMD5Hash(url);
+    const std::string name = TextHash::CalculateMD5Hash(url);
     Outcome out;
     StartDownload(name, url, out);
     ASSERT_TRUE(RunToEnd(out));

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Utils.h"
+#include "core/TextHash.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "server/ContentServer.h"
@@ -114,7 +114,7 @@ TEST_F(MoreGamesTest, TheCatalogueTakesThisStoresGamesButNotThisGame) {
         EXPECT_EQ(game->androidStoreId, "com.test.g4");
         EXPECT_EQ(game->iosStoreId, "94");
         EXPECT_EQ(game->ribbonTitle, GameParams::RibbonTitle::New);
-        const std::string iconName = TuvoCore::Utils::CalculateMD5Hash(server.Url(PathOf("4", "icons")));
+        const std::string iconName = TuvoCore::TextHash::CalculateMD5Hash(server.Url(PathOf("4", "icons")));
         EXPECT_EQ(game->IconTextureName, iconName);
         EXPECT_TRUE(std::filesystem::exists(DataPath(iconName + ".png")));
         ASSERT_TRUE(game->GetBannerSprite());
@@ -384,7 +384,7 @@ TEST_F(MoreGamesTest, ABuildEndedHalfWayLeavesTheCatalogueFreeForTheNextOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Engine::Runtime::Shutdown();
+        RestartEngine();
         Engine::Runtime::Boot({{"Empty", [](Engine::Scene&) {}}});
         auto stalled = Text("");
         stalled.stall = true;

@@ -107,7 +107,7 @@ void StartOnChannel(Voice& v, Mix_Chunk* chunk, int loops) {
 // loops on the channel: the channel keeps its own volume, pause and halt, and the mixer frees
 // the stream when the channel stops (the effect's done callback).
 Mix_Chunk* SilentCarrier() {
-    static std::vector<Uint8> silence(4096, S().format.sampleFormat == AUDIO_U8 ? 0x80 : 0);
+    static std::vector<Uint8> silence(4096, S().device.format.sampleFormat == AUDIO_U8 ? 0x80 : 0);
     static Mix_Chunk* carrier = Mix_QuickLoad_RAW(silence.data(), static_cast<Uint32>(silence.size()));
     return carrier;
 }

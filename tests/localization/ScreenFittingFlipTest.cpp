@@ -1,11 +1,11 @@
 #include <vector>
 
-#include "ScreenFittingFixture.h"
-#include "core/FlipLayout.h"
 #include "core/FlipParams.h"
+#include "core/ScreenFittingFixture.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "localization/FlipLayout.h"
 #include "localization/LocalizationManager.h"
 
 using Engine::GameObject;

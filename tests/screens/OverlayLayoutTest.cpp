@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "content/OverlayTemplates.h"
-#include "core/EndSessionLayout.h"
-#include "core/ForParentsButton.h"
-#include "core/HomeLayout.h"
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/os/IosHost.h"
 #include "engine/ui/Button.h"
+#include "screens/EndSessionLayout.h"
+#include "screens/ForParentsButton.h"
+#include "screens/HomeLayout.h"
 #include "support/HeadlessApp.h"
 #include "support/RecordingIosHost.h"
 #include "windows/WindowManager.h"

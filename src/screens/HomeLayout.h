@@ -1,6 +1,6 @@
 #pragma once
-#include "core/OverlayLayout.h"
 #include "engine/core/Routine.h"
+#include "screens/OverlayLayout.h"
 
 namespace TuvoCore {
 

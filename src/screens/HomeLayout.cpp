@@ -1,4 +1,4 @@
-#include "core/HomeLayout.h"
+#include "screens/HomeLayout.h"
 
 #include "core/ScreenLoader.h"
 #include "windows/IOSTuvoAPI.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/OverlayLayout.h"
+#include "screens/OverlayLayout.h"
 
 namespace TuvoCore {
 

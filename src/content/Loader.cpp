@@ -1,10 +1,10 @@
-#include "core/Loader.h"
+#include "content/Loader.h"
 
 #include "audio/BackgroundMusic.h"
 #include "audio/SoundManager.h"
+#include "core/PlatformFacts.h"
 #include "core/ScreenLoader.h"
 #include "core/SettingsManager.h"
-#include "core/Utils.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "localization/LocalizationManager.h"
@@ -40,7 +40,7 @@ void Loader::CreateMissingServices() const {
     CreateIfMissing(ScreenLoader::instance, screenLoader);
     CreateIfMissing(SoundManager::instance, soundManager);
     CreateIfMissing(WindowManager::instance, windowManager);
-    if (Utils::IsAndroid()) CreateIfMissing(MoreGamesManager::instance, moreGamesManager);
+    if (PlatformFacts::IsAndroid()) CreateIfMissing(MoreGamesManager::instance, moreGamesManager);
 }
 
 void Loader::Start() {

@@ -1,14 +1,14 @@
-#include "core/ForParentsButton.h"
+#include "screens/ForParentsButton.h"
 
 #include "core/Constants.h"
-#include "core/Utils.h"
+#include "core/PlatformFacts.h"
 #include "engine/core/GameObject.h"
 #include "windows/WindowManager.h"
 
 namespace TuvoCore {
 
 void ForParentsButton::Awake() {
-    if (Utils::IsIOS()) {
+    if (PlatformFacts::IsIOS()) {
         Engine::Destroy(gameObject());
         return;
     }

@@ -7,7 +7,6 @@
 
 #include "audio/SoundManager.h"
 #include "content/SceneBuilders.h"
-#include "core/CompanySplashManager.h"
 #include "core/ScreenLoader.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -21,6 +20,7 @@
 #include "engine/os/AppPaths.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "screens/CompanySplashManager.h"
 #include "support/EngineFixture.h"
 #include "support/TempHome.h"
 

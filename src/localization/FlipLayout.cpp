@@ -1,4 +1,4 @@
-#include "core/FlipLayout.h"
+#include "localization/FlipLayout.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"

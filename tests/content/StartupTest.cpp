@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "audio/AudioSimultaneousConfigCollection.h"
 #include "audio/BackgroundMusic.h"
 #include "audio/SoundManager.h"
 #include "content/GameSettingsValues.h"
+#include "content/Loader.h"
 #include "content/SceneBuilders.h"
 #include "content/ServiceTemplates.h"
-#include "core/Loader.h"
+#include "core/AudioSimultaneousConfigCollection.h"
 #include "core/ScreenLoader.h"
 #include "core/SettingsManager.h"
 #include "engine/audio/AudioSystem.h"

@@ -1,7 +1,7 @@
-// The two download routines of Utils, kept beside the texture file cache they feed.
+#include "server/TextureDownloads.h"
+
 #include <memory>
 
-#include "core/Utils.h"
 #include "engine/base/Log.h"
 #include "engine/net/WebRequests.h"
 #include "server/FileManager.h"
@@ -62,12 +62,14 @@ Engine::Routine DownloadIntoCache(std::string name, std::string url, bool* kept)
 }
 }  // namespace
 
-Engine::Routine Utils::DownloadTexture(std::string uri, std::function<void(const Engine::TexturePtr&)> assign) {
+Engine::Routine TextureDownloads::DownloadTexture(std::string uri,
+                                                  std::function<void(const Engine::TexturePtr&)> assign) {
     auto pending = std::make_shared<PendingBody>();
     Engine::Routine fetch = FetchBody(uri, pending);
     co_await std::move(fetch);
     if (!pending->result.ok) co_return;
-    auto job = std::make_shared<CacheImageJob>(std::move(pending->result.body), std::string(), FileManager::kMaxImageSide);
+    auto job =
+        std::make_shared<CacheImageJob>(std::move(pending->result.body), std::string(), FileManager::kMaxImageSide);
     Engine::WorkerThread worker;
     worker.Start([job](const Engine::WorkerThread::StopFlag& stop) { job->Run(stop); });
     const CacheImageJob* working = job.get();
@@ -80,9 +82,9 @@ Engine::Routine Utils::DownloadTexture(std::string uri, std::function<void(const
     if (texture && assign) assign(texture);
 }
 
-Engine::Routine Utils::DownloadOrLoadTexture(std::string name, std::string url,
-                                             std::function<void(const std::string&)> assign,
-                                             std::function<void()> onFailed) {
+Engine::Routine TextureDownloads::DownloadOrLoadTexture(std::string name, std::string url,
+                                                        std::function<void(const std::string&)> assign,
+                                                        std::function<void()> onFailed) {
     FileManager* cache = FileManager::instance.get();
     if (!cache) {
         Engine::Log::Error("No texture file cache to keep " + name + " in");
@@ -102,6 +104,13 @@ Engine::Routine Utils::DownloadOrLoadTexture(std::string name, std::string url,
     } else if (onFailed) {
         onFailed();
     }
+}
+
+Engine::SpritePtr TextureDownloads::CreateSprite(const Engine::TexturePtr& texture) {
+    if (!texture) return nullptr;
+    return Engine::Sprite::Create(
+        texture, Engine::Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
+        {0.5f, 0.5f}, 100.f);
 }
 
 }  // namespace TuvoCore

@@ -1,12 +1,12 @@
-#include "core/OverlayLayout.h"
+#include "screens/OverlayLayout.h"
 
-#include "core/Utils.h"
+#include "core/PlatformFacts.h"
 #include "windows/IOSTuvoAPI.h"
 
 namespace TuvoCore {
 namespace {
 
-bool OnIos() { return Utils::IsIOS(); }
+bool OnIos() { return PlatformFacts::IsIOS(); }
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "audio/AudioStepConfigCollection.h"
+#include "core/AudioStepConfigCollection.h"
 
 namespace TuvoCore {
 

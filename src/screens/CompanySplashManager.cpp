@@ -1,11 +1,11 @@
-#include "core/CompanySplashManager.h"
+#include "screens/CompanySplashManager.h"
 
 #include <cstdio>
 
 #include "audio/SoundManager.h"
 #include "core/Constants.h"
+#include "core/PreferenceCounter.h"
 #include "core/ScreenLoader.h"
-#include "core/Utils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Screen.h"
 #include "engine/core/SceneManager.h"
@@ -64,7 +64,7 @@ Engine::Routine CompanySplashManager::PlaySplash() {
     PlaySound("05_KittenPeeks");
     co_await PlayPeekOverLogo();
     co_await Engine::Seconds{0.9};
-    Utils::IncrementPreferenceInt(APP_LAUNCH_KEY);
+    PreferenceCounter::Increment(APP_LAUNCH_KEY);
     Next(MoveToNextBuildIndex);
 }
 

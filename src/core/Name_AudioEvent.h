@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "audio/AudioSimultaneousConfigCollection.h"
+#include "core/AudioSimultaneousConfigCollection.h"
 #include "core/KeyedTable.h"
 
 namespace TuvoCore {

@@ -1,4 +1,4 @@
-#include "core/EndSessionLayout.h"
+#include "screens/EndSessionLayout.h"
 
 #include "windows/IOSTuvoAPI.h"
 

@@ -1,4 +1,4 @@
-#include "localization/LanguagesController.h"
+#include "screens/LanguagesController.h"
 
 #include "core/AnimationUtils.h"
 #include "core/Constants.h"

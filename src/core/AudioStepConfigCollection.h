@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "audio/AudioConfig.h"
+#include "core/AudioConfig.h"
 
 namespace TuvoCore {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "audio/BackgroundMusicConfig.h"
+#include "core/BackgroundMusicConfig.h"
 #include "core/KeyedTable.h"
 
 namespace TuvoCore {
