@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "engine/data/BitmapScaler.h"
 #include "engine/data/PngCodec.h"
@@ -108,6 +109,10 @@ TEST_F(GalleryDecoderTest, RequestsThatScrolledAwayBeforeTheyStartedAreNeverDeco
     decoder.Forget([](const GalleryDecoder::Request&) { return false; });
     EXPECT_EQ(decoder.Queued(), 0u);
     size_t results = 0;
-    for (int i = 0; i < 100000 && !decoder.Idle(); ++i) results += decoder.Poll().size();
+    // Until the started batch is back, however slow the machine (a hang ends at the test's timeout).
+    while (!decoder.Idle()) {
+        results += decoder.Poll().size();
+        std::this_thread::yield();
+    }
     EXPECT_EQ(results, GalleryDecoder::kBatch);
 }

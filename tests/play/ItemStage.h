@@ -40,12 +40,10 @@ protected:
     }
     // The child chose this girl (0: none stored) and the stage is built again for her.
     void ChooseGirl(int girl) {
-        if (girl)
-            ChosenGirl::Choose(girl);
-        else
-            Engine::PlayerPrefs::DeleteKey(ChosenGirl::kKey);
-        Engine::PlayerPrefs::Save();
         RestartEngine();
+        Engine::Screen::SetSize(kWidth, kHeight);
+        Engine::PlayerPrefs::DeleteAll();
+        if (girl) ChosenGirl::Choose(girl);
         BootStage();
     }
     void TearDown() override {
