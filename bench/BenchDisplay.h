@@ -1,13 +1,13 @@
 #pragma once
-#include <benchmark/benchmark.h>
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
+#include <time.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <time.h>
 #include <vector>
 
 #include "content/GameIdentity.h"

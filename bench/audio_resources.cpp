@@ -67,7 +67,8 @@ private:
         const std::string s =
             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">"
             "<rect x=\"8\" y=\"8\" width=\"240\" height=\"240\" rx=\"40\" fill=\"#f2eee6\" stroke=\"#c9bfae\" "
-            "stroke-width=\"6\"/><circle cx=\"128\" cy=\"128\" r=\"" + std::to_string(60 + seed) +
+            "stroke-width=\"6\"/><circle cx=\"128\" cy=\"128\" r=\"" +
+            std::to_string(60 + seed) +
             "\" fill=\"#d0487a\" stroke=\"#8a2c50\" stroke-width=\"8\"/>"
             "<ellipse cx=\"105\" cy=\"100\" rx=\"24\" ry=\"14\" fill=\"#ffffff\" fill-opacity=\"0.5\"/></svg>";
         return std::vector<uint8_t>(s.begin(), s.end());
@@ -110,7 +111,8 @@ BENCHMARK(Decode50ThumbnailsOf256FromSvg)->Unit(benchmark::kMillisecond);
 void ResampleOneSecondAtPitch1_5(benchmark::State& state) {
     AudioSystem::EnsureOpen();
     const AudioFormat f = AudioSystem::format();
-    std::vector<uint8_t> pcm(static_cast<size_t>(f.frequency) * f.channels * AudioResampler::BytesPerSample(f.sampleFormat));
+    std::vector<uint8_t> pcm(static_cast<size_t>(f.frequency) * f.channels *
+                             AudioResampler::BytesPerSample(f.sampleFormat));
     for (size_t i = 0; i < pcm.size(); ++i) pcm[i] = uint8_t(i * 31);
     for (auto _ : state) {
         auto out = AudioResampler::Resample(pcm.data(), pcm.size(), f.sampleFormat, f.channels, 1.5);

@@ -119,7 +119,8 @@ void BM_CatalogueOfSixLargeImagesArrives(benchmark::State& state) {
         while (!catalogue->startCompleted && int(frames.size()) < kMaxFrames) {
             const auto start = std::chrono::steady_clock::now();
             Runtime::Step(Runtime::kFixedStep);
-            frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            frames.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             // Paced like the game at 60 fps, so the network and the worker get their real time.
             std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
         }

@@ -75,7 +75,8 @@ void ExitDialogOpening(benchmark::State& state, const char* country, int languag
         for (int i = 0; i < kAgain; ++i) {
             const auto start = std::chrono::steady_clock::now();
             Frame();
-            plain.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            plain.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
         std::sort(plain.begin(), plain.end());
         state.counters["home_frame_median_ms"] = plain[plain.size() / 2];
@@ -92,7 +93,8 @@ void ExitDialogOpening(benchmark::State& state, const char* country, int languag
         for (int i = 0; i < kAgain; ++i) {
             const auto start = std::chrono::steady_clock::now();
             Frame();
-            shown.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            shown.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
         std::sort(shown.begin(), shown.end());
         state.counters["shown_frame_median_ms"] = shown[shown.size() / 2];

@@ -40,8 +40,7 @@ double ResidentMegabytes() {
 void UseTemporaryHome() {
     std::string pattern = (std::filesystem::temp_directory_path() / "tuvo-bench-XXXXXX").string();
     const std::string root = mkdtemp(pattern.data()) ? pattern : std::string("/tmp");
-    for (const char* v : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-        setenv(v, root.c_str(), 1);
+    for (const char* v : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) setenv(v, root.c_str(), 1);
     AppPaths::SetIdentity(GameIdentity::kCompanyName, GameIdentity::kProductName);
 }
 

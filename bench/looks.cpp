@@ -24,8 +24,8 @@ void UseTemporaryHome() {
 }
 
 LookStore::Looks SixDressedGirls() {
-    static const char* kSlots[] = {"wings", "bottom", "top", "waist", "necklace", "eyeColor", "earrings",
-                                   "hairAccessory", "hair"};
+    static const char* kSlots[] = {"wings",    "bottom",   "top",           "waist", "necklace",
+                                   "eyeColor", "earrings", "hairAccessory", "hair"};
     static const char* kFace[] = {"eyeShadow", "mascara", "blush", "lipstick"};
     static const char* kPlaced[] = {"sikot", "hat", "sunglasses"};
     LookStore::Looks looks;

@@ -94,8 +94,7 @@ void RubFrames(benchmark::State& state, bool headless) {
     for (auto _ : state) {
         for (int i = 0; i < kFrames; ++i) {
             // A face zoom is always under way: it turns round every 20 frames (each lasts 30).
-            if (i % 20 == 0)
-                GamePlayManager::instance->ZoomToMode((i / 20) % 2 ? ZoomMode::Face : ZoomMode::Original);
+            if (i % 20 == 0) GamePlayManager::instance->ZoomToMode((i / 20) % 2 ? ZoomMode::Face : ZoomMode::Original);
             const Vector2 c = Cheek();
             Move({c.x + ((i % 2) ? 6.f : -6.f), c.y});
             times.Time(Frame);

@@ -1,5 +1,5 @@
-#include <benchmark/benchmark.h>
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
@@ -92,7 +92,8 @@ void PlayFrameWhileDragging(benchmark::State& state, bool headless) {
         }
         // The overall scale of the girl on the stage: 3.7 while the close-up is shown.
         GamePlayManager* m = GamePlayManager::instance.get();
-        state.counters["overall_scale"] = m->screen->transform()->localScale.x * m->character->transform()->localScale.x;
+        state.counters["overall_scale"] =
+            m->screen->transform()->localScale.x * m->character->transform()->localScale.x;
         InputFeed::Release(at.x, at.y);
         for (int i = 0; i < 40; ++i) Frame();
         times.Report(state);

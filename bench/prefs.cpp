@@ -16,7 +16,8 @@ namespace {
 struct TempConfig {
     std::string root;
     TempConfig() {
-        std::vector<char> pattern = {'/', 't', 'm', 'p', '/', 'p', 'r', 'e', 'f', 's', '-', 'X', 'X', 'X', 'X', 'X', 'X', 0};
+        std::vector<char> pattern = {'/', 't', 'm', 'p', '/', 'p', 'r', 'e', 'f',
+                                     's', '-', 'X', 'X', 'X', 'X', 'X', 'X', 0};
         root = mkdtemp(pattern.data());
         setenv("HOME", root.c_str(), 1);
         setenv("XDG_CONFIG_HOME", (root + "/.config").c_str(), 1);
@@ -29,9 +30,12 @@ struct TempConfig {
 void Fill100Keys(int salt) {
     for (int i = 0; i < 100; ++i) {
         const std::string key = "key " + std::to_string(i);
-        if (i % 3 == 0) PlayerPrefs::SetInt(key, i + salt);
-        else if (i % 3 == 1) PlayerPrefs::SetFloat(key, 0.25f * float(i + salt));
-        else PlayerPrefs::SetString(key, "a stored text value number " + std::to_string(i + salt));
+        if (i % 3 == 0)
+            PlayerPrefs::SetInt(key, i + salt);
+        else if (i % 3 == 1)
+            PlayerPrefs::SetFloat(key, 0.25f * float(i + salt));
+        else
+            PlayerPrefs::SetString(key, "a stored text value number " + std::to_string(i + salt));
     }
 }
 

@@ -29,7 +29,8 @@ std::string PortfolioOf1MB() {
         doc += "{\"id\":\"com.tuvo.game" + n + "\",\"name\":\"Tuvo Game " + n + "\",\"order\":" + n +
                ",\"isNew\":" + (i % 2 ? "true" : "false") + ",\"icon\":\"https://content.example/icons/" + n +
                ".png\",\"banner\":\"https://content.example/banners/" + n +
-               ".png\",\"texts\":{\"en\":\"A playful game for curious children\",\"he\":\"\xd7\x9e\xd7\xa9\xd7\x97\xd7\xa7\"}," +
+               ".png\",\"texts\":{\"en\":\"A playful game for curious "
+               "children\",\"he\":\"\xd7\x9e\xd7\xa9\xd7\x97\xd7\xa7\"}," +
                "\"platforms\":[\"GooglePlay\",\"AmazonAppStore\",\"IOS\"]}";
     }
     return doc + "]}";

@@ -121,8 +121,9 @@ void PeakMemory(benchmark::State& state, int width, int height, bool window) {
     for (auto _ : state) {
         FreshHome home;
         std::vector<std::string> args = GameArgs(width, height, window);
-        args.insert(args.end(), {"--script", ScaledScript(SourceDir() / "session.script", width,
-                                                           home.root / "session.script").string()});
+        args.insert(
+            args.end(),
+            {"--script", ScaledScript(SourceDir() / "session.script", width, home.root / "session.script").string()});
         pid_t pid = Start(args, home.root);
         int status = 0;
         rusage usage{};
@@ -145,7 +146,8 @@ void Idle(benchmark::State& state, bool play, double from, double to) {
         {
             std::ofstream out(script);
             if (play) {
-                out << "at 1201 press 360 715\nat 1203 release 360 715\nat 1320 press 218 400\nat 1322 release 218 400\n";
+                out << "at 1201 press 360 715\nat 1203 release 360 715\nat 1320 press 218 400\nat 1322 release 218 "
+                       "400\n";
                 // Three tools pulled up from the strip: the pull hint has been learned and keeps
                 // still for the measured seconds, so nothing on the screen moves.
                 int frame = 1400;

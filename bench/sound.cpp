@@ -116,7 +116,12 @@ void BM_SplashFrames(benchmark::State& state) {
     state.counters["frames"] = frames / static_cast<double>(state.iterations());
     display.Close();
 }
-BENCHMARK(BM_SplashFrames)->Args({0, 0})->Args({720, 1280})->Args({1080, 1920})->Args({1920, 1080})->Iterations(3)
+BENCHMARK(BM_SplashFrames)
+    ->Args({0, 0})
+    ->Args({720, 1280})
+    ->Args({1080, 1920})
+    ->Args({1920, 1080})
+    ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

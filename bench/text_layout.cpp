@@ -71,9 +71,7 @@ void LayOut(benchmark::State& state, const std::string& languageKey, const std::
 }
 
 void BM_ForParentsAboutThai(benchmark::State& state) { LayOut(state, "localizedText_th", "Noto Sans Thai", false); }
-void BM_ForParentsAboutHebrew(benchmark::State& state) {
-    LayOut(state, "localizedText_he", "Noto Sans Hebrew", true);
-}
+void BM_ForParentsAboutHebrew(benchmark::State& state) { LayOut(state, "localizedText_he", "Noto Sans Hebrew", true); }
 
 }  // namespace
 

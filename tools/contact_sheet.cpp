@@ -43,9 +43,7 @@ static std::vector<Item> ListFolder(const fs::path& dir) {
     return items;
 }
 
-static void Fill(SDL_Surface* s, SDL_Rect r, Uint8 v) {
-    SDL_FillRect(s, &r, SDL_MapRGBA(s->format, v, v, v, 255));
-}
+static void Fill(SDL_Surface* s, SDL_Rect r, Uint8 v) { SDL_FillRect(s, &r, SDL_MapRGBA(s->format, v, v, v, 255)); }
 
 int main(int argc, char** argv) {
     if (argc < 3) {
@@ -65,7 +63,8 @@ int main(int argc, char** argv) {
     }
     const int label = 22, cols = std::min<int>(8, int(items.size()));
     const int rows = (int(items.size()) + cols - 1) / cols;
-    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, cols * cell, rows * (cell + label), 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Surface* sheet =
+        SDL_CreateRGBSurfaceWithFormat(0, cols * cell, rows * (cell + label), 32, SDL_PIXELFORMAT_ABGR8888);
     Fill(sheet, {0, 0, sheet->w, sheet->h}, 250);
     TTF_Init();
     Art::FontFile ff = Art::FindFont("Andika");
@@ -74,8 +73,7 @@ int main(int argc, char** argv) {
         const int cx = int(i % cols) * cell, cy = int(i / cols) * (cell + label);
         // A checkerboard shows where a sprite is transparent.
         for (int y = 0; y < cell; y += 16)
-            for (int x = 0; x < cell; x += 16)
-                Fill(sheet, {cx + x, cy + y, 16, 16}, ((x + y) / 16) % 2 ? 225 : 240);
+            for (int x = 0; x < cell; x += 16) Fill(sheet, {cx + x, cy + y, 16, 16}, ((x + y) / 16) % 2 ? 225 : 240);
         SDL_Surface* img = IMG_Load(items[i].file.string().c_str());
         std::string text = items[i].label;
         if (img) {

@@ -107,9 +107,8 @@ void SoundManager::Play(const std::string& clipName, float volume, float pitch, 
 void SoundManager::PlayDelayed(const std::string& clipName, float delay, float volume, float pitch, int32_t channel,
                                bool loop) {
     // Hosted by the service, so the play outlives scene changes.
-    Timers::SetTimer(this, delay, [this, clipName, volume, pitch, channel, loop] {
-        Play(clipName, volume, pitch, channel, loop);
-    });
+    Timers::SetTimer(this, delay,
+                     [this, clipName, volume, pitch, channel, loop] { Play(clipName, volume, pitch, channel, loop); });
 }
 
 void SoundManager::PlayEvent(const std::string& eventName, int32_t channel) {

@@ -30,8 +30,8 @@ inline constexpr const char* kAssetFolderName = "assets";
 // Pixel densities. The face close-up shows the character at 3.7 times its units, so the face
 // layers are rasterised at 3 pixels per unit and everything else on the body at 2.
 inline constexpr int kPpuUi = 100;
-inline constexpr int kPpuBody = 200;  // body, hands, hair, wearables
-inline constexpr int kPpuFace = 300;  // eyelashes and every face layer
+inline constexpr int kPpuBody = 200;      // body, hands, hair, wearables
+inline constexpr int kPpuFace = 300;      // eyelashes and every face layer
 inline constexpr int kPpuHeldTool = 150;  // makeup thumbnails, which are also the held tools
 
 struct Offset {
@@ -56,7 +56,7 @@ inline constexpr const char* kCharacterHandsPath = "Gameplay/Characters/girl{0}_
 inline constexpr const char* kCharacterHands2Path = "Gameplay/Characters/girl{0}_hand2";  // bare forearms
 inline constexpr const char* kDefaultEyelashesPath = "Gameplay/Characters/eye_lashes_{0}";
 inline constexpr const char* kCharacterBlinkPath = "Gameplay/Characters/girl{0}_blink";  // closed lids
-inline constexpr const char* kCharacterPortraitPath = "UI/Select/portrait_{0}";  // head in a round tile
+inline constexpr const char* kCharacterPortraitPath = "UI/Select/portrait_{0}";          // head in a round tile
 inline constexpr float kCharacterWidth = 600.0f;  // native size of girl{c} in UI units
 inline constexpr float kCharacterHeight = 1000.0f;
 
@@ -106,9 +106,9 @@ inline constexpr Placement kDropArea = {0, -10, 320, 940};
 
 // Draw order of the character node's children, back to front.
 inline constexpr std::array<const char*, 22> kLayerOrder = {
-    "wings", "body", "bottom", "top", "waist", "hands", "necklace", "eyeColor", "eyeShadow",
-    "eyelashes", "mascara", "blink", "blush", "lipstick", "hair", "earrings", "hairAccessory", "sikot",
-    "hat", "sunglasses", "glitter", "dropArea"};
+    "wings",         "body",      "bottom",  "top",        "waist",   "hands",    "necklace", "eyeColor",
+    "eyeShadow",     "eyelashes", "mascara", "blink",      "blush",   "lipstick", "hair",     "earrings",
+    "hairAccessory", "sikot",     "hat",     "sunglasses", "glitter", "dropArea"};
 
 // ---------------------------------------------------------------------------------------------
 // Item art (the paths the play screen's resource table names; {0} = item number from 1).
@@ -130,8 +130,8 @@ inline constexpr const char* kHairClipPath = "GamePlay/panel17_Sikot/Items/item_
 inline constexpr const char* kWaistPath = "GamePlay/panel_WaistAccessories/Items/waist_{0}";
 inline constexpr const char* kHairAccessoriesPath = "GamePlay/panel_HairAccessories/Items/item_5_{0}";
 
-inline constexpr int kHairItemCount = 8;           // hair colours, each drawn for every girl
-inline constexpr int kFaceLayerColorCount = 8;     // blush, eye shadow, lipstick a/b, mascara
+inline constexpr int kHairItemCount = 8;        // hair colours, each drawn for every girl
+inline constexpr int kFaceLayerColorCount = 8;  // blush, eye shadow, lipstick a/b, mascara
 inline constexpr int kEyeColorCount = 8;
 inline constexpr int kHairAccessoryItemCount = 8;  // no category of its own
 inline constexpr const char* kHairAccessoryThumbsAtlas = "GamePlay/panel_HairAccessories/Thumbs";
@@ -152,13 +152,13 @@ inline constexpr float kThumbSize = 160.0f;
 inline constexpr float kSuggestedThumbSpacing = 180.0f;
 
 struct CategoryInfo {
-    const char* key;               // short English name, also the suffix of its text key
-    const char* thumbsAtlasPath;   // PanelParams.thumbsAtlasPath
-    const char* thumbsNamesPrefix; // PanelParams.thumbsNamesPrefix, {0} = item number from 1
-    int itemCount;                 // sprites in the atlas
+    const char* key;                // short English name, also the suffix of its text key
+    const char* thumbsAtlasPath;    // PanelParams.thumbsAtlasPath
+    const char* thumbsNamesPrefix;  // PanelParams.thumbsNamesPrefix, {0} = item number from 1
+    int itemCount;                  // sprites in the atlas
     bool haveSponge;
-    const char* spongeThumbPath;   // nullptr without a sponge
-    const char* itemArtPath;       // full-size art of the items this strip spawns
+    const char* spongeThumbPath;  // nullptr without a sponge
+    const char* itemArtPath;      // full-size art of the items this strip spawns
 };
 inline constexpr int kCategoryCount = 15;
 inline constexpr std::array<CategoryInfo, kCategoryCount> kCategories = {{
@@ -200,8 +200,9 @@ inline constexpr const char* kMascaraSponge = "GamePlay/Tools/sponge_mascara";
 // The held tools are drawn tilted in their thumbnail, the tip (where the finger is) at this
 // point of the 160 x 160 thumbnail (units from its top left, y down).
 inline constexpr Offset kTipInThumb = {30, 14};
-inline constexpr std::array<const char*, 9> kAll = {kBlushBrush, kEyeShadowBrush, kLipstick, kMascaraWand,
-    kSponge, kBlushSponge, kEyeShadowSponge, kLipstickSponge, kMascaraSponge};
+inline constexpr std::array<const char*, 9> kAll = {kBlushBrush,      kEyeShadowBrush, kLipstick,
+                                                    kMascaraWand,     kSponge,         kBlushSponge,
+                                                    kEyeShadowSponge, kLipstickSponge, kMascaraSponge};
 }  // namespace Tools
 
 // ---------------------------------------------------------------------------------------------
@@ -222,47 +223,84 @@ inline constexpr const char* kMoreGamesButton = "UI/Buttons/more_games";
 inline constexpr const char* kMoreGamesFrame = "UI/Buttons/more_games_frame";
 inline constexpr const char* kLanguageButton = "UI/Buttons/language";  // round frame; the flag sits inside
 inline constexpr const char* kPlayAgainButton = "UI/Buttons/play_again";
-inline constexpr const char* kPicturesButton = "UI/Buttons/pictures";   // a picture frame: the child's album
-inline constexpr const char* kDeleteButton = "UI/Buttons/delete";       // a bin: delete a picture (for grown-ups)
-inline constexpr const char* kTextButton = "UI/Buttons/text_button";    // wide pill for labelled buttons
-inline constexpr const char* kAnswerButton = "UI/Buttons/answer";       // parental gate answers
+inline constexpr const char* kPicturesButton = "UI/Buttons/pictures";  // a picture frame: the child's album
+inline constexpr const char* kDeleteButton = "UI/Buttons/delete";      // a bin: delete a picture (for grown-ups)
+inline constexpr const char* kTextButton = "UI/Buttons/text_button";   // wide pill for labelled buttons
+inline constexpr const char* kAnswerButton = "UI/Buttons/answer";      // parental gate answers
 inline constexpr const char* kWindowPanel = "UI/Panels/window";
 inline constexpr const char* kSmallPanel = "UI/Panels/small_window";
 inline constexpr const char* kNotificationPanel = "UI/Panels/notification";
 inline constexpr const char* kParentalGatePanel = "UI/Panels/parental_gate";
-inline constexpr const char* kBackdrop = "UI/Panels/backdrop";         // dim full-screen image behind popups
-inline constexpr const char* kStripPanel = "UI/Panels/strip";          // play screen item strip
+inline constexpr const char* kBackdrop = "UI/Panels/backdrop";  // dim full-screen image behind popups
+inline constexpr const char* kStripPanel = "UI/Panels/strip";   // play screen item strip
 inline constexpr const char* kInputField = "UI/Panels/input_field";
-inline constexpr const char* kWhite = "UI/Common/white";               // plain white, tint as needed
-inline constexpr const char* kControlTrack = "UI/Controls/track";      // slider and switch track, white pill
-inline constexpr const char* kControlKnob = "UI/Controls/knob";        // slider handle and switch knob
+inline constexpr const char* kWhite = "UI/Common/white";           // plain white, tint as needed
+inline constexpr const char* kControlTrack = "UI/Controls/track";  // slider and switch track, white pill
+inline constexpr const char* kControlKnob = "UI/Controls/knob";    // slider handle and switch knob
 inline constexpr const char* kSnapshotFrame = "Snapshot/frame";
-inline constexpr const char* kTick = "Snapshot/tick";                  // vIcon
-inline constexpr const char* kFlash = "Snapshot/flash";                // whiteScreen
-inline constexpr const char* kHomeLogo = "UI/Home/logo";               // "Tuvo Dress Up"
+inline constexpr const char* kTick = "Snapshot/tick";     // vIcon
+inline constexpr const char* kFlash = "Snapshot/flash";   // whiteScreen
+inline constexpr const char* kHomeLogo = "UI/Home/logo";  // "Tuvo Dress Up"
 inline constexpr const char* kFlagCube = "UI/Languages/flag_cube";
 inline constexpr const char* kFlagSelected = "UI/Languages/selected";
-inline constexpr const char* kFlagSoon = "UI/Languages/soon";          // coming-soon overlay (an hourglass)
+inline constexpr const char* kFlagSoon = "UI/Languages/soon";  // coming-soon overlay (an hourglass)
 inline constexpr const char* kBannerMask = "UI/MoreGames/banner_mask";
 inline constexpr const char* kBannerNameTag = "UI/MoreGames/name_tag";
-inline constexpr const char* kBadgeGet = "UI/MoreGames/badge_get";     // btnGetFreeSprites[0]
-inline constexpr const char* kBadgePlay = "UI/MoreGames/badge_play";   // btnGetFreeSprites[1]
-inline constexpr const char* kCloudIcon = "UI/MoreGames/cloud_icon";   // btCloudIcon
-inline constexpr const char* kPlayIcon = "UI/MoreGames/play_icon";     // btPlayIcon
-inline constexpr const char* kSparkle = "UI/Particles/sparkle";        // glitter
+inline constexpr const char* kBadgeGet = "UI/MoreGames/badge_get";    // btnGetFreeSprites[0]
+inline constexpr const char* kBadgePlay = "UI/MoreGames/badge_play";  // btnGetFreeSprites[1]
+inline constexpr const char* kCloudIcon = "UI/MoreGames/cloud_icon";  // btCloudIcon
+inline constexpr const char* kPlayIcon = "UI/MoreGames/play_icon";    // btPlayIcon
+inline constexpr const char* kSparkle = "UI/Particles/sparkle";       // glitter
 inline constexpr const char* kStar = "UI/Particles/star";
 inline constexpr const char* kHeart = "UI/Particles/heart";
 inline constexpr const char* kConfetti = "UI/Particles/confetti";
-inline constexpr const char* kHintHand = "UI/Hint/hand";               // shows how to pull an item out
+inline constexpr const char* kHintHand = "UI/Hint/hand";  // shows how to pull an item out
 inline constexpr const char* kStartAgainButton = "UI/Buttons/start_again";
-inline constexpr const char* kHoldRing = "UI/Buttons/hold_ring";       // fills round while held
-inline constexpr std::array<const char*, 44> kAll = {kPlayButton, kHomeButton, kCameraButton, kBackButton,
-    kMoreGamesFrame, kCloseButton, kZoomInButton, kZoomOutButton, kCategoryButton, kForParentsButton, kRateUsButton,
-    kMoreGamesButton, kLanguageButton, kPlayAgainButton, kTextButton, kAnswerButton, kWindowPanel,
-    kSmallPanel, kNotificationPanel, kParentalGatePanel, kBackdrop, kStripPanel, kInputField, kWhite,
-    kSnapshotFrame, kTick, kFlash, kHomeLogo, kFlagCube, kFlagSelected, kFlagSoon,
-    kBannerMask, kBannerNameTag, kBadgeGet, kBadgePlay, kCloudIcon, kPlayIcon, kSparkle, kStar, kHeart,
-    kConfetti, kHintHand, kStartAgainButton, kHoldRing};
+inline constexpr const char* kHoldRing = "UI/Buttons/hold_ring";  // fills round while held
+inline constexpr std::array<const char*, 44> kAll = {kPlayButton,
+                                                     kHomeButton,
+                                                     kCameraButton,
+                                                     kBackButton,
+                                                     kMoreGamesFrame,
+                                                     kCloseButton,
+                                                     kZoomInButton,
+                                                     kZoomOutButton,
+                                                     kCategoryButton,
+                                                     kForParentsButton,
+                                                     kRateUsButton,
+                                                     kMoreGamesButton,
+                                                     kLanguageButton,
+                                                     kPlayAgainButton,
+                                                     kTextButton,
+                                                     kAnswerButton,
+                                                     kWindowPanel,
+                                                     kSmallPanel,
+                                                     kNotificationPanel,
+                                                     kParentalGatePanel,
+                                                     kBackdrop,
+                                                     kStripPanel,
+                                                     kInputField,
+                                                     kWhite,
+                                                     kSnapshotFrame,
+                                                     kTick,
+                                                     kFlash,
+                                                     kHomeLogo,
+                                                     kFlagCube,
+                                                     kFlagSelected,
+                                                     kFlagSoon,
+                                                     kBannerMask,
+                                                     kBannerNameTag,
+                                                     kBadgeGet,
+                                                     kBadgePlay,
+                                                     kCloudIcon,
+                                                     kPlayIcon,
+                                                     kSparkle,
+                                                     kStar,
+                                                     kHeart,
+                                                     kConfetti,
+                                                     kHintHand,
+                                                     kStartAgainButton,
+                                                     kHoldRing};
 }  // namespace Ui
 
 // Backgrounds: 2000 x 2000 units (1600 px at pixels per unit 80), centred; crop to the screen.
@@ -306,21 +344,28 @@ inline constexpr const char* kFlagsFolder = "TuvoCore/Art/flags/";
 inline constexpr const char* kFallbackLanguageName = "lang_en_text";
 
 // LocalizationManager.FontType and the fontconfig pattern of the font to use for it.
-enum class FontType { English = 0, Hebrew = 1, Russian = 2, Japanese = 3, Chinese_Simplified = 4,
-    Chinese_Traditional = 5, Thai = 6 };
-inline constexpr std::array<const char*, 7> kFontPatterns = {
-    "Andika", "Noto Sans Hebrew", "Andika", "Noto Sans CJK JP", "Noto Sans CJK SC", "Noto Sans CJK TC",
-    "Noto Sans Thai"};
+enum class FontType {
+    English = 0,
+    Hebrew = 1,
+    Russian = 2,
+    Japanese = 3,
+    Chinese_Simplified = 4,
+    Chinese_Traditional = 5,
+    Thai = 6
+};
+inline constexpr std::array<const char*, 7> kFontPatterns = {"Andika",           "Noto Sans Hebrew", "Andika",
+                                                             "Noto Sans CJK JP", "Noto Sans CJK SC", "Noto Sans CJK TC",
+                                                             "Noto Sans Thai"};
 
 struct LanguageInfo {
     int systemLanguage;         // the platform's system-language number
     const char* textAssetName;  // language-name picture under kFlagsFolder
     bool isLocalized;
     FontType fontType;
-    const char* languageKey;    // file name under "TuvoCore/Localization/" and "Localization/"
+    const char* languageKey;  // file name under "TuvoCore/Localization/" and "Localization/"
     bool isRTL;
-    const char* nativeName;     // what the picture shows
-    const char* fontPattern;    // font of the picture (Arabic has no font type of its own)
+    const char* nativeName;   // what the picture shows
+    const char* fontPattern;  // font of the picture (Arabic has no font type of its own)
 };
 struct CountryInfo {
     const char* title;
@@ -331,33 +376,65 @@ struct CountryInfo {
 };
 inline constexpr LanguageInfo kNoLanguage = {42, nullptr, false, FontType::English, nullptr, false, nullptr, nullptr};
 inline constexpr std::array<CountryInfo, 8> kCountries = {{
-    {"United States", "flag_us", {"US", "GB", "CA", "AU", "NZ", "IE"},
-        {{{10, "lang_en_text", true, FontType::English, "localizedText_en", false, "English", "Andika:bold"},
-          kNoLanguage, kNoLanguage}}, 1},
-    {"Israel", "flag_il", {"IL", nullptr, nullptr, nullptr, nullptr, nullptr},
-        {{{17, "lang_he_text", true, FontType::Hebrew, "localizedText_he", true, "עברית", "Noto Sans Hebrew:bold"},
-          // Not localized yet: listed as coming soon, never chosen.
-          {1, "lang_ar_text", false, FontType::Hebrew, "localizedText_ar", true, "العربية", "Noto Sans Arabic:bold"},
-          kNoLanguage}}, 2},
-    {"Switzerland", "flag_ch", {"CH", "LI", nullptr, nullptr, nullptr, nullptr},
-        {{{15, "lang_de_text", true, FontType::English, "localizedText_de", false, "Deutsch", "Andika:bold"},
-          {14, "lang_fr_text", true, FontType::English, "localizedText_fr", false, "Français", "Andika:bold"},
-          {21, "lang_it_text", true, FontType::English, "localizedText_it", false, "Italiano", "Andika:bold"}}}, 3},
-    {"Russia", "flag_ru", {"RU", "BY", "KZ", nullptr, nullptr, nullptr},
-        {{{30, "lang_ru_text", true, FontType::Russian, "localizedText_ru", false, "Русский", "Andika:bold"},
-          kNoLanguage, kNoLanguage}}, 1},
-    {"Japan", "flag_jp", {"JP", nullptr, nullptr, nullptr, nullptr, nullptr},
-        {{{22, "lang_ja_text", true, FontType::Japanese, "localizedText_ja", false, "日本語", "Noto Sans CJK JP:bold"},
-          kNoLanguage, kNoLanguage}}, 1},
-    {"China", "flag_cn", {"CN", "SG", nullptr, nullptr, nullptr, nullptr},
-        {{{40, "lang_zh_hans_text", true, FontType::Chinese_Simplified, "localizedText_zh_hans", false, "简体中文",
-           "Noto Sans CJK SC:bold"}, kNoLanguage, kNoLanguage}}, 1},
-    {"Taiwan", "flag_tw", {"TW", "HK", "MO", nullptr, nullptr, nullptr},
-        {{{41, "lang_zh_hant_text", true, FontType::Chinese_Traditional, "localizedText_zh_hant", false, "繁體中文",
-           "Noto Sans CJK TC:bold"}, kNoLanguage, kNoLanguage}}, 1},
-    {"Thailand", "flag_th", {"TH", nullptr, nullptr, nullptr, nullptr, nullptr},
-        {{{36, "lang_th_text", true, FontType::Thai, "localizedText_th", false, "ภาษาไทย", "Noto Sans Thai:bold"},
-          kNoLanguage, kNoLanguage}}, 1},
+    {"United States",
+     "flag_us",
+     {"US", "GB", "CA", "AU", "NZ", "IE"},
+     {{{10, "lang_en_text", true, FontType::English, "localizedText_en", false, "English", "Andika:bold"},
+       kNoLanguage,
+       kNoLanguage}},
+     1},
+    {"Israel",
+     "flag_il",
+     {"IL", nullptr, nullptr, nullptr, nullptr, nullptr},
+     {{{17, "lang_he_text", true, FontType::Hebrew, "localizedText_he", true, "עברית", "Noto Sans Hebrew:bold"},
+       // Not localized yet: listed as coming soon, never chosen.
+       {1, "lang_ar_text", false, FontType::Hebrew, "localizedText_ar", true, "العربية", "Noto Sans Arabic:bold"},
+       kNoLanguage}},
+     2},
+    {"Switzerland",
+     "flag_ch",
+     {"CH", "LI", nullptr, nullptr, nullptr, nullptr},
+     {{{15, "lang_de_text", true, FontType::English, "localizedText_de", false, "Deutsch", "Andika:bold"},
+       {14, "lang_fr_text", true, FontType::English, "localizedText_fr", false, "Français", "Andika:bold"},
+       {21, "lang_it_text", true, FontType::English, "localizedText_it", false, "Italiano", "Andika:bold"}}},
+     3},
+    {"Russia",
+     "flag_ru",
+     {"RU", "BY", "KZ", nullptr, nullptr, nullptr},
+     {{{30, "lang_ru_text", true, FontType::Russian, "localizedText_ru", false, "Русский", "Andika:bold"},
+       kNoLanguage,
+       kNoLanguage}},
+     1},
+    {"Japan",
+     "flag_jp",
+     {"JP", nullptr, nullptr, nullptr, nullptr, nullptr},
+     {{{22, "lang_ja_text", true, FontType::Japanese, "localizedText_ja", false, "日本語", "Noto Sans CJK JP:bold"},
+       kNoLanguage,
+       kNoLanguage}},
+     1},
+    {"China",
+     "flag_cn",
+     {"CN", "SG", nullptr, nullptr, nullptr, nullptr},
+     {{{40, "lang_zh_hans_text", true, FontType::Chinese_Simplified, "localizedText_zh_hans", false, "简体中文",
+        "Noto Sans CJK SC:bold"},
+       kNoLanguage,
+       kNoLanguage}},
+     1},
+    {"Taiwan",
+     "flag_tw",
+     {"TW", "HK", "MO", nullptr, nullptr, nullptr},
+     {{{41, "lang_zh_hant_text", true, FontType::Chinese_Traditional, "localizedText_zh_hant", false, "繁體中文",
+        "Noto Sans CJK TC:bold"},
+       kNoLanguage,
+       kNoLanguage}},
+     1},
+    {"Thailand",
+     "flag_th",
+     {"TH", nullptr, nullptr, nullptr, nullptr, nullptr},
+     {{{36, "lang_th_text", true, FontType::Thai, "localizedText_th", false, "ภาษาไทย", "Noto Sans Thai:bold"},
+       kNoLanguage,
+       kNoLanguage}},
+     1},
 }};
 // Language-name pictures are at most this wide (the chooser draws wider ones scaled to 180).
 inline constexpr int kLanguageNameMaxWidth = 220;
@@ -371,17 +448,40 @@ inline constexpr const char* kTermsText = "TuvoCore/Text/tou";
 
 // Keys of the framework files (every localized language defines all of them). "languages" has
 // the slot {0} for the number of languages.
-inline constexpr std::array<const char*, 30> kCoreTextKeys = {
-    "languages", "android_dialog_title", "android_dialog_message", "yes", "no",
-    "languages_title", "coming_soon", "for_parents_title", "for_parents_about", "for_parents_sign_in",
-    "for_parents_rate", "for_parents_privacy", "for_parents_terms", "privacy_title", "terms_title",
-    "sign_in_title", "sign_in_email", "sign_in_password", "sign_in_button", "rate_us_title",
-    "rate_us_message", "rate_us_now", "rate_us_never", "more_games_title", "get_free", "play_now",
-    "message_got_it", "parental_gate_title", "parental_gate_hint", "close"};
+inline constexpr std::array<const char*, 30> kCoreTextKeys = {"languages",
+                                                              "android_dialog_title",
+                                                              "android_dialog_message",
+                                                              "yes",
+                                                              "no",
+                                                              "languages_title",
+                                                              "coming_soon",
+                                                              "for_parents_title",
+                                                              "for_parents_about",
+                                                              "for_parents_sign_in",
+                                                              "for_parents_rate",
+                                                              "for_parents_privacy",
+                                                              "for_parents_terms",
+                                                              "privacy_title",
+                                                              "terms_title",
+                                                              "sign_in_title",
+                                                              "sign_in_email",
+                                                              "sign_in_password",
+                                                              "sign_in_button",
+                                                              "rate_us_title",
+                                                              "rate_us_message",
+                                                              "rate_us_now",
+                                                              "rate_us_never",
+                                                              "more_games_title",
+                                                              "get_free",
+                                                              "play_now",
+                                                              "message_got_it",
+                                                              "parental_gate_title",
+                                                              "parental_gate_hint",
+                                                              "close"};
 // Keys of the game files. "category_<key>" names each category (CategoryInfo::key).
 inline constexpr std::array<const char*, 9> kGameTextKeys = {
-    "home_play", "select_title", "play_categories_title", "snapshot_title", "snapshot_take_photo",
-    "snapshot_play_again", "snapshot_saved", "snapshot_not_saved", "play_zoom"};
+    "home_play",           "select_title",   "play_categories_title", "snapshot_title", "snapshot_take_photo",
+    "snapshot_play_again", "snapshot_saved", "snapshot_not_saved",    "play_zoom"};
 inline constexpr const char* kCategoryTextKeyPrefix = "category_";
 
 // ---------------------------------------------------------------------------------------------
@@ -398,11 +498,11 @@ inline constexpr const char* kThumbAppear = "thumb_appear";      // a thumbnail 
 inline constexpr const char* kItemPickUp = "item_pickup";        // an item leaves the strip
 inline constexpr const char* kCategoryChange = "whoosh";
 inline constexpr const char* kWindowOpen = "window_open";
-inline constexpr const char* kWindowClose = "window_close";      // defaultCloseWindowSound
-inline constexpr const char* kGatePopUp = "gate_popup";          // prentelControlPopUpSoundName
-inline constexpr const char* kGateHide = "gate_hide";            // prentelControlHideSoundName
+inline constexpr const char* kWindowClose = "window_close";  // defaultCloseWindowSound
+inline constexpr const char* kGatePopUp = "gate_popup";      // prentelControlPopUpSoundName
+inline constexpr const char* kGateHide = "gate_hide";        // prentelControlHideSoundName
 inline constexpr const char* kCameraShutter = "camera_shutter";
-inline constexpr const char* kTick = "tick";                     // SnapshotManager.vSoundName
+inline constexpr const char* kTick = "tick";  // SnapshotManager.vSoundName
 inline constexpr const char* kZoom = "zoom";
 // useSoundsNames of the in-play items, by family.
 inline constexpr std::array<const char*, 3> kBrushRub = {"rub_1", "rub_2", "rub_3"};
@@ -413,16 +513,46 @@ inline constexpr std::array<const char*, 2> kClothDrop = {"cloth_drop_1", "cloth
 inline constexpr std::array<const char*, 2> kAccessoryDrop = {"accessory_drop_1", "accessory_drop_2"};
 inline constexpr std::array<const char*, 1> kHairDrop = {"hair_drop"};
 inline constexpr std::array<const char*, 2> kSparkle = {"sparkle_1", "sparkle_2"};
-inline constexpr std::array<const char*, 3> kCelebrate = {"celebrate_1", "celebrate_2", "celebrate_3"};  // endSessionSoundNames
+inline constexpr std::array<const char*, 3> kCelebrate = {"celebrate_1", "celebrate_2",
+                                                          "celebrate_3"};  // endSessionSoundNames
 // The girl is pleased: an item lands on her or a makeup colour is full.
 inline constexpr std::array<const char*, 3> kGirlHappy = {"giggle_1", "giggle_2", "ooh"};
 }  // namespace Sounds
-inline constexpr std::array<const char*, 35> kGameSounds = {
-    "tap", "character_pick", "thumb_appear", "item_pickup", "whoosh", "window_open", "window_close",
-    "gate_popup", "gate_hide", "camera_shutter", "tick", "zoom", "rub_1", "rub_2", "rub_3", "lipstick_1",
-    "lipstick_2", "mascara_1", "mascara_2", "sponge_1", "sponge_2", "sponge_3", "cloth_drop_1",
-    "cloth_drop_2", "accessory_drop_1", "accessory_drop_2", "hair_drop", "sparkle_1", "sparkle_2",
-    "celebrate_1", "celebrate_2", "celebrate_3", "giggle_1", "giggle_2", "ooh"};
+inline constexpr std::array<const char*, 35> kGameSounds = {"tap",
+                                                            "character_pick",
+                                                            "thumb_appear",
+                                                            "item_pickup",
+                                                            "whoosh",
+                                                            "window_open",
+                                                            "window_close",
+                                                            "gate_popup",
+                                                            "gate_hide",
+                                                            "camera_shutter",
+                                                            "tick",
+                                                            "zoom",
+                                                            "rub_1",
+                                                            "rub_2",
+                                                            "rub_3",
+                                                            "lipstick_1",
+                                                            "lipstick_2",
+                                                            "mascara_1",
+                                                            "mascara_2",
+                                                            "sponge_1",
+                                                            "sponge_2",
+                                                            "sponge_3",
+                                                            "cloth_drop_1",
+                                                            "cloth_drop_2",
+                                                            "accessory_drop_1",
+                                                            "accessory_drop_2",
+                                                            "hair_drop",
+                                                            "sparkle_1",
+                                                            "sparkle_2",
+                                                            "celebrate_1",
+                                                            "celebrate_2",
+                                                            "celebrate_3",
+                                                            "giggle_1",
+                                                            "giggle_2",
+                                                            "ooh"};
 
 // Background music: one short seamless loop per scene (BackgroundMusicConfig.audioClip), kept
 // out of the sound folders so the effect service does not load them.
@@ -449,7 +579,7 @@ inline constexpr const char* kPortfolioFileName = TuvoCore::PortfolioFiles::kPor
 inline constexpr const char* kPortfolioBaseToken = TuvoCore::PortfolioFiles::kBaseToken;
 inline constexpr const char* kDefaultPortfolio = TuvoCore::PortfolioFiles::kDefaultPortfolio;
 inline constexpr int kPromotedGameCount = 6;
-inline constexpr int kIconSize = 256;                    // square icon, pixels
+inline constexpr int kIconSize = 256;                          // square icon, pixels
 inline constexpr int kBannerWidth = 830, kBannerHeight = 300;  // wide banner, pixels
 
 }  // namespace ArtCatalog

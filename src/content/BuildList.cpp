@@ -4,12 +4,9 @@ namespace SceneBuilders {
 
 std::vector<Engine::SceneEntry> BuildList() {
     return {
-        {"Start", BuildStart},
-        {"CompanySplash", BuildCompanySplash},
-        {"Home", BuildHome},
-        {"CharacterSelect", BuildCharacterSelect},
-        {"Play", BuildPlay},
-        {"Snapshot", BuildSnapshot},
+        {"Start", BuildStart},     {"CompanySplash", BuildCompanySplash},
+        {"Home", BuildHome},       {"CharacterSelect", BuildCharacterSelect},
+        {"Play", BuildPlay},       {"Snapshot", BuildSnapshot},
         {"Gallery", BuildGallery},
     };
 }

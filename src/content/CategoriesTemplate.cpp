@@ -14,7 +14,7 @@ namespace {
 using Engine::GameObject;
 using Engine::Vector2;
 
-constexpr float kCell = 180;     // the icons' native size
+constexpr float kCell = 180;  // the icons' native size
 constexpr float kSpacing = 30;
 constexpr float kTitleSpace = 150;
 constexpr float kMargin = 70;
@@ -62,10 +62,10 @@ GameObject* Build(GameObject* parent) {
     // The grid must stay the panel's first child: the window fills it with the icons.
     BuildGrid(panel, shape);
     // Laid-out English; the localized text component puts the language's words in.
-    PopupParts::Localize(PopupParts::Label("Title", panel, "What shall we try?", 58,
-                                           {0, panelSize.y / 2 - kMargin - 40}, {panelSize.x - 2 * kMargin - 160, 90},
-                                           true),
-                         "play_categories_title");
+    PopupParts::Localize(
+        PopupParts::Label("Title", panel, "What shall we try?", 58, {0, panelSize.y / 2 - kMargin - 40},
+                          {panelSize.x - 2 * kMargin - 160, 90}, true),
+        "play_categories_title");
     auto* close = PopupParts::PictureButton("Close", panel, ArtCatalog::Ui::kCloseButton,
                                             {panelSize.x / 2 - 40, panelSize.y / 2 - 40}, {130, 130});
     Engine::Ref<Categories> self(window);

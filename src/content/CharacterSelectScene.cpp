@@ -37,8 +37,8 @@ Engine::Vector2 CellPosition(const SelectLayout& layout, int slot) {
     return layout.gridCentre + Engine::Vector2{x, y};
 }
 void AddTitle(Engine::GameObject* panel, const SelectLayout& layout) {
-    Engine::Text* title = PopupParts::Label("title", panel, "Choose your friend!", layout.titleSize, {0, 0},
-                                            layout.titleBox, true);
+    Engine::Text* title =
+        PopupParts::Label("title", panel, "Choose your friend!", layout.titleSize, {0, 0}, layout.titleBox, true);
     title->transform()->Place({0.5f, 1}, {0.5f, 0.5f}, {0, layout.titleY}, layout.titleBox);
     PopupParts::Localize(title, "select_title");
 }

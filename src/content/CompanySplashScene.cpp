@@ -24,7 +24,7 @@ using Engine::Image;
 using Engine::Vector2;
 
 constexpr float kLetterGap = 12;
-constexpr float kLogoCentreY = -220;   // the row of letters, 270 units high
+constexpr float kLogoCentreY = -220;  // the row of letters, 270 units high
 // The edge the cat peeks over: a little below the drawn tops of the letters (their pictures
 // have a margin), so the clipping edge is hidden behind the letters themselves.
 constexpr float kLogoTopY = -175;
@@ -122,8 +122,8 @@ void BuildCompanySplash(Engine::Scene&) {
     auto* screen = GameObject::Create("CompanySplashScreen", canvas);
     screen->transform()->Stretch();
 
-    auto* background = AddImage(screen, "Background", Engine::Resources::LoadSprite(ArtCatalog::Backgrounds::kSplash),
-                                {0, 0});
+    auto* background =
+        AddImage(screen, "Background", Engine::Resources::LoadSprite(ArtCatalog::Backgrounds::kSplash), {0, 0});
     background->transform()->sizeDelta = BackgroundSize(canvas->GetComponent<Engine::CanvasScaler>());
 
     auto* stage = BuildCatStage(screen);

@@ -36,8 +36,8 @@ void BuildHome(Engine::Scene&) {
     SceneParts::MakeImage("logo", panel, ArtCatalog::Ui::kHomeLogo, {0.5f, 0.5f}, layout.logoPosition);
     Engine::Button* play = SceneParts::MakeButton("playButton", panel, ArtCatalog::Ui::kPlayButton, {0.5f, 0.5f},
                                                   layout.playPosition, {layout.playSize, layout.playSize});
-    Engine::Text* caption = PopupParts::Label("playLabel", panel, "Play", layout.captionSize,
-                                              layout.captionPosition, kCaptionBox, true);
+    Engine::Text* caption =
+        PopupParts::Label("playLabel", panel, "Play", layout.captionSize, layout.captionPosition, kCaptionBox, true);
     PopupParts::Localize(caption, "home_play");
     Engine::Ref<HomeManager> ref(manager);
     play->onClick.Add([ref] {

@@ -78,7 +78,8 @@ Engine::InputField* Field(GameObject* panel, const char* name, const char* capti
 GameObject* BuildSignIn(GameObject* parent) {
     const Vector2 panelSize{820, 900};
     GameObject* panel = nullptr;
-    auto* window = PopupParts::WindowFrame<TuvoCore::SignIn>(parent, Constants::WindowsNames::SignIn, "sign_in_title", panelSize, panel);
+    auto* window = PopupParts::WindowFrame<TuvoCore::SignIn>(parent, Constants::WindowsNames::SignIn, "sign_in_title",
+                                                             panelSize, panel);
     window->emailInputField = Field(panel, "Email", "sign_in_email", 150, false);
     window->passwordInputField = Field(panel, "Password", "sign_in_password", -110, true);
     // The form keeps nothing; a parent reads so where the form shows.

@@ -167,7 +167,8 @@ Engine::Prefab WearableTemplate(const char* name, ArtCatalog::Placement shape,
         if (wearable->config().heldAsThumbnail) {
             GameObject* held = GameObject::Create("held", root);
             AddPicture(held, nullptr);
-            held->transform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {ArtCatalog::kThumbSize, ArtCatalog::kThumbSize});
+            held->transform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                                     {ArtCatalog::kThumbSize, ArtCatalog::kThumbSize});
         }
         return root;
     });
@@ -191,47 +192,30 @@ Engine::Prefab ItemTemplates::AddingItem(int categoryIndex) {
             return MakeupTemplate<BlushBrush>("BlushBrush", {Tools::kBlushBrush, kHeldToolSize}, kToolTip,
                                               Sounds::kBrushRub, true);
         case 3:
-            return MakeupTemplate<EyeShadeBrush>("EyeShadeBrush", {Tools::kEyeShadowBrush, kHeldToolSize},
-                                                 kToolTip, Sounds::kBrushRub, true);
-        case 4:
-            return WearableTemplate<HairColor>("HairColor", kHairColorShape, Sounds::kHairDrop);
-        case 5:
-            return WearableTemplate<Hat>("Hat", Slot::kHat, Sounds::kAccessoryDrop);
-        case 6:
-            return WearableTemplate<Wings>("Wings", Slot::kWings, Sounds::kClothDrop);
-        case 7:
-            return WearableTemplate<DressTop>("DressTop", Slot::kTop, Sounds::kClothDrop);
-        case 8:
-            return WearableTemplate<DressBottom>("DressBottom", Slot::kBottom, Sounds::kClothDrop);
-        case 9:
-            return WearableTemplate<Earrings>("Earings", Slot::kEarrings, Sounds::kAccessoryDrop);
-        case 10:
-            return WearableTemplate<EyeColor>("EyeColor", Slot::kEyes, Sounds::kSparkle);
-        case 11:
-            return WearableTemplate<Necklace>("Neckless", Slot::kNecklace, Sounds::kAccessoryDrop);
-        case 12:
-            return WearableTemplate<Sunglasses>("Sunglasses", Slot::kSunglasses, Sounds::kAccessoryDrop);
-        case 13:
-            return WearableTemplate<HairClip>("Sikot", Slot::kHairClip, Sounds::kAccessoryDrop);
-        case 14:
-            return WearableTemplate<Waist>("Waist", Slot::kWaist, Sounds::kAccessoryDrop);
-        default:
-            return {};
+            return MakeupTemplate<EyeShadeBrush>("EyeShadeBrush", {Tools::kEyeShadowBrush, kHeldToolSize}, kToolTip,
+                                                 Sounds::kBrushRub, true);
+        case 4: return WearableTemplate<HairColor>("HairColor", kHairColorShape, Sounds::kHairDrop);
+        case 5: return WearableTemplate<Hat>("Hat", Slot::kHat, Sounds::kAccessoryDrop);
+        case 6: return WearableTemplate<Wings>("Wings", Slot::kWings, Sounds::kClothDrop);
+        case 7: return WearableTemplate<DressTop>("DressTop", Slot::kTop, Sounds::kClothDrop);
+        case 8: return WearableTemplate<DressBottom>("DressBottom", Slot::kBottom, Sounds::kClothDrop);
+        case 9: return WearableTemplate<Earrings>("Earings", Slot::kEarrings, Sounds::kAccessoryDrop);
+        case 10: return WearableTemplate<EyeColor>("EyeColor", Slot::kEyes, Sounds::kSparkle);
+        case 11: return WearableTemplate<Necklace>("Neckless", Slot::kNecklace, Sounds::kAccessoryDrop);
+        case 12: return WearableTemplate<Sunglasses>("Sunglasses", Slot::kSunglasses, Sounds::kAccessoryDrop);
+        case 13: return WearableTemplate<HairClip>("Sikot", Slot::kHairClip, Sounds::kAccessoryDrop);
+        case 14: return WearableTemplate<Waist>("Waist", Slot::kWaist, Sounds::kAccessoryDrop);
+        default: return {};
     }
 }
 
 Engine::Prefab ItemTemplates::EraserItem(int categoryIndex) {
     switch (categoryIndex) {
-        case 0:
-            return SpongeTemplate<MascaraSponge>("MascaraSponge", Tools::kMascaraSponge);
-        case 1:
-            return SpongeTemplate<LipstickSponge>("LipstickSponge", Tools::kLipstickSponge);
-        case 2:
-            return SpongeTemplate<BlushSponge>("BlushSponge", Tools::kBlushSponge);
-        case 3:
-            return SpongeTemplate<EyeShadeSponge>("EyeShadeSponge", Tools::kEyeShadowSponge);
-        default:
-            return {};
+        case 0: return SpongeTemplate<MascaraSponge>("MascaraSponge", Tools::kMascaraSponge);
+        case 1: return SpongeTemplate<LipstickSponge>("LipstickSponge", Tools::kLipstickSponge);
+        case 2: return SpongeTemplate<BlushSponge>("BlushSponge", Tools::kBlushSponge);
+        case 3: return SpongeTemplate<EyeShadeSponge>("EyeShadeSponge", Tools::kEyeShadowSponge);
+        default: return {};
     }
 }
 

@@ -68,8 +68,8 @@ Engine::Image* Slot(const std::string& name, GameObject* parent, Vector2 positio
 }
 
 GameObject* BuildCube(GameObject* parent) {
-    Engine::Button* button = SceneParts::MakeButton("FlagCube", parent, ArtCatalog::Ui::kFlagCube, kCentre, {0, 0},
-                                                    kCubeSize);
+    Engine::Button* button =
+        SceneParts::MakeButton("FlagCube", parent, ArtCatalog::Ui::kFlagCube, kCentre, {0, 0}, kCubeSize);
     GameObject* root = button->gameObject();
     auto* cube = root->AddComponent<FlagCubeController>();
     Engine::Image* flag = Slot("flag", root, {0, 45}, kFlagSize);

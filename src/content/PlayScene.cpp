@@ -250,8 +250,8 @@ void BuildStrip(GameObject* panel, const StageLayout& layout, GamePlayManager* m
 
     manager->scrollPanel = strip;
     manager->itemsContent = contentRect;
-    manager->backForToggleDownTarget =
-        SceneParts::MakeNode("backForToggleDownTarget", panel, {0.5f, 0}, {0, -layout.stripHeight - 60}, {0, 0}, {0.5f, 0});
+    manager->backForToggleDownTarget = SceneParts::MakeNode("backForToggleDownTarget", panel, {0.5f, 0},
+                                                            {0, -layout.stripHeight - 60}, {0, 0}, {0.5f, 0});
 }
 
 template <typename F>
@@ -267,8 +267,10 @@ void BuildButtons(GameObject* panel, const StageLayout& layout, GamePlayManager*
     constexpr float kInset = 110;
     const float aboveStrip = layout.stripHeight + kInset;
     Engine::Button* home = SceneParts::MakeButton("homeButton", panel, Ui::kHomeButton, {0, 1}, {kInset, -kInset});
-    Engine::Button* camera = SceneParts::MakeButton("cameraButton", panel, Ui::kCameraButton, {1, 1}, {-kInset, -kInset});
-    Engine::Button* zoom = SceneParts::MakeButton("zoomInButton", panel, Ui::kZoomOutButton, {0, 0}, {kInset, aboveStrip});
+    Engine::Button* camera =
+        SceneParts::MakeButton("cameraButton", panel, Ui::kCameraButton, {1, 1}, {-kInset, -kInset});
+    Engine::Button* zoom =
+        SceneParts::MakeButton("zoomInButton", panel, Ui::kZoomOutButton, {0, 0}, {kInset, aboveStrip});
     Engine::Button* category =
         SceneParts::MakeButton("categoryButton", panel, Ui::kCategoryButton, {1, 0}, {-kInset, aboveStrip});
     Bind(home, manager, &GamePlayManager::HomeScreen);

@@ -75,8 +75,8 @@ Engine::Button* PictureButton(const std::string& name, Engine::GameObject* paren
     return button;
 }
 
-Engine::Text* LocalizedLabel(const std::string& name, Engine::GameObject* parent, const std::string& key,
-                             int fontSize, Engine::Vector2 position, Engine::Vector2 size, bool bold) {
+Engine::Text* LocalizedLabel(const std::string& name, Engine::GameObject* parent, const std::string& key, int fontSize,
+                             Engine::Vector2 position, Engine::Vector2 size, bool bold) {
     Engine::Text* label = Label(name, parent, key, fontSize, position, size, bold);
     auto* localized = label->gameObject()->AddComponent<TuvoCore::LocalizedText>();
     localized->key = key;

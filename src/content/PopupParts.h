@@ -35,8 +35,8 @@ Engine::Button* PictureButton(const std::string& name, Engine::GameObject* paren
                               Engine::Vector2 position, Engine::Vector2 size);
 // A label whose words come from the localization tables under `key` (a key that no table
 // defines shows itself). Made inside a template, so the key is set before the text is taken.
-Engine::Text* LocalizedLabel(const std::string& name, Engine::GameObject* parent, const std::string& key,
-                             int fontSize, Engine::Vector2 position, Engine::Vector2 size, bool bold = false);
+Engine::Text* LocalizedLabel(const std::string& name, Engine::GameObject* parent, const std::string& key, int fontSize,
+                             Engine::Vector2 position, Engine::Vector2 size, bool bold = false);
 // A wide pill button with a localized caption.
 Engine::Button* TextButton(const std::string& name, Engine::GameObject* parent, const std::string& captionKey,
                            Engine::Vector2 position, Engine::Vector2 size);

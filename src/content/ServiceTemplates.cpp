@@ -64,7 +64,8 @@ Prefab BackgroundMusic() { return AudioService<TuvoCore::BackgroundMusic>("Backg
 Prefab LocalizationManager() {
     return Prefab("LocalizationManager", [](GameObject* parent) {
         auto* go = GameObject::Create("LocalizationManager", parent);
-        go->AddComponent<TuvoCore::LocalizationManager>()->supportedCountries = LocalizationTables::SupportedCountries();
+        go->AddComponent<TuvoCore::LocalizationManager>()->supportedCountries =
+            LocalizationTables::SupportedCountries();
         return go;
     });
 }

@@ -46,8 +46,9 @@ TuvoCore::Name_AudioEvent AudioEvents() {
     events.Add("HairDrop", Event({{Clip(S::kHairDrop, 0), Clip(S::kHairDrop, 0, 1.f, 1.1f)}}));
     events.Add("Celebrate", Event({{Clip(S::kCelebrate, 0), Clip(S::kCelebrate, 1), Clip(S::kCelebrate, 2)},
                                    {Clip(S::kSparkle, 0), Clip(S::kSparkle, 1)}}));
-    events.Add("Tap", Event({{AudioConfig{S::kTap, 1.f, 1.f}, AudioConfig{S::kTap, 1.f, 1.08f},
-                              AudioConfig{S::kTap, 1.f, 0.94f}}}));
+    events.Add(
+        "Tap",
+        Event({{AudioConfig{S::kTap, 1.f, 1.f}, AudioConfig{S::kTap, 1.f, 1.08f}, AudioConfig{S::kTap, 1.f, 0.94f}}}));
     return events;
 }
 
@@ -56,8 +57,8 @@ TuvoCore::Name_Audio BackgroundMusics() {
     for (const auto& music : ArtCatalog::kMusic) {
         auto clip = Engine::Resources::LoadAudio(music.clipPath);
         if (!clip) Engine::Log::Error(std::string("SoundTables: no music clip at [") + music.clipPath + "]");
-        musics.Add(music.sceneName, std::make_shared<TuvoCore::BackgroundMusicConfig>(
-                                        TuvoCore::BackgroundMusicConfig{clip, 0.6f, 1.f}));
+        musics.Add(music.sceneName,
+                   std::make_shared<TuvoCore::BackgroundMusicConfig>(TuvoCore::BackgroundMusicConfig{clip, 0.6f, 1.f}));
     }
     return musics;
 }

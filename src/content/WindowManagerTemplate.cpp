@@ -91,8 +91,8 @@ Engine::Text* ExitLabel(const char* name, GameObject* parent, int fontSize, Vect
 Engine::Button* ExitAnswer(const char* name, GameObject* panel, float x, Engine::Ref<Engine::Text>& caption) {
     Engine::Button* button =
         PopupParts::PictureButton(name, panel, ArtCatalog::Ui::kTextButton, {x, kExitButtonY}, kExitButtonSize);
-    caption = ExitLabel("Caption", button->gameObject(), 52, {0, 0}, {kExitButtonSize.x - 60, kExitButtonSize.y - 40},
-                        true);
+    caption =
+        ExitLabel("Caption", button->gameObject(), 52, {0, 0}, {kExitButtonSize.x - 60, kExitButtonSize.y - 40}, true);
     return button;
 }
 

@@ -71,9 +71,11 @@ void AnimationUtils::AnimateFade(Engine::GameObject* obj, float startFrom, float
 void AnimationUtils::AnimateFade(IGroupFadable* groupFadable, float startFrom, float to, float delay, float time) {
     groupFadable->OnUpdateCanvasGroupFade(startFrom);
     Engine::Ref<Engine::GameObject> target = groupFadable->GetAnimatedObject();
-    Tweens::Value(target.get(), startFrom, to, time, [target](float v) {
-        Deliver<IGroupFadable>(target, [v](IGroupFadable* r) { r->OnUpdateCanvasGroupFade(v); });
-    }).SetDelay(delay).SetEase(Ease::Linear);
+    Tweens::Value(
+        target.get(), startFrom, to, time,
+        [target](float v) { Deliver<IGroupFadable>(target, [v](IGroupFadable* r) { r->OnUpdateCanvasGroupFade(v); }); })
+        .SetDelay(delay)
+        .SetEase(Ease::Linear);
 }
 
 void AnimationUtils::AnimateFadeUp(Engine::GameObject* obj, float delay, float startFrom, float offsetY, float time,
@@ -84,23 +86,25 @@ void AnimationUtils::AnimateFadeUp(Engine::GameObject* obj, float delay, float s
     TweenAlpha(obj, to, delay, time);
 }
 
-void AnimationUtils::AnimateFadeUp(Engine::GameObject* obj, Vector3 endPos, bool islocal, float delay,
-                                   float startFrom, float time, float to) {
+void AnimationUtils::AnimateFadeUp(Engine::GameObject* obj, Vector3 endPos, bool islocal, float delay, float startFrom,
+                                   float time, float to) {
     SetAlpha(obj, startFrom);
     Engine::TweenHandle move = islocal ? Tweens::MoveLocal(obj, endPos, time) : Tweens::Move(obj, endPos, time);
     move.SetDelay(delay).SetEase(Ease::OutCubic);
     TweenAlpha(obj, to, delay, time);
 }
 
-void AnimationUtils::AnimateFadeUp(IGroupFadable* groupFadable, float delay, float startFrom, float offsetY,
-                                   float time, float to) {
+void AnimationUtils::AnimateFadeUp(IGroupFadable* groupFadable, float delay, float startFrom, float offsetY, float time,
+                                   float to) {
     Engine::Ref<Engine::GameObject> target = groupFadable->GetAnimatedObject();
     Vector3 rest = DropBy(target.get(), offsetY);
     groupFadable->OnUpdateCanvasGroupFade(startFrom);
     Tweens::Move(target.get(), rest, time).SetDelay(delay).SetEase(Ease::OutCubic);
-    Tweens::Value(target.get(), startFrom, to, time, [target](float v) {
-        Deliver<IGroupFadable>(target, [v](IGroupFadable* r) { r->OnUpdateCanvasGroupFade(v); });
-    }).SetDelay(delay).SetEase(Ease::Linear);
+    Tweens::Value(
+        target.get(), startFrom, to, time,
+        [target](float v) { Deliver<IGroupFadable>(target, [v](IGroupFadable* r) { r->OnUpdateCanvasGroupFade(v); }); })
+        .SetDelay(delay)
+        .SetEase(Ease::Linear);
 }
 
 void AnimationUtils::AnimatePopOut(Engine::GameObject* obj, float delay, float time, float startFrom, float to) {
@@ -137,9 +141,10 @@ void AnimationUtils::AnimateFillAmount(IFillable* fillable, float from, float to
     fillable->OnUpdateFillAmount(from);
     Engine::Ref<Engine::GameObject> target = fillable->GetAnimatedObject();
     float time = 2 * std::fabs(to - from);
-    Tweens::Value(target.get(), from, to, time, [target](float v) {
-        Deliver<IFillable>(target, [v](IFillable* r) { r->OnUpdateFillAmount(v); });
-    }).SetDelay(delay).SetEase(Ease::Linear);
+    Tweens::Value(target.get(), from, to, time,
+                  [target](float v) { Deliver<IFillable>(target, [v](IFillable* r) { r->OnUpdateFillAmount(v); }); })
+        .SetDelay(delay)
+        .SetEase(Ease::Linear);
 }
 
 void AnimationUtils::StopAnimations(Engine::GameObject* obj) { Tweens::Stop(obj); }

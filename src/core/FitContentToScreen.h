@@ -24,8 +24,8 @@ public:
 
     // Sets the local scale of `transformToScale` to the fitting factor on all axes and returns
     // it. A `recToConsider` of width 0 means the rectangle of `transformToScale`.
-    static float Run(Engine::RectTransform* transformToScale, Engine::RectTransform* screen,
-                     Engine::Rect recToConsider, EffectType effectType);
+    static float Run(Engine::RectTransform* transformToScale, Engine::RectTransform* screen, Engine::Rect recToConsider,
+                     EffectType effectType);
 
 private:
     static float Factor(Engine::Rect screen, Engine::Rect content, EffectType effectType);

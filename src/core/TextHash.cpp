@@ -13,8 +13,10 @@ namespace {
 std::string ToAsciiBytes(const std::string& input) {
     std::string out;
     for (char32_t c : Engine::Utf8::Decode(input)) {
-        if (c < 0x80) out.push_back(static_cast<char>(c));
-        else out.append(c > 0xFFFF ? "??" : "?");
+        if (c < 0x80)
+            out.push_back(static_cast<char>(c));
+        else
+            out.append(c > 0xFFFF ? "??" : "?");
     }
     return out;
 }

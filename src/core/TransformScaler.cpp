@@ -6,9 +6,12 @@ namespace TuvoCore {
 
 void TransformScaler::Awake() {
     const ScreenClass screenClass = ScreenShape::Current();
-    if (ScreenShape::IsLandscapeClass(screenClass)) SetScale(scaleDefaultLandscape_);
-    else if (ScreenShape::IsPortraitClass(screenClass)) SetScale(scaleDefaultPortrait_);
-    else return;
+    if (ScreenShape::IsLandscapeClass(screenClass))
+        SetScale(scaleDefaultLandscape_);
+    else if (ScreenShape::IsPortraitClass(screenClass))
+        SetScale(scaleDefaultPortrait_);
+    else
+        return;
     MultiplyScale(ExtraFactor(screenClass));
 }
 

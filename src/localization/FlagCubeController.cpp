@@ -44,8 +44,8 @@ void FlagCubeController::Sync(const Country& newCountry, const std::vector<Suppo
         if (!languages.front().isLocalaized) return SwitchOffButton();
     } else {
         ShowLanguageCount();
-        const bool anyLocalized = std::any_of(languages.begin(), languages.end(),
-                                              [](const SupportedLanguage& l) { return l.isLocalaized; });
+        const bool anyLocalized =
+            std::any_of(languages.begin(), languages.end(), [](const SupportedLanguage& l) { return l.isLocalaized; });
         if (!anyLocalized) return SwitchOffButton();
     }
     SetActive(soon, false);

@@ -18,9 +18,9 @@ class FlagCubeController : public Engine::Component {
 public:
     static constexpr const char* FLAGS_RESOURCES_PATH = "TuvoCore/Art/flags/";
 
-    Engine::Ref<Engine::GameObject> flag;            // with an image
-    Engine::Ref<Engine::GameObject> text;            // with an image: the language's name
-    Engine::Ref<Engine::GameObject> button;          // with a button bound to OnTap
+    Engine::Ref<Engine::GameObject> flag;    // with an image
+    Engine::Ref<Engine::GameObject> text;    // with an image: the language's name
+    Engine::Ref<Engine::GameObject> button;  // with a button bound to OnTap
     Engine::Ref<Engine::GameObject> selected;
     Engine::Ref<Engine::GameObject> soon;
     Engine::Ref<Engine::GameObject> langsCountText;  // with a text element and a LocalizedText

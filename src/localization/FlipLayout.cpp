@@ -10,8 +10,10 @@ namespace TuvoCore {
 
 void FlipLayout::Awake() {
     if (!IsRightToLeft()) return;
-    if (auto* group = GetComponent<Engine::LayoutGroup>()) FlipGroup(*group);
-    else FlipChildren();
+    if (auto* group = GetComponent<Engine::LayoutGroup>())
+        FlipGroup(*group);
+    else
+        FlipChildren();
 }
 
 bool FlipLayout::IsRightToLeft() {
@@ -40,8 +42,10 @@ Engine::GridLayoutGroup::Corner FlipLayout::MirroredCorner(Engine::GridLayoutGro
 
 void FlipLayout::FlipGroup(Engine::LayoutGroup& group) const {
     auto* grid = dynamic_cast<Engine::GridLayoutGroup*>(&group);
-    if (grid) grid->startCorner = MirroredCorner(grid->startCorner);
-    else if (dynamic_cast<Engine::HorizontalLayoutGroup*>(&group)) ReverseChildren();
+    if (grid)
+        grid->startCorner = MirroredCorner(grid->startCorner);
+    else if (dynamic_cast<Engine::HorizontalLayoutGroup*>(&group))
+        ReverseChildren();
     // A column keeps its order: only its alignment mirrors.
     if (!grid || gridChildAlignment) group.childAlignment = MirroredAlignment(group.childAlignment);
 }
@@ -70,8 +74,10 @@ void FlipLayout::FlipChild(Engine::RectTransform& child, const FlipParams::FlipP
     const float x = child.anchoredPosition.x;
     if (!param.dontChangeAnchor) {
         // Edge-anchored children move to the other edge; stretched and centred ones stay.
-        if (child.anchorMin.x == 0 && child.anchorMax.x == 0) child.anchorMin.x = child.anchorMax.x = 1;
-        else if (child.anchorMin.x == 1 && child.anchorMax.x == 1) child.anchorMin.x = child.anchorMax.x = 0;
+        if (child.anchorMin.x == 0 && child.anchorMax.x == 0)
+            child.anchorMin.x = child.anchorMax.x = 1;
+        else if (child.anchorMin.x == 1 && child.anchorMax.x == 1)
+            child.anchorMin.x = child.anchorMax.x = 0;
     }
     if (!param.dontChangePivot) child.pivot.x = 1 - child.pivot.x;
     if (!param.dontChangePosition) child.anchoredPosition = {-x, child.anchoredPosition.y};

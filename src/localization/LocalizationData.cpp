@@ -27,9 +27,11 @@ std::optional<LocalizationData> LocalizationData::FromJson(const std::string& te
     if (items == parsed.value.end() || !items->is_array()) return data;
     int index = 0;
     for (const auto& item : *items) {
-        if (auto mapped = MapItem(item)) data.items.push_back(std::move(*mapped));
-        else Engine::Log::Warning("The text file " + source + " has an entry without a text key and value: item " +
-                                  std::to_string(index));
+        if (auto mapped = MapItem(item))
+            data.items.push_back(std::move(*mapped));
+        else
+            Engine::Log::Warning("The text file " + source + " has an entry without a text key and value: item " +
+                                 std::to_string(index));
         ++index;
     }
     return data;

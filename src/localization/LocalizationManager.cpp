@@ -40,9 +40,7 @@ bool Contains(const std::vector<std::string>& codes, const std::string& code) {
     return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
-std::string LanguageNumberText(SystemLanguage language) {
-    return std::to_string(static_cast<int32_t>(language));
-}
+std::string LanguageNumberText(SystemLanguage language) { return std::to_string(static_cast<int32_t>(language)); }
 }  // namespace
 
 void LocalizationManager::Awake() {
@@ -62,7 +60,8 @@ void LocalizationManager::Awake() {
 
 void LocalizationManager::Start() {
     if (instance.get() != this) return;
-    if (const GameExtraSettings* extra = SettingsManager::ExtraSettingsOrNone()) InitSettings(extra->localizationSettings);
+    if (const GameExtraSettings* extra = SettingsManager::ExtraSettingsOrNone())
+        InitSettings(extra->localizationSettings);
     if (!hasChoice_) return;
     SetLanguage(currentCountry, currentLanguage);
 }
@@ -86,8 +85,8 @@ bool LocalizationManager::TakeDefaults() {
 bool LocalizationManager::FindLanguage(SystemLanguage systemLanguage, Choice& result) const {
     const std::string code = GetCountryCode();
     Country_SupportedLanguages::const_iterator entry = supportedCountries.begin();
-    if (FindSingle(supportedCountries, [&](const auto& e) { return Contains(e.first.CountryCode, code); }, entry) ==
-        2) {
+    if (FindSingle(
+            supportedCountries, [&](const auto& e) { return Contains(e.first.CountryCode, code); }, entry) == 2) {
         Engine::Log::Error("LocalizationManager: more than one country lists the country code [" + code + "]",
                            gameObject());
         return false;
@@ -106,7 +105,8 @@ bool LocalizationManager::GetSupportedLanguage(const std::string& countryName, S
                                                Choice& result) const {
     result = Choice{projectDefaultCountry, projectDefaultLanguage};
     Country_SupportedLanguages::const_iterator entry;
-    const int countries = FindSingle(supportedCountries, [&](const auto& e) { return e.first == countryName; }, entry);
+    const int countries = FindSingle(
+        supportedCountries, [&](const auto& e) { return e.first == countryName; }, entry);
     if (countries == 2) {
         Engine::Log::Error("LocalizationManager: more than one country has the title [" + countryName + "]",
                            gameObject());
@@ -115,8 +115,8 @@ bool LocalizationManager::GetSupportedLanguage(const std::string& countryName, S
     if (countries == 0) return true;
     const auto& languages = entry->second.supportedLanguages;
     std::vector<SupportedLanguage>::const_iterator language;
-    const int matches =
-        FindSingle(languages, [&](const SupportedLanguage& l) { return l.systemLanguage == systemLanguage; }, language);
+    const int matches = FindSingle(
+        languages, [&](const SupportedLanguage& l) { return l.systemLanguage == systemLanguage; }, language);
     if (matches == 2) {
         Engine::Log::Error("LocalizationManager: the country [" + countryName + "] lists the system language " +
                                LanguageNumberText(systemLanguage) + " more than once",
@@ -170,8 +170,8 @@ LocalizedSentence LocalizationManager::GetLocalizedSentence(const std::string& k
 const LocalizationManager::LocalizationFont* LocalizationManager::GetLocalizationFont(FontType key) const {
     if (!localizationFonts_) return nullptr;
     std::vector<LocalizationFont>::const_iterator found;
-    const int matches =
-        FindSingle(*localizationFonts_, [key](const LocalizationFont& f) { return f.key == key; }, found);
+    const int matches = FindSingle(
+        *localizationFonts_, [key](const LocalizationFont& f) { return f.key == key; }, found);
     if (matches == 2) {
         Engine::Log::Error("LocalizationManager: more than one font is configured for font type " +
                                std::to_string(static_cast<int32_t>(key)),

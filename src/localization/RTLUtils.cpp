@@ -30,8 +30,10 @@ void ReplaceAll(std::u32string& text, const std::u32string& from, const std::u32
 std::vector<std::u32string> Split(const std::u32string& text, char32_t separator) {
     std::vector<std::u32string> parts(1);
     for (char32_t c : text) {
-        if (c == separator) parts.emplace_back();
-        else parts.back() += c;
+        if (c == separator)
+            parts.emplace_back();
+        else
+            parts.back() += c;
     }
     return parts;
 }
@@ -145,13 +147,19 @@ void RTLUtils::FixAlignment(Engine::Graphic* textObj, bool anchorLtr) {
     using A = Engine::TextAnchor;
     const A a = element->alignment;
     if (anchorLtr) {
-        if (a == A::UpperRight) element->alignment = A::UpperLeft;
-        else if (a == A::MiddleRight) element->alignment = A::MiddleLeft;
-        else if (a == A::LowerRight) element->alignment = A::LowerLeft;
+        if (a == A::UpperRight)
+            element->alignment = A::UpperLeft;
+        else if (a == A::MiddleRight)
+            element->alignment = A::MiddleLeft;
+        else if (a == A::LowerRight)
+            element->alignment = A::LowerLeft;
     } else {
-        if (a == A::UpperLeft) element->alignment = A::UpperRight;
-        else if (a == A::MiddleLeft) element->alignment = A::MiddleRight;
-        else if (a == A::LowerLeft) element->alignment = A::LowerRight;
+        if (a == A::UpperLeft)
+            element->alignment = A::UpperRight;
+        else if (a == A::MiddleLeft)
+            element->alignment = A::MiddleRight;
+        else if (a == A::LowerLeft)
+            element->alignment = A::LowerRight;
     }
 }
 

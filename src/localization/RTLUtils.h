@@ -25,9 +25,9 @@ public:
         bool removeLines = false;  // without line breaking: line breaks become spaces
         bool align = false;        // flip the box's horizontal alignment to the text's direction
         bool forceRTL = false;
-        bool forceLTR = false;     // ignored when forceRTL is set
-        int32_t fixedLineSize = -1;   // >= 0: that width; < 0: box width + fixedLineSize + 1
-        float fixedFontSize = -1;     // > 0: measure at this size (fraction cut off)
+        bool forceLTR = false;       // ignored when forceRTL is set
+        int32_t fixedLineSize = -1;  // >= 0: that width; < 0: box width + fixedLineSize + 1
+        float fixedFontSize = -1;    // > 0: measure at this size (fraction cut off)
     };
 
     enum class CharType : int32_t { Undecided = 0, LTR = 1, RTL = 2 };

@@ -12,7 +12,7 @@ struct SupportedLanguage {
     std::string textAssetName;  // picture of the language's name under the flags folder
     bool isLocalaized = true;   // false: listed as coming soon, never chosen
     LocalizationFontType fontType = LocalizationFontType::English;
-    std::string languageKey;    // file name of the language's text files
+    std::string languageKey;  // file name of the language's text files
     bool isRTL = false;
 };
 

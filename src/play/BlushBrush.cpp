@@ -3,7 +3,7 @@
 #include "play/GamePlayManager.h"
 
 BlushBrush::BlushBrush()
-    : MakeupItem(
-          Config{.areaTag = "Cheek", .colorArtPath = GamePlayManager::blushItemsPath,
-                 .rubsWithAnimator = true,
-                 .showsColorOnSecondChild = true}) {}
+    : MakeupItem(Config{.areaTag = "Cheek",
+                        .colorArtPath = GamePlayManager::blushItemsPath,
+                        .rubsWithAnimator = true,
+                        .showsColorOnSecondChild = true}) {}

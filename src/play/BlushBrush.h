@@ -7,7 +7,7 @@ public:
     BlushBrush();
     // The face layer of the "Cheek" area touched.
     Engine::Ref<Engine::Image>& cheekBlush = layerImage;
-    using MakeupItem::CheckStopMove;
     using MakeupItem::animator;
+    using MakeupItem::CheckStopMove;
     using MakeupItem::lastDragPos;
 };

@@ -7,7 +7,7 @@ public:
     EyeShadeBrush();
     // The face layer of the "EyeShadow" area touched.
     Engine::Ref<Engine::Image>& eyeShadow = layerImage;
-    using MakeupItem::CheckStopMove;
     using MakeupItem::animator;
+    using MakeupItem::CheckStopMove;
     using MakeupItem::lastDragPos;
 };

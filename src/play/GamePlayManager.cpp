@@ -72,7 +72,8 @@ void GamePlayManager::DressStage(int c) {
     if (defaultEyelashesImage)
         defaultEyelashesImage->sprite = Engine::Resources::LoadSprite(FormatPath(defaultEyelashesPath, c));
     if (characterHandsImage)
-        characterHandsImage->sprite = Engine::Resources::LoadSprite(FormatPath(std::string(characterHandsPath) + "2", c));
+        characterHandsImage->sprite =
+            Engine::Resources::LoadSprite(FormatPath(std::string(characterHandsPath) + "2", c));
     if (hairImage) AddLocalOffset(hairImage->transform(), p.hairOffset);
     if (lipsImage) AddLocalOffset(lipsImage->transform(), p.lipsOffset);
 }
@@ -123,7 +124,8 @@ void GamePlayManager::CreateScrollerItem(Engine::Vector2 anchor, const Engine::S
     if (!content) return;
     Engine::GameObject* clone = Engine::Instantiate(firstItemTemplate, content->gameObject());
     if (!clone) return;
-    if (ThumbnailItem* thumbnail = clone->GetComponent<ThumbnailItem>()) thumbnail->AssignItem(itemNumber, itemUserTemplate);
+    if (ThumbnailItem* thumbnail = clone->GetComponent<ThumbnailItem>())
+        thumbnail->AssignItem(itemNumber, itemUserTemplate);
     clone->transform()->anchoredPosition = anchor;
     MirrorForReadingDirection(clone->transform());
     if (Engine::Image* image = clone->GetComponent<Engine::Image>()) {
@@ -151,7 +153,8 @@ Engine::Routine GamePlayManager::LoadCategoryCo(int categoryIndex) {
     const float width = itemsContent ? itemsContent->rect().width : 0.f;
     // Scrolled past the start, so the strip glides back to its first items.
     const float past = StripStartPosition() > 0 ? -1.f : 1.f;
-    if (scrollView && width > 0) scrollView->SetHorizontalNormalizedPosition(StripStartPosition() + past * 2000.f / width);
+    if (scrollView && width > 0)
+        scrollView->SetHorizontalNormalizedPosition(StripStartPosition() + past * 2000.f / width);
     co_await Engine::Seconds{0.3};
     if (scrollPanel) Engine::Tweens::Move(scrollPanel.get(), scrollPanelStartPos, 0.3f).SetEase(Engine::Ease::OutExpo);
     co_await Engine::Seconds{0.3};
@@ -281,7 +284,8 @@ Engine::Routine GamePlayManager::syncCharacterPositionAndScale(bool displayBanne
     };
     adjust(characterTargets[1], halfScale[b], halfShift[b]);
     adjust(characterTargets[0], fullScale[b], fullShift[b]);
-    const Engine::Ref<Engine::GameObject>& rest = originalZoom == ZoomMode::HalfBody ? characterTargets[1] : characterTargets[0];
+    const Engine::Ref<Engine::GameObject>& rest =
+        originalZoom == ZoomMode::HalfBody ? characterTargets[1] : characterTargets[0];
     if (character && rest) {
         character->transform()->localScale = rest->transform()->localScale;
         character->transform()->SetLocalPosition(rest->transform()->localPosition());

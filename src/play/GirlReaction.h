@@ -16,7 +16,7 @@ public:
     static constexpr float kBounceDelay = 0.25f;
     static constexpr float kBounceTime = 0.35f;
     static constexpr float kBounceHeight = 18.f;  // body units
-    static constexpr int kSoundChannel = 2;        // beside the rubbing sounds of channel 0
+    static constexpr int kSoundChannel = 2;       // beside the rubbing sounds of channel 0
 
     static Engine::Ref<GirlReaction> instance;
 

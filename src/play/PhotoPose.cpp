@@ -6,7 +6,7 @@
 #include "engine/core/Tween.h"
 
 PhotoPose::Layout PhotoPose::Read() const {
-    return {frame->anchoredPosition, frame->sizeDelta, photo->sizeDelta, subject->anchoredPosition,
+    return {frame->anchoredPosition,       frame->sizeDelta,   photo->sizeDelta, subject->anchoredPosition,
             {layoutScale, layoutScale, 1}, subject->localScale};
 }
 

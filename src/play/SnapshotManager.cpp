@@ -46,7 +46,8 @@ int64_t LocalTicksNow() {
     const std::time_t seconds = system_clock::to_time_t(now);
     std::tm local{};
     localtime_r(&seconds, &local);
-    const int64_t sinceEpoch = duration_cast<duration<int64_t, std::ratio<1, kTicksPerSecond>>>(now.time_since_epoch()).count();
+    const int64_t sinceEpoch =
+        duration_cast<duration<int64_t, std::ratio<1, kTicksPerSecond>>>(now.time_since_epoch()).count();
     return kTicksAtUnixEpoch + sinceEpoch + static_cast<int64_t>(local.tm_gmtoff) * kTicksPerSecond;
 }
 
@@ -198,9 +199,8 @@ Engine::Routine SnapshotManager::RecordFrame() {
 // while frames go on; the routine resumes once the worker is done.
 Engine::Routine SnapshotManager::SaveInBackground(std::shared_ptr<SaveJob> job) {
     if (!saver_) saver_ = std::make_unique<Engine::WorkerThread>();
-    const bool started = saver_->Start([job] {
-        job->result = Engine::GallerySaver::SaveImage(job->picture, job->album, job->fileName);
-    });
+    const bool started = saver_->Start(
+        [job] { job->result = Engine::GallerySaver::SaveImage(job->picture, job->album, job->fileName); });
     if (!started) {
         job->result.error = "the gallery saver is busy";
         co_return;

@@ -51,7 +51,8 @@ void ThumbnailItem::SpawnItem() {
     Engine::GameObject* clone = Engine::Instantiate(itemUserTemplate_, gameScreen.get());
     ItemUser* item = clone ? clone->GetComponent<ItemUser>() : nullptr;
     if (!item) {
-        Engine::Log::Error("ThumbnailItem: the template " + itemUserTemplate_.name() + " has no ItemUser", gameObject());
+        Engine::Log::Error("ThumbnailItem: the template " + itemUserTemplate_.name() + " has no ItemUser",
+                           gameObject());
         if (clone) Engine::Destroy(clone);
         return;
     }

@@ -65,8 +65,7 @@ const char* WearableItem::AreaTag() const {
 }
 
 Engine::SpritePtr WearableItem::SetUpArt() const {
-    if (!config_.artPath)
-        return thumbnailItem && thumbnailItem->image() ? thumbnailItem->image()->sprite : nullptr;
+    if (!config_.artPath) return thumbnailItem && thumbnailItem->image() ? thumbnailItem->image()->sprite : nullptr;
     if (ItemNumber() <= 0) return nullptr;
     return Engine::Resources::Load<Engine::Sprite>(GamePlayManager::FormatPath(config_.artPath, ItemNumber()));
 }

@@ -158,7 +158,8 @@ void CompanySplashManager::SetPawsSprite(const std::string& name) {
 
 void CompanySplashManager::LightLetter(const Engine::Ref<Engine::GameObject>& letter) {
     auto* graphic = letter ? letter->GetComponent<Engine::Graphic>() : nullptr;
-    if (graphic) Engine::GraphicTweens::Color(graphic, Engine::Color::White(), LETTER_TIME).SetEase(Engine::Ease::OutExpo);
+    if (graphic)
+        Engine::GraphicTweens::Color(graphic, Engine::Color::White(), LETTER_TIME).SetEase(Engine::Ease::OutExpo);
 }
 
 void CompanySplashManager::TweenPawsTo(Engine::Vector3 worldPosition) {

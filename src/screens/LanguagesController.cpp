@@ -77,8 +77,10 @@ void LanguagesController::FillAllFlags() {
         if (languages.supportedLanguages.empty()) continue;
         FlagCubeController* cube = AddCube(country, languages.supportedLanguages);
         if (!cube) return;
-        if (country.title == manager->currentCountry.title) cube->Select();
-        else cube->Deselect();
+        if (country.title == manager->currentCountry.title)
+            cube->Select();
+        else
+            cube->Deselect();
     }
 }
 

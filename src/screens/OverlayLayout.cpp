@@ -17,8 +17,10 @@ void OverlayLayout::Hide() { SetVisible(false); }
 void OverlayLayout::SetVisible(bool visible) {
     visible_ = visible;
     if (OnIos()) {
-        if (visible) IOSTuvoAPI::ShowHUD();
-        else IOSTuvoAPI::HideHUD();
+        if (visible)
+            IOSTuvoAPI::ShowHUD();
+        else
+            IOSTuvoAPI::HideHUD();
         return;
     }
     // Before the copy exists there is nothing to show; it takes this state when it is made.

@@ -23,7 +23,6 @@ using Engine::TexturePtr;
 
 Engine::Ref<FileManager> FileManager::instance;
 
-
 void FileManager::Awake() {
     if (!PersistentService::Claim(instance, this) || instance.get() != this) return;
     persistentDataPath_ = Engine::DeviceInfo::PersistentDataPath();
@@ -114,8 +113,10 @@ bool FileManager::ParseNameList(const std::string& text, NameList& out, std::str
     for (const auto& entry : value["list"]) {
         if (!entry.is_string()) return error = "the list holds a value that is not a string", false;
         const std::string& name = entry.get_ref<const std::string&>();
-        if (IsValidCacheName(name)) list.list.push_back(name);
-        else if (dropped) *dropped += (dropped->empty() ? "\"" : ", \"") + name + "\"";
+        if (IsValidCacheName(name))
+            list.list.push_back(name);
+        else if (dropped)
+            *dropped += (dropped->empty() ? "\"" : ", \"") + name + "\"";
     }
     out = std::move(list);
     return true;
@@ -143,8 +144,9 @@ void FileManager::LoadNameList() {
     if (!ParseNameList(stored, nameList_, error, &dropped))
         Log::Error(std::string("The stored ") + PREFERENCES_KEY + " could not be read: " + error, this);
     if (!dropped.empty())
-        Log::Error(std::string("The stored ") + PREFERENCES_KEY + " held names that are not plain file names: " + dropped,
-                   this);
+        Log::Error(
+            std::string("The stored ") + PREFERENCES_KEY + " held names that are not plain file names: " + dropped,
+            this);
 }
 
 void FileManager::SaveNameList() const {

@@ -71,8 +71,8 @@ void MoreGames::ReplaceMaskSprite(float pixelsPerUnit) {
     if (!maskSprite || !maskSprite->texture()) return;
     const Engine::TexturePtr& texture = maskSprite->texture();
     const Engine::Rect whole(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height()));
-    maskSprite = Engine::Sprite::Create(texture, whole, {0.5f, 0.5f}, pixelsPerUnit, maskSprite->name(),
-                                        maskSprite->border());
+    maskSprite =
+        Engine::Sprite::Create(texture, whole, {0.5f, 0.5f}, pixelsPerUnit, maskSprite->name(), maskSprite->border());
 }
 
 void MoreGames::BuildBanners(float badgeScale) {
@@ -85,10 +85,9 @@ void MoreGames::BuildBanners(float badgeScale) {
     }
     Engine::GameObject* parent = bannerGridLayoutGroup ? bannerGridLayoutGroup->gameObject() : gameObject();
     for (const auto& game : catalogue->GetActivePromoGames()) {
-        WideBanner* banner = WideBanner::CreateBanner(wideBanner, game->gameID, game->GetBannerSprite(),
-                                                      game->gameTitle, game->androidStoreId, game->iosStoreId,
-                                                      game->urlScheme, game->isInstalled, bannerCount, maskSprite,
-                                                      badgeScale, parent);
+        WideBanner* banner = WideBanner::CreateBanner(
+            wideBanner, game->gameID, game->GetBannerSprite(), game->gameTitle, game->androidStoreId, game->iosStoreId,
+            game->urlScheme, game->isInstalled, bannerCount, maskSprite, badgeScale, parent);
         if (!banner) continue;
         wideBanners_.emplace_back(banner);
         ++bannerCount;

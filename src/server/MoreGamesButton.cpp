@@ -63,8 +63,7 @@ Engine::Routine MoreGamesButton::Init() {
     rect->SetLocalPosition(rect->localPosition() + offset);
     // The catalogue may never be ready; the button then waits at its offset.
     while (!CatalogueReady()) co_await Engine::NextFrame{};
-    Engine::Tweens::MoveLocal(gameObject(), rect->localPosition() - offset, ANIMATE_IN_TIME)
-        .SetDelay(ANIMATE_IN_DELAY);
+    Engine::Tweens::MoveLocal(gameObject(), rect->localPosition() - offset, ANIMATE_IN_TIME).SetDelay(ANIMATE_IN_DELAY);
     ShowRandomGame();
 }
 

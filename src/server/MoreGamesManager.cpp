@@ -195,7 +195,8 @@ Engine::Routine MoreGamesManager::DownloadMoreGames() {
 // The document in hand is the whole truth: games of an earlier document (the packaged one,
 // or an older answer of the server) that it no longer offers go.
 void MoreGamesManager::DropWithdrawnGames(const std::set<std::string>& offeredIds) {
-    std::erase_if(activePromoGames_, [&offeredIds](const GameParamsPtr& game) { return !offeredIds.count(game->gameID); });
+    std::erase_if(activePromoGames_,
+                  [&offeredIds](const GameParamsPtr& game) { return !offeredIds.count(game->gameID); });
 }
 
 // A validated document never gets here; should one, the games read so far stay, and the
@@ -232,7 +233,8 @@ void MoreGamesManager::StartImage(const GameParamsPtr& game, const std::string& 
         ++downloadFailCount;
         --runningDownloads_;
     };
-    StartCoroutine(TextureDownloads::DownloadOrLoadTexture(TextHash::CalculateMD5Hash(url), url, std::move(stored), std::move(failed)));
+    StartCoroutine(TextureDownloads::DownloadOrLoadTexture(TextHash::CalculateMD5Hash(url), url, std::move(stored),
+                                                           std::move(failed)));
 }
 
 void MoreGamesManager::ApplyStrips(const ordered_json& document) {
@@ -285,7 +287,9 @@ Engine::Routine MoreGamesManager::DownloadTuvoPortfolioPlist() {
 Engine::Routine MoreGamesManager::UsePackagedPortfolio(const std::string& platformTag) {
     Engine::TextAssetPtr packaged = Engine::Resources::LoadText(PortfolioFiles::kDefaultPortfolio);
     if (!packaged) {
-        Log::Error(std::string("More games: the packaged portfolio ") + PortfolioFiles::kDefaultPortfolio + " is missing", this);
+        Log::Error(
+            std::string("More games: the packaged portfolio ") + PortfolioFiles::kDefaultPortfolio + " is missing",
+            this);
         co_return;
     }
     Log::Warning("More games: the content server's portfolio could not be used; showing the packaged one", this);

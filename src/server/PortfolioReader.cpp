@@ -114,8 +114,7 @@ std::string PortfolioReader::Validate(const Json& document, const std::string& p
         std::string id;
         bool offered = false;
         Game game;
-        if (!ReadKey((*games)[i], platformTag, id, offered, error) ||
-            (offered && !ReadGame((*games)[i], game, error)))
+        if (!ReadKey((*games)[i], platformTag, id, offered, error) || (offered && !ReadGame((*games)[i], game, error)))
             return "game " + std::to_string(i) + ": " + error;
     }
     for (size_t i = 0; i < strips->size(); ++i) {

@@ -30,11 +30,15 @@ void TuvoServerDataManager::Start() {
 Engine::Routine TuvoServerDataManager::StartSequence() {
     Engine::TextAssetPtr packaged = Engine::Resources::LoadText(PortfolioFiles::kDefaultPortfolio);
     if (!packaged) {
-        Log::Error(std::string("Server data: the packaged portfolio ") + PortfolioFiles::kDefaultPortfolio + " is missing", this);
+        Log::Error(
+            std::string("Server data: the packaged portfolio ") + PortfolioFiles::kDefaultPortfolio + " is missing",
+            this);
     } else {
         Engine::JsonResult parsed = ContentServer::ParseDocument(packaged->text(), ContentServer::BaseUrl());
-        if (parsed.ok) tuvoPortfolioJson_ = std::move(parsed.value);
-        else Log::Error("Server data: the packaged portfolio is unusable: " + parsed.error, this);
+        if (parsed.ok)
+            tuvoPortfolioJson_ = std::move(parsed.value);
+        else
+            Log::Error("Server data: the packaged portfolio is unusable: " + parsed.error, this);
     }
     // Its images are the maker's other games' art: none is fetched while they are switched off.
     if (ParentsSettings::ShowOtherGames()) {
@@ -89,8 +93,10 @@ Engine::Routine TuvoServerDataManager::DownloadGenralImages() {
 
 void TuvoServerDataManager::StartImage(const std::string& name, ServerImage record) {
     std::string reason;
-    if (!FileManager::IsValidCacheName(name)) reason = "the name is not a plain file name";
-    else ContentServer::IsAllowedImageUrl(record.url, &reason);
+    if (!FileManager::IsValidCacheName(name))
+        reason = "the name is not a plain file name";
+    else
+        ContentServer::IsAllowedImageUrl(record.url, &reason);
     if (!reason.empty()) {
         Log::Error("Server data: refused image \"" + name + "\" at \"" + record.url + "\": " + reason, this);
         ++downloadFailCount;

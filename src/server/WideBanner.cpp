@@ -31,8 +31,7 @@ WideBanner* WideBanner::CreateBanner(const Engine::Prefab& bannerTemplate, const
     banner->bannerIndex = bannerIndex;
     if (banner->gameTitle) banner->gameTitle->text = gameTitle;
     banner->SetBadge(isInstalled);
-    if (banner->btnGetFreeImage)
-        banner->btnGetFreeImage->transform()->localScale = {getImageScale, getImageScale, 1};
+    if (banner->btnGetFreeImage) banner->btnGetFreeImage->transform()->localScale = {getImageScale, getImageScale, 1};
     if (banner->maskImage) banner->maskImage->sprite = maskSprite;
     banner->SetPicture(bannerImage);
     banner->FitNameTag();
@@ -69,9 +68,12 @@ void WideBanner::TapOnBanner() {
         Engine::Log::Warning("No promoted game with id " + gameId, gameObject());
         return;
     }
-    if (!game->isInstalled) OpenInStore();
-    else if (IsMakersOwnGame()) LaunchApp();
-    else LaunchBehindGate();
+    if (!game->isInstalled)
+        OpenInStore();
+    else if (IsMakersOwnGame())
+        LaunchApp();
+    else
+        LaunchBehindGate();
 }
 
 // Only the maker's own games start at a child's tap; any other program the server names is

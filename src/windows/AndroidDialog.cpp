@@ -19,9 +19,7 @@ LocalizedSentence Sentence(const std::string& key) {
     return LocalizationManager::instance->GetLocalizedSentence(key);
 }
 
-bool LanguageIsRTL() {
-    return LocalizationManager::instance && LocalizationManager::instance->currentLanguage.isRTL;
-}
+bool LanguageIsRTL() { return LocalizationManager::instance && LocalizationManager::instance->currentLanguage.isRTL; }
 
 // The order a left-to-right box must draw the text in; a right-to-left language anchors it to
 // the right whatever its first letter (a sentence may start with the product's Latin name).
@@ -80,9 +78,11 @@ void AndroidDialog::ShowSystemBox() {
     Engine::Ref<AndroidDialog> self(this);
     Engine::AndroidBridge::ShowAlertDialog(VisualOrder(title_), VisualOrder(message_), VisualOrder(yes_),
                                            VisualOrder(no_), [self](bool positive) {
-        if (positive) PositiveButtonListener{}.onClick(self.get(), -1);
-        else NegativeButtonListener{self.get()}.onClick(self.get(), -2);
-    });
+                                               if (positive)
+                                                   PositiveButtonListener{}.onClick(self.get(), -1);
+                                               else
+                                                   NegativeButtonListener{self.get()}.onClick(self.get(), -2);
+                                           });
 }
 
 }  // namespace TuvoCore

@@ -8,8 +8,10 @@ namespace TuvoCore {
 namespace {
 void ShowSentence(Engine::Text* label, const LocalizedSentence& sentence) {
     if (!label) return;
-    if (auto* localized = label->GetComponent<LocalizedText>()) localized->ChangeText(sentence);
-    else label->text = sentence.sentence;
+    if (auto* localized = label->GetComponent<LocalizedText>())
+        localized->ChangeText(sentence);
+    else
+        label->text = sentence.sentence;
 }
 }  // namespace
 
@@ -38,12 +40,14 @@ void ExitDialog::AnswerNo() {
 
 void ExitDialog::BindButtons() {
     Engine::Ref<ExitDialog> self(this);
-    if (yesButton) yesButton->onClick.Add([self] {
-        if (self) self->AnswerYes();
-    });
-    if (noButton) noButton->onClick.Add([self] {
-        if (self) self->AnswerNo();
-    });
+    if (yesButton)
+        yesButton->onClick.Add([self] {
+            if (self) self->AnswerYes();
+        });
+    if (noButton)
+        noButton->onClick.Add([self] {
+            if (self) self->AnswerNo();
+        });
 }
 
 }  // namespace TuvoCore

@@ -33,9 +33,12 @@ bool ForParents::LandscapePadding(int screenWidth, int screenHeight, Engine::Rec
     if (screenWidth <= screenHeight) return false;
     const float r = static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
     // The top values are negative on purpose: the first row tucks under the title.
-    if (r >= 2.f) padding = {137, 137, -24, 0};
-    else if (r >= 1.6f) padding = {77, 77, -14, 0};
-    else padding = {10, 10, 0, 0};
+    if (r >= 2.f)
+        padding = {137, 137, -24, 0};
+    else if (r >= 1.6f)
+        padding = {77, 77, -14, 0};
+    else
+        padding = {10, 10, 0, 0};
     return true;
 }
 

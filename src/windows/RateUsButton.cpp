@@ -38,8 +38,10 @@ bool RateUsButton::ShouldBeVisible() const {
 
 void RateUsButton::HideRateUsButton() {
     Engine::GameObject* parent = gameObject()->parent();
-    if (parent && parent->childCount() == 1) Engine::Destroy(parent);
-    else Engine::Destroy(gameObject());
+    if (parent && parent->childCount() == 1)
+        Engine::Destroy(parent);
+    else
+        Engine::Destroy(gameObject());
 }
 
 }  // namespace TuvoCore

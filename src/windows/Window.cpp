@@ -31,8 +31,10 @@ std::map<std::string, std::function<bool()>>& Window::OpenRules() {
 }
 
 void Window::SetOpenRule(const std::string& templateName, std::function<bool()> mayOpen) {
-    if (mayOpen) OpenRules()[templateName] = std::move(mayOpen);
-    else OpenRules().erase(templateName);
+    if (mayOpen)
+        OpenRules()[templateName] = std::move(mayOpen);
+    else
+        OpenRules().erase(templateName);
 }
 
 void Window::ClearOpenRules() { OpenRules().clear(); }

@@ -168,11 +168,16 @@ void WindowManager::OnBackKey() {
 }
 
 void WindowManager::CloseFrontPopup(Engine::Component* front) {
-    if (auto* exit = dynamic_cast<ExitDialog*>(front)) exit->AnswerNo();
-    else if (auto* window = dynamic_cast<Window*>(front)) window->CloseWindow();
-    else if (auto* gate = dynamic_cast<ParentalControl*>(front)) gate->Hide(-1);
-    else if (auto* banner = dynamic_cast<TuvoNotification*>(front)) banner->CloseWindow();
-    else Engine::Log::Error("No case found for a window " + TypeName(*front));
+    if (auto* exit = dynamic_cast<ExitDialog*>(front))
+        exit->AnswerNo();
+    else if (auto* window = dynamic_cast<Window*>(front))
+        window->CloseWindow();
+    else if (auto* gate = dynamic_cast<ParentalControl*>(front))
+        gate->Hide(-1);
+    else if (auto* banner = dynamic_cast<TuvoNotification*>(front))
+        banner->CloseWindow();
+    else
+        Engine::Log::Error("No case found for a window " + TypeName(*front));
 }
 
 void WindowManager::GoBackFromScene() {

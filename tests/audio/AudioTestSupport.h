@@ -101,8 +101,8 @@ protected:
     }
     void Boot(const SoundFolders& folders) {
         WriteSoundFolders(home.Path("assets"), folders);
-        Engine::Runtime::Boot({Engine::SceneEntry{"First", [](Engine::Scene&) {}},
-                               Engine::SceneEntry{"Second", [](Engine::Scene&) {}}});
+        Engine::Runtime::Boot(
+            {Engine::SceneEntry{"First", [](Engine::Scene&) {}}, Engine::SceneEntry{"Second", [](Engine::Scene&) {}}});
     }
     TestSupport::TempHome home;
 };

@@ -162,7 +162,8 @@ TEST_F(SoundManagerTest, AOneShotIsHeardAtTheSquareOfItsVolumeALoopAtItsVolume) 
         sound->Play("x", c.volume, 1, 0, c.loop);
         auto voices = AudioSystem::Voices(sound->Channel(0));
         ASSERT_EQ(voices.size(), 1u) << c.volume << " loop " << c.loop;
-        EXPECT_NEAR(voices[0].level, c.heard, 1.f / 128) << c.volume << " loop " << c.loop;  // the mixer keeps 128 steps
+        EXPECT_NEAR(voices[0].level, c.heard, 1.f / 128)
+            << c.volume << " loop " << c.loop;  // the mixer keeps 128 steps
         EXPECT_EQ(voices[0].loop, c.loop);
     }
 }
@@ -252,7 +253,8 @@ TEST_F(SoundManagerTest, EventsArriveOnlyThroughAddAudioEventsAndADuplicateStops
     second.Add("A", Event({{"short"}}));
     second.Add("C", Event({{"x"}}));
     sound->AddAudioEvents(second);
-    EXPECT_TRUE(Log::Contains("An item with the same key has already been added. Key: A", LogLevel::Error)) << "the table's duplicate-key error names the key";
+    EXPECT_TRUE(Log::Contains("An item with the same key has already been added. Key: A", LogLevel::Error))
+        << "the table's duplicate-key error names the key";
     PlayRecorder recorder;
     Log::ClearCaptured();
     sound->PlayEvent("A");

@@ -20,9 +20,7 @@ using namespace ArtCatalog;
 
 namespace {
 
-fs::path AssetRoot() {
-    return fs::read_symlink("/proc/self/exe").parent_path() / kAssetFolderName;
-}
+fs::path AssetRoot() { return fs::read_symlink("/proc/self/exe").parent_path() / kAssetFolderName; }
 
 std::string Format(std::string f, int a, int b = 0) {
     if (auto at = f.find("{0}"); at != std::string::npos) f.replace(at, 3, std::to_string(a));
@@ -71,8 +69,8 @@ Picture LoadSprite(const std::string& path) {
 std::vector<std::string> SpritePaths() {
     std::vector<std::string> v;
     for (int c = 1; c <= kCharacterCount; ++c) {
-        for (const char* f : {kCharacterPath, kCharacterHandsPath, kCharacterHands2Path, kDefaultEyelashesPath,
-                              kCharacterPortraitPath})
+        for (const char* f :
+             {kCharacterPath, kCharacterHandsPath, kCharacterHands2Path, kDefaultEyelashesPath, kCharacterPortraitPath})
             v.push_back(Format(f, c));
         for (int h = 1; h <= kHairItemCount; ++h) v.push_back(Format(kHairItemsPath, h, c));
     }
@@ -91,7 +89,8 @@ std::vector<std::string> SpritePaths() {
     for (const char* p : Backgrounds::kAll) v.push_back(p);
     for (const CountryInfo& c : kCountries) {
         v.push_back(std::string(kFlagsFolder) + c.flagAssetName);
-        for (int i = 0; i < c.languageCount; ++i) v.push_back(std::string(kFlagsFolder) + c.languages[size_t(i)].textAssetName);
+        for (int i = 0; i < c.languageCount; ++i)
+            v.push_back(std::string(kFlagsFolder) + c.languages[size_t(i)].textAssetName);
     }
     v.push_back(std::string(kFlagsFolder) + kFallbackLanguageName);
     return v;
@@ -107,20 +106,34 @@ TEST(AssetTree, EveryCatalogueSpriteDecodes) {
 
 // Paths written out as the screens name them, independent of the catalogue's own spelling.
 TEST(AssetTree, NamedPathsExist) {
-    const std::vector<std::string> paths = {
-        "Gameplay/Characters/girl1.png", "Gameplay/Characters/girl6_hand.png", "Gameplay/Characters/girl6_hand2.png",
-        "Gameplay/Characters/eye_lashes_3.png", "GamePlay/panel2_Blush/Items/item_2_3.png",
-        "GamePlay/panel3_EyeShadow/Items/item_3_1.png", "GamePlay/panel0_Mascara/Items/item_0_8.png",
-        "GamePlay/panel10_EyeColor/Items/item_10_2.png", "GamePlay/panel1_Lipstick/A/item_1_4a.png",
-        "GamePlay/panel1_Lipstick/B/item_1_4b.png", "GamePlay/panel8_Hair/Items/item_8_8_6.png",
-        "GamePlay/panel_HairAccessories/Items/item_5_1.png", "GamePlay/panel7_Earrings/Items/item_7_8.png",
-        "GamePlay/panel_DressesTops/Items/shirt_16.png", "GamePlay/panel_DressesBottoms/Items/dress_bottom_12.png",
-        "GamePlay/panel15_Necklesses/Items/item_15_8.png", "GamePlay/panel_WaistAccessories/Items/waist_8.png",
-        "GamePlay/panel5_Hats/Items/item_5_8.png", "GamePlay/panel6_Wings/Items/item_6_8.png",
-        "GamePlay/panel16_Sunglasses/Items/item_16_8.png", "GamePlay/panel17_Sikot/Items/item_17_8.png",
-        "TuvoCore/Art/flags/lang_en_text.png", "TuvoCore/Text/privacy.txt", "TuvoCore/Text/tou.txt",
-        "TuvoCore/default_portfolio.json", "TuvoCore/Localization/localizedText_en.json",
-        "Localization/localizedText_en.json", "ContentServer/TuvoPortfolioV2.json"};
+    const std::vector<std::string> paths = {"Gameplay/Characters/girl1.png",
+                                            "Gameplay/Characters/girl6_hand.png",
+                                            "Gameplay/Characters/girl6_hand2.png",
+                                            "Gameplay/Characters/eye_lashes_3.png",
+                                            "GamePlay/panel2_Blush/Items/item_2_3.png",
+                                            "GamePlay/panel3_EyeShadow/Items/item_3_1.png",
+                                            "GamePlay/panel0_Mascara/Items/item_0_8.png",
+                                            "GamePlay/panel10_EyeColor/Items/item_10_2.png",
+                                            "GamePlay/panel1_Lipstick/A/item_1_4a.png",
+                                            "GamePlay/panel1_Lipstick/B/item_1_4b.png",
+                                            "GamePlay/panel8_Hair/Items/item_8_8_6.png",
+                                            "GamePlay/panel_HairAccessories/Items/item_5_1.png",
+                                            "GamePlay/panel7_Earrings/Items/item_7_8.png",
+                                            "GamePlay/panel_DressesTops/Items/shirt_16.png",
+                                            "GamePlay/panel_DressesBottoms/Items/dress_bottom_12.png",
+                                            "GamePlay/panel15_Necklesses/Items/item_15_8.png",
+                                            "GamePlay/panel_WaistAccessories/Items/waist_8.png",
+                                            "GamePlay/panel5_Hats/Items/item_5_8.png",
+                                            "GamePlay/panel6_Wings/Items/item_6_8.png",
+                                            "GamePlay/panel16_Sunglasses/Items/item_16_8.png",
+                                            "GamePlay/panel17_Sikot/Items/item_17_8.png",
+                                            "TuvoCore/Art/flags/lang_en_text.png",
+                                            "TuvoCore/Text/privacy.txt",
+                                            "TuvoCore/Text/tou.txt",
+                                            "TuvoCore/default_portfolio.json",
+                                            "TuvoCore/Localization/localizedText_en.json",
+                                            "Localization/localizedText_en.json",
+                                            "ContentServer/TuvoPortfolioV2.json"};
     for (const auto& p : paths) EXPECT_TRUE(fs::is_regular_file(AssetRoot() / p)) << p;
 }
 
@@ -131,16 +144,26 @@ TEST(AssetTree, SlotArtHasTheSizeOfItsSlot) {
         Placement slot;
     };
     const std::vector<Case> cases = {
-        {Format(kCharacterPath, 1), Slot::kBody}, {Format(kCharacterHandsPath, 2), Slot::kHands},
-        {Format(kCharacterHands2Path, 3), Slot::kHands}, {Format(kHairItemsPath, 2, 4), Slot::kHair},
-        {Format(kTopsPath, 5), Slot::kTop}, {Format(kBottomsPath, 12), Slot::kBottom},
-        {Format(kWaistPath, 1), Slot::kWaist}, {Format(kNecklacesPath, 1), Slot::kNecklace},
-        {Format(kEarringsPath, 1), Slot::kEarrings}, {Format(kWingsPath, 1), Slot::kWings},
-        {Format(kHairAccessoriesPath, 1), Slot::kHairAccessory}, {Format(kDefaultEyelashesPath, 5), Slot::kEyes},
-        {Format(kEyeColorPath, 1), Slot::kEyes}, {Format(kEyeShadowPath, 1), Slot::kEyes},
-        {Format(kMascaraPath, 1), Slot::kEyes}, {Format(kBlushPath, 1), Slot::kCheeks},
-        {Format(kLipstickSmallPath, 1), Slot::kLipsSmall}, {Format(kLipstickBigPath, 1), Slot::kLipsBig},
-        {Format(kHatsPath, 1), Slot::kHat}, {Format(kSunglassesPath, 1), Slot::kSunglasses},
+        {Format(kCharacterPath, 1), Slot::kBody},
+        {Format(kCharacterHandsPath, 2), Slot::kHands},
+        {Format(kCharacterHands2Path, 3), Slot::kHands},
+        {Format(kHairItemsPath, 2, 4), Slot::kHair},
+        {Format(kTopsPath, 5), Slot::kTop},
+        {Format(kBottomsPath, 12), Slot::kBottom},
+        {Format(kWaistPath, 1), Slot::kWaist},
+        {Format(kNecklacesPath, 1), Slot::kNecklace},
+        {Format(kEarringsPath, 1), Slot::kEarrings},
+        {Format(kWingsPath, 1), Slot::kWings},
+        {Format(kHairAccessoriesPath, 1), Slot::kHairAccessory},
+        {Format(kDefaultEyelashesPath, 5), Slot::kEyes},
+        {Format(kEyeColorPath, 1), Slot::kEyes},
+        {Format(kEyeShadowPath, 1), Slot::kEyes},
+        {Format(kMascaraPath, 1), Slot::kEyes},
+        {Format(kBlushPath, 1), Slot::kCheeks},
+        {Format(kLipstickSmallPath, 1), Slot::kLipsSmall},
+        {Format(kLipstickBigPath, 1), Slot::kLipsBig},
+        {Format(kHatsPath, 1), Slot::kHat},
+        {Format(kSunglassesPath, 1), Slot::kSunglasses},
         {Format(kHairClipPath, 1), Slot::kHairClip},
     };
     for (const Case& c : cases) {
@@ -221,7 +244,10 @@ struct Wav {
 Wav ReadWav(const fs::path& p) {
     Wav w;
     const std::string b = ReadAll(p);
-    auto u32 = [&](size_t at) { return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8 | uint32_t(uint8_t(b[at + 2])) << 16 | uint32_t(uint8_t(b[at + 3])) << 24; };
+    auto u32 = [&](size_t at) {
+        return uint32_t(uint8_t(b[at])) | uint32_t(uint8_t(b[at + 1])) << 8 | uint32_t(uint8_t(b[at + 2])) << 16 |
+               uint32_t(uint8_t(b[at + 3])) << 24;
+    };
     auto u16 = [&](size_t at) { return uint16_t(uint8_t(b[at]) | uint8_t(b[at + 1]) << 8); };
     if (b.size() < 44 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0) return w;
     size_t at = 12;
@@ -237,7 +263,8 @@ Wav ReadWav(const fs::path& p) {
             w.bits = u16(at + 22);
         } else if (id == "data" && fmt && w.channels > 0 && w.bits == 16) {
             w.frames = len / (2 * size_t(w.channels));
-            for (size_t i = 0; i + 1 < len; i += 2) w.peak = std::max<int16_t>(w.peak, int16_t(std::abs(int16_t(u16(at + 8 + i)))));
+            for (size_t i = 0; i + 1 < len; i += 2)
+                w.peak = std::max<int16_t>(w.peak, int16_t(std::abs(int16_t(u16(at + 8 + i)))));
             w.ok = true;
         }
         at += 8 + len + (len & 1);
@@ -256,8 +283,8 @@ TEST(AssetTree, EveryClipDecodesWithSound) {
         ASSERT_TRUE(w.ok);
         EXPECT_EQ(w.rate, 44100);
         EXPECT_GT(w.frames, 1000u);
-        EXPECT_GT(w.peak, 3000);       // audible
-        EXPECT_LT(w.peak, 32767);      // and not clipped
+        EXPECT_GT(w.peak, 3000);   // audible
+        EXPECT_LT(w.peak, 32767);  // and not clipped
     }
 }
 
@@ -278,7 +305,9 @@ std::set<std::string> LocalizationKeys(const fs::path& file) {
     EXPECT_TRUE(j.is_object() && j.contains("items") && j["items"].is_array()) << file;
     if (!j.is_object() || !j.contains("items")) return keys;
     for (const auto& item : j["items"]) {
-        EXPECT_TRUE(item.contains("key") && item["key"].is_string() && item.contains("value") && item["value"].is_string()) << file;
+        EXPECT_TRUE(item.contains("key") && item["key"].is_string() && item.contains("value") &&
+                    item["value"].is_string())
+            << file;
         keys.insert(item.value("key", ""));
     }
     return keys;
@@ -338,8 +367,8 @@ TEST(AssetTree, TextsArePlainAndNotEmpty) {
 }
 
 TEST(AssetTree, PortfoliosAreDocumentsWhoseImagesExist) {
-    for (const std::string& p : {std::string(kDefaultPortfolio) + ".json",
-                                std::string(kContentServerFolder) + "/" + kPortfolioFileName}) {
+    for (const std::string& p :
+         {std::string(kDefaultPortfolio) + ".json", std::string(kContentServerFolder) + "/" + kPortfolioFileName}) {
         SCOPED_TRACE(p);
         const auto doc = ReadJson(AssetRoot() / p);
         ASSERT_TRUE(doc.is_object());
@@ -352,7 +381,8 @@ TEST(AssetTree, PortfoliosAreDocumentsWhoseImagesExist) {
             if (g["urlScheme"] != "tuvodressup") ++others;
         }
         EXPECT_GE(others, 5);
-        for (const auto& [name, img] : doc["common"]["images"]["general"].items()) urls.push_back(img["url"].get<std::string>());
+        for (const auto& [name, img] : doc["common"]["images"]["general"].items())
+            urls.push_back(img["url"].get<std::string>());
         const std::string base = std::string(kPortfolioBaseToken) + "/";
         for (const auto& u : urls) {
             ASSERT_EQ(u.rfind(base, 0), 0u) << u;

@@ -112,8 +112,8 @@ TEST(ItemDesigns, EveryItemStaysInsideItsPicture) {
 
 // Where the plain shorts lie on the body (body units from its top left, y down): the outline the
 // girls' art gives them, with its stroke.
-const std::vector<std::pair<float, float>> kShorts = {
-    {232, 598}, {368, 598}, {377, 678}, {307, 685}, {300, 662}, {293, 685}, {223, 678}};
+const std::vector<std::pair<float, float>> kShorts = {{232, 598}, {368, 598}, {377, 678}, {307, 685},
+                                                      {300, 662}, {293, 685}, {223, 678}};
 
 bool InShorts(float x, float y) {
     bool in = false;

@@ -50,9 +50,9 @@ struct ServiceCount {
 };
 
 const std::vector<ServiceCount> kCommonServices = {
-    {"SettingsManager", CountLive<SettingsManager>},   {"FileManager", CountLive<FileManager>},
-    {"BackgroundMusic", CountLive<BackgroundMusic>},   {"LocalizationManager", CountLive<LocalizationManager>},
-    {"ScreenLoader", CountLive<ScreenLoader>},         {"SoundManager", CountLive<SoundManager>},
+    {"SettingsManager", CountLive<SettingsManager>}, {"FileManager", CountLive<FileManager>},
+    {"BackgroundMusic", CountLive<BackgroundMusic>}, {"LocalizationManager", CountLive<LocalizationManager>},
+    {"ScreenLoader", CountLive<ScreenLoader>},       {"SoundManager", CountLive<SoundManager>},
     {"WindowManager", CountLive<WindowManager>},
 };
 
@@ -87,9 +87,8 @@ struct MarkedRecords {
 
     MarkedRecords() {
         settings->androidIdentifier = "com.test.marked";
-        extra->windows.Add("TestWindow", Prefab("TestWindow", [](GameObject* p) {
-                               return GameObject::Create("TestWindow", p);
-                           }));
+        extra->windows.Add("TestWindow",
+                           Prefab("TestWindow", [](GameObject* p) { return GameObject::Create("TestWindow", p); }));
         extra->nameBackScene.Add("Later", {"AndroidDialog", false});
         extra->audioEvents.Add("TestEvent", std::make_shared<AudioSimultaneousConfigCollection>());
         fonts->localizationFonts->push_back({LocalizationManager::FontType::Hebrew, nullptr, FontStyle::Bold});

@@ -74,13 +74,13 @@ struct ScreenCase {
 
 // Content 1000 x 500 against a canvas that covers the screen (one unit a pixel).
 const ScreenCase kScreens[] = {
-    {800, 600, 1.2f, 1.0f, 1.2f},        // landscape
-    {1920, 1080, 2.16f, 1.92f, 2.16f},   // wide
-    {2340, 1080, 2.16f, 2.34f, 2.34f},   // very wide
-    {768, 1024, 2.048f, 1.0f, 2.048f},   // portrait
-    {1080, 1920, 3.84f, 1.08f, 3.84f},   // tall
-    {1080, 2340, 4.68f, 1.08f, 4.68f},   // very tall
-    {1000, 1000, 2.0f, 1.0f, 2.0f},      // square
+    {800, 600, 1.2f, 1.0f, 1.2f},       // landscape
+    {1920, 1080, 2.16f, 1.92f, 2.16f},  // wide
+    {2340, 1080, 2.16f, 2.34f, 2.34f},  // very wide
+    {768, 1024, 2.048f, 1.0f, 2.048f},  // portrait
+    {1080, 1920, 3.84f, 1.08f, 3.84f},  // tall
+    {1080, 2340, 4.68f, 1.08f, 4.68f},  // very tall
+    {1000, 1000, 2.0f, 1.0f, 2.0f},     // square
 };
 
 TEST_F(ScreenFittingFitContentTest, FirstFrameFitsItsOwnRectangleToTheScreenInEveryShape) {

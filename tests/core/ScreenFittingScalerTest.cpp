@@ -18,12 +18,10 @@ struct ClassCase {
 
 // Both sides of every threshold, in both orientations, and the square screen.
 const ClassCase kClasses[] = {
-    {1599, 1000, ScreenClass::Landscape}, {1600, 1000, ScreenClass::Wide},
-    {1920, 1080, ScreenClass::Wide},      {1999, 1000, ScreenClass::Wide},
-    {2000, 1000, ScreenClass::VeryWide},  {2340, 1080, ScreenClass::VeryWide},
-    {1001, 1600, ScreenClass::Portrait},  {1000, 1600, ScreenClass::Tall},
-    {1080, 1920, ScreenClass::Tall},      {1001, 2000, ScreenClass::Tall},
-    {1000, 2000, ScreenClass::VeryTall},  {1080, 2340, ScreenClass::VeryTall},
+    {1599, 1000, ScreenClass::Landscape}, {1600, 1000, ScreenClass::Wide},     {1920, 1080, ScreenClass::Wide},
+    {1999, 1000, ScreenClass::Wide},      {2000, 1000, ScreenClass::VeryWide}, {2340, 1080, ScreenClass::VeryWide},
+    {1001, 1600, ScreenClass::Portrait},  {1000, 1600, ScreenClass::Tall},     {1080, 1920, ScreenClass::Tall},
+    {1001, 2000, ScreenClass::Tall},      {1000, 2000, ScreenClass::VeryTall}, {1080, 2340, ScreenClass::VeryTall},
     {1000, 1000, ScreenClass::None},      {768, 1024, ScreenClass::Portrait},
 };
 
@@ -53,7 +51,7 @@ struct ScaleCase {
 };
 
 const ScaleCase kScales[] = {
-    {1599, 1000, 0.5f},  {1600, 1000, 1.0f},  {1920, 1080, 1.0f}, {2000, 1000, 1.5f},
+    {1599, 1000, 0.5f},  {1600, 1000, 1.0f},  {1920, 1080, 1.0f},  {2000, 1000, 1.5f},
     {2340, 1080, 1.5f},  {1001, 1600, 0.25f}, {1000, 1600, 1.25f}, {1080, 1920, 1.25f},
     {1000, 2000, 1.75f}, {1080, 2340, 1.75f}, {1000, 1000, 0.9f},  // square: untouched
 };

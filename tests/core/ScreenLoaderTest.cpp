@@ -100,22 +100,21 @@ TEST_F(ScreenLoaderTest, ASecondRequestWhileBusyIsDropped) {
 
 struct SlideCase {
     int from;
-    int toIndex;              // -1: move by name
+    int toIndex;  // -1: move by name
     std::string toName;
     ScreenTransitionDirection direction;  // given for a move by name
-    float expectedSign;       // +1: the new screen comes in from the right
+    float expectedSign;                   // +1: the new screen comes in from the right
 };
 
 TEST_F(ScreenLoaderTest, SlidesComeInFromTheSideTheMoveSays) {
     const SlideCase cases[] = {
-        {2, 3, "", ScreenTransitionDirection::Left, +1},
-        {3, 2, "", ScreenTransitionDirection::Right, -1},
-        {1, 3, "", ScreenTransitionDirection::Left, +1},
-        {2, -1, "S3", ScreenTransitionDirection::Left, -1},
+        {2, 3, "", ScreenTransitionDirection::Left, +1},     {3, 2, "", ScreenTransitionDirection::Right, -1},
+        {1, 3, "", ScreenTransitionDirection::Left, +1},     {2, -1, "S3", ScreenTransitionDirection::Left, -1},
         {3, -1, "S1", ScreenTransitionDirection::Right, +1},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE("from S" + std::to_string(c.from) + " to " + (c.toIndex >= 0 ? std::to_string(c.toIndex) : c.toName));
+        SCOPED_TRACE("from S" + std::to_string(c.from) + " to " +
+                     (c.toIndex >= 0 ? std::to_string(c.toIndex) : c.toName));
         OpenScene(c.from);
         starts = 0;
         Ref<GameObject> oldCanvas = SceneManager::GetActiveScene()->Find("Canvas");
@@ -137,7 +136,7 @@ TEST_F(ScreenLoaderTest, SlidesComeInFromTheSideTheMoveSays) {
 }
 
 TEST_F(ScreenLoaderTest, SortingOrdersAfterPlainAndSlideChanges) {
-    OpenScene(1);  // order 3
+    OpenScene(1);                                           // order 3
     loader->MoveToScene(3, 0.5f, ScreenTransition::Slide);  // loaded with 7
     ASSERT_TRUE(FinishChange());
     EXPECT_EQ(newOrderAtStart, kOrders[1] + 1) << "above the old screen while sliding";

@@ -21,7 +21,8 @@ Bitmap Tiles(const std::vector<std::string>& rows, int width = 4 * kT, int heigh
     b.pixels.assign(b.stride() * height, 0);
     for (int r = 0; r < static_cast<int>(rows.size()); ++r)
         for (int c = 0; c < static_cast<int>(rows[r].size()); ++c)
-            if (rows[r][c] == '#') b.at(std::min(width - 1, c * kT + (r + c) % kT), std::min(height - 1, r * kT + 3))[3] = 1;
+            if (rows[r][c] == '#')
+                b.at(std::min(width - 1, c * kT + (r + c) % kT), std::min(height - 1, r * kT + 3))[3] = 1;
     return b;
 }
 
@@ -61,12 +62,15 @@ INSTANTIATE_TEST_SUITE_P(
         CoverCase{"AllClear", {"....", "....", "...."}, kAll, {}},
         CoverCase{"AllUsedIsOneArea", {"####", "####", "####"}, kAll, {{0, 0, 4 * kT, 3 * kT}}},
         CoverCase{"RunsAlongARow", {"##.#", "....", "...."}, kAll, {{0, 0, 2 * kT, kT}, {3 * kT, 0, 4 * kT, kT}}},
-        CoverCase{"SameColumnsBelowGrowDown", {".##.", ".##.", "#..."}, kAll,
+        CoverCase{"SameColumnsBelowGrowDown",
+                  {".##.", ".##.", "#..."},
+                  kAll,
                   {{kT, 0, 3 * kT, 2 * kT}, {0, 2 * kT, kT, 3 * kT}}},
-        CoverCase{"ARowBetweenBreaksTheGrowth", {"#...", "....", "#..."}, kAll, {{0, 0, kT, kT}, {0, 2 * kT, kT, 3 * kT}}},
+        CoverCase{
+            "ARowBetweenBreaksTheGrowth", {"#...", "....", "#..."}, kAll, {{0, 0, kT, kT}, {0, 2 * kT, kT, 3 * kT}}},
         CoverCase{"CutToTheAskedRectangle", {"####", "####", "####"}, {5, 7, 40, 20}, {{5, 7, 40, 20}}},
-        CoverCase{"AskedPastThePictureIsCutToIt", {"...#", "....", "...."}, {-10, -10, 500, 500},
-                  {{3 * kT, 0, 4 * kT, kT}}},
+        CoverCase{
+            "AskedPastThePictureIsCutToIt", {"...#", "....", "...."}, {-10, -10, 500, 500}, {{3 * kT, 0, 4 * kT, kT}}},
         CoverCase{"NothingAskedNothingGiven", {"####", "####", "####"}, {20, 20, 20, 30}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -111,12 +115,12 @@ TEST(AlphaCoverageOpaque, ASeeThroughTexelSpoilsItsTileAndTheTilesAroundIt) {
         bool opaque;
     };
     const Case cases[] = {
-        {-1, 0, kAll, true},                              // no hole
-        {kT / 2, kT / 2, kAll, false},                    // a hole in the first tile
+        {-1, 0, kAll, true},                                  // no hole
+        {kT / 2, kT / 2, kAll, false},                        // a hole in the first tile
         {kT / 2, kT / 2, {2 * kT, 0, 4 * kT, 3 * kT}, true},  // two tiles away: untouched
         {kT / 2, kT / 2, {kT, kT, 2 * kT, 2 * kT}, false},    // its diagonal neighbour
-        {kT - 1, 0, {kT, 0, 2 * kT, kT}, false},          // on the edge of the tile next to it
-        {0, 0, {0, 0, 0, 0}, false},                      // an empty rectangle is not opaque
+        {kT - 1, 0, {kT, 0, 2 * kT, kT}, false},              // on the edge of the tile next to it
+        {0, 0, {0, 0, 0, 0}, false},                          // an empty rectangle is not opaque
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.holeX) + "," + std::to_string(c.holeY));

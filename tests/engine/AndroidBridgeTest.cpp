@@ -63,13 +63,14 @@ protected:
 
 TEST_F(AndroidBridgeTest, ViewIntentOpensWithTheSchemeHandler) {
     std::string error;
-    ASSERT_TRUE(AndroidBridge::StartViewIntent("https://play.google.com/store/apps/details?id=com.tuvo.dressup", &error))
+    ASSERT_TRUE(
+        AndroidBridge::StartViewIntent("https://play.google.com/store/apps/details?id=com.tuvo.dressup", &error))
         << error;
     ASSERT_EQ(queries.size(), 1u);
     EXPECT_EQ(queries[0], (std::vector<std::string>{"xdg-mime", "query", "default", "x-scheme-handler/https"}));
     ASSERT_EQ(launches.size(), 1u);
-    EXPECT_EQ(launches[0], (std::vector<std::string>{"xdg-open",
-                                                     "https://play.google.com/store/apps/details?id=com.tuvo.dressup"}));
+    EXPECT_EQ(launches[0],
+              (std::vector<std::string>{"xdg-open", "https://play.google.com/store/apps/details?id=com.tuvo.dressup"}));
     ASSERT_EQ(AndroidBridge::Calls().size(), 1u);
     EXPECT_EQ(AndroidBridge::Calls()[0].name, "StartViewIntent");
     EXPECT_TRUE(AndroidBridge::Calls()[0].ok);
@@ -77,8 +78,12 @@ TEST_F(AndroidBridgeTest, ViewIntentOpensWithTheSchemeHandler) {
 }
 
 TEST_F(AndroidBridgeTest, ViewIntentWithoutAHandlerFailsAndOpensNothing) {
-    const std::string cases[] = {"market://details?id=com.tuvo.dressup", "amzn://apps/android?p=com.tuvo.dressup",
-                                 "no scheme at all", "1bad://x", ":empty", ""};
+    const std::string cases[] = {"market://details?id=com.tuvo.dressup",
+                                 "amzn://apps/android?p=com.tuvo.dressup",
+                                 "no scheme at all",
+                                 "1bad://x",
+                                 ":empty",
+                                 ""};
     for (const auto& uri : cases) {
         std::string error;
         EXPECT_FALSE(AndroidBridge::StartViewIntent(uri, &error)) << uri;
@@ -99,9 +104,15 @@ TEST_F(AndroidBridgeTest, InstalledPackagesFollowTheXdgDataFolders) {
     InstallApp(home.Path("usr/share"), "com.tuvo.masked", "Exec=masked\n");
     InstallApp(home.Path(".local/share"), "com.tuvo.masked", "Hidden=true\n");
     InstallApp(home.Path("usr/share"), "com.tuvo.hidden", "Hidden=true\nExec=x\n");
-    struct Case { const char* id; bool installed; };
-    const Case cases[] = {{"com.tuvo.user", true}, {"com.tuvo.system", true}, {"com.tuvo.masked", false},
-                          {"com.tuvo.hidden", false}, {"com.tuvo.absent", false}};
+    struct Case {
+        const char* id;
+        bool installed;
+    };
+    const Case cases[] = {{"com.tuvo.user", true},
+                          {"com.tuvo.system", true},
+                          {"com.tuvo.masked", false},
+                          {"com.tuvo.hidden", false},
+                          {"com.tuvo.absent", false}};
     for (const auto& c : cases) EXPECT_EQ(AndroidBridge::IsPackageInstalled(c.id), c.installed) << c.id;
     ASSERT_EQ(AndroidBridge::Calls().size(), std::size(cases));
     EXPECT_EQ(AndroidBridge::Calls()[0].args, std::vector<std::string>{"com.tuvo.user"});
@@ -110,8 +121,17 @@ TEST_F(AndroidBridgeTest, InstalledPackagesFollowTheXdgDataFolders) {
 TEST_F(AndroidBridgeTest, PackageIdsMustHaveTheReverseDnsShape) {
     Engine::Log::SetQuiet(true);
     InstallApp(home.Path(".local/share"), "com.tuvo.dressup", "Exec=x\n");
-    const std::string bad[] = {"", "single", "../../etc/passwd", "com..tuvo", ".com.tuvo", "com.tuvo.", "com.1tuvo",
-                               "com/tuvo.x", "com.tuvo dressup", std::string("com.tuvo\0x", 10), "com.tuvo.dressup\n"};
+    const std::string bad[] = {"",
+                               "single",
+                               "../../etc/passwd",
+                               "com..tuvo",
+                               ".com.tuvo",
+                               "com.tuvo.",
+                               "com.1tuvo",
+                               "com/tuvo.x",
+                               "com.tuvo dressup",
+                               std::string("com.tuvo\0x", 10),
+                               "com.tuvo.dressup\n"};
     for (const auto& id : bad) {
         EXPECT_FALSE(AndroidBridge::IsValidPackageId(id)) << id;
         EXPECT_FALSE(AndroidBridge::IsPackageInstalled(id)) << id;
@@ -134,7 +154,10 @@ TEST_F(AndroidBridgeTest, LaunchUsesGtkLaunchElseTheExecLine) {
 }
 
 TEST_F(AndroidBridgeTest, ExecLinesSplitWithoutAShell) {
-    struct Case { const char* exec; std::vector<std::string> argv; };
+    struct Case {
+        const char* exec;
+        std::vector<std::string> argv;
+    };
     const Case cases[] = {
         {"game", {"game"}},
         {"game  --a   %f", {"game", "--a"}},
@@ -146,16 +169,18 @@ TEST_F(AndroidBridgeTest, ExecLinesSplitWithoutAShell) {
 }
 
 TEST_F(AndroidBridgeTest, LocaleFromTheEnvironment) {
-    struct Case { const char* lcAll; const char* lcMessages; const char* lang; const char* language; const char* country; };
+    struct Case {
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        const char* language;
+        const char* country;
+    };
     const Case cases[] = {
-        {nullptr, nullptr, "he_IL.UTF-8", "he", "IL"},
-        {nullptr, "fr_CA.UTF-8", "he_IL.UTF-8", "fr", "CA"},
-        {"de_AT@euro", "fr_CA", "he_IL", "de", "AT"},
-        {"", "", "pt-br", "pt", "BR"},
-        {nullptr, nullptr, "C.UTF-8", "", ""},
-        {nullptr, nullptr, "POSIX", "", ""},
-        {nullptr, nullptr, "sr_RS@latin", "sr", "RS"},
-        {nullptr, nullptr, "ja", "ja", ""},
+        {nullptr, nullptr, "he_IL.UTF-8", "he", "IL"}, {nullptr, "fr_CA.UTF-8", "he_IL.UTF-8", "fr", "CA"},
+        {"de_AT@euro", "fr_CA", "he_IL", "de", "AT"},  {"", "", "pt-br", "pt", "BR"},
+        {nullptr, nullptr, "C.UTF-8", "", ""},         {nullptr, nullptr, "POSIX", "", ""},
+        {nullptr, nullptr, "sr_RS@latin", "sr", "RS"}, {nullptr, nullptr, "ja", "ja", ""},
         {nullptr, nullptr, nullptr, "", ""},
     };
     for (const auto& c : cases) {
@@ -180,7 +205,8 @@ TEST_F(AndroidBridgeTest, SdkIntAndAlertDialogAreRecorded) {
     EXPECT_EQ(answers, (std::vector<bool>{true, false}));
     ASSERT_EQ(AndroidBridge::Calls().size(), 3u);
     EXPECT_EQ(AndroidBridge::Calls()[1].name, "ShowAlertDialog");
-    EXPECT_EQ(AndroidBridge::Calls()[1].args, (std::vector<std::string>{"Leaving?", "Quit Tuvo Dress Up?", "Yes", "No"}));
+    EXPECT_EQ(AndroidBridge::Calls()[1].args,
+              (std::vector<std::string>{"Leaving?", "Quit Tuvo Dress Up?", "Yes", "No"}));
     EXPECT_EQ(AndroidBridge::Calls()[2].result, "closed");
 }
 

@@ -33,10 +33,10 @@ TEST_F(AnimatorTest, TriggerPlaysItsClipOnceAndReturnsToRest) {
     Runtime::Step();
     EXPECT_EQ(a->currentState(), "Appear");
     EXPECT_FALSE(a->IsTriggerSet("appear"));  // consumed
-    EXPECT_LT(thumb->localScale.x, 0.2f);      // drawn small at the start of the pop
-    Runtime::StepFrames(25);                    // 26 frames: past the overshoot
+    EXPECT_LT(thumb->localScale.x, 0.2f);     // drawn small at the start of the pop
+    Runtime::StepFrames(25);                  // 26 frames: past the overshoot
     EXPECT_GT(thumb->localScale.x, 1.0f);
-    Runtime::StepFrames(5);                     // 0.5 s: the clip is over
+    Runtime::StepFrames(5);  // 0.5 s: the clip is over
     EXPECT_EQ(a->currentState(), "Idle");
     EXPECT_FLOAT_EQ(thumb->localScale.x, 1.f);
 }

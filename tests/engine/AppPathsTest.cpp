@@ -19,7 +19,10 @@ protected:
 };
 
 TEST_F(AppPathsTest, BaseFoldersFollowXdgAndIgnoreRelativeValues) {
-    struct Case { std::optional<std::string> value; std::string expected; };
+    struct Case {
+        std::optional<std::string> value;
+        std::string expected;
+    };
     const std::string h = home.Root();
     const Case cases[] = {
         {std::string("/var/cfg"), "/var/cfg/Tuvo/Tuvo Dress Up"},
@@ -47,7 +50,10 @@ TEST_F(AppPathsTest, IdentityNamesStayOneFolderEach) {
 }
 
 TEST_F(AppPathsTest, PicturesFolderFromUserDirs) {
-    struct Case { const char* file; std::string expected; };
+    struct Case {
+        const char* file;
+        std::string expected;
+    };
     const std::string h = home.Root();
     const Case cases[] = {
         {"XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", h + "/Bilder"},

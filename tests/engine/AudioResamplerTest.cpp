@@ -60,5 +60,7 @@ TEST(AudioResamplerTest, FloatSamplesAndUnsupportedFormats) {
     float second = 0;
     std::memcpy(&second, out.data() + sizeof(float), sizeof(float));
     EXPECT_FLOAT_EQ(second, 0.5f);
-    EXPECT_TRUE(AudioResampler::Resample(in.data(), in.size(), AUDIO_S16MSB == AUDIO_S16SYS ? AUDIO_S16LSB : AUDIO_S16MSB, 1, 2.0).empty());
+    EXPECT_TRUE(AudioResampler::Resample(in.data(), in.size(),
+                                         AUDIO_S16MSB == AUDIO_S16SYS ? AUDIO_S16LSB : AUDIO_S16MSB, 1, 2.0)
+                    .empty());
 }

@@ -63,8 +63,17 @@ TEST_F(DataFilesTest, MissingFileIsAnErrorWithAReason) {
 
 TEST_F(DataFilesTest, NamesThatLeaveTheFolderAreRefused) {
     Log::SetQuiet(true);
-    const std::string cases[] = {"", ".", "..", "../escape", "a/b", "/tmp/abs", "..\\up", std::string("a\0b", 3),
-                                 "tab\tname", "new\nline", std::string(256, 'x')};
+    const std::string cases[] = {"",
+                                 ".",
+                                 "..",
+                                 "../escape",
+                                 "a/b",
+                                 "/tmp/abs",
+                                 "..\\up",
+                                 std::string("a\0b", 3),
+                                 "tab\tname",
+                                 "new\nline",
+                                 std::string(256, 'x')};
     for (const auto& name : cases) {
         Log::ClearCaptured();
         std::string error;

@@ -14,14 +14,18 @@ using TestSupport::TempHome;
 namespace {
 
 TEST(DeviceInfoTest, LanguageNumbersFromIsoCodes) {
-    struct Case { const char* language; const char* country; int number; };
+    struct Case {
+        const char* language;
+        const char* country;
+        int number;
+    };
     const Case cases[] = {
-        {"af", "", 0},  {"ar", "EG", 1}, {"en", "US", 10}, {"en", "", 10},  {"el", "GR", 16}, {"he", "IL", 17},
-        {"iw", "IL", 17}, {"fr", "CA", 14}, {"de", "DE", 15}, {"id", "ID", 20}, {"in", "ID", 20},
-        {"nb", "NO", 26}, {"nn", "NO", 26}, {"pt", "BR", 28}, {"ru", "RU", 30}, {"hr", "HR", 31},
-        {"sr", "RS", 31}, {"es", "MX", 34}, {"th", "TH", 36}, {"uk", "UA", 38}, {"vi", "VN", 39},
-        {"zh", "CN", 40}, {"zh", "SG", 40}, {"zh", "TW", 41}, {"zh", "HK", 41}, {"zh", "", 6},
-        {"ja", "JP", 22}, {"ko", "KR", 23}, {"sw", "KE", 42}, {"", "", 42},     {"EN", "US", 42},
+        {"af", "", 0},    {"ar", "EG", 1},  {"en", "US", 10}, {"en", "", 10},   {"el", "GR", 16}, {"he", "IL", 17},
+        {"iw", "IL", 17}, {"fr", "CA", 14}, {"de", "DE", 15}, {"id", "ID", 20}, {"in", "ID", 20}, {"nb", "NO", 26},
+        {"nn", "NO", 26}, {"pt", "BR", 28}, {"ru", "RU", 30}, {"hr", "HR", 31}, {"sr", "RS", 31}, {"es", "MX", 34},
+        {"th", "TH", 36}, {"uk", "UA", 38}, {"vi", "VN", 39}, {"zh", "CN", 40}, {"zh", "SG", 40}, {"zh", "TW", 41},
+        {"zh", "HK", 41}, {"zh", "", 6},    {"ja", "JP", 22}, {"ko", "KR", 23}, {"sw", "KE", 42}, {"", "", 42},
+        {"EN", "US", 42},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DeviceInfo::SystemLanguageOf(c.language, c.country), c.number) << c.language << "_" << c.country;

@@ -124,14 +124,17 @@ TEST_F(EventSystemTest, RaycastSkipsWhatCannotBeHit) {
         {"not a raycast target", [](GameObject* g, GameObject*) { g->GetComponent<Image>()->raycastTarget = false; }},
         {"filter rejects every point", [](GameObject* g, GameObject*) { g->AddComponent<RejectAll>(); }},
         {"filter on a parent", [](GameObject*, GameObject* p) { p->AddComponent<RejectAll>(); }},
-        {"group does not block", [](GameObject*, GameObject* p) { p->AddComponent<CanvasGroup>()->blocksRaycasts = false; }},
+        {"group does not block",
+         [](GameObject*, GameObject* p) { p->AddComponent<CanvasGroup>()->blocksRaycasts = false; }},
         {"inactive", [](GameObject* g, GameObject*) { g->SetActive(false); }},
         {"image disabled", [](GameObject* g, GameObject*) { g->GetComponent<Image>()->SetEnabled(false); }},
-        {"outside a mask", [](GameObject*, GameObject* p) {
+        {"outside a mask",
+         [](GameObject*, GameObject* p) {
              p->AddComponent<RectMask2D>();
              p->transform()->sizeDelta = {10, 10};
          }},
-        {"canvas switched off", [](GameObject*, GameObject* p) { p->parent()->GetComponent<Canvas>()->SetEnabled(false); }},
+        {"canvas switched off",
+         [](GameObject*, GameObject* p) { p->parent()->GetComponent<Canvas>()->SetEnabled(false); }},
     };
     for (const auto& c : cases) {
         RectTransform* panel = Box("panel", canvasObject, {300, 300}, {500, 500}, {0, 0});

@@ -48,7 +48,11 @@ TEST_F(GallerySaverTest, SavesAnRgbPictureIntoTheAlbum) {
 }
 
 TEST_F(GallerySaverTest, HostileNamesStayInsideThePicturesFolder) {
-    struct Case { std::string album; std::string file; std::string expected; };
+    struct Case {
+        std::string album;
+        std::string file;
+        std::string expected;
+    };
     const Case cases[] = {
         {"../../etc", "passwd", "etc/passwd.png"},
         {"..", "..", "Pictures/image.png"},

@@ -26,12 +26,27 @@ struct GridCase {
 // x = 10 and 115.
 const GridCase kGridCases[] = {
     {"upper left", Corner::UpperLeft, StartAxis::Horizontal, TextAnchor::UpperLeft, {{10, 230}, {115, 230}, {10, 175}}},
-    {"upper right", Corner::UpperRight, StartAxis::Horizontal, TextAnchor::UpperLeft, {{115, 230}, {10, 230}, {115, 175}}},
+    {"upper right",
+     Corner::UpperRight,
+     StartAxis::Horizontal,
+     TextAnchor::UpperLeft,
+     {{115, 230}, {10, 230}, {115, 175}}},
     {"lower left", Corner::LowerLeft, StartAxis::Horizontal, TextAnchor::UpperLeft, {{10, 175}, {115, 175}, {10, 230}}},
-    {"lower right", Corner::LowerRight, StartAxis::Horizontal, TextAnchor::UpperLeft, {{115, 175}, {10, 175}, {115, 230}}},
-    {"columns first", Corner::UpperLeft, StartAxis::Vertical, TextAnchor::UpperLeft, {{10, 230}, {10, 175}, {115, 230}}},
+    {"lower right",
+     Corner::LowerRight,
+     StartAxis::Horizontal,
+     TextAnchor::UpperLeft,
+     {{115, 175}, {10, 175}, {115, 230}}},
+    {"columns first",
+     Corner::UpperLeft,
+     StartAxis::Vertical,
+     TextAnchor::UpperLeft,
+     {{10, 230}, {10, 175}, {115, 230}}},
     // Surplus 85 x 175 split evenly around the block.
-    {"centred block", Corner::UpperLeft, StartAxis::Horizontal, TextAnchor::MiddleCenter,
+    {"centred block",
+     Corner::UpperLeft,
+     StartAxis::Horizontal,
+     TextAnchor::MiddleCenter,
      {{52.5f, 142.5f}, {157.5f, 142.5f}, {52.5f, 87.5f}}},
 };
 
@@ -70,7 +85,7 @@ TEST_F(GridLayoutGroupTest, FlexibleGridFitsAsManyColumnsAsTheWidthAllows) {
     auto* g = grid->gameObject()->AddComponent<GridLayoutGroup>();
     g->cellSize = {100, 100};
     for (int i = 0; i < 4; ++i) Box("cell", grid->gameObject(), {1, 1});
-    Runtime::Step();  // the per-frame pass lays it out
+    Runtime::Step();                                           // the per-frame pass lays it out
     EXPECT_NEAR(grid->GetChild(2)->WorldRect().x, 200, 1e-3);  // three fit in 320
     EXPECT_NEAR(grid->GetChild(3)->WorldRect().x, 0, 1e-3);
     EXPECT_NEAR(grid->GetChild(3)->WorldRect().y, 100, 1e-3);

@@ -18,8 +18,8 @@ TEST(JsonTest, KeepsMemberOrder) {
 }
 
 TEST(JsonTest, MalformedDocumentsComeBackAsErrors) {
-    const char* cases[] = {"", "{", "{\"a\":}", "[1,2", "nul", "{\"a\":1}}", "\"unterminated",
-                           "{'single':1}", "[1,]", "\xff\xfe"};
+    const char* cases[] = {"",     "{",       "{\"a\":}", "[1,2", "nul", "{\"a\":1}}", "\"unterminated", "{'single':1}",
+                           "[1,]", "\xff\xfe"};
     for (const char* text : cases) {
         auto r = Json::Parse(text);
         EXPECT_FALSE(r.ok) << text;
@@ -29,9 +29,12 @@ TEST(JsonTest, MalformedDocumentsComeBackAsErrors) {
 }
 
 TEST(JsonTest, DepthLimitCountsContainerLevels) {
-    struct Case { int depth; int limit; bool ok; };
-    const Case cases[] = {{1, 1, true}, {2, 1, false}, {64, 64, true}, {65, 64, false},
-                          {3, 3, true}, {4, 3, false}};
+    struct Case {
+        int depth;
+        int limit;
+        bool ok;
+    };
+    const Case cases[] = {{1, 1, true}, {2, 1, false}, {64, 64, true}, {65, 64, false}, {3, 3, true}, {4, 3, false}};
     for (const auto& c : cases) {
         auto r = Json::Parse(Nested(c.depth), c.limit);
         EXPECT_EQ(r.ok, c.ok) << c.depth << " / " << c.limit << ": " << r.error;
@@ -49,7 +52,8 @@ TEST(JsonTest, HostileDepthIsRefusedWithoutCrashing) {
 }
 
 TEST(JsonTest, DumpReplacesInvalidUtf8InsteadOfThrowing) {
-    nlohmann::ordered_json v = {{"name", std::string("a\xff" "b")}};
+    nlohmann::ordered_json v = {{"name", std::string("a\xff"
+                                                     "b")}};
     std::string out = Json::Dump(v);
     EXPECT_NE(out.find("\"name\""), std::string::npos);
     EXPECT_EQ(out.find('\xff'), std::string::npos);

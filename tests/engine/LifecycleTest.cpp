@@ -31,11 +31,12 @@ class Spawner : public Component {
 public:
     void Awake() override {
         g_calls.push_back("spawner.Awake.begin");
-        Instantiate(Prefab("child", [](GameObject* parent) {
-                        auto* g = GameObject::Create("child", parent);
-                        g->AddComponent<Recorder>()->id = "child";
-                        return g;
-                    }),
+        Instantiate(Prefab("child",
+                           [](GameObject* parent) {
+                               auto* g = GameObject::Create("child", parent);
+                               g->AddComponent<Recorder>()->id = "child";
+                               return g;
+                           }),
                     gameObject());
         g_calls.push_back("spawner.Awake.end");
     }
@@ -62,7 +63,7 @@ TEST_F(LifecycleTest, BothCreationStepsOfAFrameRunBeforeEitherFirstFrame) {
     Instantiate(RecorderPrefab("a"));
     Instantiate(RecorderPrefab("b"));
     Runtime::Step();
-    std::vector<std::string> expected{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable",
+    std::vector<std::string> expected{"a.Awake", "a.OnEnable", "b.Awake",  "b.OnEnable",
                                       "a.Start", "b.Start",    "a.Update", "b.Update"};
     EXPECT_EQ(g_calls, expected);
 }
@@ -195,7 +196,8 @@ TEST_F(LifecycleTest, FindChildrenAndSiblingOrder) {
 
 TEST_F(LifecycleTest, SingleLoadReplacesSceneButPersistentObjectsSurvive) {
     std::vector<SceneEntry> list{
-        {"First", [](Scene&) {
+        {"First",
+         [](Scene&) {
              Instantiate(RecorderPrefab("keeper"));
              Instantiate(RecorderPrefab("local"));
          }},

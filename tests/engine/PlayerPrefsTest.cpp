@@ -46,9 +46,7 @@ protected:
     TempHome home;
 };
 
-TEST_F(PlayerPrefsTest, FileLivesInTheGameConfigFolder) {
-    EXPECT_EQ(PlayerPrefs::FilePath(), PrefsPath());
-}
+TEST_F(PlayerPrefsTest, FileLivesInTheGameConfigFolder) { EXPECT_EQ(PlayerPrefs::FilePath(), PrefsPath()); }
 
 TEST_F(PlayerPrefsTest, RoundTripKeepsEveryTypeAndValue) {
     const float tiny = std::numeric_limits<float>::denorm_min();
@@ -150,7 +148,10 @@ TEST_F(PlayerPrefsTest, NonFiniteFloatsAreRefused) {
 }
 
 TEST_F(PlayerPrefsTest, DamagedFileIsMovedAsideAndTheGameStartsEmpty) {
-    struct Case { const char* what; std::string content; };
+    struct Case {
+        const char* what;
+        std::string content;
+    };
     const Case cases[] = {
         {"garbage", std::string("\x89PNG\r\n\x1a\n\0\0garbage", 16)},
         {"empty file", ""},
@@ -256,9 +257,12 @@ void WriteGeneration(int g) {
     PlayerPrefs::SetInt("generation", g);
     for (int i = 0; i < 99; ++i) {
         const std::string key = "key" + std::to_string(i);
-        if (i % 3 == 0) PlayerPrefs::SetInt(key, g * 1000 + i);
-        else if (i % 3 == 1) PlayerPrefs::SetFloat(key, static_cast<float>(g) + i / 8.0f);
-        else PlayerPrefs::SetString(key, "generation " + std::to_string(g) + " of key " + std::to_string(i));
+        if (i % 3 == 0)
+            PlayerPrefs::SetInt(key, g * 1000 + i);
+        else if (i % 3 == 1)
+            PlayerPrefs::SetFloat(key, static_cast<float>(g) + i / 8.0f);
+        else
+            PlayerPrefs::SetString(key, "generation " + std::to_string(g) + " of key " + std::to_string(i));
     }
     PlayerPrefs::DeleteKey(g % 2 ? "even" : "odd");
     PlayerPrefs::SetInt(g % 2 ? "odd" : "even", g);
@@ -356,8 +360,7 @@ TEST_F(PlayerPrefsTest, WriterKilledFromOutsideLeavesAWholeSet) {
         // Let the child finish a random number of saves, then kill it in the middle of whatever it does.
         const int waitFor = start + std::uniform_int_distribution<int>(1, 4)(random);
         int done = start;
-        while (done < waitFor && read(pipeFds[0], &done, sizeof done) == sizeof done) {
-        }
+        while (done < waitFor && read(pipeFds[0], &done, sizeof done) == sizeof done) {}
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);

@@ -88,9 +88,14 @@ TEST(PngCodecTest, DamagedPngIsAnErrorNotACrash) {
 }
 
 TEST(PngCodecTest, OversizeHeaderIsRefusedBeforeDecoding) {
-    struct Case { uint32_t width; uint32_t height; bool refused; };
-    const Case cases[] = {{8193, 1, true}, {1, 8193, true}, {5000, 5000, true}, {0, 10, true},
-                          {10, 0, true}, {0xffffffffu, 0xffffffffu, true}, {16, 16, false}};
+    struct Case {
+        uint32_t width;
+        uint32_t height;
+        bool refused;
+    };
+    const Case cases[] = {{8193, 1, true}, {1, 8193, true}, {5000, 5000, true},
+                          {0, 10, true},   {10, 0, true},   {0xffffffffu, 0xffffffffu, true},
+                          {16, 16, false}};
     for (const auto& c : cases) {
         auto r = PngCodec::Decode(HeaderOnly(c.width, c.height));
         EXPECT_FALSE(r.ok);

@@ -301,7 +301,8 @@ TEST_F(RendererTest, ASlicedImageKeepsItsCornersAndStretchesItsMiddle) {
             uint8_t* p = b.at(x, y);
             p[0] = uint8_t(c[0]), p[1] = uint8_t(c[1]), p[2] = uint8_t(c[2]), p[3] = 255;
         }
-    SpritePtr framed = Sprite::FromTexture(Texture::FromBitmap(std::move(b)), "framed", 100.f, {0.5f, 0.5f}, {8, 8, 8, 8});
+    SpritePtr framed =
+        Sprite::FromTexture(Texture::FromBitmap(std::move(b)), "framed", 100.f, {0.5f, 0.5f}, {8, 8, 8, 8});
     struct Case {
         Image::Type type;
         int x, y;
@@ -328,15 +329,17 @@ TEST_F(RendererTest, ASlicedImageBetweenWholePixelsShowsNoSeams) {
     Bitmap b;
     b.width = b.height = 24;
     b.pixels.assign(b.stride() * b.height, 255);  // opaque white
-    SpritePtr framed = Sprite::FromTexture(Texture::FromBitmap(std::move(b)), "white", 100.f, {0.5f, 0.5f}, {8, 8, 8, 8});
+    SpritePtr framed =
+        Sprite::FromTexture(Texture::FromBitmap(std::move(b)), "white", 100.f, {0.5f, 0.5f}, {8, 8, 8, 8});
     struct Case {
         Vector2 centre, size;
     };
-    const Case cases[] = {{{200.5f, 150.5f}, {199.3f, 99.7f}}, {{200.3f, 150.7f}, {150.6f, 120.4f}},
-                          {{201.7f, 149.2f}, {233.9f, 77.3f}}};
+    const Case cases[] = {
+        {{200.5f, 150.5f}, {199.3f, 99.7f}}, {{200.3f, 150.7f}, {150.6f, 120.4f}}, {{201.7f, 149.2f}, {233.9f, 77.3f}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.centre.x) + "," + std::to_string(c.centre.y));
-        const Bitmap frame = Draw([&] { MakeImage(MakeCanvas("c"), c.centre, c.size, framed)->type = Image::Type::Sliced; });
+        const Bitmap frame =
+            Draw([&] { MakeImage(MakeCanvas("c"), c.centre, c.size, framed)->type = Image::Type::Sliced; });
         int black = 0;
         for (int y = int(c.centre.y - c.size.y / 2) + 2; y < int(c.centre.y + c.size.y / 2) - 2; ++y)
             for (int x = int(c.centre.x - c.size.x / 2) + 2; x < int(c.centre.x + c.size.x / 2) - 2; ++x)
@@ -348,15 +351,15 @@ TEST_F(RendererTest, ASlicedImageBetweenWholePixelsShowsNoSeams) {
 TEST_F(RendererTest, CaptureAtTheEndOfAFrameShowsThatFrame) {
     Snapper* snapper = nullptr;
     GameObject* red = nullptr;
-    ASSERT_TRUE(app.Boot({{"Scene",
-                           [&](Scene&) {
-                               auto* canvas = MakeCanvas("Canvas");
-                               red = MakeImage(canvas, {200, 150}, {100, 100}, nullptr, Color(1, 0, 0, 1))
-                                         ->gameObject();
-                               snapper = canvas->AddComponent<Snapper>();
-                               snapper->hide = red;
-                           }}},
-                         kW, kH));
+    ASSERT_TRUE(
+        app.Boot({{"Scene",
+                   [&](Scene&) {
+                       auto* canvas = MakeCanvas("Canvas");
+                       red = MakeImage(canvas, {200, 150}, {100, 100}, nullptr, Color(1, 0, 0, 1))->gameObject();
+                       snapper = canvas->AddComponent<Snapper>();
+                       snapper->hide = red;
+                   }}},
+                 kW, kH));
     app.Step();
     ASSERT_TRUE(snapper->done);
     EXPECT_EQ(PixelAt(snapper->picture, 200, 150), kBlack);

@@ -70,8 +70,12 @@ protected:
         ASSERT_TRUE(encoded.ok);
         TestSupport::WriteBytes(At(relative), encoded.bytes);
     }
-    void Text(const std::string& relative, const std::string& content) { TestSupport::TempHome::WriteFile(At(relative), content); }
-    void Wav(const std::string& relative, double seconds) { TestSupport::WriteBytes(At(relative), TestSupport::SineWav(seconds)); }
+    void Text(const std::string& relative, const std::string& content) {
+        TestSupport::TempHome::WriteFile(At(relative), content);
+    }
+    void Wav(const std::string& relative, double seconds) {
+        TestSupport::WriteBytes(At(relative), TestSupport::SineWav(seconds));
+    }
 
     TestSupport::TempHome home;
     std::string root;
@@ -201,7 +205,8 @@ TEST_F(ResourcesTest, DamagedOrOversizedPicturesGiveNoneWithAnError) {
 }
 
 TEST_F(ResourcesTest, AtlasKeepsIndexOrderAndFindsSpritesByName) {
-    for (const char* name : {"item_2_1", "item_2_2", "item_2_10"}) Png(std::string("Thumbs/strip.atlas/") + name + ".png", 8, 8);
+    for (const char* name : {"item_2_1", "item_2_2", "item_2_10"})
+        Png(std::string("Thumbs/strip.atlas/") + name + ".png", 8, 8);
     Text("Thumbs/strip.atlas/index.json", R"({"sprites": [
         {"name": "item_2_10", "file": "item_2_10.png", "pixelsPerUnit": 200, "pivot": [0.5, 0.5]},
         {"name": "item_2_1", "file": "item_2_1.png"},
@@ -408,7 +413,8 @@ TEST_F(ResourcesTest, DecodingAheadStopsAtItsBudget) {
     ASSERT_TRUE(atlas);
     DecodeAhead::WaitUntilIdle();
     int decoded = 0;
-    for (const auto& sprite : atlas->sprites()) decoded += sprite->texture()->pendingPixels().lock()->waitingBytes() > 0;
+    for (const auto& sprite : atlas->sprites())
+        decoded += sprite->texture()->pendingPixels().lock()->waitingBytes() > 0;
     EXPECT_EQ(decoded, count - 3) << "decoded up to the budget, in index order";
     EXPECT_GT(atlas->sprites()[0]->texture()->pendingPixels().lock()->waitingBytes(), 0u);
     const uint64_t before = PendingPixels::decodeCount();

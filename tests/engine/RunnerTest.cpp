@@ -109,9 +109,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return TestSupport::NumberedCaseName(info, info.param.text.substr(0, 40)); });
 
 TEST(InputScript, PositionsFarOffTheScreenAreRefusedWithTheLine) {
-    struct Case { const char* position; bool ok; };
-    const Case cases[] = {{"0 0", true},        {"-100 -150", true}, {"200 300", true}, {"-101 0", false},
-                          {"0 -151", false},    {"201 0", false},    {"0 301", false},  {"3e38 0", false}};
+    struct Case {
+        const char* position;
+        bool ok;
+    };
+    const Case cases[] = {{"0 0", true},     {"-100 -150", true}, {"200 300", true}, {"-101 0", false},
+                          {"0 -151", false}, {"201 0", false},    {"0 301", false},  {"3e38 0", false}};
     for (const Case& c : cases) {
         InputScript s;
         std::string error;
@@ -174,8 +177,10 @@ TEST_F(RunnerRun, AScriptPressesAButtonAndTheDumpShowsTheScene) {
     TempHome::WriteFile(File("script.txt"),
                         "at 2 press 100 250\n"
                         "at 3 release 100 250\n"
-                        "at 5 dump " + File("mid.json") + "\n"
-                        "at 6 quit\n");
+                        "at 5 dump " +
+                            File("mid.json") +
+                            "\n"
+                            "at 6 quit\n");
     EXPECT_EQ(Run({"--headless", "--size", "400x300", "--script", File("script.txt"), "--dump", File("end.json"),
                    "--screenshot", File("end.png")}),
               0);

@@ -52,9 +52,9 @@ Bitmap Noise(int width, int height, bool holes) {
 
 struct StretchCase {
     const char* name;
-    SDL_Rect source;     // pixel rectangle of the sprite in its texture
-    SDL_FPoint centre;   // world position, origin bottom left
-    SDL_FPoint size;     // on screen
+    SDL_Rect source;    // pixel rectangle of the sprite in its texture
+    SDL_FPoint centre;  // world position, origin bottom left
+    SDL_FPoint size;    // on screen
     SDL_Color tint;
     bool masked;         // a mask over (50, 40) .. (250, 240) in world pixels
     bool holes = false;  // the picture has clear tiles
@@ -70,8 +70,8 @@ Bitmap DrawWithSdl(const StretchCase& c, const Bitmap& pixels) {
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
     SDL_SetRenderDrawColor(r, kBackdrop.r, kBackdrop.g, kBackdrop.b, 255);
     SDL_RenderClear(r);
-    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, pixels.width,
-                                       pixels.height);
+    SDL_Texture* t =
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
     SDL_UpdateTexture(t, nullptr, pixels.pixels.data(), static_cast<int>(pixels.stride()));
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(t, c.tint.r, c.tint.g, c.tint.b);
@@ -97,27 +97,27 @@ Bitmap DrawWithEngine(const StretchCase& c, const Bitmap& pixels) {
     const Color before = Renderer::clearColor;
     Renderer::clearColor = Color(kBackdrop.r / 255.f, kBackdrop.g / 255.f, kBackdrop.b / 255.f);
     TexturePtr texture = Texture::FromBitmap(pixels);
-    EXPECT_TRUE(app.Boot({{"Scene",
-                           [&](Scene&) {
-                               auto* canvas = GameObject::Create("Canvas");
-                               canvas->AddComponent<Canvas>();
-                               GameObject* parent = canvas;
-                               if (c.masked) {
-                                   parent = GameObject::Create("mask", canvas);
-                                   parent->transform()->Place({0, 0}, {0, 0}, {50, 40}, {200, 200});
-                                   parent->AddComponent<RectMask2D>();
-                               }
-                               auto* g = GameObject::Create("image", parent);
-                               const Vector2 origin = c.masked ? Vector2{50, 40} : Vector2{0, 0};
-                               g->transform()->Place({0, 0}, {0.5f, 0.5f},
-                                                     {c.centre.x - origin.x, c.centre.y - origin.y},
-                                                     {c.size.x, c.size.y});
-                               auto* image = g->AddComponent<Image>();
-                               const SDL_Rect& s = c.source;
-                               image->sprite = Sprite::Create(texture, Rect(float(s.x), float(s.y), float(s.w), float(s.h)));
-                               image->color = Color(c.tint.r / 255.f, c.tint.g / 255.f, c.tint.b / 255.f, c.tint.a / 255.f);
-                           }}},
-                         kW, kH));
+    EXPECT_TRUE(
+        app.Boot({{"Scene",
+                   [&](Scene&) {
+                       auto* canvas = GameObject::Create("Canvas");
+                       canvas->AddComponent<Canvas>();
+                       GameObject* parent = canvas;
+                       if (c.masked) {
+                           parent = GameObject::Create("mask", canvas);
+                           parent->transform()->Place({0, 0}, {0, 0}, {50, 40}, {200, 200});
+                           parent->AddComponent<RectMask2D>();
+                       }
+                       auto* g = GameObject::Create("image", parent);
+                       const Vector2 origin = c.masked ? Vector2{50, 40} : Vector2{0, 0};
+                       g->transform()->Place({0, 0}, {0.5f, 0.5f}, {c.centre.x - origin.x, c.centre.y - origin.y},
+                                             {c.size.x, c.size.y});
+                       auto* image = g->AddComponent<Image>();
+                       const SDL_Rect& s = c.source;
+                       image->sprite = Sprite::Create(texture, Rect(float(s.x), float(s.y), float(s.w), float(s.h)));
+                       image->color = Color(c.tint.r / 255.f, c.tint.g / 255.f, c.tint.b / 255.f, c.tint.a / 255.f);
+                   }}},
+                 kW, kH));
     app.Step();
     Renderer::clearColor = before;
     return app.Capture();
@@ -145,21 +145,35 @@ INSTANTIATE_TEST_SUITE_P(
         StretchCase{"PastEveryEdge", {0, 0, 37, 23}, {200, 150}, {1480.375f, 920.625f}, kWhite, false},
         StretchCase{"PastTheTopLeftAtAFraction", {0, 0, 37, 23}, {60.25f, 250.75f}, {333.5f, 211.25f}, kWhite, false},
         StretchCase{"NarrowerButTallerPastTheBottom", {0, 0, 37, 23}, {200, 20}, {30.5f, 700.25f}, kWhite, false},
-        StretchCase{"HalfSeeThroughPastEveryEdge", {0, 0, 37, 23}, {200, 150}, {1480.375f, 920.625f},
-                    {255, 255, 255, 128}, false},
-        StretchCase{"TintedPastEveryEdge", {0, 0, 37, 23}, {200, 150}, {1480.375f, 920.625f}, {255, 102, 51, 255},
+        StretchCase{"HalfSeeThroughPastEveryEdge",
+                    {0, 0, 37, 23},
+                    {200, 150},
+                    {1480.375f, 920.625f},
+                    {255, 255, 255, 128},
                     false},
+        StretchCase{
+            "TintedPastEveryEdge", {0, 0, 37, 23}, {200, 150}, {1480.375f, 920.625f}, {255, 102, 51, 255}, false},
         StretchCase{"TintedAndHalfSeeThrough", {0, 0, 37, 23}, {180, 160}, {900, 700}, {255, 102, 51, 128}, false},
         StretchCase{"InsideAMask", {0, 0, 37, 23}, {150, 140}, {1100.5f, 800.5f}, kWhite, true},
         StretchCase{"PartOfAnAtlas", {5, 3, 20, 17}, {230, 120}, {777.75f, 655.5f}, kWhite, false},
         StretchCase{"FarPastTheRightEdge", {0, 0, 37, 23}, {600, 150}, {500, 400}, kWhite, false},
         StretchCase{"ClearTilesPastEveryEdge", {0, 0, 70, 50}, {200, 150}, {1300.5f, 950.25f}, kWhite, false, true},
-        StretchCase{"ClearTilesOfAnAtlasPartInAMask", {9, 7, 55, 40}, {170, 130}, {901.25f, 733.5f},
-                    {200, 255, 120, 230}, true, true},
+        StretchCase{"ClearTilesOfAnAtlasPartInAMask",
+                    {9, 7, 55, 40},
+                    {170, 130},
+                    {901.25f, 733.5f},
+                    {200, 255, 120, 230},
+                    true,
+                    true},
         StretchCase{"MagnifiedInside", {0, 0, 37, 23}, {200, 150}, {333.25f, 201.5f}, kWhite, false},
         StretchCase{"MagnifiedInsideTinted", {0, 0, 37, 23}, {200, 150}, {333.25f, 201.5f}, {255, 102, 51, 128}, false},
-        StretchCase{"MagnifiedInsideHalfSeeThrough", {0, 0, 70, 50}, {190, 140}, {301.5f, 250.75f}, {255, 255, 255, 77},
-                    false, true},
+        StretchCase{"MagnifiedInsideHalfSeeThrough",
+                    {0, 0, 70, 50},
+                    {190, 140},
+                    {301.5f, 250.75f},
+                    {255, 255, 255, 77},
+                    false,
+                    true},
         StretchCase{"MinifiedInsideWithClearTiles", {0, 0, 70, 50}, {200, 150}, {33.25f, 21.5f}, kWhite, false, true},
         StretchCase{"StretchedOneWayInside", {0, 0, 70, 50}, {200, 150}, {70, 260.5f}, kWhite, false, true},
         StretchCase{"WhollyInsideAMask", {0, 0, 70, 50}, {150, 140}, {150.5f, 120.25f}, kWhite, true, true},

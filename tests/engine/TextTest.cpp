@@ -98,8 +98,8 @@ TEST_F(TextTest, BestFitShrinksLongTextsAndKeepsShortOnesAtMax) {
     EXPECT_LT(fitted, 30);
     EXPECT_GE(fitted, 8);
     for (const auto& line : t->LaidOutLines()) {
-        int w = FontLibrary::Default()->MeasureAdvance(std::u32string(line.begin(), line.end()), fitted,
-                                                       FontStyle::Normal);
+        int w =
+            FontLibrary::Default()->MeasureAdvance(std::u32string(line.begin(), line.end()), fitted, FontStyle::Normal);
         EXPECT_LE(w, 300.5f);
     }
 }

@@ -99,7 +99,7 @@ TEST_F(TriggerSystemTest, ExplicitSizeAndOffsetAreInLocalSpace) {
     auto* c = tool->GetComponent<Collider2D>();
     c->useRectTransformRect = false;
     c->size = {10, 10};
-    c->offset = {100, 0};  // centred 100 to the right of the tool's pivot
+    c->offset = {100, 0};                 // centred 100 to the right of the tool's pivot
     tool->anchoredPosition = {360, 500};  // the small box at x 455..465, inside the lips
     EXPECT_EQ(Frame(), kBothStay);
     tool->localScale = {0.5f, 0.5f, 1};  // the offset shrinks with the object

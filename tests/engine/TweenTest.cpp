@@ -18,22 +18,23 @@ TEST(EasingTest, CurvesAtReferencePoints) {
         float expected;
     };
     const Row rows[] = {
-        {Ease::Linear, 0.25f, 0.25f},       {Ease::InSine, 0.5f, 0.29289f},
-        {Ease::OutSine, 0.5f, 0.70711f},    {Ease::InOutSine, 0.25f, 0.14645f},
-        {Ease::InQuad, 0.5f, 0.25f},        {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::InCubic, 0.5f, 0.125f},      {Ease::OutCubic, 0.5f, 0.875f},
-        {Ease::InOutCubic, 0.25f, 0.0625f}, {Ease::InOutCubic, 0.75f, 0.9375f},
-        {Ease::InQuart, 0.5f, 0.0625f},     {Ease::OutQuart, 0.5f, 0.9375f},
-        {Ease::InOutQuart, 0.25f, 0.03125f}, {Ease::InExpo, 0.5f, 0.03125f},
-        {Ease::OutExpo, 0.5f, 0.96875f},    {Ease::OutExpo, 0.1f, 0.5f},
-        {Ease::InOutExpo, 0.25f, 0.015625f}, {Ease::InOutExpo, 0.75f, 0.984375f},
-        {Ease::InBack, 0.5f, -0.0876975f},  {Ease::OutBack, 0.5f, 1.0876975f},
+        {Ease::Linear, 0.25f, 0.25f},          {Ease::InSine, 0.5f, 0.29289f},
+        {Ease::OutSine, 0.5f, 0.70711f},       {Ease::InOutSine, 0.25f, 0.14645f},
+        {Ease::InQuad, 0.5f, 0.25f},           {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InCubic, 0.5f, 0.125f},         {Ease::OutCubic, 0.5f, 0.875f},
+        {Ease::InOutCubic, 0.25f, 0.0625f},    {Ease::InOutCubic, 0.75f, 0.9375f},
+        {Ease::InQuart, 0.5f, 0.0625f},        {Ease::OutQuart, 0.5f, 0.9375f},
+        {Ease::InOutQuart, 0.25f, 0.03125f},   {Ease::InExpo, 0.5f, 0.03125f},
+        {Ease::OutExpo, 0.5f, 0.96875f},       {Ease::OutExpo, 0.1f, 0.5f},
+        {Ease::InOutExpo, 0.25f, 0.015625f},   {Ease::InOutExpo, 0.75f, 0.984375f},
+        {Ease::InBack, 0.5f, -0.0876975f},     {Ease::OutBack, 0.5f, 1.0876975f},
         {Ease::InOutBack, 0.25f, -0.0996818f}, {Ease::OutElastic, 0.5f, 1.015625f},
-        {Ease::InElastic, 0.5f, -0.015625f}, {Ease::OutBounce, 0.5f, 0.765625f},
-        {Ease::InBounce, 0.5f, 0.234375f},  {Ease::InOutBounce, 0.25f, 0.1171875f},
-        {Ease::InCirc, 0.5f, 0.133975f},    {Ease::OutCirc, 0.5f, 0.866025f},
+        {Ease::InElastic, 0.5f, -0.015625f},   {Ease::OutBounce, 0.5f, 0.765625f},
+        {Ease::InBounce, 0.5f, 0.234375f},     {Ease::InOutBounce, 0.25f, 0.1171875f},
+        {Ease::InCirc, 0.5f, 0.133975f},       {Ease::OutCirc, 0.5f, 0.866025f},
     };
-    for (const auto& r : rows) EXPECT_NEAR(Evaluate(r.ease, r.t), r.expected, 1e-4) << static_cast<int>(r.ease) << " at " << r.t;
+    for (const auto& r : rows)
+        EXPECT_NEAR(Evaluate(r.ease, r.t), r.expected, 1e-4) << static_cast<int>(r.ease) << " at " << r.t;
     for (int e = 0; e <= static_cast<int>(Ease::InOutBounce); ++e) {
         EXPECT_FLOAT_EQ(Evaluate(static_cast<Ease>(e), 0), 0) << e;
         EXPECT_FLOAT_EQ(Evaluate(static_cast<Ease>(e), 1), 1) << e;

@@ -128,14 +128,27 @@ TEST_P(UnchangedFrameChanges, DrawTheNextFrameOnlyOnce) {
 }
 
 const Change kChanges[] = {
-    {"ImageMoves", [] { g_stage.image->transform()->anchoredPosition = {21, 20}; }},
-    {"ParentMoves", [] { g_stage.panel->transform()->anchoredPosition = {10, 11}; }},
-    {"ParentTurns", [] { g_stage.panel->transform()->localScale = {1.5f, 1.5f, 1}; }},
-    {"ImageResized", [] { g_stage.image->transform()->sizeDelta = {100, 101}; }},
+    {"ImageMoves",
+     [] {
+         g_stage.image->transform()->anchoredPosition = {21, 20};
+     }},
+    {"ParentMoves",
+     [] {
+         g_stage.panel->transform()->anchoredPosition = {10, 11};
+     }},
+    {"ParentTurns",
+     [] {
+         g_stage.panel->transform()->localScale = {1.5f, 1.5f, 1};
+     }},
+    {"ImageResized",
+     [] {
+         g_stage.image->transform()->sizeDelta = {100, 101};
+     }},
     {"Colour", [] { g_stage.image->color = Color(1, 0.5f, 1, 1); }},
     {"OtherSpriteOfTheSameSize", [] { g_stage.image->sprite = Plain(128); }},
     {"SpriteRemoved", [] { g_stage.image->sprite = nullptr; }},
-    {"Fill", [] {
+    {"Fill",
+     [] {
          g_stage.image->type = Image::Type::Filled;
          g_stage.image->SetFillAmount(0.5f);
      }},

@@ -32,7 +32,8 @@ protected:
     // `bytes` of the stream in the file's own format (no conversion), in pieces as the mixer asks.
     static std::vector<uint8_t> Read(WavStream& stream, size_t bytes) {
         std::vector<uint8_t> out(bytes);
-        for (size_t at = 0; at < bytes; at += 2048) stream.Fill(out.data() + at, static_cast<int>(std::min<size_t>(2048, bytes - at)));
+        for (size_t at = 0; at < bytes; at += 2048)
+            stream.Fill(out.data() + at, static_cast<int>(std::min<size_t>(2048, bytes - at)));
         return out;
     }
     std::unique_ptr<WavStream> Open(bool loop, double phase) const {
@@ -80,7 +81,8 @@ TEST_F(WavStreamTest, FilesItCannotStreamAreLeftToTheMixer) {
         {"empty", {}},
         {"not a wav", std::vector<uint8_t>(64, 0x20)},
         {"no data chunk", std::vector<uint8_t>(wav.begin(), wav.begin() + 36)},
-        {"compressed", [this] {
+        {"compressed",
+         [this] {
              auto adpcm = wav;
              adpcm[20] = 2;  // format tag: Microsoft ADPCM
              return adpcm;

@@ -63,9 +63,15 @@ TEST_F(WebRequestsTest, GetsText) {
 }
 
 TEST_F(WebRequestsTest, HttpErrorsComeBackAsStatusLines) {
-    struct Case { int status; const char* reason; };
-    const Case cases[] = {{404, "Not Found"}, {500, "Internal Server Error"}, {401, "Unauthorized"},
-                          {403, "Forbidden"}, {503, "Service Unavailable"}};
+    struct Case {
+        int status;
+        const char* reason;
+    };
+    const Case cases[] = {{404, "Not Found"},
+                          {500, "Internal Server Error"},
+                          {401, "Unauthorized"},
+                          {403, "Forbidden"},
+                          {503, "Service Unavailable"}};
     for (const auto& c : cases) {
         LocalHttpServer::Response response;
         response.status = c.status;

@@ -17,12 +17,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!FileManager::ParseNameList(std::string(reinterpret_cast<const char*>(data), size), list, error)) return 0;
     for (const std::string& name : list.list) {
         FUZZ_CHECK(FileManager::IsValidCacheName(name), "accepted names are cache names");
-        FUZZ_CHECK(Engine::DataFiles::IsValidName(FileManager::FileNameOf(name)), "accepted names stay plain file names");
+        FUZZ_CHECK(Engine::DataFiles::IsValidName(FileManager::FileNameOf(name)),
+                   "accepted names stay plain file names");
         FUZZ_CHECK(name.find('/') == std::string::npos && name != "." && name != "..", "no name leads elsewhere");
     }
     FileManager::NameList again;
-    FUZZ_CHECK(FileManager::ParseNameList(Engine::Json::Dump({{"list", list.list}}), again, error) &&
-                   again.list == list.list,
-               "read, write, read gives the same list");
+    FUZZ_CHECK(
+        FileManager::ParseNameList(Engine::Json::Dump({{"list", list.list}}), again, error) && again.list == list.list,
+        "read, write, read gives the same list");
     return 0;
 }

@@ -21,9 +21,10 @@ protected:
         LocalizationTestWorld::SetUp();
         Engine::SystemDialog::ClearScript();
         Engine::SystemDialog::ClearShown();
-        WriteText("TuvoCore/Localization/localizedText_he",
-                  Items({{"android_dialog_title", "\u05D0\u05D1?"}, {"android_dialog_message", "Tuvo \u05D2\u05D3?"},
-                         {"yes", "\u05DB\u05DF"}, {"no", "\u05DC\u05D0"}}));
+        WriteText("TuvoCore/Localization/localizedText_he", Items({{"android_dialog_title", "\u05D0\u05D1?"},
+                                                                   {"android_dialog_message", "Tuvo \u05D2\u05D3?"},
+                                                                   {"yes", "\u05DB\u05DF"},
+                                                                   {"no", "\u05DC\u05D0"}}));
         SetDeviceLocale("he_IL.UTF-8");
         MakeManager(Table());
         Engine::Runtime::Step();

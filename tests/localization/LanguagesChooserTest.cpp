@@ -42,7 +42,8 @@ class LanguagesChooser : public LocalizationTestWorld {
 protected:
     void SetUp() override {
         LocalizationTestWorld::SetUp();
-        WriteText("TuvoCore/Localization/localizedText_en", Items({{"hello", "Hello"}, {"languages", "{0} languages"}}));
+        WriteText("TuvoCore/Localization/localizedText_en",
+                  Items({{"hello", "Hello"}, {"languages", "{0} languages"}}));
         WriteText("TuvoCore/Localization/localizedText_fr", Items({{"hello", "Bonjour"}}));
         WriteText("TuvoCore/Localization/localizedText_he", Items({{"hello", "\u05E9\u05DC\u05D5\u05DD"}}));
         for (const char* flag : {"flag_gb", "flag_us", "flag_ch", "flag_au"}) WritePicture(flag, 120);
@@ -81,7 +82,9 @@ protected:
         Runtime::StepFrames(60);  // loaded, animations done (the close button ends at 0.8 s)
         ASSERT_NE(SceneManager::GetSceneByName("Languages"), nullptr);
     }
-    static GameObject* Container() { return SceneManager::GetSceneByName("Languages")->Find("Canvas/LanguagesScreen/FlagsContainer"); }
+    static GameObject* Container() {
+        return SceneManager::GetSceneByName("Languages")->Find("Canvas/LanguagesScreen/FlagsContainer");
+    }
     static std::vector<FlagCubeController*> Cubes() {
         std::vector<FlagCubeController*> cubes;
         for (const auto& child : Container()->children())
@@ -109,9 +112,10 @@ TEST_F(LanguagesChooser, OpensOverTheScreenWithOneCubePerCountryThatHasLanguages
     EXPECT_EQ(SceneManager::sceneCount(), 2);
     std::vector<std::string> titles;
     for (FlagCubeController* cube : Cubes()) titles.push_back(cube->country.title);
-    EXPECT_EQ(titles, (std::vector<std::string>{"United Kingdom", "United States", "Israel", "Switzerland",
-                                                "Australia", "Atlantis", "Narnia"}));
-    for (FlagCubeController* cube : Cubes()) EXPECT_EQ(cube->selected->activeSelf(), cube->country.title == "Australia");
+    EXPECT_EQ(titles, (std::vector<std::string>{"United Kingdom", "United States", "Israel", "Switzerland", "Australia",
+                                                "Atlantis", "Narnia"}));
+    for (FlagCubeController* cube : Cubes())
+        EXPECT_EQ(cube->selected->activeSelf(), cube->country.title == "Australia");
     GameObject* screen = SceneManager::GetSceneByName("Languages")->Find("Canvas/LanguagesScreen");
     EXPECT_FALSE(screen->Find("backButton")->activeSelf());
     EXPECT_NEAR(screen->Find("xButton")->transform()->localScale.x, 0.7f, 1e-3);
@@ -139,7 +143,7 @@ TEST_F(LanguagesChooser, ChoosingAnotherCountryStoresItAndReloadsTheScreen) {
     EXPECT_EQ(PlayerPrefs::GetString(Constants::PreferenceKeys::COUNTRY), "Israel");
     EXPECT_EQ(PlayerPrefs::GetInt(Constants::PreferenceKeys::LANGUAGE), 17);
     EXPECT_EQ(SceneManager::GetSceneByName("Languages"), nullptr);
-    EXPECT_FALSE(before);  // the screen was built again
+    EXPECT_FALSE(before);                                // the screen was built again
     EXPECT_EQ(HomeLabel(), "\u05DD\u05D5\u05DC\u05E9");  // laid out right to left
     Image* flag = HomeObject("Canvas/LanguagesButton/flag")->GetComponent<Image>();
     ASSERT_NE(flag->sprite, nullptr);
@@ -197,7 +201,10 @@ TEST_F(LanguagesChooser, LanguagesNotLocalizedAreComingSoonAndCannotBeTapped) {
         EXPECT_EQ(cube->button->GetComponent<Button>()->interactable(), c.choosable) << c.country;
         EXPECT_EQ(cube->flag->GetComponent<Image>()->material == nullptr, c.choosable) << c.country;
         if (c.languageIndex >= 0) {
-            SceneManager::GetSceneByName("Languages")->Find("Canvas/LanguagesScreen/backButton")->GetComponent<Button>()->Press();
+            SceneManager::GetSceneByName("Languages")
+                ->Find("Canvas/LanguagesScreen/backButton")
+                ->GetComponent<Button>()
+                ->Press();
             Runtime::StepFrames(2);
         }
     }
@@ -214,7 +221,10 @@ TEST_F(LanguagesChooser, WideLanguageNamesAreDrawnAt180) {
     GameObject* arabic = Cubes()[1]->text.get();  // no picture of its own: the English one
     EXPECT_EQ(arabic->GetComponent<Image>()->sprite->rect().width, 160);
     EXPECT_EQ(arabic->transform()->localScale.x, 1.f);
-    SceneManager::GetSceneByName("Languages")->Find("Canvas/LanguagesScreen/backButton")->GetComponent<Button>()->Press();
+    SceneManager::GetSceneByName("Languages")
+        ->Find("Canvas/LanguagesScreen/backButton")
+        ->GetComponent<Button>()
+        ->Press();
     Runtime::StepFrames(2);
     Tap(Cube("Switzerland"));
     EXPECT_EQ(Cubes()[1]->text->transform()->localScale.x, 1.f);  // 200 wide: 0.9 is not below 0.8

@@ -98,9 +98,8 @@ Country_SupportedLanguages SharedCode() {
 }
 Country_SupportedLanguages GermanTwice() {
     Country_SupportedLanguages t = LocalizationTestWorld::Table();
-    t.Add({"Austria", "flag_at", {"AT"}},
-          {{LocalizationTestWorld::Language(SystemLanguage::German, "de"),
-            LocalizationTestWorld::Language(SystemLanguage::German, "de_at")}});
+    t.Add({"Austria", "flag_at", {"AT"}}, {{LocalizationTestWorld::Language(SystemLanguage::German, "de"),
+                                            LocalizationTestWorld::Language(SystemLanguage::German, "de_at")}});
     return t;
 }
 

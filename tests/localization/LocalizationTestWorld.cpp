@@ -58,11 +58,9 @@ Country_SupportedLanguages LocalizationTestWorld::Table() {
     using L = SystemLanguage;
     Country_SupportedLanguages table;
     table.Add({"United Kingdom", "flag_gb", {"GB"}}, {{Language(L::English, "en"), Language(L::Spanish, "es")}});
-    table.Add({"United States", "flag_us", {"US"}},
-              {{Language(L::English, "en_us"), Language(L::Spanish, "es_us")}});
-    table.Add({"Israel", "flag_il", {"IL"}},
-              {{Language(L::Hebrew, "he", true, true, LocalizationFontType::Hebrew),
-                Language(L::Arabic, "ar", false, true, LocalizationFontType::Hebrew)}});
+    table.Add({"United States", "flag_us", {"US"}}, {{Language(L::English, "en_us"), Language(L::Spanish, "es_us")}});
+    table.Add({"Israel", "flag_il", {"IL"}}, {{Language(L::Hebrew, "he", true, true, LocalizationFontType::Hebrew),
+                                               Language(L::Arabic, "ar", false, true, LocalizationFontType::Hebrew)}});
     table.Add({"Switzerland", "flag_ch", {"CH", "LI"}},
               {{Language(L::German, "de"), Language(L::French, "fr"), Language(L::Italian, "it")}});
     table.Add({"Australia", "flag_au", {"AU"}}, {{Language(L::English, "en")}});

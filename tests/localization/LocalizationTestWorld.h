@@ -11,15 +11,14 @@
 // is whatever the test puts into LC_ALL.
 class LocalizationTestWorld : public EngineFixture {
 public:
-
     // The table every test starts from (first country and language are the defaults):
     //   United Kingdom GB: en 10, es 34      United States US: en 10, es 34 (own files)
     //   Israel IL: he 17 (right to left), ar 1 (coming soon)
     //   Switzerland CH LI: de 15, fr 14, it 21      Australia AU: en 10
     static TuvoCore::Country_SupportedLanguages Table();
-    static TuvoCore::SupportedLanguage Language(TuvoCore::SystemLanguage number, const std::string& key,
-                                                bool localized = true, bool rtl = false,
-                                                TuvoCore::LocalizationFontType font = TuvoCore::LocalizationFontType::English);
+    static TuvoCore::SupportedLanguage Language(
+        TuvoCore::SystemLanguage number, const std::string& key, bool localized = true, bool rtl = false,
+        TuvoCore::LocalizationFontType font = TuvoCore::LocalizationFontType::English);
 
 protected:
     void SetUp() override;

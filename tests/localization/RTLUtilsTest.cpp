@@ -28,7 +28,7 @@ struct ReorderCase {
     const char* name;
     const char* input;
     Force force;
-    bool priorLetterLtr;  // what the previous call left behind
+    bool priorLetterLtr;                  // what the previous call left behind
     std::optional<std::string> expected;  // none: the markup is broken
 };
 
@@ -139,8 +139,7 @@ const LineCase kLineCases[] = {
     {"LongFirstWordLeavesNoEmptyLine", "aaaaaaaaaaaa", "aaaaaaaaaa", 0, "aaaaaaaaaaaa"},
     {"HebrewBrokenThenReordered", H1 H1 H1 " " H2 H2 H2 " " H3 H3 H3, H1 H1 H1 " " H2 H2 H2 " ", 0,
      " " H2 H2 H2 " " H1 H1 H1 "\n" H3 H3 H3},
-    {"HebrewWithNumberAcrossLines", H1 H1 H1 " 12345 " H2 H2, H1 H1 H1 " 12345 ", 0,
-     " 12345 " H1 H1 H1 "\n" H2 H2},
+    {"HebrewWithNumberAcrossLines", H1 H1 H1 " 12345 " H2 H2, H1 H1 H1 " 12345 ", 0, " 12345 " H1 H1 H1 "\n" H2 H2},
     {"TagsAreNotMeasured", "~<b>~aaa~</b>~ bbb ccc", "aaaaaaaaaa", 0, "<b>aaa</b> bbb \nccc"},
     {"ExistingBreakResetsTheWidth", "aaaaaa\nbbb ccc", "aaaaaaaaaa", 0, "aaaaaa\nbbb ccc"},
 };
@@ -150,8 +149,10 @@ class LineBreaking : public RTLInABox, public ::testing::WithParamInterface<Line
 TEST_P(LineBreaking, ByGlyphAdvances) {
     const LineCase& c = GetParam();
     RTLUtils::RTLData data;
-    if (c.widthOf) data.fixedLineSize = Width(c.widthOf);
-    else data.fixedLineSize = c.glyphs >= 0 ? c.glyphs * advance_ : (c.glyphs + 1) * advance_ - 1;
+    if (c.widthOf)
+        data.fixedLineSize = Width(c.widthOf);
+    else
+        data.fixedLineSize = c.glyphs >= 0 ? c.glyphs * advance_ : (c.glyphs + 1) * advance_ - 1;
     EXPECT_EQ(RTLUtils::GetRTLText(c.input, &data, text_), c.expected);
 }
 

@@ -125,10 +125,10 @@ TEST_F(ScreenFittingFlipTest, FlipsOnceAndNeverBackOnALaterLanguageChange) {
 
 // The nine alignments and their mirror images.
 const std::pair<TextAnchor, TextAnchor> kAlignments[] = {
-    {TextAnchor::UpperLeft, TextAnchor::UpperRight},   {TextAnchor::UpperCenter, TextAnchor::UpperCenter},
-    {TextAnchor::UpperRight, TextAnchor::UpperLeft},   {TextAnchor::MiddleLeft, TextAnchor::MiddleRight},
+    {TextAnchor::UpperLeft, TextAnchor::UpperRight},      {TextAnchor::UpperCenter, TextAnchor::UpperCenter},
+    {TextAnchor::UpperRight, TextAnchor::UpperLeft},      {TextAnchor::MiddleLeft, TextAnchor::MiddleRight},
     {TextAnchor::MiddleCenter, TextAnchor::MiddleCenter}, {TextAnchor::MiddleRight, TextAnchor::MiddleLeft},
-    {TextAnchor::LowerLeft, TextAnchor::LowerRight},   {TextAnchor::LowerCenter, TextAnchor::LowerCenter},
+    {TextAnchor::LowerLeft, TextAnchor::LowerRight},      {TextAnchor::LowerCenter, TextAnchor::LowerCenter},
     {TextAnchor::LowerRight, TextAnchor::LowerLeft},
 };
 

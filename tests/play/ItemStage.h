@@ -78,7 +78,8 @@ protected:
     ThumbnailItem* CategoryThumbnail(int category, int itemNumber) {
         const auto& info = ArtCatalog::kCategories[category];
         auto atlas = Engine::Resources::LoadAtlas(info.thumbsAtlasPath);
-        auto sprite = atlas ? atlas->GetSprite(GamePlayManager::FormatPath(info.thumbsNamesPrefix, itemNumber)) : nullptr;
+        auto sprite =
+            atlas ? atlas->GetSprite(GamePlayManager::FormatPath(info.thumbsNamesPrefix, itemNumber)) : nullptr;
         return Thumbnail(itemNumber, ItemTemplates::AddingItem(category), sprite);
     }
     ThumbnailItem* SpongeThumbnail(int category) { return Thumbnail(0, ItemTemplates::EraserItem(category)); }
@@ -153,7 +154,9 @@ protected:
             for (const auto& name : names) n += p == name;
         return n;
     }
-    static std::vector<std::string> Names(std::initializer_list<const char*> list) { return {list.begin(), list.end()}; }
+    static std::vector<std::string> Names(std::initializer_list<const char*> list) {
+        return {list.begin(), list.end()};
+    }
 
     std::vector<std::string> played;
 

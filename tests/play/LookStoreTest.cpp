@@ -36,9 +36,9 @@ protected:
 
 // Six fully dressed girls, every part and number telling which generation wrote them.
 LookStore::Looks Generation(int g) {
-    static const char* kParts[] = {"wings", "bottom", "top", "waist", "necklace", "eyeColor", "earrings",
-                                   "hairAccessory", "hair", "eyeShadow", "mascara", "blush", "lipstick",
-                                   "sikot", "hat", "sunglasses"};
+    static const char* kParts[] = {"wings",    "bottom",        "top",  "waist",     "necklace", "eyeColor",
+                                   "earrings", "hairAccessory", "hair", "eyeShadow", "mascara",  "blush",
+                                   "lipstick", "sikot",         "hat",  "sunglasses"};
     LookStore::Looks looks;
     for (int girl = 1; girl <= 6; ++girl) {
         int i = 0;
@@ -141,7 +141,8 @@ TEST_F(LookStoreTest, AFileBiggerThanAnyLooksIsMovedAside) {
         std::FILE* f = std::fopen(LookStore::FilePath().c_str(), "wb");
         ASSERT_NE(f, nullptr);
         const std::string chunk(4096, ' ');
-        for (size_t n = 0; n <= LookStore::kMaxFileBytes; n += chunk.size()) std::fwrite(chunk.data(), 1, chunk.size(), f);
+        for (size_t n = 0; n <= LookStore::kMaxFileBytes; n += chunk.size())
+            std::fwrite(chunk.data(), 1, chunk.size(), f);
         std::fclose(f);
     }
     LookStore::Reload();

@@ -93,8 +93,8 @@ TEST_F(SnapshotManagerTest, VisitsCountAndTheMoreGamesWindowIsAskedForOnTheSecon
         bool moreGames;
         int sessionsAfter;
     };
-    const Row rows[] = {{false, 1}, {true, 2}, {false, 3}, {false, 4}, {true, 5},
-                        {false, 6}, {false, 7}, {true, 0}, {false, 1}, {true, 2}};
+    const Row rows[] = {{false, 1}, {true, 2},  {false, 3}, {false, 4}, {true, 5},
+                        {false, 6}, {false, 7}, {true, 0},  {false, 1}, {true, 2}};
     int visit = 0;
     for (const Row& row : rows) {
         ++visit;
@@ -171,7 +171,8 @@ TEST_F(SnapshotManagerTest, ThePictureIsNamedByTheLocalTickCount) {
     const int64_t days = y * 365 + y / 4 - y / 100 + y / 400 + local.tm_yday;
     const int64_t seconds = days * 86400 + local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
     Tap(snapshot->snapshotButton.get());
-    ASSERT_TRUE(app.RunUntil([&] { return !snapshot->whiteScreen->activeSelf() && snapshot->snapshotButton->activeSelf(); }, 300));
+    ASSERT_TRUE(app.RunUntil(
+        [&] { return !snapshot->whiteScreen->activeSelf() && snapshot->snapshotButton->activeSelf(); }, 300));
     const fs::path albumDir = fs::path(Engine::AppPaths::PicturesDir()) / GameIdentity::kProductName;
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(albumDir)) names.push_back(e.path().filename().string());

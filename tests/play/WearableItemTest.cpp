@@ -37,7 +37,7 @@ protected:
     }
     ThumbnailItem* Spawner(int category, int n) {
         return category < 0 ? Thumbnail(n, ItemTemplates::HairAccessoryItem(),
-                                         Engine::Resources::LoadSprite(ArtCatalog::kSpongeThumbPath))
+                                        Engine::Resources::LoadSprite(ArtCatalog::kSpongeThumbPath))
                             : CategoryThumbnail(category, n);
     }
 };
@@ -73,8 +73,9 @@ std::vector<std::string> Look(Engine::GameObject* character) {
     for (const auto& child : character->children()) {
         auto* image = child->GetComponent<Engine::Image>();
         const auto p = child->transform()->position();
-        look.push_back(child->name + (child->activeSelf() ? "+" : "-") + (image && image->sprite ? image->sprite->name() : "") +
-                       "@" + std::to_string(p.x) + "," + std::to_string(p.y));
+        look.push_back(child->name + (child->activeSelf() ? "+" : "-") +
+                       (image && image->sprite ? image->sprite->name() : "") + "@" + std::to_string(p.x) + "," +
+                       std::to_string(p.y));
     }
     return look;
 }
@@ -204,8 +205,7 @@ TEST_F(WearableRulesTest, AHatLandsExactlyWhereItWasShownPartlyOverTheDropArea) 
     // The hat's middle is just inside the drop area's top edge; most of it is above.
     Pull(CategoryThumbnail(5, 2), {540, 300});
     Engine::Runtime::StepFrames(31);
-    const Engine::Vector2 drop =
-        Onto({Slot::kHat.x + 70, Slot::kDropArea.y + Slot::kDropArea.height / 2 + 40, 0, 0});
+    const Engine::Vector2 drop = Onto({Slot::kHat.x + 70, Slot::kDropArea.y + Slot::kDropArea.height / 2 + 40, 0, 0});
     DragTo(drop);
     DragTo(drop);
     const Engine::Vector3 shown = item()->transform()->position();
@@ -274,8 +274,12 @@ TEST_F(WearableRulesTest, TopsSwitchTheHandsOnlyWhenTheKindOfHandsChanges) {
         const char* sprite;
         bool changed;
     };
-    const Step steps[] = {{2, 2, "", false},   {5, 0, "girl4_hand", true}, {15, 0, "girl4_hand", false},
-                          {16, 2, "girl4_hand2", true},   {1, 2, "girl4_hand2", false}, {9, 0, "girl4_hand", true}};
+    const Step steps[] = {{2, 2, "", false},
+                          {5, 0, "girl4_hand", true},
+                          {15, 0, "girl4_hand", false},
+                          {16, 2, "girl4_hand2", true},
+                          {1, 2, "girl4_hand2", false},
+                          {9, 0, "girl4_hand", true}};
     Engine::Image* hands = play()->characterHandsImage.get();
     for (const Step& s : steps) {
         const auto before = hands->sprite;

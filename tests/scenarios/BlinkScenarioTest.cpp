@@ -38,8 +38,10 @@ TEST_F(BlinkScenario, SheBlinksEveryThreeToSixSecondsForAMoment) {
     // Runs of consecutive closed frames: each about 0.15 s, starting 3 to 6 s apart.
     std::vector<std::pair<int, int>> runs;
     for (int f : closed) {
-        if (runs.empty() || f != runs.back().second + 1) runs.push_back({f, f});
-        else runs.back().second = f;
+        if (runs.empty() || f != runs.back().second + 1)
+            runs.push_back({f, f});
+        else
+            runs.back().second = f;
     }
     ASSERT_GE(runs.size(), 2u);
     for (size_t i = 0; i < runs.size(); ++i) {

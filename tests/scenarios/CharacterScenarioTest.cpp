@@ -53,11 +53,11 @@ TEST_F(PlayScenario, EveryFaceLayerSlotAreaAndPlacedChildIsOnTheCharacter) {
         const char* child;
         const char* tag;
     };
-    for (const Area& a : {Area{"blush", "Cheek"}, Area{"eyeShadow", "EyeShadow"}, Area{"lipstick", "Lips"},
-                          Area{"mascara", "Eyelashes"}, Area{"eyeColor", "Eyes"}, Area{"hair", "Hair"},
-                          Area{"top", "DressTop"}, Area{"bottom", "DressBottom"}, Area{"earrings", "Earings"},
-                          Area{"hairAccessory", "HairAccessory"}, Area{"necklace", "Neckless"},
-                          Area{"waist", "Waist"}, Area{"wings", "Wings"}, Area{"dropArea", "DropArea"}}) {
+    for (const Area& a :
+         {Area{"blush", "Cheek"}, Area{"eyeShadow", "EyeShadow"}, Area{"lipstick", "Lips"},
+          Area{"mascara", "Eyelashes"}, Area{"eyeColor", "Eyes"}, Area{"hair", "Hair"}, Area{"top", "DressTop"},
+          Area{"bottom", "DressBottom"}, Area{"earrings", "Earings"}, Area{"hairAccessory", "HairAccessory"},
+          Area{"necklace", "Neckless"}, Area{"waist", "Waist"}, Area{"wings", "Wings"}, Area{"dropArea", "DropArea"}}) {
         SCOPED_TRACE(a.child);
         Engine::GameObject* g = character->Find(a.child);
         ASSERT_NE(g, nullptr);

@@ -124,10 +124,10 @@ std::vector<GameObject*> PressableButtons() {
 // The thumbnail whose item is worn now, of every wearable kind.
 bool Worn(const ThumbnailItem* t) {
     const Engine::Ref<ThumbnailItem>* kinds[] = {
-        &DressTop::lastUsedThumbnailItem, &DressBottom::lastUsedThumbnailItem, &Earrings::lastUsedThumbnailItem,
-        &EyeColor::lastUsedThumbnailItem, &HairAccessory::lastUsedThumbnailItem, &HairColor::lastUsedThumbnailItem,
-        &Hat::lastUsedThumbnailItem,      &Necklace::lastUsedThumbnailItem,    &HairClip::lastUsedThumbnailItem,
-        &Sunglasses::lastUsedThumbnailItem, &Waist::lastUsedThumbnailItem,     &Wings::lastUsedThumbnailItem};
+        &DressTop::lastUsedThumbnailItem,   &DressBottom::lastUsedThumbnailItem,   &Earrings::lastUsedThumbnailItem,
+        &EyeColor::lastUsedThumbnailItem,   &HairAccessory::lastUsedThumbnailItem, &HairColor::lastUsedThumbnailItem,
+        &Hat::lastUsedThumbnailItem,        &Necklace::lastUsedThumbnailItem,      &HairClip::lastUsedThumbnailItem,
+        &Sunglasses::lastUsedThumbnailItem, &Waist::lastUsedThumbnailItem,         &Wings::lastUsedThumbnailItem};
     for (const auto* k : kinds)
         if (k->get() == t) return true;
     return false;
@@ -396,8 +396,8 @@ protected:
         const std::string path = ::testing::TempDir() + "child-seed-" + std::to_string(seed) + ".script";
         std::ofstream out(path);
         out << "# The child of seed " << seed << "; broke an invariant at frame " << frame << ".\n";
-        out << "# HOME=$(mktemp -d) build/release/bin/tuvo --headless --size " << kWidth << "x" << kHeight
-            << " --seed " << seed << " --script " << path << "\n";
+        out << "# HOME=$(mktemp -d) build/release/bin/tuvo --headless --size " << kWidth << "x" << kHeight << " --seed "
+            << seed << " --script " << path << "\n";
         for (const std::string& line : script_) out << line << "\n";
         out << "at " << frame << " screenshot child-seed-" << seed << ".png\n";
         out << "at " << frame << " quit\n";

@@ -118,7 +118,10 @@ TEST_P(ExitDialogScenario, ShowsTheLanguageAboveEverythingAndAnswers) {
     switch (c.answer) {
         case Answer::Yes: Tap(dialog->yesButton->gameObject()); break;
         case Answer::No: Tap(dialog->noButton->gameObject()); break;
-        case Answer::BackKey: app.Back(); app.Step(2); break;
+        case Answer::BackKey:
+            app.Back();
+            app.Step(2);
+            break;
     }
     EXPECT_EQ(Engine::Application::quitRequested(), c.answer == Answer::Yes);
     EXPECT_FALSE(dialog->IsShown());
@@ -129,19 +132,18 @@ TEST_P(ExitDialogScenario, ShowsTheLanguageAboveEverythingAndAnswers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, ExitDialogScenario,
-    ::testing::Values(
-        ExitCase{"EnglishYes", "", 0, "Leave the game?", "Do you want to close Tuvo Dress Up?", "Yes", "No", "Andika",
-                 Answer::Yes},
-        ExitCase{"EnglishBack", "", 0, "Leave the game?", "Do you want to close Tuvo Dress Up?", "Yes", "No",
-                 "Andika", Answer::BackKey},
-        ExitCase{"HebrewYes", "Israel", 17, "לצאת מהמשחק?", "האם לסגור את Tuvo Dress Up?", "כן", "לא",
-                 "Noto Sans Hebrew", Answer::Yes},
-        ExitCase{"HebrewNo", "Israel", 17, "לצאת מהמשחק?", "האם לסגור את Tuvo Dress Up?", "כן", "לא",
-                 "Noto Sans Hebrew", Answer::No},
-        ExitCase{"ThaiNo", "Thailand", 36, "ออกจากเกมไหม", "ต้องการปิด Tuvo Dress Up ไหม", "ใช่", "ไม่",
-                 "Noto Sans Thai", Answer::No},
-        ExitCase{"GermanBack", "Switzerland", 15, "Spiel verlassen?", "Möchtest du Tuvo Dress Up schließen?", "Ja",
-                 "Nein", "Andika", Answer::BackKey}),
+    ::testing::Values(ExitCase{"EnglishYes", "", 0, "Leave the game?", "Do you want to close Tuvo Dress Up?", "Yes",
+                               "No", "Andika", Answer::Yes},
+                      ExitCase{"EnglishBack", "", 0, "Leave the game?", "Do you want to close Tuvo Dress Up?", "Yes",
+                               "No", "Andika", Answer::BackKey},
+                      ExitCase{"HebrewYes", "Israel", 17, "לצאת מהמשחק?", "האם לסגור את Tuvo Dress Up?", "כן", "לא",
+                               "Noto Sans Hebrew", Answer::Yes},
+                      ExitCase{"HebrewNo", "Israel", 17, "לצאת מהמשחק?", "האם לסגור את Tuvo Dress Up?", "כן", "לא",
+                               "Noto Sans Hebrew", Answer::No},
+                      ExitCase{"ThaiNo", "Thailand", 36, "ออกจากเกมไหม", "ต้องการปิด Tuvo Dress Up ไหม", "ใช่", "ไม่",
+                               "Noto Sans Thai", Answer::No},
+                      ExitCase{"GermanBack", "Switzerland", 15, "Spiel verlassen?",
+                               "Möchtest du Tuvo Dress Up schließen?", "Ja", "Nein", "Andika", Answer::BackKey}),
     [](const auto& info) { return std::string(info.param.title); });
 
 TEST_F(ExitDialogScenario, StandsInFrontOfTheGateAndTheBackKeyAnswersItFirst) {

@@ -207,13 +207,13 @@ TEST_P(DamagedLooks, AreMovedAsideWithAWarningAndTheGirlsStartFresh) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedLooks,
-    ::testing::Values(BadFile{"Truncated", R"({"format":"tuvo-dress-up-looks","version":1,"girls":{"3":{"top":)"},
-                      BadFile{"Foreign", R"({"int":{"character index":3}})"},
-                      BadFile{"FutureVersion", R"({"format":"tuvo-dress-up-looks","version":2,"girls":{}})"},
-                      BadFile{"ItemOutOfRange",
-                              R"({"format":"tuvo-dress-up-looks","version":1,"girls":{"3":{"top":{"item":-4}}}})"},
-                      BadFile{"NotANumber",
-                              R"({"format":"tuvo-dress-up-looks","version":1,"girls":{"3":{"blush":{"item":2,"alpha":"x"}}}})"}),
+    ::testing::Values(
+        BadFile{"Truncated", R"({"format":"tuvo-dress-up-looks","version":1,"girls":{"3":{"top":)"},
+        BadFile{"Foreign", R"({"int":{"character index":3}})"},
+        BadFile{"FutureVersion", R"({"format":"tuvo-dress-up-looks","version":2,"girls":{}})"},
+        BadFile{"ItemOutOfRange", R"({"format":"tuvo-dress-up-looks","version":1,"girls":{"3":{"top":{"item":-4}}}})"},
+        BadFile{"NotANumber",
+                R"({"format":"tuvo-dress-up-looks","version":1,"girls":{"3":{"blush":{"item":2,"alpha":"x"}}}})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KeptLook, ArtThisBuildDoesNotHaveLeavesThePartBare) {

@@ -177,7 +177,8 @@ TEST_F(LanguageScenario, ChoosingHebrewShowsTheSelectionTitleInHebrew) {
     ASSERT_NE(title, nullptr);
     const Engine::Text* text = title->GetComponent<Engine::Text>();
     EXPECT_EQ(text->font, HebrewFont());
-    EXPECT_NE(text->text.find("\u05D4\u05E8\u05D1\u05D7"), std::string::npos) << text->text;  // "friend", drawn right to left
+    EXPECT_NE(text->text.find("\u05D4\u05E8\u05D1\u05D7"), std::string::npos)
+        << text->text;  // "friend", drawn right to left
 }
 
 }  // namespace

@@ -138,7 +138,8 @@ protected:
         // Every character has a glyph in the font used (its fallbacks included).
         for (char32_t c : shown) {
             if (c == U'\n') continue;
-            EXPECT_TRUE(font.GlyphAdvance(c, size, text.fontStyle).has_value()) << "no glyph U+" << std::hex << uint32_t(c);
+            EXPECT_TRUE(font.GlyphAdvance(c, size, text.fontStyle).has_value())
+                << "no glyph U+" << std::hex << uint32_t(c);
         }
         // Nothing cut off or sticking out of the box.
         const std::vector<std::string> lines = text.LaidOutLines();
@@ -160,8 +161,10 @@ protected:
         const std::string logical = SentenceShown(*localized);
         if (logical.empty()) return;
         const std::u32string source = Engine::Utf8::Decode(logical);
-        if (GetParam().rtl) CheckRightToLeft(source, lines);
-        else CheckLineStarts(source, lines);
+        if (GetParam().rtl)
+            CheckRightToLeft(source, lines);
+        else
+            CheckLineStarts(source, lines);
     }
 
     // The logical sentence behind a text component: its key's sentence, or what code pushed.
@@ -248,7 +251,8 @@ TEST_P(LanguageTable, EveryScreenAndPopupReadsWell) {
     ASSERT_NE(message, nullptr);
     const std::string about = Sentence("for_parents_about");
     message->SetMessage(Sentence("for_parents_title"), about, Sentence("message_got_it"));
-    pushed = {{message->title.get(), Sentence("for_parents_title")}, {message->text.get(), about},
+    pushed = {{message->title.get(), Sentence("for_parents_title")},
+              {message->text.get(), about},
               {message->buttonText.get(), Sentence("message_got_it")}};
     app.Step(3);
     CheckShown("message");

@@ -119,7 +119,8 @@ protected:
     void ExpectRoundCorners(WideBanner& banner, const Engine::Sprite& picture) {
         const Engine::Rect r = banner.bannerImage->transform()->WorldRect();
         const int left = static_cast<int>(std::ceil(r.x)), top = static_cast<int>(std::ceil(kHeight - r.y - r.height));
-        const int middleX = static_cast<int>(r.x + r.width / 2), middleY = static_cast<int>(kHeight - r.y - r.height / 2);
+        const int middleX = static_cast<int>(r.x + r.width / 2),
+                  middleY = static_cast<int>(kHeight - r.y - r.height / 2);
         const Engine::Bitmap shown = app.Capture();
         banner.gameObject()->SetActive(false);
         app.Step();

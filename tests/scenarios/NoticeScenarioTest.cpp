@@ -64,9 +64,7 @@ protected:
         Engine::AppPaths::SetIdentity("", "");
     }
 
-    void BootInto(const std::string& scene) {
-        ASSERT_TRUE(GameScenario::BootInto(app, scene));
-    }
+    void BootInto(const std::string& scene) { ASSERT_TRUE(GameScenario::BootInto(app, scene)); }
 
     TuvoCore::WindowManager* windows() const { return TuvoCore::WindowManager::instance.get(); }
     TuvoCore::ParentalControl* gate() const { return windows()->parentalControl.get(); }
@@ -78,8 +76,10 @@ protected:
     // An object of that name in the active scene (the overlays are roots of it).
     static GameObject* InScene(const std::string& name) {
         for (GameObject* root : Engine::SceneManager::GetActiveScene()->GetRootGameObjects())
-            if (root->name == name && !root->destroyRequested()) return root;
-            else if (GameObject* found = root->FindDescendant(name); found && !found->destroyRequested()) return found;
+            if (root->name == name && !root->destroyRequested())
+                return root;
+            else if (GameObject* found = root->FindDescendant(name); found && !found->destroyRequested())
+                return found;
         return nullptr;
     }
 

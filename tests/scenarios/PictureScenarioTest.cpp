@@ -193,8 +193,8 @@ TEST_F(PictureScenario, GoldenSnapshotFrame) {
 class ReviewTour : public PictureScenario {
 protected:
     void Shoot(const std::string& name) {
-        const std::string file = dir + "/" + std::to_string(app.width()) + "x" + std::to_string(app.height()) + "/" +
-                                 name + ".png";
+        const std::string file =
+            dir + "/" + std::to_string(app.width()) + "x" + std::to_string(app.height()) + "/" + name + ".png";
         EXPECT_TRUE(Pictures::Save(app.Capture(), file)) << file;
     }
     void Screens() {
@@ -267,7 +267,7 @@ protected:
     // The held item glides there first.
     Engine::Vector2 DropSpot(const std::string& category, Engine::Vector2 face) {
         using namespace ArtCatalog;
-        const Placement* at = category == "hats" ? &Slot::kHat
+        const Placement* at = category == "hats"         ? &Slot::kHat
                               : category == "sunglasses" ? &Slot::kSunglasses
                               : category == "hair_clips" ? &Slot::kHairClip
                                                          : nullptr;
@@ -292,8 +292,8 @@ protected:
             std::filesystem::path(Engine::AppPaths::PicturesDir()) / GameIdentity::kProductName;
         std::error_code ec;
         for (const auto& entry : std::filesystem::directory_iterator(album, ec)) {
-            const std::string file = dir + "/" + std::to_string(app.width()) + "x" + std::to_string(app.height()) +
-                                     "/photo_saved.png";
+            const std::string file =
+                dir + "/" + std::to_string(app.width()) + "x" + std::to_string(app.height()) + "/photo_saved.png";
             EXPECT_TRUE(Pictures::Save(Pictures::Load(entry.path().string()), file)) << file;
         }
         Open("Gallery");

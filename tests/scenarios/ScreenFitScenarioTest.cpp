@@ -134,9 +134,9 @@ TEST_P(ScreenFit, SnapshotBackgroundCoversAndTheFrameKeepsClearOfTheButtons) {
     app.Step(120);  // the buttons pop in
     ExpectCoversScreen("Canvas/SnapshotScreen/bg");
     const Box frame = ScreenRect("Canvas/SnapshotScreen/frame");
-    for (const char* button : {"EndSessionOverlay/ForParentsButton", "EndSessionOverlay/RateUsHolder/RateUsButton",
-                               "Canvas/SnapshotScreen/snapshotButtonHolder",
-                               "Canvas/SnapshotScreen/playAginButtonHolder"}) {
+    for (const char* button :
+         {"EndSessionOverlay/ForParentsButton", "EndSessionOverlay/RateUsHolder/RateUsButton",
+          "Canvas/SnapshotScreen/snapshotButtonHolder", "Canvas/SnapshotScreen/playAginButtonHolder"}) {
         const Box b = ScreenRect(button);
         EXPECT_FALSE(Overlap(frame, b)) << button << " (" << b.x << ", " << b.y << ", " << b.width << " x " << b.height
                                         << ") overlaps the photo frame (" << frame.x << ", " << frame.y << ", "

@@ -57,7 +57,7 @@ std::map<std::string, LayerState> Layers(GameObject* character) {
     std::map<std::string, LayerState> out;
     for (Engine::Image* image : character->GetComponentsInChildren<Engine::Image>(true)) {
         out[RelativePath(image->gameObject(), character)] = {image->sprite.get(), image->color, image->enabled(),
-                                                              image->gameObject()->activeSelf()};
+                                                             image->gameObject()->activeSelf()};
     }
     return out;
 }
@@ -144,7 +144,9 @@ protected:
         app.Step();
     }
     bool Changing() const { return TuvoCore::ScreenLoader::instance->IsLoadingScreen(); }
-    void WaitForIdle() { ASSERT_TRUE(app.RunUntil([this] { return !Changing(); }, 300)); }
+    void WaitForIdle() {
+        ASSERT_TRUE(app.RunUntil([this] { return !Changing(); }, 300));
+    }
 
     // Opens the play scene as the selection screen would and dresses the girl a little.
     GameObject* DressedCharacterInPlay() {
@@ -153,8 +155,8 @@ protected:
         GamePlayManager* play = GamePlayManager::instance.get();
         if (!play || !play->character) return nullptr;
         GameObject* character = play->character.get();
-        const std::pair<const char*, float> faceLayers[] = {{"eyeShadow", 0.35f}, {"mascara", 0.6f}, {"blush", 0.25f},
-                                                            {"lipstick", 0.8f}};
+        const std::pair<const char*, float> faceLayers[] = {
+            {"eyeShadow", 0.35f}, {"mascara", 0.6f}, {"blush", 0.25f}, {"lipstick", 0.8f}};
         for (auto [name, alpha] : faceLayers) {
             Engine::Image* layer = LayerImage(character, name);
             if (!layer) continue;
@@ -259,7 +261,8 @@ TEST_F(SnapshotScenario, TheFrameTheGirlLeavesShowsNoEmptyPlayScreen) {
     app.Step(30);
     const Engine::Bitmap inPlay = app.Capture();
     Tap(play->cameraButton.get());
-    ASSERT_TRUE(app.RunUntil([this] { return !Changing() && Engine::SceneManager::GetActiveScene()->name() == "Snapshot"; }, 60));
+    ASSERT_TRUE(app.RunUntil(
+        [this] { return !Changing() && Engine::SceneManager::GetActiveScene()->name() == "Snapshot"; }, 60));
     EXPECT_LT(SameShare(app.Capture(), inPlay, strip), 0.5) << "the play strip is still drawn";
 }
 
@@ -438,7 +441,8 @@ TEST_P(PhotoAtEveryShape, TheFramedGirlFillsThePicture) {
     }
     EXPECT_GE(photoHeight, (tall ? 0.7 : 0.8) * shape.height) << "photo " << photoHeight << " px high";
     EXPECT_GE(girlHeight, 0.8 * photoHeight) << "she is " << girlHeight << " px of a " << photoHeight << " px photo";
-    EXPECT_GE(girlHeight, 0.6 * shape.height) << "she is " << girlHeight << " px of a " << shape.height << " px picture";
+    EXPECT_GE(girlHeight, 0.6 * shape.height)
+        << "she is " << girlHeight << " px of a " << shape.height << " px picture";
     // Whole: her head and feet stay clear of the photo's edges.
     EXPECT_GT(girl.y0, photo.y0 + inset) << "photo from y " << photo.y0 << ", she from " << girl.y0;
     EXPECT_LT(girl.y1, photo.y1 - inset) << "photo to y " << photo.y1 << ", she to " << girl.y1;

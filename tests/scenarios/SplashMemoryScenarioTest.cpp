@@ -7,13 +7,13 @@
 #include "content/ArtCatalog.h"
 #include "content/GameIdentity.h"
 #include "content/SceneBuilders.h"
-#include "screens/CompanySplashManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/os/AppPaths.h"
 #include "engine/render/DecodeAhead.h"
 #include "engine/ui/Image.h"
+#include "screens/CompanySplashManager.h"
 #include "support/HeadlessApp.h"
 #include "support/TempHome.h"
 
@@ -44,7 +44,9 @@ protected:
         for (const auto& sprite : atlas->sprites()) n += Undecoded(sprite);
         return n;
     }
-    Engine::SpritePtr Frame(const char* stem, int i) const { return atlas->GetSprite(CompanySplashManager::FrameName(stem, i)); }
+    Engine::SpritePtr Frame(const char* stem, int i) const {
+        return atlas->GetSprite(CompanySplashManager::FrameName(stem, i));
+    }
 
     TestSupport::TempHome home;
     TestSupport::HeadlessApp app;

@@ -37,9 +37,7 @@ protected:
         Wait(0.6);
         sounds.clear();
     }
-    int Confetti() const {
-        return button()->celebration->particleCount();
-    }
+    int Confetti() const { return button()->celebration->particleCount(); }
 };
 
 TEST_F(StartAgain, AShortTapOrAHalfHoldDoesNothing) {

@@ -91,8 +91,7 @@ TEST_P(StripPull, OnlyAnUpwardPullOnAThumbnailTakesTheItemOut) {
 INSTANTIATE_TEST_SUITE_P(
     Gestures, StripPull,
     ::testing::Values(PullCase{"DiagonalRight", {30, 30}, true, true}, PullCase{"DiagonalLeft", {-30, 30}, true, true},
-                      PullCase{"StraightUp", {0, 40}, true, true},
-                      PullCase{"JustPastDiagonal", {31, 30}, true, false},
+                      PullCase{"StraightUp", {0, 40}, true, true}, PullCase{"JustPastDiagonal", {31, 30}, true, false},
                       PullCase{"Sideways", {-60, 0}, true, false}, PullCase{"SidewaysDown", {40, -10}, true, false},
                       PullCase{"Down", {0, -40}, true, false}, PullCase{"UpFromBareStrip", {0, 40}, false, false}),
     [](const auto& info) { return std::string(info.param.name); });

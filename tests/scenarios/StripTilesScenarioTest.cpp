@@ -35,7 +35,8 @@ protected:
     // Pixels of a world rectangle (clipped to the screen) that differ between two pictures.
     long Changed(const Engine::Bitmap& a, const Engine::Bitmap& b, Engine::Rect world, long* area) const {
         const int x0 = std::max(0, int(world.x)), x1 = std::min(a.width, int(world.x + world.width));
-        const int y0 = std::max(0, a.height - int(world.y + world.height)), y1 = std::min(a.height, a.height - int(world.y));
+        const int y0 = std::max(0, a.height - int(world.y + world.height)),
+                  y1 = std::min(a.height, a.height - int(world.y));
         long changed = 0;
         *area = 0;
         for (int y = y0; y < y1; ++y)

@@ -73,7 +73,8 @@ TEST_P(TakeOff, DroppedAwayItComesOffAndItsThumbnailReturns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, TakeOff,
-                         ::testing::Values(Family{"Skirt", 8, 3, "bottom", false, ArtCatalog::Slot::kBottom, "dress_bottom_4"},
+                         ::testing::Values(Family{"Skirt", 8, 3, "bottom", false, ArtCatalog::Slot::kBottom,
+                                                  "dress_bottom_4"},
                                            Family{"Hat", 5, 2, "hat", true, {30, 440, 0, 0}, "item_5_3"},
                                            Family{"ForearmTop", 7, 5, "top", false, ArtCatalog::Slot::kTop, "shirt_6"}),
                          [](const auto& info) { return std::string(info.param.name); });

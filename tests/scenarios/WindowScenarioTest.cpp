@@ -46,9 +46,7 @@ protected:
         Engine::AppPaths::SetIdentity("", "");
     }
 
-    void OpenScene(const std::string& scene) {
-        ASSERT_TRUE(GameScenario::BootInto(app, scene));
-    }
+    void OpenScene(const std::string& scene) { ASSERT_TRUE(GameScenario::BootInto(app, scene)); }
     void OpenPlay() {
         OpenScene("Play");
         ASSERT_NE(play(), nullptr);
@@ -216,7 +214,6 @@ TEST_F(WindowScenario, TheBackKeyOnThePlayScreenSlidesBackToTheSelection) {
     ASSERT_TRUE(app.RunUntil([] { return !TuvoCore::ScreenLoader::instance->IsLoadingScreen(); }, 120));
     EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "Home");
 }
-
 
 // The padlock tapped and the back key pressed while the gate still sets its task up.
 TEST_F(WindowScenario, TheBackKeyDuringTheGatesSetUpBelongsToTheGate) {

@@ -32,7 +32,8 @@ TEST_F(PlayScenario, ZoomButtonTogglesTheBodyZoomAndItsPicture) {
         const Vector3 t = m->characterTargets[step.target]->transform()->position();
         EXPECT_NEAR(c.x, t.x, 0.01f);
         EXPECT_NEAR(c.y, t.y, 0.01f);
-        EXPECT_FLOAT_EQ(m->character->transform()->localScale.x, m->characterTargets[step.target]->transform()->localScale.x);
+        EXPECT_FLOAT_EQ(m->character->transform()->localScale.x,
+                        m->characterTargets[step.target]->transform()->localScale.x);
         EXPECT_FLOAT_EQ(m->bg->transform()->localScale.x, m->bgTargets[step.target]->transform()->localScale.x);
     }
 }

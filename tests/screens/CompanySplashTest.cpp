@@ -36,11 +36,11 @@ constexpr const char* kLaunchKey = "tuvocore_app_launch";
 // 0.14 s = 9, 0.76 s = 46, 0.05 s = 3, 0.9 s = 54.
 constexpr int kCubes = 9;
 constexpr int kMeow = kCubes + 46;
-constexpr int kBlink = kMeow + 14 * 3;         // before peeking frame 15
+constexpr int kBlink = kMeow + 14 * 3;  // before peeking frame 15
 constexpr int kLeap = kMeow + 39 * 3;
 constexpr int kKittenPeeks = kLeap + 3 + 17 * 3 + 3;
-constexpr int kBells = kKittenPeeks + 1 * 3;   // after peek-over frame 1
-constexpr int kVoice = kKittenPeeks + 5 * 3;   // after peek-over frame 5
+constexpr int kBells = kKittenPeeks + 1 * 3;  // after peek-over frame 1
+constexpr int kVoice = kKittenPeeks + 5 * 3;  // after peek-over frame 5
 constexpr int kEnd = kKittenPeeks + 26 * 3 + 54;
 
 struct Heard {
@@ -114,9 +114,9 @@ TEST_F(CompanySplashTest, TheSoundsPlayInOrderAtTheirFrames) {
     OpenSplash();
     Runtime::StepFrames(kEnd + 2);
     const std::vector<Heard> expected = {
-        {"01_Cubes", kCubes},      {"02_Meow", kMeow},   {"02_LogoMusic", kMeow},   {"03_Blink", kBlink},
-        {"04_Leap", kLeap},        {"05_KittenPeeks", kKittenPeeks}, {"06_LogoBells", kBells},
-        {"TUVO_Voice_8", kVoice},
+        {"01_Cubes", kCubes},     {"02_Meow", kMeow},       {"02_LogoMusic", kMeow},
+        {"03_Blink", kBlink},     {"04_Leap", kLeap},       {"05_KittenPeeks", kKittenPeeks},
+        {"06_LogoBells", kBells}, {"TUVO_Voice_8", kVoice},
     };
     ASSERT_EQ(heard.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
@@ -245,8 +245,8 @@ TEST_F(CompanySplashTest, FrameNamesHaveFourDigits) {
         int frame;
         const char* name;
     };
-    const Case cases[] = {{"cat_peaking", 1, "cat_peaking_0001"}, {"cat_jump", 17, "cat_jump_0017"},
-                          {"cat_peaks", 26, "cat_peaks_0026"}};
+    const Case cases[] = {
+        {"cat_peaking", 1, "cat_peaking_0001"}, {"cat_jump", 17, "cat_jump_0017"}, {"cat_peaks", 26, "cat_peaks_0026"}};
     for (const auto& c : cases) EXPECT_EQ(CompanySplashManager::FrameName(c.stem, c.frame), c.name);
 }
 

@@ -37,7 +37,8 @@ protected:
         Engine::Application::SetPlatform(platform);
         host = std::make_shared<RecordingIosHost>();
         Engine::IosHost::SetCurrent(host);
-        ASSERT_TRUE(app.Boot({{"Screen", [](Engine::Scene&) {
+        ASSERT_TRUE(app.Boot({{"Screen",
+                               [](Engine::Scene&) {
                                    GameObject::Create("WindowManager")->AddComponent<TuvoCore::WindowManager>();
                                    GameObject::Create("Home")->AddComponent<HomeLayout>()->overlayTemplate =
                                        OverlayTemplates::HomeOverlay();
@@ -59,7 +60,8 @@ TEST_F(OverlayLayoutTest, WithoutASceneChangeBothOverlaysAppearInTheFirstFrame) 
     EXPECT_EQ(scene()->Find(OverlayTemplates::kHomeOverlayName), nullptr);  // nothing before the first frame
     app.Step();
     EXPECT_EQ(HomeLayout::Instance->canvasInstance_.get(), scene()->Find(OverlayTemplates::kHomeOverlayName));
-    EXPECT_EQ(EndSessionLayout::Instance->canvasInstance_.get(), scene()->Find(OverlayTemplates::kEndSessionOverlayName));
+    EXPECT_EQ(EndSessionLayout::Instance->canvasInstance_.get(),
+              scene()->Find(OverlayTemplates::kEndSessionOverlayName));
     EXPECT_TRUE(host->calls.empty());
 }
 
@@ -110,9 +112,12 @@ TEST_F(OverlayLayoutTest, OnIosTheHostHearsOpenShowHideAndCloseAndNoCopyIsMade) 
     Engine::Destroy(scene()->Find("Home"));
     app.Step();
     using Call = RecordingIosHost::Call;
-    const std::vector<Call> expected = {{"EventHappened", "OnHomeLayerOpen"}, {"EventHappened", "OnSnapshotLayerOpen"},
-                                        {"HideHud", ""}, {"ShowHud", ""},
-                                        {"EventHappened", "OnSnapshotLayerClose"}, {"EventHappened", "OnHomeLayerClose"}};
+    const std::vector<Call> expected = {{"EventHappened", "OnHomeLayerOpen"},
+                                        {"EventHappened", "OnSnapshotLayerOpen"},
+                                        {"HideHud", ""},
+                                        {"ShowHud", ""},
+                                        {"EventHappened", "OnSnapshotLayerClose"},
+                                        {"EventHappened", "OnHomeLayerClose"}};
     EXPECT_EQ(host->calls, expected);
 }
 

@@ -92,9 +92,8 @@ TEST_F(FileManagerTest, ADamagedCachedFileIsDownloadedAgainAndReplaced) {
         const char* what;
         std::string bytes;
     };
-    const std::vector<Case> cases = {{"not a PNG", "garbage bytes"},
-                                     {"empty", ""},
-                                     {"cut short", PngBytes(8, 4, 1).substr(0, 40)}};
+    const std::vector<Case> cases = {
+        {"not a PNG", "garbage bytes"}, {"empty", ""}, {"cut short", PngBytes(8, 4, 1).substr(0, 40)}};
     server.Route("/icon.png", Png(8, 4));
     for (size_t i = 0; i < cases.size(); ++i) {
         const std::string name = "DAMAGED" + std::to_string(i);
@@ -158,8 +157,10 @@ TEST_F(FileManagerTest, TheExistenceCheckBringsTheListInLineWithTheDisk) {
         if (c.present) TempHome::WriteFile(DataPath("N.png"), PngBytes(2, 2, 0));
         Log::ClearCaptured();
         EXPECT_EQ(fresh->TextureExists("N"), c.exists);
-        if (c.log) EXPECT_TRUE(Log::Contains(c.log, LogLevel::Error));
-        else EXPECT_TRUE(Log::Captured().empty());
+        if (c.log)
+            EXPECT_TRUE(Log::Contains(c.log, LogLevel::Error));
+        else
+            EXPECT_TRUE(Log::Captured().empty());
         EXPECT_EQ(fresh->GetFilesList().size(), c.listedAfter ? 1u : 0u);
         EXPECT_EQ(StoredList().find("\"N\"") != std::string::npos, c.listedAfter);
         EXPECT_TRUE(fresh->TextureExists("N") == c.exists);
@@ -244,8 +245,9 @@ TEST_F(FileManagerTest, TheStoredListIsReadOnTheFirstFrame) {
 }
 
 TEST_F(FileManagerTest, HostileNamesNeverReachTheDisk) {
-    const std::vector<std::string> names = {"../outside", "../../config/x", "a/b", "/tmp/evil", ".hidden", "",
-                                            "name\nline", "back\\slash", std::string(200, 'a'), "%2e%2e%2fx"};
+    const std::vector<std::string> names = {
+        "../outside", "../../config/x", "a/b",         "/tmp/evil",           ".hidden",
+        "",           "name\nline",     "back\\slash", std::string(200, 'a'), "%2e%2e%2fx"};
     const Engine::TexturePtr texture = MakeTexture(2, 2);
     server.Route("/icon.png", Png(2, 2));
     for (const std::string& name : names) {
@@ -355,7 +357,8 @@ TEST_F(FileManagerTest, ALargeImageIsShrunkOnceBeforeItIsKept) {
 
 // A write killed half-way leaves "<name>.tmp-<pid>-<n>"; the next start clears them.
 TEST_F(FileManagerTest, StaleTemporaryFilesAreRemovedAtStartUp) {
-    const std::vector<std::string> stale = {"ABC.png.tmp-4242-0", "0123456789ABCDEF.png.tmp-7-12", "looks.json.tmp-1-0"};
+    const std::vector<std::string> stale = {"ABC.png.tmp-4242-0", "0123456789ABCDEF.png.tmp-7-12",
+                                            "looks.json.tmp-1-0"};
     const std::vector<std::string> kept = {"ABC.png", "notes.txt", "other.tmp", "x.tmp-1-z"};
     for (const std::string& file : stale) TempHome::WriteFile(DataPath(file), "half");
     for (const std::string& file : kept) TempHome::WriteFile(DataPath(file), "whole");

@@ -106,15 +106,16 @@ protected:
         Json games = Json::array();
         for (int i = 1; i <= count; ++i) {
             const std::string id = std::to_string(i);
-            games.push_back({{"gameID", id},
-                             {"platforms", {"Android"}},
-                             {"ribbon", "New"},
-                             {"title", "Game " + id},
-                             {"Android", {{"bundleIdentifier", "com.test.g" + id}}},
-                             {"appStoreID", "9" + id},
-                             {"urlScheme", "scheme" + id},
-                             {"imageUrls",
-                              {{"icon", "{BASE}/icons/" + id + ".png"}, {"wideBanner", "{BASE}/banners/" + id + ".png"}}}});
+            games.push_back(
+                {{"gameID", id},
+                 {"platforms", {"Android"}},
+                 {"ribbon", "New"},
+                 {"title", "Game " + id},
+                 {"Android", {{"bundleIdentifier", "com.test.g" + id}}},
+                 {"appStoreID", "9" + id},
+                 {"urlScheme", "scheme" + id},
+                 {"imageUrls",
+                  {{"icon", "{BASE}/icons/" + id + ".png"}, {"wideBanner", "{BASE}/banners/" + id + ".png"}}}});
             if (!serveImages) continue;
             server.Route("/content/icons/" + id + ".png", Png(4, 4, static_cast<uint8_t>(i)));
             server.Route("/content/banners/" + id + ".png", Png(83, 30, static_cast<uint8_t>(i)));
@@ -334,10 +335,12 @@ TEST_F(MoreGamesScreensTest, AGameNotInstalledOpensItsStorePageOnlyAfterTheRight
     EXPECT_FALSE(gate()->IsShown());
     // The store app is not on this desktop, so its web page opens.
     ASSERT_EQ(ViewIntents(), 2);
-    EXPECT_EQ(AndroidBridge::Calls()[AndroidBridge::Calls().size() - 2].args[0], "market://details?id=com.test.g" + banner->gameId);
+    EXPECT_EQ(AndroidBridge::Calls()[AndroidBridge::Calls().size() - 2].args[0],
+              "market://details?id=com.test.g" + banner->gameId);
     ASSERT_EQ(launches.size(), 1u);
-    EXPECT_EQ(launches[0], (std::vector<std::string>{"xdg-open", "https://play.google.com/store/apps/details?id=com.test.g" +
-                                                                      banner->gameId}));
+    EXPECT_EQ(launches[0],
+              (std::vector<std::string>{"xdg-open",
+                                        "https://play.google.com/store/apps/details?id=com.test.g" + banner->gameId}));
     EXPECT_NE(OpenCopy(), nullptr) << "the window stays open behind the store";
 }
 

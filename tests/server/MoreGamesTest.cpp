@@ -52,22 +52,25 @@ protected:
         const bool digits = std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
         return "9" + (digits ? id : std::to_string(static_cast<unsigned char>(id[0])));
     }
-    static std::string PathOf(const std::string& id, const char* kind) { return std::string("/content/") + kind + "/" + id + ".png"; }
+    static std::string PathOf(const std::string& id, const char* kind) {
+        return std::string("/content/") + kind + "/" + id + ".png";
+    }
 
     // Routes a portfolio of these games (images at {BASE}/<kind>/<id>.png, all served).
     // `failFirst`: the document's first requests answer 503.
     void Publish(const std::vector<GameRow>& rows, const Json& strips = Json::array(), int failFirst = 0) {
         Json games = Json::array();
         for (const GameRow& row : rows) {
-            games.push_back({{"gameID", row.id},
-                             {"platforms", row.platforms},
-                             {"ribbon", "New"},
-                             {"title", "Game " + row.id},
-                             {"Android", {{"bundleIdentifier", "com.test.g" + row.id}}},
-                             {"appStoreID", AppStoreIdOf(row.id)},
-                             {"urlScheme", row.scheme.empty() ? "scheme" + row.id : row.scheme},
-                             {"imageUrls",
-                              {{"icon", "{BASE}/icons/" + row.id + ".png"}, {"wideBanner", "{BASE}/banners/" + row.id + ".png"}}}});
+            games.push_back(
+                {{"gameID", row.id},
+                 {"platforms", row.platforms},
+                 {"ribbon", "New"},
+                 {"title", "Game " + row.id},
+                 {"Android", {{"bundleIdentifier", "com.test.g" + row.id}}},
+                 {"appStoreID", AppStoreIdOf(row.id)},
+                 {"urlScheme", row.scheme.empty() ? "scheme" + row.id : row.scheme},
+                 {"imageUrls",
+                  {{"icon", "{BASE}/icons/" + row.id + ".png"}, {"wideBanner", "{BASE}/banners/" + row.id + ".png"}}}});
             server.Route(PathOf(row.id, "icons"), Png(4, 4));
             server.Route(PathOf(row.id, "banners"), Png(8, 3));
         }
@@ -133,12 +136,23 @@ TEST_F(MoreGamesTest, InstalledGamesGoLastAndStripsLiftTheirFirstGame) {
     const std::vector<Case> cases = {
         {"document order", Json::array(), {}, {"A", "B", "C"}},
         {"installed last", Json::array(), {"com.test.gA"}, {"B", "C", "A"}},
-        {"strip order 10", Json::array({{{"type", "wideBanner"}, {"gameID", {"C"}}, {"order", 10}}}), {}, {"C", "A", "B"}},
-        {"strip as text", Json::array({{{"type", "wideBanner"}, {"gameID", {"B", "A"}}, {"order", "9"}}}), {}, {"B", "A", "C"}},
-        {"other strip kinds", Json::array({{{"type", "icons"}, {"gameID", {"C"}}, {"order", 10}}}), {}, {"A", "B", "C"}},
+        {"strip order 10",
+         Json::array({{{"type", "wideBanner"}, {"gameID", {"C"}}, {"order", 10}}}),
+         {},
+         {"C", "A", "B"}},
+        {"strip as text",
+         Json::array({{{"type", "wideBanner"}, {"gameID", {"B", "A"}}, {"order", "9"}}}),
+         {},
+         {"B", "A", "C"}},
+        {"other strip kinds",
+         Json::array({{{"type", "icons"}, {"gameID", {"C"}}, {"order", 10}}}),
+         {},
+         {"A", "B", "C"}},
         {"empty strip", Json::array({{{"type", "wideBanner"}, {"gameID", Json::array()}}}), {}, {"A", "B", "C"}},
-        {"installed stays last", Json::array({{{"type", "wideBanner"}, {"gameID", {"C"}}, {"order", 10}}}),
-         {"com.test.gC"}, {"A", "B", "C"}},
+        {"installed stays last",
+         Json::array({{{"type", "wideBanner"}, {"gameID", {"C"}}, {"order", 10}}}),
+         {"com.test.gC"},
+         {"A", "B", "C"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -157,9 +171,13 @@ TEST_F(MoreGamesTest, InstalledGamesGoLastAndStripsLiftTheirFirstGame) {
 
 TEST_F(MoreGamesTest, AnUnusablePortfolioGivesWayToThePackagedOne) {
     const std::string deep = std::string(200, '[') + std::string(200, ']');
-    const Json validGame = {{"gameID", "7"},      {"platforms", {"Android"}}, {"ribbon", "New"},
-                            {"title", "x"},       {"Android", {{"bundleIdentifier", "com.x"}}},
-                            {"appStoreID", "1"},  {"urlScheme", "x"},
+    const Json validGame = {{"gameID", "7"},
+                            {"platforms", {"Android"}},
+                            {"ribbon", "New"},
+                            {"title", "x"},
+                            {"Android", {{"bundleIdentifier", "com.x"}}},
+                            {"appStoreID", "1"},
+                            {"urlScheme", "x"},
                             {"imageUrls", {{"icon", "{BASE}/i.png"}, {"wideBanner", "{BASE}/b.png"}}}};
     auto with = [&validGame](const char* key, const Json& value) {
         Json game = validGame;
@@ -176,7 +194,8 @@ TEST_F(MoreGamesTest, AnUnusablePortfolioGivesWayToThePackagedOne) {
         {"not JSON", "{\"Games\": [", 200, "the portfolio is unusable"},
         {"an array", "[]", 200, "not an object"},
         {"too deep", "{\"Games\": " + deep + "}", 200, "the portfolio is unusable"},
-        {"too large", "{\"pad\": \"" + std::string(TuvoCore::ContentServer::kMaxDocumentBytes, 'x') + "\"}", 200, "bytes, more than"},
+        {"too large", "{\"pad\": \"" + std::string(TuvoCore::ContentServer::kMaxDocumentBytes, 'x') + "\"}", 200,
+         "bytes, more than"},
         {"Games not an array", "{\"Games\": {}, \"Strips\": []}", 200, "\"Games\" is missing or not an array"},
         {"no Strips", "{\"Games\": []}", 200, "\"Strips\" is missing"},
         {"platforms a string", with("platforms", "Android"), 200, "\"platforms\" is missing or not an array"},
@@ -210,11 +229,21 @@ TEST_F(MoreGamesTest, HostileImageAddressesAreRefusedAndNothingLeavesTheDataFold
                                               ""};
     Json games = Json::array();
     for (size_t i = 0; i < hostile.size(); ++i)
-        games.push_back({{"gameID", std::to_string(i)}, {"platforms", {"Android"}}, {"ribbon", "x"}, {"title", "t"},
-                         {"Android", {{"bundleIdentifier", "com.evil.g" + std::to_string(i)}}}, {"appStoreID", "1"},
-                         {"urlScheme", "evil"}, {"imageUrls", {{"icon", hostile[i]}, {"wideBanner", "{BASE}/b.png"}}}});
-    games.push_back({{"gameID", "ok"}, {"platforms", {"Android"}}, {"ribbon", 2}, {"title", "t"},
-                     {"Android", {{"bundleIdentifier", "com.good.g"}}}, {"appStoreID", 5}, {"urlScheme", "good"},
+        games.push_back({{"gameID", std::to_string(i)},
+                         {"platforms", {"Android"}},
+                         {"ribbon", "x"},
+                         {"title", "t"},
+                         {"Android", {{"bundleIdentifier", "com.evil.g" + std::to_string(i)}}},
+                         {"appStoreID", "1"},
+                         {"urlScheme", "evil"},
+                         {"imageUrls", {{"icon", hostile[i]}, {"wideBanner", "{BASE}/b.png"}}}});
+    games.push_back({{"gameID", "ok"},
+                     {"platforms", {"Android"}},
+                     {"ribbon", 2},
+                     {"title", "t"},
+                     {"Android", {{"bundleIdentifier", "com.good.g"}}},
+                     {"appStoreID", 5},
+                     {"urlScheme", "good"},
                      {"imageUrls", {{"icon", embedded + "/icons/space.png"}, {"wideBanner", "{BASE}/b.png"}}}});
     server.Route("/content/b.png", Png(8, 3));
     PublishText(Json{{"Games", games}, {"Strips", Json::array()}}.dump());
@@ -248,8 +277,13 @@ TEST_F(MoreGamesTest, AGameWithAStoreIdentifierOfAnotherFormIsLeftOutWithAWarnin
                                    {"com.good.ios", "../1"}};
     Json games = Json::array();
     auto add = [&games](const std::string& id, const std::string& android, const std::string& ios) {
-        games.push_back({{"gameID", id}, {"platforms", {"Android"}}, {"ribbon", "New"}, {"title", "t"},
-                         {"Android", {{"bundleIdentifier", android}}}, {"appStoreID", ios}, {"urlScheme", "s" + id},
+        games.push_back({{"gameID", id},
+                         {"platforms", {"Android"}},
+                         {"ribbon", "New"},
+                         {"title", "t"},
+                         {"Android", {{"bundleIdentifier", android}}},
+                         {"appStoreID", ios},
+                         {"urlScheme", "s" + id},
                          {"imageUrls", {{"icon", "{BASE}/i.png"}, {"wideBanner", "{BASE}/b.png"}}}});
     };
     for (size_t i = 0; i < bad.size(); ++i) add("bad" + std::to_string(i), bad[i].android, bad[i].ios);
@@ -271,8 +305,13 @@ TEST_F(MoreGamesTest, AnEndlessTitleIsCutAtACharacterBoundary) {
     std::string title = "A";
     while (title.size() < 200000) title += "\xe2\x99\xa5";  // three bytes each
     Json games = Json::array();
-    games.push_back({{"gameID", "long"}, {"platforms", {"Android"}}, {"ribbon", "New"}, {"title", title},
-                     {"Android", {{"bundleIdentifier", "com.test.glong"}}}, {"appStoreID", "1"}, {"urlScheme", "s"},
+    games.push_back({{"gameID", "long"},
+                     {"platforms", {"Android"}},
+                     {"ribbon", "New"},
+                     {"title", title},
+                     {"Android", {{"bundleIdentifier", "com.test.glong"}}},
+                     {"appStoreID", "1"},
+                     {"urlScheme", "s"},
                      {"imageUrls", {{"icon", "{BASE}/i.png"}, {"wideBanner", "{BASE}/b.png"}}}});
     server.Route("/content/i.png", Png(4, 4));
     server.Route("/content/b.png", Png(8, 3));

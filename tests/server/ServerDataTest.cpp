@@ -94,7 +94,8 @@ TEST_F(ServerDataTest, AtMostFourDownloadsRunAndTheFifthWaitsForOneToEnd) {
     ASSERT_TRUE(StepUntil(
         [&] {
             mostRunning = std::max(mostRunning, service->RunningDownloads());
-            if (failedWhenFifthAsked < 0 && server.RequestCount() == 5) failedWhenFifthAsked = service->downloadFailCount;
+            if (failedWhenFifthAsked < 0 && server.RequestCount() == 5)
+                failedWhenFifthAsked = service->downloadFailCount;
             return service->downloadFailCount == 5;
         },
         20000000));
@@ -110,13 +111,13 @@ TEST_F(ServerDataTest, HostileNamesAndAddressesAreRefusedAndCounted) {
     ASSERT_TRUE(Settled(service));
     const std::string embedded = ContentServer::EmbeddedFolderUrl();
     service->tuvoPortfolioJson_ = Document({{"../escape", server.Url("/ok.png")},
-                                           {"sub/dir", server.Url("/ok.png")},
-                                           {".hidden", server.Url("/ok.png")},
-                                           {"passwd", "file:///etc/passwd"},
-                                           {"updir", embedded + "/../TuvoCore/default_portfolio.json"},
-                                           {"gopher", "gopher://127.0.0.1/x"},
-                                           {"spaces", "http://127.0.0.1/a b.png"},
-                                           {"good", server.Url("/ok.png")}});
+                                            {"sub/dir", server.Url("/ok.png")},
+                                            {".hidden", server.Url("/ok.png")},
+                                            {"passwd", "file:///etc/passwd"},
+                                            {"updir", embedded + "/../TuvoCore/default_portfolio.json"},
+                                            {"gopher", "gopher://127.0.0.1/x"},
+                                            {"spaces", "http://127.0.0.1/a b.png"},
+                                            {"good", server.Url("/ok.png")}});
     Log::ClearCaptured();
     service->StartCoroutine(service->DownloadGenralImages());
     ASSERT_TRUE(StepUntil([service] { return service->cachedServerImages_.count("good") == 1; }));
@@ -195,10 +196,14 @@ TEST(ServerImageTest, AccessorsParseTheTextOnEveryRead) {
         const char* size;
         std::optional<std::pair<int, int>> parsed;
     };
-    const Case cases[] = {{"{830,200}", std::make_pair(830, 200)}, {"[1,2]", std::make_pair(1, 2)},
-                          {"(3, 4)", std::make_pair(3, 4)},        {"830,200", std::make_pair(30, 20)},
-                          {"{a,b}", std::nullopt},                 {"", std::nullopt},
-                          {"{1,}", std::nullopt},                  {"{12,", std::nullopt}};
+    const Case cases[] = {{"{830,200}", std::make_pair(830, 200)},
+                          {"[1,2]", std::make_pair(1, 2)},
+                          {"(3, 4)", std::make_pair(3, 4)},
+                          {"830,200", std::make_pair(30, 20)},
+                          {"{a,b}", std::nullopt},
+                          {"", std::nullopt},
+                          {"{1,}", std::nullopt},
+                          {"{12,", std::nullopt}};
     Log::SetQuiet(true);
     for (const Case& c : cases) {
         ServerImage image;

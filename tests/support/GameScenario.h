@@ -11,7 +11,8 @@
 namespace GameScenario {
 
 // Boots the game headless, lets the start-up make its services, then opens `scene`.
-::testing::AssertionResult BootInto(TestSupport::HeadlessApp& app, const std::string& scene, int width = 1080, int height = 1920);
+::testing::AssertionResult BootInto(TestSupport::HeadlessApp& app, const std::string& scene, int width = 1080,
+                                    int height = 1920);
 
 // A desktop where only web pages have a handler and gtk-launch exists; every launch is kept
 // in `launches`.

@@ -21,8 +21,7 @@ int BindLoopback(int& port) {
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = 0;
-    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-        throw std::runtime_error("bind failed");
+    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) throw std::runtime_error("bind failed");
     socklen_t length = sizeof address;
     getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
     port = ntohs(address.sin_port);
@@ -64,8 +63,7 @@ LocalHttpServer::LocalHttpServer() {
 
 LocalHttpServer::~LocalHttpServer() {
     char stop = 'x';
-    if (write(wake_[1], &stop, 1) != 1) {
-    }
+    if (write(wake_[1], &stop, 1) != 1) {}
     thread_.join();
     for (std::thread& trickler : tricklers_) trickler.join();
     for (int fd : stalled_) close(fd);

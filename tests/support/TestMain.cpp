@@ -24,8 +24,7 @@ void UseFreshHome() {
     g_home = base;
     g_owner = getpid();
     std::atexit(RemoveFreshHome);
-    for (const char* sub : {"/config", "/data", "/cache", "/Pictures"})
-        std::filesystem::create_directories(base + sub);
+    for (const char* sub : {"/config", "/data", "/cache", "/Pictures"}) std::filesystem::create_directories(base + sub);
     setenv("HOME", base.c_str(), 1);
     setenv("XDG_CONFIG_HOME", (base + "/config").c_str(), 1);
     setenv("XDG_DATA_HOME", (base + "/data").c_str(), 1);

@@ -12,14 +12,30 @@ inline std::vector<uint8_t> SineWav(double seconds, int rate = 22050, int channe
     const uint32_t frames = static_cast<uint32_t>(std::lround(seconds * rate));
     const uint32_t dataBytes = frames * static_cast<uint32_t>(channels) * 2u;
     std::vector<uint8_t> out;
-    auto put32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(uint8_t(v >> (8 * i))); };
-    auto put16 = [&](uint16_t v) { out.push_back(uint8_t(v)); out.push_back(uint8_t(v >> 8)); };
+    auto put32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) out.push_back(uint8_t(v >> (8 * i)));
+    };
+    auto put16 = [&](uint16_t v) {
+        out.push_back(uint8_t(v));
+        out.push_back(uint8_t(v >> 8));
+    };
     // Byte by byte: g++ 12 at -O3 misreads a ranged insert here as an overflow.
-    auto tag = [&](const char* t) { for (int i = 0; i < 4; ++i) out.push_back(uint8_t(t[i])); };
-    tag("RIFF"); put32(36 + dataBytes); tag("WAVE");
-    tag("fmt "); put32(16); put16(1); put16(uint16_t(channels)); put32(uint32_t(rate));
-    put32(uint32_t(rate * channels * 2)); put16(uint16_t(channels * 2)); put16(16);
-    tag("data"); put32(dataBytes);
+    auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; ++i) out.push_back(uint8_t(t[i]));
+    };
+    tag("RIFF");
+    put32(36 + dataBytes);
+    tag("WAVE");
+    tag("fmt ");
+    put32(16);
+    put16(1);
+    put16(uint16_t(channels));
+    put32(uint32_t(rate));
+    put32(uint32_t(rate * channels * 2));
+    put16(uint16_t(channels * 2));
+    put16(16);
+    tag("data");
+    put32(dataBytes);
     for (uint32_t f = 0; f < frames; ++f) {
         const auto s = static_cast<int16_t>(std::lround(12000.0 * std::sin(2.0 * M_PI * hz * f / rate)));
         for (int c = 0; c < channels; ++c) put16(static_cast<uint16_t>(s));

@@ -39,23 +39,23 @@ TEST_P(ForParentsShape, SetsTheAboutHeightAndTheLandscapePadding) {
     EXPECT_EQ(window->scrollContent.get(), window->scrollView->content.get());
     EXPECT_FLOAT_EQ(window->aboutRect->size().y, c.aboutHeight);
     EXPECT_FLOAT_EQ(window->aboutRect->size().x, laidOutWidth);
-    const Engine::RectOffset p = window->scrollContent->gameObject()->GetComponent<Engine::VerticalLayoutGroup>()->padding;
+    const Engine::RectOffset p =
+        window->scrollContent->gameObject()->GetComponent<Engine::VerticalLayoutGroup>()->padding;
     EXPECT_EQ((std::vector<int>{p.left, p.right, p.top, p.bottom}),
               (std::vector<int>{c.padding.left, c.padding.right, c.padding.top, c.padding.bottom}));
 }
 
 // Portrait and square screens keep the laid-out padding (20 on every side).
-INSTANTIATE_TEST_SUITE_P(
-    Screens, ForParentsShape,
-    ::testing::Values(ShapeCase{"Phone2To1Landscape", 2000, 1000, 548, {137, 137, -24, 0}},
-                      ShapeCase{"VeryWidePhone", 2340, 1080, 555, {137, 137, -24, 0}},
-                      ShapeCase{"Tablet16To10Landscape", 1920, 1200, 524, {77, 77, -14, 0}},
-                      ShapeCase{"Landscape16To9", 1920, 1080, 536, {77, 77, -14, 0}},
-                      ShapeCase{"Tablet4To3Landscape", 1024, 768, 500, {10, 10, 0, 0}},
-                      ShapeCase{"Phone9To16Portrait", 1080, 1920, 536, {20, 20, 20, 20}},
-                      ShapeCase{"Tablet3To4Portrait", 768, 1024, 500, {20, 20, 20, 20}},
-                      ShapeCase{"Square", 1000, 1000, 452, {20, 20, 20, 20}}),
-    [](const auto& info) { return std::string(info.param.title); });
+INSTANTIATE_TEST_SUITE_P(Screens, ForParentsShape,
+                         ::testing::Values(ShapeCase{"Phone2To1Landscape", 2000, 1000, 548, {137, 137, -24, 0}},
+                                           ShapeCase{"VeryWidePhone", 2340, 1080, 555, {137, 137, -24, 0}},
+                                           ShapeCase{"Tablet16To10Landscape", 1920, 1200, 524, {77, 77, -14, 0}},
+                                           ShapeCase{"Landscape16To9", 1920, 1080, 536, {77, 77, -14, 0}},
+                                           ShapeCase{"Tablet4To3Landscape", 1024, 768, 500, {10, 10, 0, 0}},
+                                           ShapeCase{"Phone9To16Portrait", 1080, 1920, 536, {20, 20, 20, 20}},
+                                           ShapeCase{"Tablet3To4Portrait", 768, 1024, 500, {20, 20, 20, 20}},
+                                           ShapeCase{"Square", 1000, 1000, 452, {20, 20, 20, 20}}),
+                         [](const auto& info) { return std::string(info.param.title); });
 
 TEST(ForParentsAboutHeight, RoundsToTheNearestWholeUnit) {
     // 9:16 gives 535.736, 4:3 gives 499.99..., 2:1 gives 547.648.
@@ -207,7 +207,8 @@ TEST_F(NoticeWindowsTest, AMessageShowsWhatTheCallerWritesAndGotItClosesIt) {
     EXPECT_EQ(message->title->text, "Saved!");
     EXPECT_EQ(message->text->text, "The picture is in your gallery.");
     EXPECT_EQ(message->buttonText->text, "OK");
-    EXPECT_EQ(message->buttonText.get(), ButtonNamed(message->gameObject(), "GotIt")->gameObject()->GetComponentInChildren<Engine::Text>());
+    EXPECT_EQ(message->buttonText.get(),
+              ButtonNamed(message->gameObject(), "GotIt")->gameObject()->GetComponentInChildren<Engine::Text>());
     message->GotIt();
     EXPECT_EQ(OpenChild("Message"), nullptr);
 }

@@ -68,12 +68,11 @@ TEST_P(ScriptedTask, PlacesTheProductAndDistinctWrongAnswers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Draws, ScriptedTask,
-    ::testing::Values(
-        TaskCase{"PlainDraws", {1, 3, 4, 7, 20}, {"7", "12", "20"}, "3x4="},
-        TaskCase{"WrongDrawOfTheProductMovesUp", {0, 5, 5, 25, 3}, {"25", "26", "3"}, "5x5="},
-        TaskCase{"PastTwentySixWhenTaken", {0, 5, 5, 25, 25}, {"25", "26", "27"}, "5x5="},
-        TaskCase{"SecondWrongEqualToTheFirst", {2, 2, 3, 9, 9}, {"9", "10", "6"}, "2x3="},
-        TaskCase{"SecondWrongPastBoth", {1, 2, 2, 5, 4}, {"5", "4", "6"}, "2x2="}),
+    ::testing::Values(TaskCase{"PlainDraws", {1, 3, 4, 7, 20}, {"7", "12", "20"}, "3x4="},
+                      TaskCase{"WrongDrawOfTheProductMovesUp", {0, 5, 5, 25, 3}, {"25", "26", "3"}, "5x5="},
+                      TaskCase{"PastTwentySixWhenTaken", {0, 5, 5, 25, 25}, {"25", "26", "27"}, "5x5="},
+                      TaskCase{"SecondWrongEqualToTheFirst", {2, 2, 3, 9, 9}, {"9", "10", "6"}, "2x3="},
+                      TaskCase{"SecondWrongPastBoth", {1, 2, 2, 5, 4}, {"5", "4", "6"}, "2x2="}),
     [](const auto& info) { return std::string(info.param.title); });
 
 TEST_F(PopupLayerTest, EveryTaskShowsThreeDifferentNumbersOneOfThemTheProduct) {
@@ -136,7 +135,10 @@ TEST_P(Answering, OnlyTheRightAnswerRunsTheGuardedActionAndOnlyOnce) {
         case Answer::Right: Tap(right); break;
         case Answer::Wrong: Tap(wrong); break;
         case Answer::BackKey: Engine::Input::InjectBackKey(); break;
-        case Answer::RightTwiceInOneFrame: Tap(right); Tap(right); break;
+        case Answer::RightTwiceInOneFrame:
+            Tap(right);
+            Tap(right);
+            break;
         case Answer::RightThenWrongFingers:
             Engine::Input::InjectPointerDown(0, right);
             Engine::Input::InjectPointerDown(1, wrong);
@@ -161,14 +163,14 @@ TEST_P(Answering, OnlyTheRightAnswerRunsTheGuardedActionAndOnlyOnce) {
     EXPECT_EQ(Count("gate_hide"), GetParam().hideSounds);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fingers, Answering,
-    ::testing::Values(AnswerCase{"Right", Answer::Right, 1, 0}, AnswerCase{"Wrong", Answer::Wrong, 0, 1},
-                      AnswerCase{"BackKey", Answer::BackKey, 0, 1},
-                      AnswerCase{"DoubleTapOnTheRightAnswer", Answer::RightTwiceInOneFrame, 1, 0},
-                      AnswerCase{"RightFingerLiftedFirst", Answer::RightThenWrongFingers, 1, 0},
-                      AnswerCase{"WrongFingerLiftedFirst", Answer::WrongThenRightFingers, 0, 1}),
-    [](const auto& info) { return std::string(info.param.title); });
+INSTANTIATE_TEST_SUITE_P(Fingers, Answering,
+                         ::testing::Values(AnswerCase{"Right", Answer::Right, 1, 0},
+                                           AnswerCase{"Wrong", Answer::Wrong, 0, 1},
+                                           AnswerCase{"BackKey", Answer::BackKey, 0, 1},
+                                           AnswerCase{"DoubleTapOnTheRightAnswer", Answer::RightTwiceInOneFrame, 1, 0},
+                                           AnswerCase{"RightFingerLiftedFirst", Answer::RightThenWrongFingers, 1, 0},
+                                           AnswerCase{"WrongFingerLiftedFirst", Answer::WrongThenRightFingers, 0, 1}),
+                         [](const auto& info) { return std::string(info.param.title); });
 
 TEST_F(PopupLayerTest, TapsDuringTheSetUpFramesReachNoAnswer) {
     Boot();

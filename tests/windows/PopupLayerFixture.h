@@ -143,9 +143,7 @@ protected:
         Engine::Runtime::Step();
     }
     // Screen position of an answer button's centre.
-    Engine::Vector2 AnswerPoint(int index) const {
-        return gate()->answersButtons[index]->transform()->position();
-    }
+    Engine::Vector2 AnswerPoint(int index) const { return gate()->answersButtons[index]->transform()->position(); }
     static void Tap(Engine::Vector2 p, int finger = 0) {
         Engine::Input::InjectPointerDown(finger, p);
         Engine::Input::InjectPointerUp(finger, p);

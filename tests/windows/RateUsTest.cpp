@@ -128,7 +128,7 @@ TEST_F(RateUsTest, RateNowHandsTheStoreAddressOverThenScalesOutAndEnds) {
     ASSERT_TRUE(ref);
     EXPECT_LT(PanelScale(window).x, 0.8f * laidOut.x);
     EXPECT_FLOAT_EQ(PanelScale(window).z, laidOut.z);  // to (0, 0, 1)
-    EXPECT_EQ(manager()->GetActiveWindow(), window);  // still open while it scales out
+    EXPECT_EQ(manager()->GetActiveWindow(), window);   // still open while it scales out
     Frames(kFps / 10 + 3);
     EXPECT_FALSE(ref);
     EXPECT_EQ(OpenChild("RateUs"), nullptr);

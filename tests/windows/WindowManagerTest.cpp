@@ -47,7 +47,8 @@ TEST_F(PopupLayerTest, TheCopyIsNamedLikeTheTemplateAndSitsJustBelowTheGate) {
     AddWindows({"Categories", "RateUs"});
     manager()->OpenWindow("RateUs");
     manager()->OpenWindow("Categories");
-    EXPECT_EQ(ChildNames(), (std::vector<std::string>{"RateUs", "Categories", "ParentalControl", "Notification", "ExitDialog"}));
+    EXPECT_EQ(ChildNames(),
+              (std::vector<std::string>{"RateUs", "Categories", "ParentalControl", "Notification", "ExitDialog"}));
 }
 
 TEST_F(PopupLayerTest, AWindowOpenedWhileTheGateIsUpIsDrawnBelowIt) {
@@ -208,7 +209,8 @@ TEST_P(BackKeyOnPopups, ClosesOnlyTheFrontOne) {
         if (name != "ParentalControl" && name != "Notification" && name != "ExitDialog") open.push_back(name);
     EXPECT_EQ(open, c.openAfter);
     EXPECT_EQ(gate()->IsShown(), c.gateUpAfter);
-    EXPECT_EQ(manager()->notification->activeSelf() && !manager()->notification->GetComponent<TuvoCore::TuvoNotification>()->IsClosing(),
+    EXPECT_EQ(manager()->notification->activeSelf() &&
+                  !manager()->notification->GetComponent<TuvoCore::TuvoNotification>()->IsClosing(),
               c.bannerUpAfter);
     EXPECT_EQ(sounds, c.soundsOfTheKey);
     EXPECT_EQ(guardedRuns, 0);
@@ -218,11 +220,10 @@ TEST_P(BackKeyOnPopups, ClosesOnlyTheFrontOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Popups, BackKeyOnPopups,
-    ::testing::Values(
-        BackCase{"TableOrderNotRecency", Front::TwoWindows, {"RateUs"}, false, false, {"window_close"}},
-        BackCase{"GateBeforeWindow", Front::GateOverWindow, {"RateUs"}, false, false, {"gate_hide"}},
-        BackCase{"BannerBeforeGate", Front::BannerOverGate, {}, true, false, {}},
-        BackCase{"UnknownKind", Front::Stranger, {"RateUs"}, false, false, {}}),
+    ::testing::Values(BackCase{"TableOrderNotRecency", Front::TwoWindows, {"RateUs"}, false, false, {"window_close"}},
+                      BackCase{"GateBeforeWindow", Front::GateOverWindow, {"RateUs"}, false, false, {"gate_hide"}},
+                      BackCase{"BannerBeforeGate", Front::BannerOverGate, {}, true, false, {}},
+                      BackCase{"UnknownKind", Front::Stranger, {"RateUs"}, false, false, {}}),
     [](const auto& info) { return std::string(info.param.title); });
 
 TEST_F(PopupLayerTest, TheBackKeyIsIgnoredWhileSwitchedOffOrWhileAScreenChangeRuns) {
@@ -307,7 +308,8 @@ TEST_F(PopupLayerTest, TheSlideBackComesInFromTheLeft) {
     scenes.Add("Play", {"CharacterSelect", true});
     manager()->AddNameBackScene(scenes);
     BackKey();
-    ASSERT_TRUE(Engine::Runtime::RunUntil([] { return TuvoCore::ScreenLoader::instance->nextCanvas.get() != nullptr; }, 30));
+    ASSERT_TRUE(
+        Engine::Runtime::RunUntil([] { return TuvoCore::ScreenLoader::instance->nextCanvas.get() != nullptr; }, 30));
     Engine::GameObject* panel = TuvoCore::ScreenLoader::instance->nextCanvas->gameObject()->GetChild(0);
     EXPECT_LT(panel->transform()->localPosition().x, 0.f);
 }

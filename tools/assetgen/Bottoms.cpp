@@ -20,7 +20,10 @@ void Fill(Svg& s, const BottomPaint& p, const std::vector<Pt>& shape, float tens
 }
 // A skirt from the hips to `hem`, `w` wide on each side of the middle there.
 std::vector<Pt> Skirt(float w, float hem) {
-    return {{236, 556}, {364, 556}, {kCx + w, hem}, {kCx + w * 0.5f, hem + 10}, {kCx, hem + 12}, {kCx - w * 0.5f, hem + 10}, {kCx - w, hem}};
+    return {{236, 556},      {364, 556},
+            {kCx + w, hem},  {kCx + w * 0.5f, hem + 10},
+            {kCx, hem + 12}, {kCx - w * 0.5f, hem + 10},
+            {kCx - w, hem}};
 }
 void Waistband(Svg& s, const BottomPaint& p) { s.Shape(Path::RoundRect(234, 552, 132, 22, 10), p.trim); }
 
@@ -50,7 +53,9 @@ void Pleated(Svg& s, const BottomPaint& p) {
 }
 // 5: wide trousers, wide at the hips so nothing of the shorts shows beside them.
 void Trousers(Svg& s, const BottomPaint& p) {
-    Fill(s, p, {{230, 556}, {370, 556}, {390, 690}, {360, 866}, {306, 866}, {300, 704}, {294, 866}, {240, 866}, {210, 690}}, 0.25f);
+    Fill(s, p,
+         {{230, 556}, {370, 556}, {390, 690}, {360, 866}, {306, 866}, {300, 704}, {294, 866}, {240, 866}, {210, 690}},
+         0.25f);
     Both(s, [&] { s.Shape(Path::RoundRect(238, 850, 58, 20, 8), p.trim); });
 }
 // 6: a tutu of layered scallops.
@@ -64,7 +69,9 @@ void Tutu(Svg& s, const BottomPaint& p) {
 }
 // 7: knee shorts with turned-up cuffs.
 void Bermudas(Svg& s, const BottomPaint& p) {
-    Fill(s, p, {{228, 556}, {372, 556}, {392, 660}, {408, 740}, {308, 740}, {300, 700}, {292, 740}, {192, 740}, {208, 660}}, 0.2f);
+    Fill(s, p,
+         {{228, 556}, {372, 556}, {392, 660}, {408, 740}, {308, 740}, {300, 700}, {292, 740}, {192, 740}, {208, 660}},
+         0.2f);
     Both(s, [&] { s.Shape(Path::RoundRect(190, 728, 106, 22, 8), p.trim); });
 }
 // 8: a long skirt to the ankles.
@@ -78,24 +85,31 @@ void Tiered(Svg& s, const BottomPaint& p) {
     for (int i = 2; i >= 0; --i) {
         const auto [w, top, hem] = std::tuple{tiers[i][0], tiers[i][1], tiers[i][2]};
         const float inner = i == 0 ? 68.0f : tiers[i - 1][0] - 6;
-        s.Shape(Path::Blob({{kCx - inner, top}, {kCx + inner, top}, {kCx + w, hem}, {kCx, hem + 10}, {kCx - w, hem}}, 0.4f),
-                i % 2 ? p.trim : p.c);
+        s.Shape(
+            Path::Blob({{kCx - inner, top}, {kCx + inner, top}, {kCx + w, hem}, {kCx, hem + 10}, {kCx - w, hem}}, 0.4f),
+            i % 2 ? p.trim : p.c);
     }
 }
 // 10: leggings, snug down to the ankles.
 void Leggings(Svg& s, const BottomPaint& p) {
-    Both(s, [&] { s.Shape(Path::Blob({{236, 670}, {298, 680}, {292, 780}, {290, 872}, {248, 872}, {242, 780}}, 0.5f), p.c); });
+    Both(s, [&] {
+        s.Shape(Path::Blob({{236, 670}, {298, 680}, {292, 780}, {290, 872}, {248, 872}, {242, 780}}, 0.5f), p.c);
+    });
     Fill(s, p, {{228, 556}, {372, 556}, {382, 686}, {340, 702}, {300, 696}, {260, 702}, {218, 686}}, 0.4f);
     Both(s, [&] { s.Shape(Path::RoundRect(246, 850, 46, 18, 7), p.trim); });
 }
 // 11: a bubble skirt: puffed out and tucked in at the hem.
 void Bubble(Svg& s, const BottomPaint& p) {
-    Fill(s, p, {{236, 556}, {364, 556}, {414, 640}, {414, 700}, {370, 738}, {300, 744}, {230, 738}, {186, 700}, {186, 640}}, 0.7f);
+    Fill(s, p,
+         {{236, 556}, {364, 556}, {414, 640}, {414, 700}, {370, 738}, {300, 744}, {230, 738}, {186, 700}, {186, 640}},
+         0.7f);
     s.Stroke(Path().M(230, 730).Q(300, 748, 370, 730).str(), Darker(p.c, 0.25f), 3, 0.7f);
 }
 // 12: a mermaid skirt, close to the knees, then a flared tail.
 void Mermaid(Svg& s, const BottomPaint& p) {
-    Fill(s, p, {{232, 556}, {368, 556}, {384, 650}, {350, 790}, {420, 874}, {300, 866}, {180, 874}, {250, 790}, {216, 650}}, 0.45f);
+    Fill(s, p,
+         {{232, 556}, {368, 556}, {384, 650}, {350, 790}, {420, 874}, {300, 866}, {180, 874}, {250, 790}, {216, 650}},
+         0.45f);
     s.Stroke(Path().M(252, 792).Q(300, 802, 348, 792).str(), p.trim, 6);
 }
 

@@ -13,11 +13,15 @@ using namespace ArtCatalog;
 std::string MouthPath(bool big, float dy) {
     Path p;
     if (big) {
-        p.M(265, 309 + dy).C(280, 306 + dy, 292, 310 + dy, 300, 315 + dy).C(308, 310 + dy, 320, 306 + dy, 335, 309 + dy);
+        p.M(265, 309 + dy)
+            .C(280, 306 + dy, 292, 310 + dy, 300, 315 + dy)
+            .C(308, 310 + dy, 320, 306 + dy, 335, 309 + dy);
         p.C(326, 340 + dy, 274, 340 + dy, 265, 309 + dy).Z();
     } else {
         // A smile: corners up, a soft dip in the middle of the upper lip.
-        p.M(273, 310 + dy).C(286, 314 + dy, 294, 317 + dy, 300, 318 + dy).C(306, 317 + dy, 314, 314 + dy, 327, 310 + dy);
+        p.M(273, 310 + dy)
+            .C(286, 314 + dy, 294, 317 + dy, 300, 318 + dy)
+            .C(306, 317 + dy, 314, 314 + dy, 327, 310 + dy);
         p.C(320, 335 + dy, 280, 335 + dy, 273, 310 + dy).Z();
     }
     return p.str();
@@ -48,8 +52,18 @@ void DrawBody(Svg& s, int girl) {
     s.Shape(Path::Blob({{234, 600}, {366, 600}, {374, 676}, {307, 682}, {300, 658}, {293, 682}, {226, 676}}, 0.45f),
             Mix(g.base, Rgb(0x9ab0d0), 0.25f));
     s.Shape(Path::RoundRect(282, 345, 36, 60, 14), skin);
-    s.Shape(Path::Blob({{232, 400}, {270, 392}, {300, 414}, {330, 392}, {368, 400}, {366, 470}, {358, 560},
-                        {364, 612}, {236, 612}, {242, 560}, {234, 470}}, 0.55f),
+    s.Shape(Path::Blob({{232, 400},
+                        {270, 392},
+                        {300, 414},
+                        {330, 392},
+                        {368, 400},
+                        {366, 470},
+                        {358, 560},
+                        {364, 612},
+                        {236, 612},
+                        {242, 560},
+                        {234, 470}},
+                       0.55f),
             g.base);
     DrawHead(s, girl);
     DrawFace(s, girl);
@@ -134,7 +148,8 @@ void FaceLayers(Output& out) {
             Svg s = SlotCanvas(Slot::kEyes);
             const std::string g = s.LinearGradient(MakeupColor(3, n), 0.95f, MakeupColor(3, n), 0.35f);
             BothSides(s, [&] {
-                s.GradientFill(Path().M(221, 238).C(220, 196, 284, 196, 284, 238).C(272, 214, 233, 214, 221, 238).Z().str(), g);
+                s.GradientFill(
+                    Path().M(221, 238).C(220, 196, 284, 196, 284, 238).C(272, 214, 233, 214, 221, 238).Z().str(), g);
             });
             out.Sprite(name(kEyeShadowPath, n), s, kPpuFace);
         }

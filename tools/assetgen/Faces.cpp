@@ -35,22 +35,34 @@ const FaceShape& Shape(int girl) {
     static const std::array<FaceShape, kCharacterCount> shapes = {{
         // 1: a soft oval, thin arched brows, a little hooked nose, upturned corners.
         {{{388, 124}, {427, 200}, {419, 282}, {386, 340}, {340, 366}, {300, 374}},
-         {{229, 201}, {250, 184}, {277, 195}, 7.0f}, Nose::Hook, Smile::Corners},
+         {{229, 201}, {250, 184}, {277, 195}, 7.0f},
+         Nose::Hook,
+         Smile::Corners},
         // 2: round and full, thick straight brows, a button nose, dimples.
         {{{394, 124}, {430, 205}, {427, 292}, {395, 346}, {345, 366}, {300, 369}},
-         {{224, 199}, {250, 189}, {279, 196}, 11.0f}, Nose::Button, Smile::Dimples},
+         {{224, 199}, {250, 189}, {279, 196}, 11.0f},
+         Nose::Button,
+         Smile::Dimples},
         // 3: heart-shaped, a pointed chin, high arches, a small curved tip, a line under her lip.
         {{{396, 123}, {430, 196}, {426, 262}, {404, 312}, {356, 352}, {326, 372}, {300, 381}},
-         {{231, 203}, {246, 175}, {277, 193}, 8.0f}, Nose::Arc, Smile::ChinLine},
+         {{231, 203}, {246, 175}, {277, 193}, 8.0f},
+         Nose::Arc,
+         Smile::ChinLine},
         // 4: a softly squared jaw, thin round light brows, a dot of a nose, a giggle.
         {{{390, 124}, {428, 200}, {426, 292}, {406, 344}, {352, 364}, {300, 366}},
-         {{229, 199}, {253, 190}, {275, 199}, 6.0f}, Nose::Dot, Smile::Giggle},
+         {{229, 199}, {253, 190}, {275, 199}, 6.0f},
+         Nose::Dot,
+         Smile::Giggle},
         // 5: a long oval, short bold brows, a broad nose, dimples as dots.
         {{{386, 126}, {426, 200}, {417, 292}, {390, 348}, {344, 372}, {300, 379}},
-         {{233, 199}, {252, 185}, {274, 196}, 10.0f}, Nose::Broad, Smile::DimpleDots},
+         {{233, 199}, {252, 185}, {274, 196}, 10.0f},
+         Nose::Broad,
+         Smile::DimpleDots},
         // 6: wide cheekbones over a soft chin, winged brows, a straight nose, a one-dimpled smile.
         {{{392, 123}, {431, 206}, {428, 266}, {396, 328}, {346, 362}, {300, 373}},
-         {{224, 197}, {250, 181}, {281, 194}, 9.0f}, Nose::Line, Smile::Cheeky},
+         {{224, 197}, {250, 181}, {281, 194}, 9.0f},
+         Nose::Line,
+         Smile::Cheeky},
     }};
     return shapes[size_t((girl - 1 + kCharacterCount) % kCharacterCount)];
 }
@@ -87,9 +99,7 @@ void DrawNose(Svg& s, Nose nose, Color skin) {
         case Nose::Broad:
             s.Stroke(Path().M(286, 281).Q(290, 291, 300, 289).Q(310, 291, 314, 281).str(), line, 3.5f);
             break;
-        case Nose::Line:
-            s.Stroke(Path().M(301, 258).L(297, 281).Q(298, 289, 306, 286).str(), line, 3);
-            break;
+        case Nose::Line: s.Stroke(Path().M(301, 258).L(297, 281).Q(298, 289, 306, 286).str(), line, 3); break;
     }
 }
 
@@ -106,15 +116,11 @@ void DrawSmile(Svg& s, Smile smile, Color skin, bool bigLips, float dy) {
             case Smile::Dimples:
                 s.Stroke(Path().M(corner - 15, y - 8).Q(corner - 20, y + 1, corner - 15, y + 9).str(), line, 3);
                 break;
-            case Smile::ChinLine:
-                s.Stroke(Path().M(corner - 4, y - 4).L(corner - 1, y + 1).str(), line, 2.5f);
-                break;
+            case Smile::ChinLine: s.Stroke(Path().M(corner - 4, y - 4).L(corner - 1, y + 1).str(), line, 2.5f); break;
             case Smile::Giggle:
                 s.Stroke(Path().M(corner + 1, y - 1).Q(corner - 7, y - 3, corner - 9, y - 11).str(), line, 3);
                 break;
-            case Smile::DimpleDots:
-                s.Circle(corner - 12, y + 9, 3.4f, Darker(skin, 0.45f), Flat());
-                break;
+            case Smile::DimpleDots: s.Circle(corner - 12, y + 9, 3.4f, Darker(skin, 0.45f), Flat()); break;
             case Smile::Cheeky:
                 s.Stroke(Path().M(corner - 5, y - 5).Q(corner - 3, y, corner, y + 2).str(), line, 3);
                 break;
@@ -122,8 +128,11 @@ void DrawSmile(Svg& s, Smile smile, Color skin, bool bigLips, float dy) {
     });
     // A cheeky smile has one dimple, on her left.
     if (smile == Smile::Cheeky)
-        s.Stroke(Path().M(2 * kCx - corner + 12, y - 6).Q(2 * kCx - corner + 17, y + 2, 2 * kCx - corner + 11, y + 10).str(), line, 3);
-    if (smile == Smile::ChinLine) s.Stroke(Path().M(287, 343 + dy).Q(300, 349 + dy, 313, 343 + dy).str(), line, 3, 0.8f);
+        s.Stroke(
+            Path().M(2 * kCx - corner + 12, y - 6).Q(2 * kCx - corner + 17, y + 2, 2 * kCx - corner + 11, y + 10).str(),
+            line, 3);
+    if (smile == Smile::ChinLine)
+        s.Stroke(Path().M(287, 343 + dy).Q(300, 349 + dy, 313, 343 + dy).str(), line, 3, 0.8f);
 }
 
 // The eyes every girl shares (whites, irises, catch lights), under the eye layers.

@@ -15,9 +15,7 @@ constexpr float W = 300, H = 200;
 
 void Field(Svg& s, float y, float h, Color c) { s.Shape(Path::RoundRect(0, y, W, h, 0), c, Flat()); }
 
-void Frame(Svg& s) {
-    s.Stroke(Path::RoundRect(2, 2, W - 4, H - 4, 18), Rgb(0x8c6a5a), 4, 0.5f);
-}
+void Frame(Svg& s) { s.Stroke(Path::RoundRect(2, 2, W - 4, H - 4, 18), Rgb(0x8c6a5a), 4, 0.5f); }
 
 void DrawFlag(Svg& s, const std::string& name) {
     const Color white = Rgb(0xffffff), red = Rgb(0xe0393e);
@@ -26,7 +24,8 @@ void DrawFlag(Svg& s, const std::string& name) {
         Field(s, 0, 0, white);
         s.Shape(Path::RoundRect(0, 0, 130, 108, 0), Rgb(0x3c3b6e), Flat());
         for (int r = 0; r < 5; ++r)
-            for (int c = 0; c < 6; ++c) s.Shape(Path::Star(14 + c * 20.5f + (r % 2) * 10, 14 + r * 20.0f, 6, 2.5f, 5), white, Flat());
+            for (int c = 0; c < 6; ++c)
+                s.Shape(Path::Star(14 + c * 20.5f + (r % 2) * 10, 14 + r * 20.0f, 6, 2.5f, 5), white, Flat());
     } else if (name == "flag_il") {
         Field(s, 0, H, white);
         Field(s, 22, 26, Rgb(0x1f5fc8));

@@ -20,7 +20,8 @@ void SunHat(Svg& s, const ItemColors& c) {
 }
 
 void Crown(Svg& s, const ItemColors& c) {
-    s.Shape(Path::Poly({{214, 176}, {206, 50}, {256, 108}, {300, 26}, {344, 108}, {394, 50}, {386, 176}}), Rgb(0xf6c945));
+    s.Shape(Path::Poly({{214, 176}, {206, 50}, {256, 108}, {300, 26}, {344, 108}, {394, 50}, {386, 176}}),
+            Rgb(0xf6c945));
     for (float x : {206.0f, 300.0f, 394.0f}) s.Circle(x, x == 300.0f ? 26 : 50, 11, c.trim);
     for (float x : {248.0f, 300.0f, 352.0f}) s.Circle(x, 150, 12, c.main);
 }
@@ -28,7 +29,8 @@ void Crown(Svg& s, const ItemColors& c) {
 void Beanie(Svg& s, const ItemColors& c) {
     s.Shape(Path().M(190, 170).C(190, 50, 410, 50, 410, 170).Z().str(), c.main);
     for (float x : {240.0f, 270.0f, 300.0f, 330.0f, 360.0f})
-        s.Stroke(Path().M(x, 150).Q(300 + (x - 300) * 0.6f, 90, 300 + (x - 300) * 0.3f, 78).str(), Darker(c.main, 0.2f), 3, 0.5f);
+        s.Stroke(Path().M(x, 150).Q(300 + (x - 300) * 0.6f, 90, 300 + (x - 300) * 0.3f, 78).str(), Darker(c.main, 0.2f),
+                 3, 0.5f);
     s.Shape(Path::RoundRect(184, 150, 232, 36, 16), c.second);
     s.Circle(300, 48, 30, c.trim);
 }
@@ -51,7 +53,8 @@ void TopHat(Svg& s, const ItemColors& c) {
 void Cap(Svg& s, const ItemColors& c) {
     s.Shape(Path::Blob({{330, 150}, {420, 138}, {448, 160}, {420, 176}, {330, 172}}, 0.6f), c.second);
     s.Shape(Path().M(196, 166).C(196, 56, 404, 56, 404, 166).Z().str(), c.main);
-    for (float x : {250.0f, 350.0f}) s.Stroke(Path().M(300, 76).Q(x, 100, x + (x - 300) * 0.7f, 164).str(), Darker(c.main, 0.2f), 3, 0.5f);
+    for (float x : {250.0f, 350.0f})
+        s.Stroke(Path().M(300, 76).Q(x, 100, x + (x - 300) * 0.7f, 164).str(), Darker(c.main, 0.2f), 3, 0.5f);
     s.Circle(300, 74, 10, c.second);
     s.Shape(Path::Star(300, 124, 22, 10, 5), c.trim);
 }
@@ -68,7 +71,14 @@ void Beret(Svg& s, const ItemColors& c) {
 
 // Brim curled up on both sides, crown with a dent.
 void Cowboy(Svg& s, const ItemColors& c) {
-    s.Shape(Path().M(156, 110).Q(174, 176, 300, 176).Q(426, 176, 444, 110).Q(418, 150, 300, 150).Q(182, 150, 156, 110).Z().str(),
+    s.Shape(Path()
+                .M(156, 110)
+                .Q(174, 176, 300, 176)
+                .Q(426, 176, 444, 110)
+                .Q(418, 150, 300, 150)
+                .Q(182, 150, 156, 110)
+                .Z()
+                .str(),
             c.main);
     s.Shape(Path().M(228, 152).L(236, 56).Q(270, 40, 300, 64).Q(330, 40, 364, 56).L(372, 152).Z().str(), c.main);
     s.Shape(Path::RoundRect(230, 124, 140, 22, 6), c.second);
@@ -76,7 +86,7 @@ void Cowboy(Svg& s, const ItemColors& c) {
 }
 
 constexpr std::array<void (*)(Svg&, const ItemColors&), 8> kHats = {SunHat, Crown, Beanie, PartyHat,
-                                                                    TopHat, Cap, Beret, Cowboy};
+                                                                    TopHat, Cap,   Beret,  Cowboy};
 
 // ---- hair accessories: a headband with something on it -----------------------------------------
 
@@ -105,7 +115,8 @@ void CatEars(Svg& s, const ItemColors& c) {
 
 void Tiara(Svg& s, const ItemColors& c) {
     Band(s, {Rgb(0xd8dde6), c.second, c.trim});
-    s.Shape(Path::Poly({{226, 104}, {244, 62}, {268, 84}, {300, 40}, {332, 84}, {356, 62}, {374, 104}, {300, 92}}), Rgb(0xe4e8ef));
+    s.Shape(Path::Poly({{226, 104}, {244, 62}, {268, 84}, {300, 40}, {332, 84}, {356, 62}, {374, 104}, {300, 92}}),
+            Rgb(0xe4e8ef));
     s.Shape(Path::Poly({{300, 54}, {314, 72}, {300, 92}, {286, 72}}), c.second);
     for (float x : {244.0f, 356.0f}) s.Circle(x, 70, 8, c.trim);
 }
@@ -196,8 +207,8 @@ void CherryClip(Svg& s, const ItemColors& c) {
     s.Circle(250, 153, 15, c.main);
 }
 
-constexpr std::array<void (*)(Svg&, const ItemColors&), 8> kClips = {BowClip,   StarClip, HeartClip, FlowerClip,
-                                                                     ButterflyClip, BarClip, MoonClip, CherryClip};
+constexpr std::array<void (*)(Svg&, const ItemColors&), 8> kClips = {BowClip,       StarClip, HeartClip, FlowerClip,
+                                                                     ButterflyClip, BarClip,  MoonClip,  CherryClip};
 
 }  // namespace
 

@@ -34,7 +34,8 @@ bool Inside(const std::vector<Pt>& poly, float x, float y) {
 void Pattern(Svg& s, const std::vector<Pt>& poly, int kind, Color c, float step) {
     if (kind == 0) return;
     float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
-    for (auto p : poly) minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    for (auto p : poly)
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
     const float m = step * 0.35f;
     auto ok = [&](float x, float y) {
         return Inside(poly, x, y) && Inside(poly, x - m, y) && Inside(poly, x + m, y) && Inside(poly, x, y - m) &&

@@ -12,13 +12,13 @@ namespace Art {
 using DrawFn = void (*)(Svg&, int n);
 
 struct ItemKind {
-    const char* pathFormat;        // ArtCatalog path with {0}
-    ArtCatalog::Placement place;   // canvas in body coordinates
+    const char* pathFormat;       // ArtCatalog path with {0}
+    ArtCatalog::Placement place;  // canvas in body coordinates
     int count;
     DrawFn draw;
 };
 const std::vector<ItemKind>& WearableKinds();  // tops, bottoms, waist, necklaces, earrings, wings,
-                                              // hats, sunglasses, hair clips, hair accessories
+                                               // hats, sunglasses, hair clips, hair accessories
 std::string Format(const char* fmt, int n);
 
 }  // namespace Art

@@ -80,8 +80,8 @@ void Bib(Svg& s, const JewelPaint& p) {
     }
 }
 
-constexpr std::array<void (*)(Svg&, const JewelPaint&), 8> kNecklaces = {HeartPendant, StarPendant, Beads, Choker,
-                                                                          Pearls, Lei, Crystal, Bib};
+constexpr std::array<void (*)(Svg&, const JewelPaint&), 8> kNecklaces = {HeartPendant, StarPendant, Beads,   Choker,
+                                                                         Pearls,       Lei,         Crystal, Bib};
 
 // ---- earrings ------------------------------------------------------------------------------------
 
@@ -104,7 +104,12 @@ void StarDrop(Svg& s, const JewelPaint& p) {
 }
 void Teardrop(Svg& s, const JewelPaint& p) {
     s.Stroke(Path().M(kLobeX, kLobeY).L(kLobeX, kLobeY + 16).str(), p.metal, 3);
-    s.Shape(Path().M(kLobeX, kLobeY + 12).Q(kLobeX + 24, kLobeY + 40, kLobeX, kLobeY + 54).Q(kLobeX - 24, kLobeY + 40, kLobeX, kLobeY + 12).Z().str(),
+    s.Shape(Path()
+                .M(kLobeX, kLobeY + 12)
+                .Q(kLobeX + 24, kLobeY + 40, kLobeX, kLobeY + 54)
+                .Q(kLobeX - 24, kLobeY + 40, kLobeX, kLobeY + 12)
+                .Z()
+                .str(),
             p.gem);
 }
 void Cherries(Svg& s, const JewelPaint& p) {
@@ -117,23 +122,34 @@ void FlowerStud(Svg& s, const JewelPaint& p) { Flower(s, kLobeX, kLobeY + 20, 22
 void Moon(Svg& s, const JewelPaint& p) {
     Stud(s, p);
     const float x = kLobeX, y = kLobeY + 30;
-    s.Shape(Path().M(x + 4, y - 22).A(22, 22, 0, 1, 0, x + 10, y + 20).A(17, 17, 0, 1, 1, x + 4, y - 22).Z().str(), p.metal);
+    s.Shape(Path().M(x + 4, y - 22).A(22, 22, 0, 1, 0, x + 10, y + 20).A(17, 17, 0, 1, 1, x + 4, y - 22).Z().str(),
+            p.metal);
 }
 // A long tassel of threads.
 void Tassel(Svg& s, const JewelPaint& p) {
     Stud(s, p);
     s.Shape(Path::RoundRect(kLobeX - 6, kLobeY + 4, 12, 10, 4), p.metal);
-    s.Shape(Path().M(kLobeX - 6, kLobeY + 14).L(kLobeX + 6, kLobeY + 14).L(kLobeX + 12, kLobeY + 58).L(kLobeX - 12, kLobeY + 58).Z().str(), p.gem);
-    for (float x : {-6.0f, 0.0f, 6.0f}) s.Stroke(Path().M(kLobeX + x * 0.5f, kLobeY + 18).L(kLobeX + x, kLobeY + 54).str(), Darker(p.gem, 0.2f), 2, 0.6f);
+    s.Shape(Path()
+                .M(kLobeX - 6, kLobeY + 14)
+                .L(kLobeX + 6, kLobeY + 14)
+                .L(kLobeX + 12, kLobeY + 58)
+                .L(kLobeX - 12, kLobeY + 58)
+                .Z()
+                .str(),
+            p.gem);
+    for (float x : {-6.0f, 0.0f, 6.0f})
+        s.Stroke(Path().M(kLobeX + x * 0.5f, kLobeY + 18).L(kLobeX + x, kLobeY + 54).str(), Darker(p.gem, 0.2f), 2,
+                 0.6f);
 }
 
-constexpr std::array<void (*)(Svg&, const JewelPaint&), 8> kEarrings = {Hoop, HeartDrop, StarDrop, Teardrop,
-                                                                         Cherries, FlowerStud, Moon, Tassel};
+constexpr std::array<void (*)(Svg&, const JewelPaint&), 8> kEarrings = {Hoop,     HeartDrop,  StarDrop, Teardrop,
+                                                                        Cherries, FlowerStud, Moon,     Tassel};
 
 // ---- waist ---------------------------------------------------------------------------------------
 
 void Belt(Svg& s, Color c, float top, float bottom) {
-    s.Shape(Path::Blob({{232, top}, {300, top + 8}, {368, top}, {370, bottom}, {300, bottom + 8}, {230, bottom}}, 0.5f), c);
+    s.Shape(Path::Blob({{232, top}, {300, top + 8}, {368, top}, {370, bottom}, {300, bottom + 8}, {230, bottom}}, 0.5f),
+            c);
 }
 
 void HeartBelt(Svg& s, const JewelPaint& p) {
@@ -164,8 +180,10 @@ void CharmChain(Svg& s, const JewelPaint& p) {
     for (int i = 0; i < 5; ++i) {
         const float x = 250 + 25.0f * float(i), y = 573 + (i == 2 ? 4.0f : i % 2 ? 3.0f : 1.0f);
         s.Stroke(Path().M(x, y).L(x, y + 12).str(), p.metal, 2.5f);
-        if (i % 2) s.Shape(Path::Heart(x, y + 20, 22), p.gem);
-        else s.Circle(x, y + 19, 8, i == 2 ? p.second : Lighter(p.gem, 0.4f));
+        if (i % 2)
+            s.Shape(Path::Heart(x, y + 20, 22), p.gem);
+        else
+            s.Circle(x, y + 19, 8, i == 2 ? p.second : Lighter(p.gem, 0.4f));
     }
 }
 // A wide sash knotted at her side, its tails hanging down.
@@ -186,12 +204,13 @@ void FlowerCord(Svg& s, const JewelPaint& p) {
 void BeltBag(Svg& s, const JewelPaint& p) {
     Belt(s, p.second, 560, 576);
     s.Shape(Path::RoundRect(262, 564, 76, 40, 16), p.gem);
-    s.Shape(Path().M(262, 580).Q(300, 596, 338, 580).L(338, 578).Q(300, 566, 262, 578).Z().str(), Darker(p.gem, 0.15f), Flat());
+    s.Shape(Path().M(262, 580).Q(300, 596, 338, 580).L(338, 578).Q(300, 566, 262, 578).Z().str(), Darker(p.gem, 0.15f),
+            Flat());
     s.Circle(300, 590, 6, p.metal);
 }
 
-constexpr std::array<void (*)(Svg&, const JewelPaint&), 8> kWaist = {HeartBelt, StarBelt, BowSash, BuckleBelt,
-                                                                      CharmChain, SideSash, FlowerCord, BeltBag};
+constexpr std::array<void (*)(Svg&, const JewelPaint&), 8> kWaist = {HeartBelt,  StarBelt, BowSash,    BuckleBelt,
+                                                                     CharmChain, SideSash, FlowerCord, BeltBag};
 
 }  // namespace
 
@@ -205,8 +224,6 @@ void DrawEarrings(Svg& s, int n) {
     Both(s, [&] { kEarrings[size_t((n - 1) % kEarrings.size())](s, p); });
 }
 
-void DrawWaist(Svg& s, int n) {
-    DrawDesign(s, n, kWaist, {Rgb(0xf2c14e), Palette(n * 3 + 7), Palette(n * 3 + 2)});
-}
+void DrawWaist(Svg& s, int n) { DrawDesign(s, n, kWaist, {Rgb(0xf2c14e), Palette(n * 3 + 7), Palette(n * 3 + 2)}); }
 
 }  // namespace Art

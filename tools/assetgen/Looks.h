@@ -12,17 +12,17 @@ namespace Art {
 struct Girl {
     Color skin;
     Color eyes;
-    Color base;      // colour of the plain vest and shorts she wears under everything
+    Color base;  // colour of the plain vest and shorts she wears under everything
     Color shoes;
     bool freckles;
-    int style;       // hairstyle 0..5
+    int style;  // hairstyle 0..5
 };
 const Girl& GirlLook(int girl);  // 1-based
 
-Color HairColor(int n);          // 1..8
+Color HairColor(int n);                  // 1..8
 Color MakeupColor(int category, int n);  // category 0 mascara, 1 lipstick, 2 blush, 3 eye shadow
 Color EyeColor(int n);
-Color Palette(int i);            // bright item palette, cycles
+Color Palette(int i);  // bright item palette, cycles
 
 // Canvas for a slot: an Svg whose view box is the slot's rectangle in body coordinates.
 Svg SlotCanvas(const ArtCatalog::Placement& p);
@@ -41,8 +41,8 @@ void BothSides(Svg& s, F f) {
 
 // Body drawing pieces (body coordinates). lipsDy moves the mouth down (image y).
 void DrawBody(Svg& s, int girl);
-void DrawHead(Svg& s, int girl);  // ears and her own face outline
-void DrawFace(Svg& s, int girl);  // her brows, nose and smile around the shared eyes, cheeks, lips
+void DrawHead(Svg& s, int girl);                     // ears and her own face outline
+void DrawFace(Svg& s, int girl);                     // her brows, nose and smile around the shared eyes, cheeks, lips
 void DrawHand(Svg& s, const Girl& g, bool forearm);  // left hand; mirror for the right
 std::string MouthPath(bool big, float dy);
 void DrawHair(Svg& s, int girl, Color c);  // hair of one girl in one colour

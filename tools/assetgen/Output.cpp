@@ -83,13 +83,24 @@ void Output::Text(const std::string& rel, const std::string& content) {
 
 void Output::Wav(const std::string& path, const std::vector<float>& samples, int rate) {
     std::vector<uint8_t> b;
-    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i))); };
-    auto u16 = [&](uint16_t v) { b.push_back(uint8_t(v)); b.push_back(uint8_t(v >> 8)); };
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
+    };
+    auto u16 = [&](uint16_t v) {
+        b.push_back(uint8_t(v));
+        b.push_back(uint8_t(v >> 8));
+    };
     const uint32_t dataBytes = uint32_t(samples.size() * 2);
     b.insert(b.end(), {'R', 'I', 'F', 'F'});
     u32(36 + dataBytes);
     b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    u32(16); u16(1); u16(1); u32(uint32_t(rate)); u32(uint32_t(rate * 2)); u16(2); u16(16);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(uint32_t(rate));
+    u32(uint32_t(rate * 2));
+    u16(2);
+    u16(16);
     b.insert(b.end(), {'d', 'a', 't', 'a'});
     u32(dataBytes);
     for (float s : samples) {
@@ -125,8 +136,7 @@ void Atlas::Finish() {
         char buf[256];
         std::snprintf(buf, sizeof buf,
                       "  {\"name\": \"%s\", \"file\": \"%s.png\", \"pixelsPerUnit\": %d, \"pivot\": [%.3g, %.3g]}%s\n",
-                      e.name.c_str(), e.name.c_str(), e.ppu, e.pivot.x, e.pivot.y,
-                      i + 1 < entries_.size() ? "," : "");
+                      e.name.c_str(), e.name.c_str(), e.ppu, e.pivot.x, e.pivot.y, i + 1 < entries_.size() ? "," : "");
         j += buf;
     }
     j += "]}\n";

@@ -41,7 +41,8 @@ void Note(Buffer& b, float start, float freq, float dur, float amp, float decay,
         mphase += kTau * f * 2.0f / kRate;
         const float env = std::min(1.0f, t / 0.006f) * std::exp(-t * decay) * std::min(1.0f, (dur - t) / 0.01f);
         float v = 0;
-        for (size_t p = 0; p < partials.size(); ++p) v += partials[p] * std::sin(phase * float(p + 1) + fm * std::sin(mphase));
+        for (size_t p = 0; p < partials.size(); ++p)
+            v += partials[p] * std::sin(phase * float(p + 1) + fm * std::sin(mphase));
         size_t at = s0 + i;
         if (wrap) at %= b.size();
         if (at < b.size()) b[at] += amp * env * v;
@@ -66,7 +67,8 @@ Buffer Finish(Buffer b, bool fades = true) {
     const float k = 0.79f / peak;
     for (float& v : b) v *= k;
     if (fades) {
-        const size_t in = std::min(b.size() / 4, size_t(0.003f * kRate)), out = std::min(b.size() / 4, size_t(0.012f * kRate));
+        const size_t in = std::min(b.size() / 4, size_t(0.003f * kRate)),
+                     out = std::min(b.size() / 4, size_t(0.012f * kRate));
         for (size_t i = 0; i < in; ++i) b[i] *= float(i) / float(in);
         for (size_t i = 0; i < out; ++i) b[b.size() - 1 - i] *= float(i) / float(out);
     }
@@ -94,7 +96,8 @@ Buffer Rub(int variant, float base, float rate) {
 
 Buffer Sparkle(int seed) {
     Buffer b = Silence(0.7f);
-    for (int i = 0; i < 7; ++i) Note(b, i * 0.07f, Midi(84 + float((seed * 5 + i * 7) % 12)), 0.3f, 0.3f, 12, kBell, false, 0, 0.6f);
+    for (int i = 0; i < 7; ++i)
+        Note(b, i * 0.07f, Midi(84 + float((seed * 5 + i * 7) % 12)), 0.3f, 0.3f, 12, kBell, false, 0, 0.6f);
     return Finish(b);
 }
 
@@ -146,7 +149,8 @@ Buffer Music(const std::vector<int>& chords, const std::vector<int>& melody, flo
     }
     for (size_t i = 0; i < melody.size(); ++i) {
         if (melody[i] < 0) continue;
-        Note(b, float(i) * beat * 0.5f, Midi(float(melody[i])), beat * 0.8f, 0.28f * brightness, 4, kBell, true, 0, 0.3f);
+        Note(b, float(i) * beat * 0.5f, Midi(float(melody[i])), beat * 0.8f, 0.28f * brightness, 4, kBell, true, 0,
+             0.3f);
     }
     return Finish(b, false);
 }
@@ -171,7 +175,8 @@ void GenerateSounds(Output& out, const Context&) {
         Note(b, 0, Midi(76), 0.6f, 0.8f, 2.5f, {1.0f, 0.5f, 0.35f, 0.2f}, false, -0.3f, 0.8f);
         out.Wav(core + "02_Meow", Finish(b));
     }
-    out.Wav(core + "02_LogoMusic", Music({60, 65, 67, 60}, {72, 76, 79, -1, 77, 76, 74, -1, 72, 74, 76, 79, 84, -1, -1, -1}, 160, 1.0f));
+    out.Wav(core + "02_LogoMusic",
+            Music({60, 65, 67, 60}, {72, 76, 79, -1, 77, 76, 74, -1, 72, 74, 76, 79, 84, -1, -1, -1}, 160, 1.0f));
     out.Wav(core + "03_Blink", Arp({88, 93}, 0.05f, 0.15f, 20, kBell));
     {
         Buffer b = Silence(0.5f);
@@ -208,11 +213,16 @@ void GenerateSounds(Output& out, const Context&) {
         Note(b, 0, Midi(67), 0.33f, 0.5f, 5, kPure, false, 0.8f);
         out.Wav(game + Sounds::kZoom, Finish(b));
     }
-    for (size_t i = 0; i < Sounds::kBrushRub.size(); ++i) out.Wav(game + Sounds::kBrushRub[i], Rub(int(i), 0.05f + 0.02f * float(i), 7));
-    for (size_t i = 0; i < Sounds::kLipstickRub.size(); ++i) out.Wav(game + Sounds::kLipstickRub[i], Rub(int(i) + 5, 0.12f, 11));
-    for (size_t i = 0; i < Sounds::kMascaraRub.size(); ++i) out.Wav(game + Sounds::kMascaraRub[i], Rub(int(i) + 9, 0.25f, 16));
-    for (size_t i = 0; i < Sounds::kSpongeRub.size(); ++i) out.Wav(game + Sounds::kSpongeRub[i], Rub(int(i) + 13, 0.03f, 5));
-    for (size_t i = 0; i < Sounds::kClothDrop.size(); ++i) out.Wav(game + Sounds::kClothDrop[i], Drop(Midi(55 + 3.0f * float(i)), 0.6f, 20 + int(i)));
+    for (size_t i = 0; i < Sounds::kBrushRub.size(); ++i)
+        out.Wav(game + Sounds::kBrushRub[i], Rub(int(i), 0.05f + 0.02f * float(i), 7));
+    for (size_t i = 0; i < Sounds::kLipstickRub.size(); ++i)
+        out.Wav(game + Sounds::kLipstickRub[i], Rub(int(i) + 5, 0.12f, 11));
+    for (size_t i = 0; i < Sounds::kMascaraRub.size(); ++i)
+        out.Wav(game + Sounds::kMascaraRub[i], Rub(int(i) + 9, 0.25f, 16));
+    for (size_t i = 0; i < Sounds::kSpongeRub.size(); ++i)
+        out.Wav(game + Sounds::kSpongeRub[i], Rub(int(i) + 13, 0.03f, 5));
+    for (size_t i = 0; i < Sounds::kClothDrop.size(); ++i)
+        out.Wav(game + Sounds::kClothDrop[i], Drop(Midi(55 + 3.0f * float(i)), 0.6f, 20 + int(i)));
     for (size_t i = 0; i < Sounds::kAccessoryDrop.size(); ++i)
         out.Wav(game + Sounds::kAccessoryDrop[i], Arp({88 + 3.0f * float(i), 95}, 0.05f, 0.35f, 10, kBell));
     out.Wav(game + Sounds::kHairDrop[0], Drop(Midi(64), 0.4f, 31));
@@ -224,12 +234,18 @@ void GenerateSounds(Output& out, const Context&) {
     out.Wav(game + Sounds::kGirlHappy[1], Giggle(86, 3, 0.13f));
     out.Wav(game + Sounds::kGirlHappy[2], Ooh());
     // Music loops, one per scene.
-    out.Wav(kMusic[0].clipPath, Music({60, 65, 67, 65}, {72, -1, 76, 74, 72, -1, 67, -1, 69, 72, 74, -1, 72, -1, -1, -1,
-                                                         76, -1, 79, 77, 76, -1, 72, -1, 74, 72, 69, -1, 72, -1, -1, -1}, 112, 1.0f));
-    out.Wav(kMusic[1].clipPath, Music({62, 67, 69, 67}, {74, 78, 81, -1, 79, 78, 76, -1, 74, 76, 78, -1, 74, -1, -1, -1}, 120, 0.9f));
-    out.Wav(kMusic[2].clipPath, Music({65, 62, 70, 72}, {77, -1, 81, -1, 79, 77, 74, -1, 74, 77, 79, -1, 81, -1, 84, -1,
-                                                         82, -1, 81, 79, 77, -1, 74, -1, 76, 79, 77, -1, -1, -1, -1, -1}, 100, 0.8f));
-    out.Wav(kMusic[3].clipPath, Music({67, 72, 74, 67}, {79, 83, 86, 91, 86, 83, 79, -1, 81, 84, 88, -1, 86, -1, -1, -1}, 132, 1.0f));
+    out.Wav(kMusic[0].clipPath,
+            Music({60, 65, 67, 65}, {72, -1, 76, 74, 72, -1, 67, -1, 69, 72, 74, -1, 72, -1, -1, -1,
+                                     76, -1, 79, 77, 76, -1, 72, -1, 74, 72, 69, -1, 72, -1, -1, -1},
+                  112, 1.0f));
+    out.Wav(kMusic[1].clipPath,
+            Music({62, 67, 69, 67}, {74, 78, 81, -1, 79, 78, 76, -1, 74, 76, 78, -1, 74, -1, -1, -1}, 120, 0.9f));
+    out.Wav(kMusic[2].clipPath,
+            Music({65, 62, 70, 72}, {77, -1, 81, -1, 79, 77, 74, -1, 74, 77, 79, -1, 81, -1, 84, -1,
+                                     82, -1, 81, 79, 77, -1, 74, -1, 76, 79, 77, -1, -1, -1, -1, -1},
+                  100, 0.8f));
+    out.Wav(kMusic[3].clipPath,
+            Music({67, 72, 74, 67}, {79, 83, 86, 91, 86, 83, 79, -1, 81, 84, 88, -1, 86, -1, -1, -1}, 132, 1.0f));
 }
 
 }  // namespace Art

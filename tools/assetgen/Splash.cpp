@@ -17,12 +17,12 @@ const Color kFur = Rgb(0xffa94d);
 const Color kBelly = Rgb(0xfff1de);
 
 struct CatPose {
-    float x = 160, y = 0;     // head centre offset from the canvas centre line, y = head rise from the bottom
-    float blink = 0;          // 0 open, 1 closed
-    float look = 0;           // pupils left (-1) to right (1)
-    float squash = 1;         // body height factor (crouch < 1)
-    float stretch = 0;        // jump: 0 sitting, 1 fully stretched
-    float tail = 0;           // tail swing
+    float x = 160, y = 0;  // head centre offset from the canvas centre line, y = head rise from the bottom
+    float blink = 0;       // 0 open, 1 closed
+    float look = 0;        // pupils left (-1) to right (1)
+    float squash = 1;      // body height factor (crouch < 1)
+    float stretch = 0;     // jump: 0 sitting, 1 fully stretched
+    float tail = 0;        // tail swing
     bool body = true;
 };
 
@@ -34,7 +34,8 @@ void DrawCat(Svg& s, const CatPose& p) {
         // tail
         s.Stroke(Path().M(bx + 50, by + 20).Q(bx + 110 + 20 * p.tail, by - 10, bx + 96 + 30 * p.tail, by - 70).str(),
                  Darker(kFur, 0.35f), 22);
-        s.Stroke(Path().M(bx + 50, by + 20).Q(bx + 110 + 20 * p.tail, by - 10, bx + 96 + 30 * p.tail, by - 70).str(), kFur, 16);
+        s.Stroke(Path().M(bx + 50, by + 20).Q(bx + 110 + 20 * p.tail, by - 10, bx + 96 + 30 * p.tail, by - 70).str(),
+                 kFur, 16);
         s.Ellipse(bx, by, 62 + 40 * p.stretch, bodyH * 0.5f + 6, kFur);
         s.Ellipse(bx - 10, by + 6, 30 + 10 * p.stretch, bodyH * 0.32f, kBelly, NoOutline());
         // legs: tucked when sitting, reaching out when jumping
@@ -62,8 +63,13 @@ void DrawCat(Svg& s, const CatPose& p) {
             s.Ellipse(ex + p.look * 5, ey + 2, 9, std::min(ry - 3, 12.0f), Rgb(0x3a2a20), Flat());
             s.Circle(ex + p.look * 5 + 3, ey - 4, 3.5f, Rgb(0xffffff), Flat());
         }
-        s.Stroke(Path().M(hx + side * 30, hy + 20).L(hx + side * 70, hy + 12).M(hx + side * 30, hy + 28)
-                     .L(hx + side * 70, hy + 32).str(), Rgb(0x8a4a20), 2.5f);
+        s.Stroke(Path()
+                     .M(hx + side * 30, hy + 20)
+                     .L(hx + side * 70, hy + 12)
+                     .M(hx + side * 30, hy + 28)
+                     .L(hx + side * 70, hy + 32)
+                     .str(),
+                 Rgb(0x8a4a20), 2.5f);
     }
     s.Shape(Path::Poly({{hx - 7, hy + 12}, {hx + 7, hy + 12}, {hx, hy + 20}}), Rgb(0xff8fa0));
     s.Stroke(Path().M(hx - 12, hy + 28).Q(hx - 6, hy + 34, hx, hy + 26).Q(hx + 6, hy + 34, hx + 12, hy + 28).str(),
@@ -128,7 +134,8 @@ void GenerateSplash(Output& out, const Context&) {
         Svg both(0, 0, 200, 80);
         for (float x : {56.0f, 144.0f}) {
             both.Ellipse(x, 44, 34, 24, kFur);
-            for (float dx : {-14.0f, 0.0f, 14.0f}) both.Stroke(Path().M(x + dx, 56).L(x + dx, 66).str(), Darker(kFur, 0.4f), 3);
+            for (float dx : {-14.0f, 0.0f, 14.0f})
+                both.Stroke(Path().M(x + dx, 56).L(x + dx, 66).str(), Darker(kFur, 0.4f), 3);
         }
         atlas.Add(Splash::kPaws, both);
     }

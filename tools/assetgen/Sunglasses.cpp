@@ -20,7 +20,9 @@ void StarLens(Svg& s, const GlassesPaint& p) { s.Shape(Path::Star(250, 250, 40, 
 void Square(Svg& s, const GlassesPaint& p) { s.Shape(Path::RoundRect(212, 210, 76, 58, 12), p.lens, Rim(p)); }
 // Upswept outer corners.
 void CatEye(Svg& s, const GlassesPaint& p) {
-    s.Shape(Path::Blob({{196, 206}, {240, 214}, {280, 218}, {284, 240}, {270, 262}, {236, 268}, {212, 256}, {204, 232}}, 0.6f), p.lens, Rim(p));
+    s.Shape(Path::Blob({{196, 206}, {240, 214}, {280, 218}, {284, 240}, {270, 262}, {236, 268}, {212, 256}, {204, 232}},
+                       0.6f),
+            p.lens, Rim(p));
 }
 // Teardrop lenses, deeper at the outside.
 void Aviator(Svg& s, const GlassesPaint& p) {
@@ -36,13 +38,14 @@ void FlowerLens(Svg& s, const GlassesPaint& p) {
 }
 // One curved visor across both eyes (drawn half per side).
 void Visor(Svg& s, const GlassesPaint& p) {
-    s.Shape(Path().M(300, 212).L(204, 206).Q(190, 240, 214, 266).Q(260, 282, 294, 264).L(300, 254).Z().str(), p.lens, Flat());
+    s.Shape(Path().M(300, 212).L(204, 206).Q(190, 240, 214, 266).Q(260, 282, 294, 264).L(300, 254).Z().str(), p.lens,
+            Flat());
     s.Stroke(Path().M(300, 212).L(204, 206).Q(190, 240, 214, 266).Q(260, 282, 294, 264).L(300, 254).str(), p.frame, 4);
     s.Stroke(Path().M(222, 236).L(256, 236).str(), Rgb(0xffffff), 4, 0.6f);
 }
 
-constexpr std::array<void (*)(Svg&, const GlassesPaint&), 8> kDesigns = {Round, HeartLens, StarLens, Square,
-                                                                         CatEye, Aviator, FlowerLens, Visor};
+constexpr std::array<void (*)(Svg&, const GlassesPaint&), 8> kDesigns = {Round,  HeartLens, StarLens,   Square,
+                                                                         CatEye, Aviator,   FlowerLens, Visor};
 
 }  // namespace
 

@@ -19,12 +19,8 @@ std::string N(float v) {
 const Color kWarmDark = {58, 28, 22};
 }  // namespace
 
-Color Rgb(uint32_t hex) {
-    return {float((hex >> 16) & 255), float((hex >> 8) & 255), float(hex & 255)};
-}
-Color Mix(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
+Color Rgb(uint32_t hex) { return {float((hex >> 16) & 255), float((hex >> 8) & 255), float(hex & 255)}; }
+Color Mix(Color a, Color b, float t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
 Color Darker(Color c, float t) { return Mix(c, kWarmDark, t); }
 Color Lighter(Color c, float t) { return Mix(c, {255, 255, 255}, t); }
 std::string Hex(Color c) {
@@ -34,8 +30,14 @@ std::string Hex(Color c) {
     return buf;
 }
 
-Path& Path::M(float x, float y) { d_ += "M" + N(x) + " " + N(y) + " "; return *this; }
-Path& Path::L(float x, float y) { d_ += "L" + N(x) + " " + N(y) + " "; return *this; }
+Path& Path::M(float x, float y) {
+    d_ += "M" + N(x) + " " + N(y) + " ";
+    return *this;
+}
+Path& Path::L(float x, float y) {
+    d_ += "L" + N(x) + " " + N(y) + " ";
+    return *this;
+}
 Path& Path::Q(float cx, float cy, float x, float y) {
     d_ += "Q" + N(cx) + " " + N(cy) + " " + N(x) + " " + N(y) + " ";
     return *this;
@@ -49,7 +51,10 @@ Path& Path::A(float rx, float ry, float rot, int large, int sweep, float x, floa
           N(x) + " " + N(y) + " ";
     return *this;
 }
-Path& Path::Z() { d_ += "Z "; return *this; }
+Path& Path::Z() {
+    d_ += "Z ";
+    return *this;
+}
 
 static std::string CatmullRom(const std::vector<Pt>& p, bool closed, float t) {
     const size_t n = p.size();
@@ -64,8 +69,8 @@ static std::string CatmullRom(const std::vector<Pt>& p, bool closed, float t) {
         };
         Pt p0 = at(long(i) - 1), p1 = at(long(i)), p2 = at(long(i) + 1), p3 = at(long(i) + 2);
         float k = t / 6.0f;
-        path.C(p1.x + (p2.x - p0.x) * k, p1.y + (p2.y - p0.y) * k, p2.x - (p3.x - p1.x) * k,
-               p2.y - (p3.y - p1.y) * k, p2.x, p2.y);
+        path.C(p1.x + (p2.x - p0.x) * k, p1.y + (p2.y - p0.y) * k, p2.x - (p3.x - p1.x) * k, p2.y - (p3.y - p1.y) * k,
+               p2.x, p2.y);
     }
     if (closed) path.Z();
     return path.str();
@@ -127,12 +132,14 @@ Style OutlineColor(Color c) {
 
 Svg::Svg(float x0, float y0, float w, float h) : x0_(x0), y0_(y0), w_(w), h_(h) {
     // Shared overlays in each shape's own bounding box: shade low, highlight upper left.
-    defs_ += "<linearGradient id=\"shade\" x1=\"0%\" y1=\"0%\" x2=\"0%\" y2=\"100%\">"
-             "<stop offset=\"45%\" stop-color=\"#3a1c16\" stop-opacity=\"0\"/>"
-             "<stop offset=\"100%\" stop-color=\"#3a1c16\" stop-opacity=\"0.22\"/></linearGradient>";
-    defs_ += "<radialGradient id=\"hilite\" cx=\"34%\" cy=\"28%\" r=\"38%\">"
-             "<stop offset=\"0%\" stop-color=\"#ffffff\" stop-opacity=\"0.5\"/>"
-             "<stop offset=\"100%\" stop-color=\"#ffffff\" stop-opacity=\"0\"/></radialGradient>";
+    defs_ +=
+        "<linearGradient id=\"shade\" x1=\"0%\" y1=\"0%\" x2=\"0%\" y2=\"100%\">"
+        "<stop offset=\"45%\" stop-color=\"#3a1c16\" stop-opacity=\"0\"/>"
+        "<stop offset=\"100%\" stop-color=\"#3a1c16\" stop-opacity=\"0.22\"/></linearGradient>";
+    defs_ +=
+        "<radialGradient id=\"hilite\" cx=\"34%\" cy=\"28%\" r=\"38%\">"
+        "<stop offset=\"0%\" stop-color=\"#ffffff\" stop-opacity=\"0.5\"/>"
+        "<stop offset=\"100%\" stop-color=\"#ffffff\" stop-opacity=\"0\"/></radialGradient>";
 }
 
 Svg& Svg::Shape(const std::string& d, Color fill, const Style& s) {
@@ -177,9 +184,18 @@ std::string Svg::RadialGradient(Color a, float ao, Color b, float bo) {
              "\" stop-opacity=\"" + N(bo) + "\"/></radialGradient>";
     return id;
 }
-Svg& Svg::Raw(const std::string& text) { body_ += text; return *this; }
-Svg& Svg::Push(const std::string& transform) { body_ += "<g transform=\"" + transform + "\">"; return *this; }
-Svg& Svg::Pop() { body_ += "</g>"; return *this; }
+Svg& Svg::Raw(const std::string& text) {
+    body_ += text;
+    return *this;
+}
+Svg& Svg::Push(const std::string& transform) {
+    body_ += "<g transform=\"" + transform + "\">";
+    return *this;
+}
+Svg& Svg::Pop() {
+    body_ += "</g>";
+    return *this;
+}
 Svg& Svg::MirrorX(float axis) { return Push("matrix(-1 0 0 1 " + N(2 * axis) + " 0)"); }
 
 std::string Svg::Document(int pw, int ph) const {

@@ -12,8 +12,8 @@ struct Color {
 };
 Color Rgb(uint32_t hex);
 Color Mix(Color a, Color b, float t);
-Color Darker(Color c, float t = 0.45f);   // towards a warm dark brown
-Color Lighter(Color c, float t = 0.4f);   // towards white
+Color Darker(Color c, float t = 0.45f);  // towards a warm dark brown
+Color Lighter(Color c, float t = 0.4f);  // towards white
 std::string Hex(Color c);
 
 struct Pt {
@@ -33,7 +33,7 @@ public:
     // Smooth closed curve through the points (Catmull-Rom turned into cubic Beziers).
     static std::string Blob(const std::vector<Pt>& pts, float tension = 1.0f);
     static std::string Smooth(const std::vector<Pt>& pts, float tension = 1.0f);  // open curve
-    static std::string Poly(const std::vector<Pt>& pts);  // closed polygon
+    static std::string Poly(const std::vector<Pt>& pts);                          // closed polygon
     static std::string Ellipse(float cx, float cy, float rx, float ry);
     static std::string RoundRect(float x, float y, float w, float h, float r);
     static std::string Star(float cx, float cy, float outer, float inner, int points, float rotDeg = -90);
@@ -52,8 +52,8 @@ struct Style {
     bool hasOutlineColor = false;
     Color outlineColor;
 };
-Style Flat();          // fill only
-Style NoOutline();     // fill, shade and highlight
+Style Flat();       // fill only
+Style NoOutline();  // fill, shade and highlight
 Style OutlineColor(Color c);
 
 class Svg {

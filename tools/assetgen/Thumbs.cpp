@@ -50,7 +50,7 @@ void MascaraTool(Svg& t, Color c, const Style& st) {
                 const float y = 6.0f + float(i) * 6.0f;
                 t.Stroke(Path().M(-12, y).L(12, y + 3).str(), Lighter(brush, 0.25f), 2.2f, 0.8f);
             }
-        t.Shape(Path::RoundRect(-15, 76, 30, 86, 12), c, st);          // the cap in the colour
+        t.Shape(Path::RoundRect(-15, 76, 30, 86, 12), c, st);             // the cap in the colour
         t.Shape(Path::RoundRect(-16, 76, 32, 14, 5), Rgb(0xdfe4ec), st);  // silver collar
         if (st.outline) t.Stroke(Path().M(-7, 100).L(-7, 150).str(), Lighter(c, 0.55f), 4, 0.7f);
     });
@@ -61,7 +61,7 @@ void LipstickTool(Svg& t, Color c, const Style& st) {
         // The bullet, slanted, with its tip at the origin.
         t.Shape(Path().M(-15, 58).L(-15, 22).Q(-15, 8, -2, 1).Q(6, -3, 13, 4).L(15, 8).L(15, 58).Z().str(), c, st);
         if (st.outline) t.Stroke(Path().M(-8, 50).L(-8, 20).str(), Lighter(c, 0.6f), 4, 0.7f);
-        t.Shape(Path::RoundRect(-19, 56, 38, 18, 5), Rgb(0xf2c14e), st);       // gold ring
+        t.Shape(Path::RoundRect(-19, 56, 38, 18, 5), Rgb(0xf2c14e), st);                 // gold ring
         t.Shape(Path::RoundRect(-22, 72, 44, 92, 11), Mix(c, Rgb(0xffffff), 0.6f), st);  // case
         t.Shape(Path::RoundRect(-22, 142, 44, 10, 4), Rgb(0xf2c14e), st);
     });
@@ -71,15 +71,21 @@ void LipstickTool(Svg& t, Color c, const Style& st) {
 void BrushTool(Svg& t, Color c, const Style& st, float width, float length, Color handle) {
     Tilted(t, [&] {
         const float w = width, h = length;
-        const std::vector<Pt> bristles = {{0, -2}, {w * 0.8f, h * 0.25f}, {w, h * 0.75f}, {w * 0.5f, h},
-                                          {-w * 0.5f, h}, {-w, h * 0.75f}, {-w * 0.8f, h * 0.25f}};
+        const std::vector<Pt> bristles = {{0, -2},        {w * 0.8f, h * 0.25f}, {w, h * 0.75f},        {w * 0.5f, h},
+                                          {-w * 0.5f, h}, {-w, h * 0.75f},       {-w * 0.8f, h * 0.25f}};
         t.Shape(Path::Blob(bristles, 0.8f), Rgb(0xf7e3cf), st);
-        t.Shape(Path::Blob({{0, -2}, {w * 0.8f, h * 0.22f}, {w * 0.95f, h * 0.5f}, {0, h * 0.42f},
-                            {-w * 0.95f, h * 0.5f}, {-w * 0.8f, h * 0.22f}}, 0.8f),
+        t.Shape(Path::Blob({{0, -2},
+                            {w * 0.8f, h * 0.22f},
+                            {w * 0.95f, h * 0.5f},
+                            {0, h * 0.42f},
+                            {-w * 0.95f, h * 0.5f},
+                            {-w * 0.8f, h * 0.22f}},
+                           0.8f),
                 c, st);
         t.Shape(Path::RoundRect(-w * 0.55f, h - 4, w * 1.1f, 22, 5), Rgb(0xdfe4ec), st);  // ferrule
-        t.Shape(Path().M(-w * 0.42f, h + 16).L(w * 0.42f, h + 16).L(w * 0.22f, 164).Q(0, 170, -w * 0.22f, 164).Z().str(),
-                handle, st);
+        t.Shape(
+            Path().M(-w * 0.42f, h + 16).L(w * 0.42f, h + 16).L(w * 0.22f, 164).Q(0, 170, -w * 0.22f, 164).Z().str(),
+            handle, st);
     });
 }
 
@@ -123,7 +129,8 @@ void ThumbContent(Svg& t, int category, int n) {
         default: break;
     }
     // Wearables: the item itself, fitted into the tile (earrings: one of the pair, larger).
-    static const std::pair<int, int> kinds[] = {{5, 6}, {6, 5}, {7, 0}, {8, 1}, {9, 4}, {11, 3}, {12, 7}, {13, 8}, {14, 2}, {99, 9}};
+    static const std::pair<int, int> kinds[] = {{5, 6},  {6, 5},  {7, 0},  {8, 1},  {9, 4},
+                                                {11, 3}, {12, 7}, {13, 8}, {14, 2}, {99, 9}};
     for (auto [cat, kind] : kinds) {
         if (cat != category) continue;
         const ItemKind& k = WearableKinds()[size_t(kind)];
@@ -196,8 +203,8 @@ void Icons(Output& out) {
 
 // Under each held tool, its soft shadow: the tool itself (the chosen colour) is the thumbnail.
 void ToolArt(Output& out) {
-    const std::pair<const char*, int> tools[] = {{Tools::kMascaraWand, 0}, {Tools::kLipstick, 1},
-                                                 {Tools::kBlushBrush, 2}, {Tools::kEyeShadowBrush, 3}};
+    const std::pair<const char*, int> tools[] = {
+        {Tools::kMascaraWand, 0}, {Tools::kLipstick, 1}, {Tools::kBlushBrush, 2}, {Tools::kEyeShadowBrush, 3}};
     for (auto [path, category] : tools) {
         Svg s(0, 0, kThumbSize, kThumbSize);
         Style shadow = Flat();
@@ -205,7 +212,8 @@ void ToolArt(Output& out) {
         Tool(s, category, Rgb(0x3a2040), shadow);
         out.Sprite(path, s);
     }
-    const std::pair<const char*, Color> sponges[] = {{Tools::kSponge, Rgb(0xffd36b)}, {Tools::kBlushSponge, Rgb(0xffb0c0)},
+    const std::pair<const char*, Color> sponges[] = {{Tools::kSponge, Rgb(0xffd36b)},
+                                                     {Tools::kBlushSponge, Rgb(0xffb0c0)},
                                                      {Tools::kEyeShadowSponge, Rgb(0xc8b8ff)},
                                                      {Tools::kLipstickSponge, Rgb(0xff9aa0)},
                                                      {Tools::kMascaraSponge, Rgb(0xa8e6d0)}};

@@ -33,7 +33,8 @@ void Sleeves(Svg& s, const TopPaint& p, const std::vector<Pt>& sleeve, float ten
         Pattern(s, sleeve, p.pattern, p.print, 22);
     });
 }
-const std::vector<Pt> kLongSleeve = {{214, 390}, {246, 408}, {222, 520}, {203, 624}, {156, 622}, {175, 514}, {192, 410}};
+const std::vector<Pt> kLongSleeve = {{214, 390}, {246, 408}, {222, 520}, {203, 624},
+                                     {156, 622}, {175, 514}, {192, 410}};
 void LongSleeves(Svg& s, const TopPaint& p) {
     Sleeves(s, p, kLongSleeve);
     Both(s, [&] { s.Shape(Path::RoundRect(154, 606, 52, 20, 9), p.trim); });
@@ -73,20 +74,34 @@ void TShirt(Svg& s, const TopPaint& p) {
 }
 // 2: a sleeveless tunic that flares out, with a heart pocket.
 void SwingTank(Svg& s, const TopPaint& p) {
-    Body(s, p, {{232, 396}, {266, 386}, {300, 410}, {334, 386}, {368, 396}, {372, 470}, {400, 662}, {200, 662}, {228, 470}});
+    Body(s, p,
+         {{232, 396}, {266, 386}, {300, 410}, {334, 386}, {368, 396}, {372, 470}, {400, 662}, {200, 662}, {228, 470}});
     s.Shape(Path::RoundRect(316, 470, 36, 34, 8), p.trim);
     s.Shape(Path::Heart(334, 487, 18), p.print, Flat());
 }
 // 3: a blouse with round puffed sleeves and a bow at the neck.
 void PuffBlouse(Svg& s, const TopPaint& p) {
-    Both(s, [&] { s.Shape(Path::Blob({{236, 392}, {200, 388}, {170, 416}, {178, 452}, {214, 462}, {244, 440}}, 0.8f), p.trim); });
+    Both(s, [&] {
+        s.Shape(Path::Blob({{236, 392}, {200, 388}, {170, 416}, {178, 452}, {214, 462}, {244, 440}}, 0.8f), p.trim);
+    });
     Torso(s, p);
     Bow(s, 300, 422, 28, p.trim);
 }
 // 4: a peplum top with flutter sleeves.
 void Peplum(Svg& s, const TopPaint& p) {
     Sleeves(s, p, {{228, 394}, {190, 400}, {160, 470}, {196, 462}, {214, 476}, {240, 440}}, 0.5f);
-    Body(s, p, {{224, 396}, {266, 386}, {300, 410}, {334, 386}, {376, 396}, {374, 470}, {364, 560}, {410, 640}, {190, 640}, {236, 560}, {226, 470}});
+    Body(s, p,
+         {{224, 396},
+          {266, 386},
+          {300, 410},
+          {334, 386},
+          {376, 396},
+          {374, 470},
+          {364, 560},
+          {410, 640},
+          {190, 640},
+          {236, 560},
+          {226, 470}});
     s.Stroke(Path().M(236, 566).Q(300, 574, 364, 566).str(), Darker(p.c, 0.25f), 4, 0.7f);
     Buttons(s, p.trim, 440, 520);
 }
@@ -103,14 +118,18 @@ void Hoodie(Svg& s, const TopPaint& p) {
     Both(s, [&] { s.Shape(Path::RoundRect(158, 600, 50, 24, 9), p.trim); });
     Torso(s, p);
     s.Shape(Path::RoundRect(218, 604, 164, 40, 14), p.trim);
-    s.Shape(Path::Blob({{236, 400}, {256, 384}, {300, 388}, {344, 384}, {364, 400}, {334, 428}, {300, 434}, {266, 428}}, 0.7f), p.trim);
-    s.Shape(Path::Blob({{270, 398}, {300, 412}, {330, 398}, {316, 392}, {284, 392}}, 0.7f), Darker(p.trim, 0.15f), Flat());
+    s.Shape(Path::Blob({{236, 400}, {256, 384}, {300, 388}, {344, 384}, {364, 400}, {334, 428}, {300, 434}, {266, 428}},
+                       0.7f),
+            p.trim);
+    s.Shape(Path::Blob({{270, 398}, {300, 412}, {330, 398}, {316, 392}, {284, 392}}, 0.7f), Darker(p.trim, 0.15f),
+            Flat());
     for (float x : {288.0f, 312.0f}) s.Stroke(Path().M(x, 410).L(x, 462).str(), Rgb(0xffffff), 4);
     s.Shape(Path().M(252, 590).L(262, 520).L(338, 520).L(348, 590).Z().str(), Lighter(p.c, 0.2f));
 }
 // 7: long bell sleeves that flare at the wrists.
 void BellSleeves(Svg& s, const TopPaint& p) {
-    Sleeves(s, p, {{214, 390}, {246, 408}, {228, 490}, {242, 636}, {192, 650}, {142, 636}, {180, 490}, {192, 410}}, 0.5f);
+    Sleeves(s, p, {{214, 390}, {246, 408}, {228, 490}, {242, 636}, {192, 650}, {142, 636}, {180, 490}, {192, 410}},
+            0.5f);
     Torso(s, p);
     Both(s, [&] { s.Stroke(Path().M(150, 630).Q(192, 642, 236, 630).str(), p.trim, 6); });
     s.Shape(Path::Poly({{280, 396}, {300, 440}, {320, 396}}), p.trim);
@@ -118,16 +137,44 @@ void BellSleeves(Svg& s, const TopPaint& p) {
 // 8: a long tunic flaring to the hips, with a pointed hem and a belt.
 void Tunic(Svg& s, const TopPaint& p) {
     LongSleeves(s, p);
-    Body(s, p, {{224, 396}, {266, 386}, {300, 410}, {334, 386}, {376, 396}, {374, 470}, {366, 556}, {414, 674}, {350, 646},
-                {300, 676}, {250, 646}, {186, 674}, {234, 556}, {226, 470}}, 0.3f);
+    Body(s, p,
+         {{224, 396},
+          {266, 386},
+          {300, 410},
+          {334, 386},
+          {376, 396},
+          {374, 470},
+          {366, 556},
+          {414, 674},
+          {350, 646},
+          {300, 676},
+          {250, 646},
+          {186, 674},
+          {234, 556},
+          {226, 470}},
+         0.3f);
     s.Shape(Path::RoundRect(232, 546, 136, 18, 8), p.trim);
     Collar(s, p.trim);
 }
 // 9: an open cardigan over a light top, with rounded front corners.
 void Cardigan(Svg& s, const TopPaint& p) {
     LongSleeves(s, p);
-    Body(s, p, {{218, 396}, {266, 386}, {300, 410}, {334, 386}, {382, 396}, {384, 470}, {386, 560}, {386, 668}, {334, 668}, {300, 540},
-                {266, 668}, {214, 668}, {214, 560}, {216, 470}}, 0.2f);
+    Body(s, p,
+         {{218, 396},
+          {266, 386},
+          {300, 410},
+          {334, 386},
+          {382, 396},
+          {384, 470},
+          {386, 560},
+          {386, 668},
+          {334, 668},
+          {300, 540},
+          {266, 668},
+          {214, 668},
+          {214, 560},
+          {216, 470}},
+         0.2f);
     s.Shape(Path::Poly({{284, 398}, {316, 398}, {310, 560}, {290, 560}}), Rgb(0xfdf8f2));
     Both(s, [&] { s.Stroke(Path().M(284, 396).L(290, 562).str(), Darker(p.c, 0.3f), 3); });
     for (float y = 440; y <= 520; y += 40) s.Circle(274, y, 6, p.trim);
@@ -137,9 +184,21 @@ void Cardigan(Svg& s, const TopPaint& p) {
 void Turtleneck(Svg& s, const TopPaint& p) {
     Sleeves(s, p, {{218, 392}, {244, 408}, {218, 520}, {200, 624}, {164, 622}, {180, 514}, {198, 410}});
     Both(s, [&] { s.Shape(Path::RoundRect(160, 606, 44, 20, 9), p.trim); });
-    Body(s, p, {{230, 398}, {266, 388}, {300, 410}, {334, 388}, {370, 398}, {368, 470}, {360, 560}, {366, 614}, {234, 614}, {240, 560}, {232, 470}});
+    Body(s, p,
+         {{230, 398},
+          {266, 388},
+          {300, 410},
+          {334, 388},
+          {370, 398},
+          {368, 470},
+          {360, 560},
+          {366, 614},
+          {234, 614},
+          {240, 560},
+          {232, 470}});
     s.Shape(Path::RoundRect(268, 382, 64, 36, 12), p.trim);
-    for (float x : {284.0f, 300.0f, 316.0f}) s.Stroke(Path().M(x, 388).L(x, 410).str(), Darker(p.trim, 0.2f), 2.5f, 0.6f);
+    for (float x : {284.0f, 300.0f, 316.0f})
+        s.Stroke(Path().M(x, 388).L(x, 410).str(), Darker(p.trim, 0.2f), 2.5f, 0.6f);
 }
 // 11: a sailor top with a big square collar and a tie; its sleeves leave the shoulders bare.
 void Sailor(Svg& s, const TopPaint& p) {
@@ -148,7 +207,19 @@ void Sailor(Svg& s, const TopPaint& p) {
         s.Shape(Path::RoundRect(154, 606, 52, 20, 9), p.trim);
         s.Shape(Path::RoundRect(184, 444, 54, 16, 7), p.trim);
     });
-    Body(s, p, {{232, 396}, {266, 386}, {300, 410}, {334, 386}, {368, 396}, {374, 470}, {368, 560}, {376, 656}, {224, 656}, {232, 560}, {226, 470}}, 0.3f);
+    Body(s, p,
+         {{232, 396},
+          {266, 386},
+          {300, 410},
+          {334, 386},
+          {368, 396},
+          {374, 470},
+          {368, 560},
+          {376, 656},
+          {224, 656},
+          {232, 560},
+          {226, 470}},
+         0.3f);
     s.Shape(Path::RoundRect(226, 630, 148, 24, 8), p.trim);
     Both(s, [&] { s.Shape(Path::Poly({{300, 470}, {262, 388}, {214, 392}, {208, 446}}), Rgb(0xffffff)); });
     Both(s, [&] { s.Stroke(Path().M(298, 456).L(264, 396).L(222, 400).L(218, 440).str(), p.trim, 4); });
@@ -157,14 +228,17 @@ void Sailor(Svg& s, const TopPaint& p) {
 // 12: big puffs at the shoulders of long sleeves.
 void PuffShoulders(Svg& s, const TopPaint& p) {
     LongSleeves(s, p);
-    Both(s, [&] { s.Shape(Path::Blob({{242, 396}, {214, 384}, {160, 392}, {146, 440}, {176, 486}, {234, 462}}, 0.8f), p.c); });
+    Both(s, [&] {
+        s.Shape(Path::Blob({{242, 396}, {214, 384}, {160, 392}, {146, 440}, {176, 486}, {234, 462}}, 0.8f), p.c);
+    });
     Torso(s, p);
     Buttons(s, p.trim, 440, 560);
 }
 // 13: a batwing top: wide sleeves grown onto the body down to the waist.
 void Batwing(Svg& s, const TopPaint& p) {
     Both(s, [&] {
-        const std::vector<Pt> wing = {{232, 390}, {172, 404}, {144, 490}, {150, 622}, {203, 624}, {226, 612}, {240, 600}};
+        const std::vector<Pt> wing = {{232, 390}, {172, 404}, {144, 490}, {150, 622},
+                                      {203, 624}, {226, 612}, {240, 600}};
         s.Shape(Path::Blob(wing, 0.4f), p.c);
         Pattern(s, wing, p.pattern, p.print, 22);
         s.Shape(Path::RoundRect(154, 606, 52, 20, 9), p.trim);
@@ -189,7 +263,8 @@ void Capelet(Svg& s, const TopPaint& p) {
 void Frills(Svg& s, const TopPaint& p) {
     Sleeves(s, p, kLongSleeve);
     Both(s, [&] {
-        for (auto [x0, x1, y] : {std::tuple{166.0f, 254.0f, 440.0f}, {150.0f, 242.0f, 518.0f}, {142.0f, 228.0f, 596.0f}})
+        for (auto [x0, x1, y] :
+             {std::tuple{166.0f, 254.0f, 440.0f}, {150.0f, 242.0f, 518.0f}, {142.0f, 228.0f, 596.0f}})
             Frill(s, x0, x1, y, 36, p.trim);
     });
     Torso(s, p);
@@ -199,14 +274,15 @@ void Frills(Svg& s, const TopPaint& p) {
 void FrillBib(Svg& s, const TopPaint& p) {
     Torso(s, p);
     Both(s, [&] { Frill(s, 196, 254, 394, 20, p.trim); });
-    s.Shape(Path::Blob({{256, 400}, {300, 416}, {344, 400}, {350, 470}, {300, 500}, {250, 470}}, 0.6f), Lighter(p.trim, 0.3f));
+    s.Shape(Path::Blob({{256, 400}, {300, 416}, {344, 400}, {350, 470}, {300, 500}, {250, 470}}, 0.6f),
+            Lighter(p.trim, 0.3f));
     Frill(s, 248, 352, 470, 20, Lighter(p.trim, 0.3f));
     Hem(s, p.c, 618);
 }
 
 constexpr std::array<void (*)(Svg&, const TopPaint&), 16> kDesigns = {
-    TShirt, SwingTank, PuffBlouse, Peplum, Jumper, Hoodie, BellSleeves, Tunic,
-    Cardigan, Turtleneck, Sailor, PuffShoulders, Batwing, Capelet, Frills, FrillBib};
+    TShirt,   SwingTank,  PuffBlouse, Peplum,        Jumper,  Hoodie,  BellSleeves, Tunic,
+    Cardigan, Turtleneck, Sailor,     PuffShoulders, Batwing, Capelet, Frills,      FrillBib};
 static_assert(ArtCatalog::kFirstLongSleeveTop == 5 && ArtCatalog::kLastLongSleeveTop == 15,
               "designs 5..15 of the table have long sleeves");
 

@@ -40,9 +40,8 @@ void Buttons(Output& out) {
     button(Ui::kBackButton, Rgb(0xb08cf2), [](Svg& s) {
         Glyph(s, Path::Poly({{40, 78}, {80, 44}, {80, 64}, {118, 64}, {118, 92}, {80, 92}, {80, 112}}));
     });
-    button(Ui::kCloseButton, Rgb(0xf0607a), [](Svg& s) {
-        s.Stroke(Path().M(54, 52).L(106, 104).M(106, 52).L(54, 104).str(), kWhite, 16);
-    });
+    button(Ui::kCloseButton, Rgb(0xf0607a),
+           [](Svg& s) { s.Stroke(Path().M(54, 52).L(106, 104).M(106, 52).L(54, 104).str(), kWhite, 16); });
     for (bool in : {true, false}) {
         button(in ? Ui::kZoomInButton : Ui::kZoomOutButton, Rgb(0x37c2b4), [in](Svg& s) {
             s.Stroke(Path::Ellipse(72, 70, 28, 28), kWhite, 10);
@@ -128,7 +127,11 @@ void Panels(Output& out) {
     Panel(out, Ui::kNotificationPanel, 800, 180, Rgb(0xffc145), 50);
     Panel(out, Ui::kParentalGatePanel, 900, 700, Rgb(0x6b8cff));
     Svg back(0, 0, 16, 16);
-    back.Shape(Path::RoundRect(0, 0, 16, 16, 0), Rgb(0x2a1830), [] { Style s = Flat(); s.opacity = 0.6f; return s; }());
+    back.Shape(Path::RoundRect(0, 0, 16, 16, 0), Rgb(0x2a1830), [] {
+        Style s = Flat();
+        s.opacity = 0.6f;
+        return s;
+    }());
     out.Sprite(Ui::kBackdrop, back);
     Svg strip(0, 0, 1200, 220);
     strip.Shape(Path::RoundRect(6, 6, 1188, 208, 60), Rgb(0xffe3ef), OutlineColor(Rgb(0xf39bc0)));
@@ -155,7 +158,8 @@ void Panels(Output& out) {
 void Snapshot(Output& out) {
     Svg frame(0, 0, 800, 1000);
     const std::string ring = Path::RoundRect(10, 10, 780, 980, 60) + Path::RoundRect(60, 60, 680, 880, 36);
-    frame.Raw("<path d=\"" + ring + "\" fill=\"#f6c945\" fill-rule=\"evenodd\" stroke=\"#b07a22\" stroke-width=\"6\"/>");
+    frame.Raw("<path d=\"" + ring +
+              "\" fill=\"#f6c945\" fill-rule=\"evenodd\" stroke=\"#b07a22\" stroke-width=\"6\"/>");
     for (int i = 0; i < 12; ++i) {
         const float t = float(i) / 12.0f;
         const float x = i < 6 ? 80 + t * 2 * 640 : 80 + (t - 0.5f) * 2 * 640;
@@ -180,7 +184,11 @@ void Languages(Output& out) {
     sel.Stroke(Path().M(174, 34).L(184, 44).L(200, 24).str(), kWhite, 7);
     out.Sprite(Ui::kFlagSelected, sel);
     Svg soon(0, 0, 220, 220);
-    soon.Shape(Path::RoundRect(8, 8, 204, 204, 36), Rgb(0xffffff), [] { Style s = Flat(); s.opacity = 0.6f; return s; }());
+    soon.Shape(Path::RoundRect(8, 8, 204, 204, 36), Rgb(0xffffff), [] {
+        Style s = Flat();
+        s.opacity = 0.6f;
+        return s;
+    }());
     soon.Shape(Path::Poly({{80, 60}, {140, 60}, {110, 110}}), Rgb(0xffc145));
     soon.Shape(Path::Poly({{110, 110}, {140, 160}, {80, 160}}), Rgb(0xffc145));
     soon.Stroke(Path().M(74, 56).L(146, 56).M(74, 164).L(146, 164).str(), Rgb(0x8c6a5a), 8);
@@ -199,8 +207,11 @@ void MoreGames(Output& out) {
         Svg s(0, 0, 200, 90);
         const Color c = play ? Rgb(0xffa53a) : Rgb(0x5cc86a);
         s.Shape(Path::RoundRect(4, 4, 192, 82, 40), c);
-        if (play) s.Shape(Path::Poly({{84, 26}, {124, 45}, {84, 64}}), kWhite, Flat());
-        else s.Shape(Path::Poly({{88, 22}, {112, 22}, {112, 44}, {126, 44}, {100, 70}, {74, 44}, {88, 44}}), kWhite, Flat());
+        if (play)
+            s.Shape(Path::Poly({{84, 26}, {124, 45}, {84, 64}}), kWhite, Flat());
+        else
+            s.Shape(Path::Poly({{88, 22}, {112, 22}, {112, 44}, {126, 44}, {100, 70}, {74, 44}, {88, 44}}), kWhite,
+                    Flat());
         out.Sprite(play ? Ui::kBadgePlay : Ui::kBadgeGet, s);
     }
     Svg cloud(0, 0, 100, 80);
@@ -239,9 +250,12 @@ void Background(Output& out, const char* path, Color top, Color bottom, int seed
         const Color c = Lighter(Palette(seed + i), 0.6f);
         Style st = Flat();
         st.opacity = 0.45f;
-        if (i % 3 == 0) s.Shape(Path::Heart(x, y, 120), c, st);
-        else if (i % 3 == 1) s.Shape(Path::Star(x, y, 70, 30, 5), c, st);
-        else s.Circle(x, y, 60, c, st);
+        if (i % 3 == 0)
+            s.Shape(Path::Heart(x, y, 120), c, st);
+        else if (i % 3 == 1)
+            s.Shape(Path::Star(x, y, 70, 30, 5), c, st);
+        else
+            s.Circle(x, y, 60, c, st);
     }
     if (kind == 1) {  // dressing room: floor and a round mirror frame
         s.Shape(Path::RoundRect(0, 1500, 2000, 500, 0), Rgb(0xf3d9c6), Flat());
@@ -249,15 +263,20 @@ void Background(Output& out, const char* path, Color top, Color bottom, int seed
         s.Ellipse(1000, 820, 420, 520, Lighter(Rgb(0xbfe6f5), 0.3f), OutlineColor(Rgb(0xe0a85a)));
     }
     if (kind == 2) {  // stage: curtains and a spotlight
-        s.Ellipse(1000, 1700, 700, 160, Lighter(Rgb(0xfff4b0), 0.3f), [] { Style st = Flat(); st.opacity = 0.7f; return st; }());
+        s.Ellipse(1000, 1700, 700, 160, Lighter(Rgb(0xfff4b0), 0.3f), [] {
+            Style st = Flat();
+            st.opacity = 0.7f;
+            return st;
+        }());
         s.Shape(Path::Blob({{0, 0}, {420, 0}, {300, 900}, {360, 2000}, {0, 2000}}, 0.6f), Rgb(0xe8506e));
         s.Shape(Path::Blob({{2000, 0}, {1580, 0}, {1700, 900}, {1640, 2000}, {2000, 2000}}, 0.6f), Rgb(0xe8506e));
     }
     if (kind == 3) {  // clouds
         for (int i = 0; i < 5; ++i) {
             const float x = 200 + i * 400.0f, y = 300 + (i % 2) * 220.0f;
-            s.Shape(Path::Blob({{x - 160, y + 40}, {x - 110, y - 40}, {x, y - 80}, {x + 110, y - 40}, {x + 160, y + 40}}),
-                    kWhite, NoOutline());
+            s.Shape(
+                Path::Blob({{x - 160, y + 40}, {x - 110, y - 40}, {x, y - 80}, {x + 110, y - 40}, {x + 160, y + 40}}),
+                kWhite, NoOutline());
         }
     }
     out.Sprite(path, s, 80);
@@ -278,9 +297,9 @@ void PlayHelpers(Output& out) {
     Svg hand(0, 0, 160, 200);
     const Color skin = Rgb(0xffd9bf);
     const Style outline = OutlineColor(Rgb(0xc98f72));
-    hand.Shape(Path::RoundRect(62, 4, 36, 110, 18), skin, outline);     // the pointing finger
-    hand.Shape(Path::RoundRect(30, 80, 104, 100, 34), skin, outline);   // palm and curled fingers
-    hand.Shape(Path::RoundRect(14, 96, 34, 64, 17), skin, outline);     // thumb
+    hand.Shape(Path::RoundRect(62, 4, 36, 110, 18), skin, outline);    // the pointing finger
+    hand.Shape(Path::RoundRect(30, 80, 104, 100, 34), skin, outline);  // palm and curled fingers
+    hand.Shape(Path::RoundRect(14, 96, 34, 64, 17), skin, outline);    // thumb
     out.Sprite(Ui::kHintHand, hand);
 
     Svg again = RoundButton(Rgb(0xff7fae));

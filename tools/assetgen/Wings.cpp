@@ -37,7 +37,10 @@ void Angel(Svg& s, const WingPaint& p) {
             const float t = float(i) / 6.0f, angle = 36 - 94 * t;
             const float len = (290 - 120 * t) * (layer ? 0.6f : 1.0f), w = layer ? 24.0f : 30.0f;
             s.Push("rotate(" + std::to_string(angle) + " 290 480)");
-            s.Shape(Path::Blob({{290, 480 - w * 0.5f}, {290 - len * 0.7f, 480 - w}, {290 - len, 480}, {290 - len * 0.7f, 480 + w},
+            s.Shape(Path::Blob({{290, 480 - w * 0.5f},
+                                {290 - len * 0.7f, 480 - w},
+                                {290 - len, 480},
+                                {290 - len * 0.7f, 480 + w},
                                 {290, 480 + w * 0.5f}},
                                0.7f),
                     layer ? p.a : white, p.soft);
@@ -60,7 +63,11 @@ void Bat(Svg& s, const WingPaint& p) {
 void Dragonfly(Svg& s, const WingPaint& p) {
     auto wing = [&](float angle, float len, Color c) {
         s.Push("rotate(" + std::to_string(angle) + " 290 500)");
-        s.Shape(Path::Blob({{290, 490}, {290 - len * 0.5f, 470}, {290 - len, 482}, {290 - len * 0.96f, 506}, {290 - len * 0.5f, 520},
+        s.Shape(Path::Blob({{290, 490},
+                            {290 - len * 0.5f, 470},
+                            {290 - len, 482},
+                            {290 - len * 0.96f, 506},
+                            {290 - len * 0.5f, 520},
                             {290, 512}},
                            0.9f),
                 c, p.soft);
@@ -103,8 +110,8 @@ void StarWing(Svg& s, const WingPaint& p) {
     s.Shape(Path::Star(160, 470, 60, 26, 5, -105), p.b, Flat());
 }
 
-constexpr std::array<void (*)(Svg&, const WingPaint&), 8> kDesigns = {Butterfly, Fairy, Angel, Bat,
-                                                                       Dragonfly, HeartWing, Leaf, StarWing};
+constexpr std::array<void (*)(Svg&, const WingPaint&), 8> kDesigns = {Butterfly, Fairy,     Angel, Bat,
+                                                                      Dragonfly, HeartWing, Leaf,  StarWing};
 
 }  // namespace
 

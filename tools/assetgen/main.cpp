@@ -13,11 +13,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::map<std::string, void (*)(Art::Output&, const Art::Context&)> groups = {
-        {"characters", Art::GenerateCharacters}, {"hair", Art::GenerateHair},
-        {"wearables", Art::GenerateWearables},   {"thumbs", Art::GenerateThumbs},
-        {"ui", Art::GenerateUi},                 {"splash", Art::GenerateSplash},
-        {"flags", Art::GenerateFlags},           {"sounds", Art::GenerateSounds},
-        {"texts", Art::GenerateTexts},           {"portfolio", Art::GeneratePortfolio},
+        {"characters", Art::GenerateCharacters},
+        {"hair", Art::GenerateHair},
+        {"wearables", Art::GenerateWearables},
+        {"thumbs", Art::GenerateThumbs},
+        {"ui", Art::GenerateUi},
+        {"splash", Art::GenerateSplash},
+        {"flags", Art::GenerateFlags},
+        {"sounds", Art::GenerateSounds},
+        {"texts", Art::GenerateTexts},
+        {"portfolio", Art::GeneratePortfolio},
         {"icons", Art::GenerateDesktopIcons},
     };
     auto it = groups.find(argv[3]);

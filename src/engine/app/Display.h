@@ -8,7 +8,7 @@ struct SDL_Surface;
 namespace Engine {
 
 struct DisplayOptions {
-    int width = 720;   // drawable pixels
+    int width = 720;  // drawable pixels
     int height = 1280;
     bool headless = false;
     bool fullscreen = false;

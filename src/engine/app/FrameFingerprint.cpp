@@ -24,17 +24,11 @@ void FrameFingerprint::Add(uint64_t v) {
     words_.push_back(static_cast<uint32_t>(v >> 32));
 }
 
-void FrameFingerprint::Add(const Rect& r) {
-    Add(r.x), Add(r.y), Add(r.width), Add(r.height);
-}
+void FrameFingerprint::Add(const Rect& r) { Add(r.x), Add(r.y), Add(r.width), Add(r.height); }
 
-void FrameFingerprint::Add(const Color& c) {
-    Add(c.r), Add(c.g), Add(c.b), Add(c.a);
-}
+void FrameFingerprint::Add(const Color& c) { Add(c.r), Add(c.g), Add(c.b), Add(c.a); }
 
-void FrameFingerprint::Add(const Affine2& m) {
-    Add(m.a), Add(m.b), Add(m.c), Add(m.d), Add(m.tx), Add(m.ty);
-}
+void FrameFingerprint::Add(const Affine2& m) { Add(m.a), Add(m.b), Add(m.c), Add(m.d), Add(m.tx), Add(m.ty); }
 
 void FrameFingerprint::Take(const std::vector<UiDrawItem>& items, int width, int height, Color clear) {
     words_.clear();

@@ -31,7 +31,7 @@ bool ParseLine(const std::string& raw, InputScript::Action& a, std::string& why)
     a.frame = frame;
     if (!(in >> verb)) return why = "an action follows the frame", false;
     if (verb == "press" || verb == "move" || verb == "release") {
-        a.kind = verb == "press" ? InputScript::Kind::Press
+        a.kind = verb == "press"  ? InputScript::Kind::Press
                  : verb == "move" ? InputScript::Kind::Move
                                   : InputScript::Kind::Release;
         if (!ReadNumber(in, a.x) || !ReadNumber(in, a.y)) return why = verb + " takes X Y", false;

@@ -119,7 +119,8 @@ SDL_FRect TexelArea(const AlphaCoverage::Area& a, const SDL_Rect& src, const SDL
 // The pixels a screen area may touch, a pixel out on every side.
 SDL_Rect Outside(const SDL_FRect& r) {
     const int left = static_cast<int>(std::floor(r.x)) - 1, top = static_cast<int>(std::floor(r.y)) - 1;
-    return {left, top, static_cast<int>(std::ceil(r.x + r.w)) + 1 - left, static_cast<int>(std::ceil(r.y + r.h)) + 1 - top};
+    return {left, top, static_cast<int>(std::ceil(r.x + r.w)) + 1 - left,
+            static_cast<int>(std::ceil(r.y + r.h)) + 1 - top};
 }
 
 // The screen pixels a quad may touch, a pixel out on every side.
@@ -165,7 +166,8 @@ void AddQuad(TileQuads& quads, bool opaque, const AlphaCoverage::Area& a, const 
     v.push_back({{x1, y0}, colour, {u1, v0}});
     v.push_back({{x0, y1}, colour, {u0, v1}});
     v.push_back({{x1, y1}, colour, {u1, v1}});
-    quads.indices[opaque].insert(quads.indices[opaque].end(), {first, first + 1, first + 2, first + 1, first + 2, first + 3});
+    quads.indices[opaque].insert(quads.indices[opaque].end(),
+                                 {first, first + 1, first + 2, first + 1, first + 2, first + 3});
 }
 
 // Adds `area` of `src` drawn to `dst` as one quad; with the opaque ones when its texels are all
@@ -241,15 +243,17 @@ void RadialFrame(const Image& image, const Rect& r, Vector2& centre, float& star
     int o = image.fillOrigin & 3;
     switch (image.fillMethod) {
         case Image::FillMethod::Radial90: {
-            const Vector2 corners[] = {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height},
-                                       {r.x + r.width, r.y}};
+            const Vector2 corners[] = {
+                {r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
             const float starts[] = {0, 270, 180, 90};
             centre = corners[o], start = starts[o], span = 90;
             break;
         }
         case Image::FillMethod::Radial180: {
-            const Vector2 mids[] = {{r.x + r.width / 2, r.y}, {r.x, r.y + r.height / 2},
-                                    {r.x + r.width / 2, r.y + r.height}, {r.x + r.width, r.y + r.height / 2}};
+            const Vector2 mids[] = {{r.x + r.width / 2, r.y},
+                                    {r.x, r.y + r.height / 2},
+                                    {r.x + r.width / 2, r.y + r.height},
+                                    {r.x + r.width, r.y + r.height / 2}};
             const float starts[] = {0, 270, 180, 90};
             centre = mids[o], start = starts[o], span = 180;
             break;
@@ -367,9 +371,12 @@ void Renderer::DrawRange(size_t begin, size_t end, bool onCache) {
             g_state.hidden.Hides(OuterPixels(image->transform()->LocalToWorld(), image->DrawRect()), g_state.item))
             continue;  // wholly under opaque images in front
         SetClip(item.clipped, item.clip);
-        if (image) DrawImage(*image, alpha);
-        else if (auto* text = dynamic_cast<Text*>(item.component)) DrawText(*text, alpha);
-        else if (auto* particles = dynamic_cast<ParticleSystem*>(item.component)) DrawParticles(*particles, alpha);
+        if (image)
+            DrawImage(*image, alpha);
+        else if (auto* text = dynamic_cast<Text*>(item.component))
+            DrawText(*text, alpha);
+        else if (auto* particles = dynamic_cast<ParticleSystem*>(item.component))
+            DrawParticles(*particles, alpha);
     }
     SDL_RenderSetClipRect(r, nullptr);
     g_state.clipOn = false;
@@ -461,12 +468,14 @@ void Renderer::DrawTexturedQuad(const Texture& pixels, SDL_Texture* texture, con
     ++g_state.drawCalls;
     if (at.plain() && DrawCovered(pixels, texture, src, at.dst, col)) return;
     // Opaque texels at full opacity replace what is under them: no need to blend them.
-    const bool opaque = col.a == 255 && Accelerated() && pixels.coverage().Opaque({src.x, src.y, src.x + src.w, src.y + src.h});
+    const bool opaque =
+        col.a == 255 && Accelerated() && pixels.coverage().Opaque({src.x, src.y, src.x + src.w, src.y + src.h});
     if (opaque) SetBlend(texture, true);
     if (!at.plain())
         SDL_RenderCopyExF(g_state.renderer, texture, &src, &at.dst, at.angle, nullptr,
                           at.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-    else if (!SoftwareStretch::Draw(g_state.renderer, pixels, texture, src, at.dst, g_state.clipOn ? &g_state.clip : nullptr))
+    else if (!SoftwareStretch::Draw(g_state.renderer, pixels, texture, src, at.dst,
+                                    g_state.clipOn ? &g_state.clip : nullptr))
         SDL_RenderCopyF(g_state.renderer, texture, &src, &at.dst);
     if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
@@ -475,8 +484,8 @@ void Renderer::DrawSolidQuad(const Affine2& m, const Rect& local, Color tint) {
     SDL_Color col = ToSdl(tint);
     auto& v = g_state.vertices;
     v.clear();
-    for (Vector2 p : {local.min(), Vector2{local.x + local.width, local.y}, local.max(),
-                      Vector2{local.x, local.y + local.height}})
+    for (Vector2 p :
+         {local.min(), Vector2{local.x + local.width, local.y}, local.max(), Vector2{local.x, local.y + local.height}})
         v.push_back({ToScreen(m.Apply(p)), col, {0, 0}});
     static const int kQuad[] = {0, 1, 2, 0, 2, 3};
     ++g_state.drawCalls;
@@ -517,7 +526,10 @@ void Renderer::DrawImage(Image& image, float alpha) {
         } else {
             float cut = local.height * (1 - f), srcCut = src.height * (1 - f);
             // Texture rows run top down, local y runs bottom up.
-            if (image.fillOrigin == 1) local.y += cut; else src.y += srcCut;
+            if (image.fillOrigin == 1)
+                local.y += cut;
+            else
+                src.y += srcCut;
             local.height -= cut, src.height -= srcCut;
         }
         if (f <= 0) return;
@@ -547,7 +559,8 @@ void Renderer::DrawSliced(const Texture& pixels, SDL_Texture* texture, const Rec
     const float srcX[] = {src.x, src.x + px.left, src.x + src.width - px.right, src.x + src.width};
     const float srcY[] = {src.y + src.height, src.y + src.height - px.bottom, src.y + px.top, src.y};
     const float dstX[] = {local.x, local.x + border.left, local.x + local.width - border.right, local.x + local.width};
-    const float dstY[] = {local.y, local.y + border.bottom, local.y + local.height - border.top, local.y + local.height};
+    const float dstY[] = {local.y, local.y + border.bottom, local.y + local.height - border.top,
+                          local.y + local.height};
     // A copy lands on whole pixels, its corner and its size each rounded down, so two slices
     // meeting between pixels could leave a line of what lies beneath. Each slice reaches one
     // screen pixel over every edge it shares; the outer edges stay.
@@ -628,8 +641,10 @@ void Renderer::DrawParticles(const ParticleSystem& system, float alpha) {
         Color tint = p.color;
         tint.a *= alpha;
         if (tint.a <= 0 || side <= 0) continue;
-        if (texture) DrawTexturedQuad(*system.sprite->texture(), texture, src, m, unitSquare, tint);
-        else DrawSolidQuad(m, unitSquare, tint);
+        if (texture)
+            DrawTexturedQuad(*system.sprite->texture(), texture, src, m, unitSquare, tint);
+        else
+            DrawSolidQuad(m, unitSquare, tint);
     }
 }
 

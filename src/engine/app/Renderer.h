@@ -72,8 +72,9 @@ private:
                                  const Rect& local, Color tint);
     static void DrawRadial(const Image& image, SDL_Texture* texture, const Affine2& world, const Rect& local,
                            const Rect& source, Color tint);
-    static void DrawSliced(const Texture& pixels, SDL_Texture* texture, const Rect& source, const SpriteBorder& pixelBorder,
-                           const Affine2& world, const Rect& local, const SpriteBorder& border, Color tint);
+    static void DrawSliced(const Texture& pixels, SDL_Texture* texture, const Rect& source,
+                           const SpriteBorder& pixelBorder, const Affine2& world, const Rect& local,
+                           const SpriteBorder& border, Color tint);
     static void DrawSolidQuad(const Affine2& world, const Rect& local, Color tint);
     static void SetClip(bool clipped, const Rect& worldClip);
 };

@@ -144,8 +144,10 @@ double Seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<d
 // so a tap on it is answered without waiting out the frame.
 void Sleep(double seconds) {
     const auto ms = static_cast<int>(seconds * 1000.0);
-    if (Renderer::skippedLastFrame()) SDL_WaitEventTimeout(nullptr, ms);
-    else SDL_Delay(static_cast<Uint32>(ms));
+    if (Renderer::skippedLastFrame())
+        SDL_WaitEventTimeout(nullptr, ms);
+    else
+        SDL_Delay(static_cast<Uint32>(ms));
 }
 
 void Loop(Session& s) {

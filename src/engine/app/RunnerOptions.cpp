@@ -86,8 +86,10 @@ bool RunnerOptions::Parse(const std::vector<std::string>& args, std::string& err
             seeded = true;
         } else if (name == "--platform") {
             if (!needValue()) return false;
-            if (value == "ios") platform = RuntimePlatform::IPhonePlayer;
-            else if (value == "android") platform = RuntimePlatform::Android;
+            if (value == "ios")
+                platform = RuntimePlatform::IPhonePlayer;
+            else if (value == "android")
+                platform = RuntimePlatform::Android;
             else {
                 error = "--platform wants ios or android, not \"" + value + "\"";
                 return false;
@@ -101,7 +103,8 @@ bool RunnerOptions::Parse(const std::vector<std::string>& args, std::string& err
 }
 
 std::string RunnerOptions::HelpText(const std::string& program) {
-    return "Usage: " + program + " [options]\n"
+    return "Usage: " + program +
+           " [options]\n"
            "\n"
            "  --size WxH          drawable size in pixels (default 720x1280); emulates a phone or\n"
            "                      tablet shape, portrait or landscape (1080x1920, 2048x1536, ...)\n"

@@ -14,7 +14,7 @@ struct RunnerOptions {
     int height = 1280;
     bool fullscreen = false;
     bool headless = false;
-    int frames = -1;  // stop after this many frames; -1: run until quit
+    int frames = -1;         // stop after this many frames; -1: run until quit
     std::string screenshot;  // PNG of the last frame
     std::string script;      // input replay
     std::string dump;        // scene graph at exit

@@ -30,8 +30,8 @@ Doc ObjectJson(const GameObject& g, const std::string& path, const std::string& 
     if (auto* image = g.GetComponent<Image>()) {
         Color c = image->color;
         o["image"] = Doc{{"sprite", image->sprite ? Doc(image->sprite->name()) : Doc(nullptr)},
-                          {"color", Doc::array({c.r, c.g, c.b, c.a})},
-                          {"enabled", image->enabled()}};
+                         {"color", Doc::array({c.r, c.g, c.b, c.a})},
+                         {"enabled", image->enabled()}};
     }
     if (auto* text = g.GetComponent<Text>())
         o["text"] = Doc{{"text", text->text}, {"fontSize", text->fontSize}, {"enabled", text->enabled()}};

@@ -29,7 +29,7 @@ struct Cache {
     Cache() {
         SceneManager::AddReleaseHook([] { Resources::UnloadUnused(); });
     }
-    std::string root;  // empty until asked: the default needs /proc
+    std::string root;   // empty until asked: the default needs /proc
     std::string appId;  // names the installed data folder
     std::map<std::string, SpritePtr> sprites;
     std::map<std::string, SpriteAtlasPtr> atlases;
@@ -44,7 +44,9 @@ Cache& C() { return slot.Get(); }
 
 std::string DefaultRoot() { return Resources::FindRoot(C().appId); }
 
-fs::path Full(const std::string& path, const std::string& suffix) { return fs::path(Resources::Root()) / (path + suffix); }
+fs::path Full(const std::string& path, const std::string& suffix) {
+    return fs::path(Resources::Root()) / (path + suffix);
+}
 
 bool IsFile(const fs::path& p) {
     std::error_code ec;
@@ -119,8 +121,9 @@ SpriteOptions ReadOptions(const nlohmann::ordered_json& object, const std::strin
     }
     // "border": [left, bottom, right, top] in pixels, for sliced drawing.
     if (auto it = object.find("border"); it != object.end()) {
-        const bool ok = it->is_array() && it->size() == 4 &&
-                        std::all_of(it->begin(), it->end(), [](const auto& v) { return IsNumber(v) && v.template get<double>() >= 0; });
+        const bool ok = it->is_array() && it->size() == 4 && std::all_of(it->begin(), it->end(), [](const auto& v) {
+                            return IsNumber(v) && v.template get<double>() >= 0;
+                        });
         if (ok)
             o.border = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>()};
         else
@@ -173,9 +176,8 @@ bool ReadPngSize(const fs::path& file, int& width, int& height) {
 TexturePtr TextureFromFile(const fs::path& file, const std::string& label) {
     int width = 0, height = 0;
     if (ReadPngSize(file, width, height)) {
-        auto texture = Texture::Deferred(width, height, [file, label](std::string& error) {
-            return DecodeFile(file, label, error);
-        });
+        auto texture = Texture::Deferred(width, height,
+                                         [file, label](std::string& error) { return DecodeFile(file, label, error); });
         DecodeAhead::Queue(texture->pendingPixels());
         return texture;
     }
@@ -237,8 +239,8 @@ SpriteAtlasPtr ReadAtlas(const std::string& path) {
     auto parsed = Json::Parse(std::string(bytes.begin(), bytes.end()));
     const auto sprites = parsed.ok && parsed.value.is_object() ? parsed.value.find("sprites") : parsed.value.end();
     if (!parsed.ok || sprites == parsed.value.end() || !sprites->is_array()) {
-        Log::Error("Resources: atlas [" + path + "] index is damaged: " +
-                   (parsed.ok ? std::string("no sprites list") : parsed.error));
+        Log::Error("Resources: atlas [" + path +
+                   "] index is damaged: " + (parsed.ok ? std::string("no sprites list") : parsed.error));
         return nullptr;
     }
     auto atlas = std::make_shared<SpriteAtlas>(BaseName(path));
@@ -377,8 +379,6 @@ void Resources::ClearCache() {
     C().clips.clear();
 }
 
-int Resources::cachedCount() {
-    return static_cast<int>(C().sprites.size() + C().atlases.size() + C().clips.size());
-}
+int Resources::cachedCount() { return static_cast<int>(C().sprites.size() + C().atlases.size() + C().clips.size()); }
 
 }  // namespace Engine

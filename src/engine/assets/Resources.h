@@ -53,14 +53,20 @@ public:
     static int cachedCount();
 };
 
-template <> inline std::shared_ptr<Sprite> Resources::Load<Sprite>(const std::string& path) { return LoadSprite(path); }
-template <> inline std::shared_ptr<SpriteAtlas> Resources::Load<SpriteAtlas>(const std::string& path) {
+template <>
+inline std::shared_ptr<Sprite> Resources::Load<Sprite>(const std::string& path) {
+    return LoadSprite(path);
+}
+template <>
+inline std::shared_ptr<SpriteAtlas> Resources::Load<SpriteAtlas>(const std::string& path) {
     return LoadAtlas(path);
 }
-template <> inline std::shared_ptr<TextAsset> Resources::Load<TextAsset>(const std::string& path) {
+template <>
+inline std::shared_ptr<TextAsset> Resources::Load<TextAsset>(const std::string& path) {
     return LoadText(path);
 }
-template <> inline std::shared_ptr<AudioClip> Resources::Load<AudioClip>(const std::string& path) {
+template <>
+inline std::shared_ptr<AudioClip> Resources::Load<AudioClip>(const std::string& path) {
     return LoadAudio(path);
 }
 

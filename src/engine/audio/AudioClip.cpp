@@ -113,8 +113,8 @@ Mix_Chunk* AudioClip::ChunkForPitch(float pitch) {
     if (!chunk_ || key == 1000) return chunk_;
     if (auto it = pitched_.find(key); it != pitched_.end()) return it->second;
     const AudioFormat f = AudioSystem::format();
-    std::vector<uint8_t> pcm = AudioResampler::Resample(chunk_->abuf, chunk_->alen, f.sampleFormat, f.channels,
-                                                        key / 1000.0);
+    std::vector<uint8_t> pcm =
+        AudioResampler::Resample(chunk_->abuf, chunk_->alen, f.sampleFormat, f.channels, key / 1000.0);
     Mix_Chunk* made = pcm.empty() ? nullptr : ChunkFromPcm(pcm.data(), pcm.size());
     if (!made) {
         Log::Warning("Audio clip [" + name_ + "] cannot be pitched; it plays at its own speed");
@@ -135,7 +135,8 @@ double AudioClip::LengthAtPitch(float pitch) {
 
 double AudioClip::SecondsOfBytes(uint32_t bytes) {
     const AudioFormat f = AudioSystem::format();
-    const double perSecond = static_cast<double>(f.frequency) * f.channels * AudioResampler::BytesPerSample(f.sampleFormat);
+    const double perSecond =
+        static_cast<double>(f.frequency) * f.channels * AudioResampler::BytesPerSample(f.sampleFormat);
     return perSecond > 0 ? bytes / perSecond : 0.0;
 }
 

@@ -53,8 +53,7 @@ std::vector<uint8_t> ResampleAs(const uint8_t* data, size_t inFrames, int channe
 }  // namespace
 
 bool AudioResampler::Supports(uint16_t sdlFormat) {
-    return sdlFormat == AUDIO_U8 || sdlFormat == AUDIO_S16SYS || sdlFormat == AUDIO_S32SYS ||
-           sdlFormat == AUDIO_F32SYS;
+    return sdlFormat == AUDIO_U8 || sdlFormat == AUDIO_S16SYS || sdlFormat == AUDIO_S32SYS || sdlFormat == AUDIO_F32SYS;
 }
 
 int AudioResampler::BytesPerSample(uint16_t sdlFormat) { return SDL_AUDIO_BITSIZE(sdlFormat) / 8; }

@@ -16,9 +16,9 @@ public:
     float volume = 1.f;  // 0..1
     // The mix level of the player's channel (a listener's volume setting), on top of volume;
     // like volume it reaches what already sounds within the frame.
-    float gain = 1.f;    // 0..1
-    float pitch = 1.f;   // playback speed; 1 leaves the clip as it is
-    bool loop = false;   // repeats the main clip until stopped
+    float gain = 1.f;   // 0..1
+    float pitch = 1.f;  // playback speed; 1 leaves the clip as it is
+    bool loop = false;  // repeats the main clip until stopped
     // Plays the main clip at the first frame of the component.
     bool playOnAwake = true;
 

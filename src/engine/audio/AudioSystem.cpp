@@ -295,7 +295,8 @@ int AudioSystem::voiceCount() { return static_cast<int>(S().voices.size()); }
 
 int AudioSystem::voiceCount(const AudioSource* owner) {
     const auto& voices = S().voices;
-    return static_cast<int>(std::count_if(voices.begin(), voices.end(), [&](const Voice& v) { return v.owner == owner; }));
+    return static_cast<int>(
+        std::count_if(voices.begin(), voices.end(), [&](const Voice& v) { return v.owner == owner; }));
 }
 
 std::vector<AudioVoiceInfo> AudioSystem::Voices(const AudioSource* owner) {

@@ -14,8 +14,8 @@ struct AudioVoiceInfo {
     AudioClipPtr clip;
     bool main = false;
     bool loop = false;
-    float level = 0;   // player volume x gain x one-shot scale, 0..1
-    int channel = -1;  // mixer channel, -1 while silent
+    float level = 0;     // player volume x gain x one-shot scale, 0..1
+    int channel = -1;    // mixer channel, -1 while silent
     double endTime = 0;  // audio time at which it stops sounding (infinite while looping)
 };
 

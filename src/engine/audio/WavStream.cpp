@@ -10,7 +10,9 @@ namespace {
 constexpr size_t kReadBytes = 16 * 1024;
 constexpr uint16_t kPcm = 1, kFloat = 3, kExtensible = 0xFFFE;
 
-uint32_t Le32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+uint32_t Le32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
 uint16_t Le16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
 
 // The SDL sample format of a WAV format tag and sample size; 0 when there is none.
@@ -96,8 +98,7 @@ WavStream::~WavStream() {
 
 bool WavStream::ReadMore() {
     if (position_ >= info_.dataBytes) {
-        if (!loop_ || info_.dataBytes == 0 ||
-            SDL_RWseek(file_, static_cast<Sint64>(info_.dataOffset), RW_SEEK_SET) < 0)
+        if (!loop_ || info_.dataBytes == 0 || SDL_RWseek(file_, static_cast<Sint64>(info_.dataOffset), RW_SEEK_SET) < 0)
             return false;
         position_ = 0;
     }

@@ -16,8 +16,10 @@ std::shared_ptr<List> WithoutToken(const List& list, EventToken token, bool& fou
     auto next = std::make_shared<List>();
     found = false;
     for (const auto& e : list) {
-        if (e.token == token && !found) found = true;
-        else next->push_back(e);
+        if (e.token == token && !found)
+            found = true;
+        else
+            next->push_back(e);
     }
     return next;
 }

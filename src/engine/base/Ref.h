@@ -26,7 +26,10 @@ public:
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* p) const { return get() == p; }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
-    void reset() { ptr_ = nullptr; token_.reset(); }
+    void reset() {
+        ptr_ = nullptr;
+        token_.reset();
+    }
 
 private:
     T* ptr_ = nullptr;
@@ -34,6 +37,8 @@ private:
 };
 
 template <typename T>
-Ref<T> MakeRef(T* p) { return Ref<T>(p); }
+Ref<T> MakeRef(T* p) {
+    return Ref<T>(p);
+}
 
 }  // namespace Engine

@@ -30,7 +30,10 @@ std::u32string Utf8::Decode(std::string_view text) {
         bool ok = true;
         for (int k = 1; k < len; ++k) {
             auto b = static_cast<unsigned char>(text[i + k]);
-            if ((b & 0xC0) != 0x80) { ok = false; break; }
+            if ((b & 0xC0) != 0x80) {
+                ok = false;
+                break;
+            }
             cp = (cp << 6) | (b & 0x3F);
         }
         // Overlong forms, surrogates and values past U+10FFFF are not characters.

@@ -14,7 +14,8 @@ public:
     static void Append(std::string& out, char32_t codepoint);
     // The first `maxCharacters` characters of `text` and at most `maxBytes` bytes, cut between
     // two characters, never inside a sequence.
-    static std::string_view Truncate(std::string_view text, size_t maxCharacters, size_t maxBytes = std::string_view::npos);
+    static std::string_view Truncate(std::string_view text, size_t maxCharacters,
+                                     size_t maxBytes = std::string_view::npos);
 };
 
 }  // namespace Engine

@@ -6,8 +6,10 @@ namespace Engine {
 
 AnimationPose AnimationClip::Sample(float seconds) const {
     if (!sample) return {};
-    if (loop && duration > 0) seconds = std::fmod(seconds, duration);
-    else if (seconds > duration) seconds = duration;
+    if (loop && duration > 0)
+        seconds = std::fmod(seconds, duration);
+    else if (seconds > duration)
+        seconds = duration;
     return sample(seconds);
 }
 

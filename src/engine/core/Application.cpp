@@ -48,9 +48,15 @@ void Application::SetPlatform(RuntimePlatform p) { A().platform = p; }
 void Application::Quit() { A().quit = true; }
 bool Application::quitRequested() { return A().quit; }
 
-void Application::NotifyPause(bool paused) { Broadcast([&](Component* c) { c->OnApplicationPause(paused); }); }
-void Application::NotifyFocus(bool focused) { Broadcast([&](Component* c) { c->OnApplicationFocus(focused); }); }
-void Application::NotifyQuit() { Broadcast([](Component* c) { c->OnApplicationQuit(); }); }
+void Application::NotifyPause(bool paused) {
+    Broadcast([&](Component* c) { c->OnApplicationPause(paused); });
+}
+void Application::NotifyFocus(bool focused) {
+    Broadcast([&](Component* c) { c->OnApplicationFocus(focused); });
+}
+void Application::NotifyQuit() {
+    Broadcast([](Component* c) { c->OnApplicationQuit(); });
+}
 
 std::unique_ptr<OwnedState> CoreStates::NewApplication() { return slot.Fill(); }
 

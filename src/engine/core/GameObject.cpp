@@ -188,9 +188,7 @@ void GameObject::SetSiblingIndex(int index) {
     list.insert(list.begin() + index, std::move(owned));
 }
 
-std::string GameObject::Path() const {
-    return parent_ ? parent_->Path() + "/" + name : name;
-}
+std::string GameObject::Path() const { return parent_ ? parent_->Path() + "/" + name : name; }
 
 void Destroy(GameObject* object) { World::QueueDestroy(object); }
 void Destroy(Component* component) { World::QueueDestroy(component); }

@@ -39,11 +39,16 @@ public:
         Attach(std::move(c));
         return raw;
     }
-    template <typename T> T* GetComponent() const;
-    template <typename T> std::vector<T*> GetComponents() const;
-    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <typename T> T* GetComponentInParent() const;
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    std::vector<T*> GetComponents() const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     GameObject* parent() const { return parent_; }
@@ -101,20 +106,23 @@ void DontDestroyOnLoad(GameObject* object);
 
 namespace Engine {
 
-template <typename T> T* GameObject::GetComponent() const {
+template <typename T>
+T* GameObject::GetComponent() const {
     for (const auto& c : components_)
         if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
 }
 
-template <typename T> std::vector<T*> GameObject::GetComponents() const {
+template <typename T>
+std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
         if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     return out;
 }
 
-template <typename T> T* GameObject::GetComponentInChildren(bool includeInactive) const {
+template <typename T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return nullptr;
     if (auto* t = GetComponent<T>()) return t;
     for (const auto& child : children_)
@@ -122,7 +130,8 @@ template <typename T> T* GameObject::GetComponentInChildren(bool includeInactive
     return nullptr;
 }
 
-template <typename T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+template <typename T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
     if (!includeInactive && !activeInHierarchy_) return out;
     for (auto* t : GetComponents<T>()) out.push_back(t);
@@ -133,7 +142,8 @@ template <typename T> std::vector<T*> GameObject::GetComponentsInChildren(bool i
     return out;
 }
 
-template <typename T> T* GameObject::GetComponentInParent() const {
+template <typename T>
+T* GameObject::GetComponentInParent() const {
     for (const GameObject* g = this; g; g = g->parent_)
         if (auto* t = g->GetComponent<T>()) return t;
     return nullptr;

@@ -131,9 +131,7 @@ Rect RectTransform::WorldRect() const {
 
 Vector2 RectTransform::offsetMin() const { return anchoredPosition - Vector2::Scale(sizeDelta, pivot); }
 
-Vector2 RectTransform::offsetMax() const {
-    return anchoredPosition + Vector2::Scale(sizeDelta, Vector2{1, 1} - pivot);
-}
+Vector2 RectTransform::offsetMax() const { return anchoredPosition + Vector2::Scale(sizeDelta, Vector2{1, 1} - pivot); }
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 max = offsetMax();

@@ -23,7 +23,8 @@ struct Seconds {
 // copy, so temporary predicates may capture only plain values and pointers; a named
 // predicate (an lvalue) is safe.
 template <typename F>
-constexpr bool kSafePredicate = std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
+constexpr bool kSafePredicate =
+    std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
 
 // Keeps a constructor from a callable off the copy and move of its own class.
 template <typename F, typename Self>

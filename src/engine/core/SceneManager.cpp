@@ -80,8 +80,8 @@ void UnloadNow(Scene* scene) {
 bool Perform(const PendingOp& p) {
     auto& d = D();
     if (p.kind == PendingOp::Unload) {
-        Scene* s = p.buildIndex >= 0 ? SceneManager::GetSceneByBuildIndex(p.buildIndex)
-                                     : SceneManager::GetSceneByName(p.name);
+        Scene* s =
+            p.buildIndex >= 0 ? SceneManager::GetSceneByBuildIndex(p.buildIndex) : SceneManager::GetSceneByName(p.name);
         if (!s) {
             Log::Warning("Scene to unload is not loaded: " + (p.name.empty() ? std::to_string(p.buildIndex) : p.name));
             return false;

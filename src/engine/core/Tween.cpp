@@ -114,7 +114,10 @@ TweenHandle Tweens::Move(GameObject* g, Vector3 target, float time) {
     auto start = std::make_shared<Vector3>();
     Ref<GameObject> ref(g);
     return Custom(
-        g, time, [ref, start] { if (ref) *start = ref->transform()->position(); },
+        g, time,
+        [ref, start] {
+            if (ref) *start = ref->transform()->position();
+        },
         [ref, start, target](float p) {
             if (ref) ref->transform()->SetPosition(*start + (target - *start) * p);
         });
@@ -124,7 +127,10 @@ TweenHandle Tweens::MoveLocal(GameObject* g, Vector3 target, float time) {
     auto start = std::make_shared<Vector3>();
     Ref<GameObject> ref(g);
     return Custom(
-        g, time, [ref, start] { if (ref) *start = ref->transform()->localPosition(); },
+        g, time,
+        [ref, start] {
+            if (ref) *start = ref->transform()->localPosition();
+        },
         [ref, start, target](float p) {
             if (ref) ref->transform()->SetLocalPosition(*start + (target - *start) * p);
         });
@@ -134,7 +140,10 @@ TweenHandle Tweens::MoveLocalX(GameObject* g, float x, float time) {
     auto start = std::make_shared<float>();
     Ref<GameObject> ref(g);
     return Custom(
-        g, time, [ref, start] { if (ref) *start = ref->transform()->localPosition().x; },
+        g, time,
+        [ref, start] {
+            if (ref) *start = ref->transform()->localPosition().x;
+        },
         [ref, start, x](float p) {
             if (!ref) return;
             Vector3 lp = ref->transform()->localPosition();
@@ -147,7 +156,10 @@ TweenHandle Tweens::MoveBy(GameObject* g, Vector3 delta, float time) {
     auto start = std::make_shared<Vector3>();
     Ref<GameObject> ref(g);
     return Custom(
-        g, time, [ref, start] { if (ref) *start = ref->transform()->localPosition(); },
+        g, time,
+        [ref, start] {
+            if (ref) *start = ref->transform()->localPosition();
+        },
         [ref, start, delta](float p) {
             if (ref) ref->transform()->SetLocalPosition(*start + delta * p);
         });
@@ -157,7 +169,10 @@ TweenHandle Tweens::ScaleTo(GameObject* g, Vector3 target, float time) {
     auto start = std::make_shared<Vector3>();
     Ref<GameObject> ref(g);
     return Custom(
-        g, time, [ref, start] { if (ref) *start = ref->transform()->localScale; },
+        g, time,
+        [ref, start] {
+            if (ref) *start = ref->transform()->localScale;
+        },
         [ref, start, target](float p) {
             if (ref) ref->transform()->localScale = *start + (target - *start) * p;
         });

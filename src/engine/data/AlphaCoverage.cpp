@@ -61,15 +61,20 @@ long long AlphaCoverage::Runs(const std::vector<bool>& tiles, const Area& within
     for (int r = y0 / kTile; r * kTile < y1; ++r) {
         const int top = std::max(y0, r * kTile), bottom = std::min(y1, (r + 1) * kTile);
         for (int c = x0 / kTile; c * kTile < x1;) {
-            if (!tiles[static_cast<size_t>(r) * columns_ + c]) { ++c; continue; }
+            if (!tiles[static_cast<size_t>(r) * columns_ + c]) {
+                ++c;
+                continue;
+            }
             const int start = c;
             while (c * kTile < x1 && tiles[static_cast<size_t>(r) * columns_ + c]) ++c;
             Area a{std::max(x0, start * kTile), top, std::min(x1, c * kTile), bottom};
             // A run right under one of the same columns grows that one instead.
-            auto same = std::find_if(out.begin(), out.end(), [&](const Area& o) {
-                return o.y1 == a.y0 && o.x0 == a.x0 && o.x1 == a.x1;
-            });
-            if (same != out.end()) same->y1 = a.y1; else out.push_back(a);
+            auto same = std::find_if(out.begin(), out.end(),
+                                     [&](const Area& o) { return o.y1 == a.y0 && o.x0 == a.x0 && o.x1 == a.x1; });
+            if (same != out.end())
+                same->y1 = a.y1;
+            else
+                out.push_back(a);
             texels += static_cast<long long>(a.width()) * a.height();
         }
     }

@@ -86,8 +86,7 @@ bool AtomicFile::Write(const std::string& path, const void* data, size_t size, s
     }
     if (::close(fd) != 0) return Fail(error, Describe("Cannot close", temporary), temporary);
     RunHook(Step::Rename);
-    if (::rename(temporary.c_str(), path.c_str()) != 0)
-        return Fail(error, Describe("Cannot replace", path), temporary);
+    if (::rename(temporary.c_str(), path.c_str()) != 0) return Fail(error, Describe("Cannot replace", path), temporary);
     RunHook(Step::SyncFolder);
     // The new content is in place; a failed folder flush only weakens durability, so it is no error.
     SyncFolder(FolderOf(path));

@@ -18,7 +18,8 @@ struct GallerySaveResult {
 class GallerySaver {
 public:
     static GallerySaveResult SaveImage(const Bitmap& bitmap, const std::string& album, const std::string& fileName);
-    static GallerySaveResult SavePng(const std::vector<uint8_t>& png, const std::string& album, const std::string& fileName);
+    static GallerySaveResult SavePng(const std::vector<uint8_t>& png, const std::string& album,
+                                     const std::string& fileName);
 
     // One safe path element: no separators or control characters, no leading dots.
     static std::string CleanAlbumName(const std::string& album);

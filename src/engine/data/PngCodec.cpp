@@ -22,8 +22,7 @@ void EnsureImageLibrary() {
 
 std::string CheckLimits(int width, int height, const PngCodec::Limits& limits) {
     if (width <= 0 || height <= 0) return "PNG declares an empty image";
-    if (width > limits.maxWidth || height > limits.maxHeight ||
-        int64_t(width) * int64_t(height) > limits.maxPixels)
+    if (width > limits.maxWidth || height > limits.maxHeight || int64_t(width) * int64_t(height) > limits.maxPixels)
         return "PNG of " + std::to_string(width) + " x " + std::to_string(height) + " exceeds the limit of " +
                std::to_string(limits.maxWidth) + " x " + std::to_string(limits.maxHeight) + ", " +
                std::to_string(limits.maxPixels) + " pixels";
@@ -160,8 +159,9 @@ PngCodec::EncodeResult PngCodec::Encode(const Bitmap& bitmap) {
     EnsureImageLibrary();
     const Uint32 format = bitmap.channels == 4 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
     // SDL only reads the pixels here, despite the non-const parameter.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bitmap.pixels.data()),
-        bitmap.width, bitmap.height, bitmap.channels * 8, int(bitmap.stride()), format);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bitmap.pixels.data()), bitmap.width, bitmap.height,
+                                           bitmap.channels * 8, int(bitmap.stride()), format);
     SDL_RWops* rw = surface ? OpenVectorWriter(result.bytes) : nullptr;
     if (!rw) {
         result.error = std::string("cannot encode PNG: ") + SDL_GetError();

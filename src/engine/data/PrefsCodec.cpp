@@ -97,9 +97,7 @@ bool PrefsCodec::Decode(const std::string& text, Values& out, std::string& error
         return false;
     }
     if (!CheckSections(doc.value, error)) return false;
-    auto section = [&](const char* name) {
-        return doc.value.contains(name) ? doc.value[name] : Document::object();
-    };
+    auto section = [&](const char* name) { return doc.value.contains(name) ? doc.value[name] : Document::object(); };
     Values values;
     if (!AddInts(section(kInts), values, error) || !AddFloats(section(kFloats), values, error) ||
         !AddStrings(section(kStrings), values, error, dropped))

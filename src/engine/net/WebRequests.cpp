@@ -103,7 +103,8 @@ std::string HttpErrorText(const std::string& statusLine, long status) {
     const std::string code = std::to_string(status);
     std::string text = statusLine.empty() ? "HTTP/1.1 " + code : statusLine;
     const std::string reason = ReasonPhrase(status);
-    if (!reason.empty() && text.size() >= code.size() && text.compare(text.size() - code.size(), code.size(), code) == 0)
+    if (!reason.empty() && text.size() >= code.size() &&
+        text.compare(text.size() - code.size(), code.size(), code) == 0)
         text += " " + reason;
     return text;
 }
@@ -209,8 +210,10 @@ void Report(Request& r) {
     Release(r);
     if (result.ok) {
         PngDecodeResult decoded = PngCodec::Decode(result.body, r.imageLimits);
-        if (decoded.ok) result.bitmap = std::move(decoded.bitmap);
-        else result.error = "Cannot decode the image: " + decoded.error;
+        if (decoded.ok)
+            result.bitmap = std::move(decoded.bitmap);
+        else
+            result.error = "Cannot decode the image: " + decoded.error;
         result.ok = decoded.ok;
     }
     WebRequestLog::Finished(r.id, Outcome(result));

@@ -87,8 +87,10 @@ std::map<std::string, std::string> ReadDesktopEntry(const std::string& path) {
 std::vector<std::string> DataDirs() {
     std::vector<std::string> dirs;
     const char* home = std::getenv("XDG_DATA_HOME");
-    if (home && home[0] == '/') dirs.push_back(home);
-    else if (const char* h = std::getenv("HOME")) dirs.push_back(std::string(h) + "/.local/share");
+    if (home && home[0] == '/')
+        dirs.push_back(home);
+    else if (const char* h = std::getenv("HOME"))
+        dirs.push_back(std::string(h) + "/.local/share");
     const char* list = std::getenv("XDG_DATA_DIRS");
     std::stringstream rest(list && *list ? list : "/usr/local/share:/usr/share");
     std::string dir;

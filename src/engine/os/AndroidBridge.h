@@ -9,10 +9,10 @@ namespace Engine {
 
 // One recorded request to the system, for tests and diagnostics.
 struct AndroidCall {
-    std::string name;               // "StartViewIntent", "IsPackageInstalled", ...
+    std::string name;  // "StartViewIntent", "IsPackageInstalled", ...
     std::vector<std::string> args;
     bool ok = false;
-    std::string result;             // error text, handler, or answer
+    std::string result;  // error text, handler, or answer
 };
 
 struct AndroidLocale {

@@ -44,8 +44,10 @@ int Spawn(const std::vector<std::string>& argv, int outFd, pid_t& pid) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    if (outFd >= 0) posix_spawn_file_actions_adddup2(&actions, outFd, 1);
-    else posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    if (outFd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+    else
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     std::vector<char*> args = ArgvPointers(argv);
     int status = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -80,8 +82,7 @@ ProcessOutput ProcessRunner::Capture(const std::vector<std::string>& argv, size_
     }
     close(fds[0]);
     int wait = 0;
-    while (waitpid(pid, &wait, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(pid, &wait, 0) < 0 && errno == EINTR) {}
     result.exitCode = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
     return result;
 }

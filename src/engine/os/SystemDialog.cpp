@@ -56,8 +56,8 @@ DialogChoice ShowBox(const DialogRecord& r) {
 
 std::unique_ptr<OwnedState> OsStates::NewSystemDialog() { return slot.Fill(); }
 
-DialogChoice SystemDialog::AskYesNo(const std::string& title, const std::string& message,
-                                    const std::string& yesText, const std::string& noText) {
+DialogChoice SystemDialog::AskYesNo(const std::string& title, const std::string& message, const std::string& yesText,
+                                    const std::string& noText) {
     State& s = S();
     DialogRecord record{title, message, yesText, noText, DialogChoice::Closed, false};
     if (!s.script.empty()) {

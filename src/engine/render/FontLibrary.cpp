@@ -128,8 +128,8 @@ FontPtr Wired(const std::string& family) {
 }  // namespace
 
 const std::vector<std::string>& FontLibrary::FallbackFamilies() {
-    static const std::vector<std::string> families{"Andika",           "Noto Sans",       "Noto Sans Hebrew",
-                                                   "Noto Sans Arabic", "Noto Sans Thai",  "Noto Sans CJK JP",
+    static const std::vector<std::string> families{"Andika",           "Noto Sans",      "Noto Sans Hebrew",
+                                                   "Noto Sans Arabic", "Noto Sans Thai", "Noto Sans CJK JP",
                                                    "Noto Sans Symbols"};
     return families;
 }

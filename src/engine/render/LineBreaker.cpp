@@ -14,7 +14,8 @@ namespace {
 icu::BreakIterator* Iterator() {
     static std::unique_ptr<icu::BreakIterator> iterator = [] {
         UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+        std::unique_ptr<icu::BreakIterator> made(
+            icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
         if (U_FAILURE(status)) {
             Log::Error(std::string("The line breaker could not start: ") + u_errorName(status));
             made.reset();

@@ -29,7 +29,8 @@ void OcclusionGrid::AddOpaque(const SDL_FRect& part) {
     rows0_ = std::min(rows0_, r0), rows1_ = std::max(rows1_, r1);
     adding_ = true;
     for (int r = r0; r <= r1; ++r) {
-        const float h = std::min(bottom, static_cast<float>((r + 1) * kCell)) - std::max(top, static_cast<float>(r * kCell));
+        const float h =
+            std::min(bottom, static_cast<float>((r + 1) * kCell)) - std::max(top, static_cast<float>(r * kCell));
         if (h <= 0) continue;
         for (int c = c0; c <= c1; ++c) {
             const float w =
@@ -58,7 +59,8 @@ void OcclusionGrid::EndItem(int item) {
             empty_ = false;
         }
     for (int r = rows0_; r <= rows1_; ++r)
-        std::fill_n(covered_.begin() + static_cast<ptrdiff_t>(r) * columns_ + columns0_, columns1_ - columns0_ + 1, 0.f);
+        std::fill_n(covered_.begin() + static_cast<ptrdiff_t>(r) * columns_ + columns0_, columns1_ - columns0_ + 1,
+                    0.f);
     adding_ = false;
 }
 

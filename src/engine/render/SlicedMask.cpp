@@ -23,7 +23,8 @@ float ToMaskPixels(float at, float size, float nearUnits, float farUnits, float 
 float AlphaAt(const Bitmap& bitmap, const Rect& rect, float x, float y) {
     const float fx = std::clamp(x - 0.5f, 0.f, rect.width - 1), fy = std::clamp(y - 0.5f, 0.f, rect.height - 1);
     const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
-    const int x1 = std::min(x0 + 1, static_cast<int>(rect.width) - 1), y1 = std::min(y0 + 1, static_cast<int>(rect.height) - 1);
+    const int x1 = std::min(x0 + 1, static_cast<int>(rect.width) - 1),
+              y1 = std::min(y0 + 1, static_cast<int>(rect.height) - 1);
     const float tx = fx - x0, ty = fy - y0;
     const int ox = static_cast<int>(rect.x), oy = static_cast<int>(rect.y);
     auto a = [&](int px, int py) { return bitmap.at(ox + px, oy + py)[3] / 255.f; };
@@ -42,7 +43,8 @@ bool Readable(const Sprite& sprite) {
 
 }  // namespace
 
-SpritePtr SlicedMask::Apply(const SpritePtr& picture, const Sprite& mask, Vector2 drawSize, const SpriteBorder& border) {
+SpritePtr SlicedMask::Apply(const SpritePtr& picture, const Sprite& mask, Vector2 drawSize,
+                            const SpriteBorder& border) {
     if (!picture || !Readable(*picture) || !Readable(mask) || drawSize.x <= 0 || drawSize.y <= 0) return picture;
     const Rect from = picture->rect();
     const Bitmap& source = picture->texture()->bitmap();

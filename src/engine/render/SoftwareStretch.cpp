@@ -128,7 +128,8 @@ void BlendInto(SDL_Surface* surface, SDL_Point at, const Bitmap& b, const std::v
                const std::vector<int>& rows, int i0, int i1, int j0, int j1, const Modulation& m) {
     for (int j = j0; j < j1; ++j) {
         auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
-                                                static_cast<ptrdiff_t>(at.y + j) * surface->pitch) + at.x;
+                                                static_cast<ptrdiff_t>(at.y + j) * surface->pitch) +
+                    at.x;
         const uint8_t* in = b.pixels.data() + static_cast<size_t>(rows[static_cast<size_t>(j)]) * b.stride();
         for (int i = i0; i < i1; ++i) {
             const uint8_t* texel = in + columns[static_cast<size_t>(i)] * 4;
@@ -196,10 +197,9 @@ bool DrawVisible(RendererEntry& entry, const Texture& texture, SDL_Texture* sdlT
 
 void SoftwareStretch::SetTarget(SDL_Renderer* renderer, SDL_Surface* surface) {
     RendererEntry& e = EntryFor(renderer);
-    e.target = surface && surface->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(surface) ? surface
-                                                                                                        : nullptr;
+    e.target =
+        surface && surface->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(surface) ? surface : nullptr;
 }
-
 
 bool SoftwareStretch::IsSoftware(SDL_Renderer* renderer) { return renderer && EntryFor(renderer).software; }
 

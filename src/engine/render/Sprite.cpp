@@ -26,8 +26,8 @@ std::shared_ptr<Sprite> Sprite::Create(TexturePtr texture, Rect pixelRect, Vecto
     return s;
 }
 
-std::shared_ptr<Sprite> Sprite::FromTexture(TexturePtr texture, std::string name, float pixelsPerUnit,
-                                            Vector2 pivot, SpriteBorder border) {
+std::shared_ptr<Sprite> Sprite::FromTexture(TexturePtr texture, std::string name, float pixelsPerUnit, Vector2 pivot,
+                                            SpriteBorder border) {
     Rect r{0, 0, texture ? static_cast<float>(texture->width()) : 0.f,
            texture ? static_cast<float>(texture->height()) : 0.f};
     return Create(std::move(texture), r, pivot, pixelsPerUnit, std::move(name), border);

@@ -19,8 +19,7 @@ struct SpriteBorder {
 class Sprite {
 public:
     static std::shared_ptr<Sprite> Create(TexturePtr texture, Rect pixelRect, Vector2 pivot = {0.5f, 0.5f},
-                                          float pixelsPerUnit = 100.f, std::string name = "",
-                                          SpriteBorder border = {});
+                                          float pixelsPerUnit = 100.f, std::string name = "", SpriteBorder border = {});
     // A sprite covering the whole texture.
     static std::shared_ptr<Sprite> FromTexture(TexturePtr texture, std::string name = "", float pixelsPerUnit = 100.f,
                                                Vector2 pivot = {0.5f, 0.5f}, SpriteBorder border = {});

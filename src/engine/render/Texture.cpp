@@ -93,8 +93,8 @@ SDL_Texture* Texture::GetSdlTexture(SDL_Renderer* renderer) {
         if (dropsPixels_ && bitmap_.width > 0) Log::Error("Texture upload: its pixels went with an earlier upload");
         return nullptr;
     }
-    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, bitmap_.width,
-                                       bitmap_.height);
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, bitmap_.width, bitmap_.height);
     if (!t) {
         Log::Error(std::string("Texture upload failed: ") + SDL_GetError());
         return nullptr;

@@ -46,8 +46,8 @@ float CanvasScaler::ComputeScaleFactor(float w, float h, float screenDpi) const 
 void CanvasScaler::Apply() {
     Canvas* canvas = GetComponent<Canvas>();
     if (!canvas || !canvas->isRootCanvas()) return;
-    canvas->scaleFactor = ComputeScaleFactor(static_cast<float>(Screen::width()),
-                                             static_cast<float>(Screen::height()), Screen::dpi());
+    canvas->scaleFactor =
+        ComputeScaleFactor(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()), Screen::dpi());
     canvas->referencePixelsPerUnit = uiScaleMode == ScaleMode::ConstantPhysicalSize
                                          ? referencePixelsPerUnit * UnitsPerInch(physicalUnit) / defaultSpriteDPI
                                          : referencePixelsPerUnit;

@@ -99,7 +99,9 @@ void CancelPress(PointerEventData& d) {
     d.pointerPress.reset();
     d.pointerClick.reset();
     d.eligibleForClick = false;
-    if (press) Execute<IPointerCancelHandler>(press, [&](IPointerCancelHandler* h) { h->OnPointerCancel(d); }, true);
+    if (press)
+        Execute<IPointerCancelHandler>(
+            press, [&](IPointerCancelHandler* h) { h->OnPointerCancel(d); }, true);
 }
 
 void EndDrag(PointerEventData& d, bool force) {
@@ -107,7 +109,9 @@ void EndDrag(PointerEventData& d, bool force) {
     const bool wasDragging = d.dragging;
     d.pointerDrag.reset();
     d.dragging = false;
-    if (drag && wasDragging) Execute<IEndDragHandler>(drag, [&](IEndDragHandler* h) { h->OnEndDrag(d); }, force);
+    if (drag && wasDragging)
+        Execute<IEndDragHandler>(
+            drag, [&](IEndDragHandler* h) { h->OnEndDrag(d); }, force);
 }
 
 // A handler hidden or on its way out ends its part of the gesture now, while it still exists.
@@ -167,7 +171,8 @@ void EventSystem::PointerDown(int id, Vector2 position) {
     d.pointerCurrentRaycast = d.pointerPressRaycast = hit;
     UpdateHover(d, hit);
     UnfocusUnlessInside(hit);
-    GameObject* press = ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler* h) { h->OnPointerDown(d); });
+    GameObject* press =
+        ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler* h) { h->OnPointerDown(d); });
     GameObject* click = GetEventHandler<IPointerClickHandler>(hit);
     d.pointerPress = press ? press : click;
     d.rawPointerPress = hit;
@@ -175,9 +180,8 @@ void EventSystem::PointerDown(int id, Vector2 position) {
     d.clickTime = Time::unscaledTime();
     d.pointerDrag = GetEventHandler<IDragHandler>(hit);
     if (d.pointerDrag)
-        Execute<IInitializePotentialDragHandler>(d.pointerDrag.get(), [&](IInitializePotentialDragHandler* h) {
-            h->OnInitializePotentialDrag(d);
-        });
+        Execute<IInitializePotentialDragHandler>(
+            d.pointerDrag.get(), [&](IInitializePotentialDragHandler* h) { h->OnInitializePotentialDrag(d); });
 }
 
 void EventSystem::PointerMove(int id, Vector2 position) {
@@ -195,8 +199,7 @@ void EventSystem::PointerMove(int id, Vector2 position) {
     CheckGesture(d);
     if (!d.IsPointerMoving()) return;
     BeginDragIfPastThreshold(d);
-    if (d.dragging && d.pointerDrag)
-        Execute<IDragHandler>(d.pointerDrag.get(), [&](IDragHandler* h) { h->OnDrag(d); });
+    if (d.dragging && d.pointerDrag) Execute<IDragHandler>(d.pointerDrag.get(), [&](IDragHandler* h) { h->OnDrag(d); });
 }
 
 void EventSystem::PointerUp(int id, Vector2 position) {

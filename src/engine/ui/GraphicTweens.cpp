@@ -11,7 +11,10 @@ TweenHandle GraphicTweens::Color(Graphic* graphic, Engine::Color target, float t
     auto start = std::make_shared<Engine::Color>();
     Ref<Graphic> ref(graphic);
     return Tweens::Custom(
-        graphic ? graphic->gameObject() : nullptr, time, [ref, start] { if (ref) *start = ref->color; },
+        graphic ? graphic->gameObject() : nullptr, time,
+        [ref, start] {
+            if (ref) *start = ref->color;
+        },
         [ref, start, target](float p) {
             if (ref) ref->color = Engine::Color::Lerp(*start, target, p);
         });
@@ -21,7 +24,10 @@ TweenHandle GraphicTweens::Alpha(Graphic* graphic, float target, float time) {
     auto start = std::make_shared<float>();
     Ref<Graphic> ref(graphic);
     return Tweens::Custom(
-        graphic ? graphic->gameObject() : nullptr, time, [ref, start] { if (ref) *start = ref->color.a; },
+        graphic ? graphic->gameObject() : nullptr, time,
+        [ref, start] {
+            if (ref) *start = ref->color.a;
+        },
         [ref, start, target](float p) {
             if (ref) ref->color.a = *start + (target - *start) * p;
         });

@@ -34,9 +34,9 @@ struct Held {
 
 struct InputData {
     std::vector<Queued> queue;
-    std::vector<Held> held;       // in press order
+    std::vector<Held> held;  // in press order
     std::vector<Touch> endedThisFrame;
-    std::vector<int> dropped;     // pointers refused by the multi-touch switch
+    std::vector<int> dropped;  // pointers refused by the multi-touch switch
     std::map<SDL_FingerID, int> fingers;
     bool primaryDown = false, primaryUp = false, back = false;
     Vector2 lastPosition;
@@ -174,8 +174,10 @@ void Input::FeedEvent(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP:
             // Touches arrive twice: as fingers and as synthetic mouse presses; keep the fingers.
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
-            Push({e.type == SDL_MOUSEBUTTONDOWN ? Kind::Down : Kind::Up, kMouseId,
-                  FromWindow(e.button.windowID, e.button.x, e.button.y), {}});
+            Push({e.type == SDL_MOUSEBUTTONDOWN ? Kind::Down : Kind::Up,
+                  kMouseId,
+                  FromWindow(e.button.windowID, e.button.x, e.button.y),
+                  {}});
             return;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return;
@@ -227,8 +229,8 @@ void Input::ProcessFrame() {
     d.queue.clear();
     for (size_t i = 0; i < queue.size(); ++i) {
         const Queued& q = queue[i];
-        const bool mergedIntoNext = q.kind == Kind::Move && i + 1 < queue.size() && queue[i + 1].kind == Kind::Move &&
-                                    queue[i + 1].id == q.id;
+        const bool mergedIntoNext =
+            q.kind == Kind::Move && i + 1 < queue.size() && queue[i + 1].kind == Kind::Move && queue[i + 1].id == q.id;
         if (!mergedIntoNext) Handle(q);
     }
     EventSystem::CheckGestures();

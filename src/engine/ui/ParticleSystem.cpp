@@ -104,9 +104,9 @@ void ParticleSystem::Simulate(float dt) {
         p.color = p.startColor;
         if (fadeOut) p.color.a = p.startColor.a * std::max(0.f, 1 - p.age / p.lifetime);
     }
-    particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
-                                    [](const Particle& p) { return p.age >= p.lifetime; }),
-                     particles_.end());
+    particles_.erase(
+        std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
+        particles_.end());
     if (!playing_) return;
     emitTime_ += dt;
     if (!looping && emitTime_ >= duration) {

@@ -30,24 +30,24 @@ public:
     ParticleSystem();
     ~ParticleSystem() override;
 
-    SpritePtr sprite;  // none = a plain square
+    SpritePtr sprite;         // none = a plain square
     float emissionRate = 20;  // particles per second
     int burstCount = 0;       // particles emitted at once when play starts
     int maxParticles = 200;
     bool looping = true;
-    float duration = 1;       // seconds of emission when not looping
+    float duration = 1;  // seconds of emission when not looping
     bool playOnAwake = false;
     float minLifetime = 0.5f, maxLifetime = 1.f;
     float minSpeed = 50, maxSpeed = 150;  // in the emitter's units per second
     float minSize = 8, maxSize = 16;      // in the emitter's units
     Color minColor = Color::White(), maxColor = Color::White();
-    float direction = 90;     // degrees, 90 = up
-    float spread = 360;       // degrees around the direction
-    float shapeRadius = 0;    // particles start within this distance of the emitter
-    float gravity = 0;        // downward acceleration, emitter units per second squared
+    float direction = 90;   // degrees, 90 = up
+    float spread = 360;     // degrees around the direction
+    float shapeRadius = 0;  // particles start within this distance of the emitter
+    float gravity = 0;      // downward acceleration, emitter units per second squared
     float maxAngularVelocity = 0;
-    bool fadeOut = true;      // alpha runs down to nothing over the lifetime
-    uint32_t seed = 0;  // 0: drawn from Engine::Random when play first starts
+    bool fadeOut = true;  // alpha runs down to nothing over the lifetime
+    uint32_t seed = 0;    // 0: drawn from Engine::Random when play first starts
 
     void Play();
     void Pause();

@@ -52,8 +52,8 @@ void ScrollRect::UpdateBounds(Bounds& view, Bounds& c) const {
     }
     const Affine2 toView = v->WorldToLocal() * ct->LocalToWorld();
     const Rect cr = ct->rect();
-    const Vector2 corners[4] = {toView.Apply(cr.min()), toView.Apply({cr.x, cr.y + cr.height}),
-                                toView.Apply(cr.max()), toView.Apply({cr.x + cr.width, cr.y})};
+    const Vector2 corners[4] = {toView.Apply(cr.min()), toView.Apply({cr.x, cr.y + cr.height}), toView.Apply(cr.max()),
+                                toView.Apply({cr.x + cr.width, cr.y})};
     c.min = c.max = corners[0];
     for (const Vector2& p : corners) {
         c.min = {std::min(c.min.x, p.x), std::min(c.min.y, p.y)};
@@ -136,9 +136,7 @@ void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
     ct->anchoredPosition = position;
 }
 
-Vector2 ScrollRect::LocalCursor(Vector2 screenPoint) const {
-    return ViewRect()->WorldToLocal().Apply(screenPoint);
-}
+Vector2 ScrollRect::LocalCursor(Vector2 screenPoint) const { return ViewRect()->WorldToLocal().Apply(screenPoint); }
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData& e) {
     if (e.button != PointerButton::Left) return;

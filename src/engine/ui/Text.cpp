@@ -41,7 +41,10 @@ std::u32string StripTags(std::u32string_view s) {
     out.reserve(s.size());
     for (size_t i = 0; i < s.size();) {
         size_t len = s[i] == U'<' ? TagLength(s, i) : 0;
-        if (len) { i += len; continue; }
+        if (len) {
+            i += len;
+            continue;
+        }
         out.push_back(s[i++]);
     }
     return out;
@@ -81,15 +84,25 @@ bool Text::KeyMatches() const {
     return k.text == text && k.font == ResolvedFont().get() && k.fontSize == fontSize && k.style == fontStyle &&
            k.alignment == alignment && k.hwrap == horizontalOverflow && k.vwrap == verticalOverflow &&
            k.bestFit == resizeTextForBestFit && k.richText == supportRichText && k.minSize == resizeTextMinSize &&
-           k.maxSize == resizeTextMaxSize && k.lineSpacing == lineSpacing && k.width == r.width &&
-           k.height == r.height;
+           k.maxSize == resizeTextMaxSize && k.lineSpacing == lineSpacing && k.width == r.width && k.height == r.height;
 }
 
 Text::LayoutKey Text::CurrentKey() const {
     Rect r = transform()->rect();
-    return LayoutKey{text,      ResolvedFont().get(), fontSize, fontStyle, alignment, horizontalOverflow,
-                     verticalOverflow, resizeTextForBestFit, supportRichText, resizeTextMinSize, resizeTextMaxSize,
-                     lineSpacing, r.width, r.height};
+    return LayoutKey{text,
+                     ResolvedFont().get(),
+                     fontSize,
+                     fontStyle,
+                     alignment,
+                     horizontalOverflow,
+                     verticalOverflow,
+                     resizeTextForBestFit,
+                     supportRichText,
+                     resizeTextMinSize,
+                     resizeTextMaxSize,
+                     lineSpacing,
+                     r.width,
+                     r.height};
 }
 
 std::vector<Text::Line> Text::Wrap(const std::u32string& plain, const std::vector<bool>& breaks, int size, float width,
@@ -150,7 +163,12 @@ void Text::Relayout() const {
         appliedSize_ = lo;
         while (lo <= hi) {
             int mid = (lo + hi) / 2;
-            if (fits(mid)) { appliedSize_ = mid; lo = mid + 1; } else { hi = mid - 1; }
+            if (fits(mid)) {
+                appliedSize_ = mid;
+                lo = mid + 1;
+            } else {
+                hi = mid - 1;
+            }
         }
     }
     lines_ = Wrap(plain, breaks, appliedSize_, key_.width, wrap);

@@ -42,14 +42,26 @@ void Tell(Collider2D* self, F&& call) {
 
 void Exit(const Contact& contact) {
     Ref<Collider2D> a = contact.a, b = contact.b;
-    if (a && b) Tell(a.get(), [&](Component* c) { if (b) c->OnTriggerExit2D(b.get()); });
-    if (a && b) Tell(b.get(), [&](Component* c) { if (a) c->OnTriggerExit2D(a.get()); });
+    if (a && b)
+        Tell(a.get(), [&](Component* c) {
+            if (b) c->OnTriggerExit2D(b.get());
+        });
+    if (a && b)
+        Tell(b.get(), [&](Component* c) {
+            if (a) c->OnTriggerExit2D(a.get());
+        });
 }
 
 void Stay(const Contact& contact) {
     Ref<Collider2D> a = contact.a, b = contact.b;
-    if (a && b) Tell(a.get(), [&](Component* c) { if (b) c->OnTriggerStay2D(b.get()); });
-    if (a && b) Tell(b.get(), [&](Component* c) { if (a) c->OnTriggerStay2D(a.get()); });
+    if (a && b)
+        Tell(a.get(), [&](Component* c) {
+            if (b) c->OnTriggerStay2D(b.get());
+        });
+    if (a && b)
+        Tell(b.get(), [&](Component* c) {
+            if (a) c->OnTriggerStay2D(a.get());
+        });
 }
 
 bool Touching(Collider2D* a, Collider2D* b) {
@@ -93,7 +105,8 @@ void TriggerSystem::Step() {
             if (Touching(live[i], live[j])) now.push_back({live[i], live[j], live[i], live[j]});
     std::vector<Contact> ended;
     for (const Contact& old : T().contacts) {
-        const bool still = std::any_of(now.begin(), now.end(), [&](const Contact& n) { return n.Is(old.rawA, old.rawB); });
+        const bool still =
+            std::any_of(now.begin(), now.end(), [&](const Contact& n) { return n.Is(old.rawA, old.rawB); });
         if (!still) ended.push_back(old);
     }
     T().contacts = now;
@@ -101,7 +114,8 @@ void TriggerSystem::Step() {
     // Callbacks may end contacts (deactivating an object); those are gone from the list then.
     for (const Contact& c : now) {
         const auto& list = T().contacts;
-        const bool present = std::any_of(list.begin(), list.end(), [&](const Contact& k) { return k.Is(c.rawA, c.rawB); });
+        const bool present =
+            std::any_of(list.begin(), list.end(), [&](const Contact& k) { return k.Is(c.rawA, c.rawB); });
         if (present) Stay(c);
     }
 }

@@ -17,7 +17,7 @@ struct UiDrawItem {
     Canvas* canvas = nullptr;        // the nearest canvas above (or on) the item
     int sortingOrder = 0;            // the order of the canvas that sorts it
     bool clipped = false;
-    Rect clip;                       // screen-space clip rectangle when `clipped`
+    Rect clip;  // screen-space clip rectangle when `clipped`
 };
 
 // The order in which canvases draw: by sorting order, then hierarchy order (a parent before
