@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <vector>
 
+#include "engine/app/GraphicsProbe.h"
 #include "engine/app/Renderer.h"
 #include "engine/base/Log.h"
 #include "engine/base/Screen.h"
@@ -28,16 +30,32 @@ std::vector<Parked>& ParkedDisplays() {
     static auto* parked = new std::vector<Parked>;
     return *parked;
 }
-bool TakeParked(bool window, int width, int height, Parked& out) {
+// Surfaces are taken by size, windows by their kind of renderer (any size: they are resized).
+bool TakeParked(bool window, int width, int height, bool accelerated, Parked& out) {
     auto& list = ParkedDisplays();
     for (size_t i = 0; i < list.size(); ++i) {
         bool isWindow = list[i].window != nullptr;
-        if (isWindow != window || (!window && (list[i].width != width || list[i].height != height))) continue;
+        if (isWindow != window || (!window && (list[i].width != width || list[i].height != height)) ||
+            (window && list[i].accelerated != accelerated))
+            continue;
         out = list[i];
         list.erase(list.begin() + static_cast<long>(i));
         return true;
     }
     return false;
+}
+
+// What the renderer choice looks at does not change while the process runs: read once, from the
+// first window.
+std::optional<GraphicsPlatform>& KnownPlatform() {
+    static std::optional<GraphicsPlatform> platform;
+    return platform;
+}
+
+// The choice when it can be made before there is a window: asked for, or the platform known.
+std::optional<RendererDecision> DecisionWithoutWindow(RendererMode asked) {
+    if (asked == RendererMode::Auto && !KnownPlatform()) return std::nullopt;
+    return RendererChoice::Decide(asked, KnownPlatform().value_or(GraphicsPlatform{}));
 }
 }  // namespace
 
@@ -58,13 +76,16 @@ bool Display::Open(const DisplayOptions& o) {
     Renderer::Attach(renderer_);
     Renderer::SetPresentsToWindow(!headless_);
     Renderer::SetSkipsUnchangedFrames(!headless_);
+    // Software targets (a memory surface, a window's own surface) keep their pixels between
+    // frames, so a frame need only draw what changed.
+    Renderer::SetTargetKeepsPixels(!accelerated_);
     return true;
 }
 
 bool Display::OpenHeadless(const DisplayOptions& o) {
     headless_ = true;
     Parked p{};
-    if (TakeParked(false, o.width, o.height, p)) {
+    if (TakeParked(false, o.width, o.height, false, p)) {
         surface_ = p.surface;
         renderer_ = p.renderer;
         return true;
@@ -86,7 +107,7 @@ bool Display::OpenHeadless(const DisplayOptions& o) {
 bool Display::OpenWindow(const DisplayOptions& o) {
     headless_ = false;
     Parked p{};
-    if (TakeParked(true, o.width, o.height, p)) {
+    if (auto early = DecisionWithoutWindow(o.renderer); early && TakeParked(true, 0, 0, !early->software, p)) {
         window_ = p.window;
         renderer_ = p.renderer;
         accelerated_ = p.accelerated;
@@ -99,6 +120,16 @@ bool Display::OpenWindow(const DisplayOptions& o) {
         Log::Error(std::string("Display: video could not start: ") + SDL_GetError());
         return false;
     }
+    if (!MakeWindow(o)) return false;
+    if (!KnownPlatform()) KnownPlatform() = GraphicsProbe::Read(window_);
+    if (!MakeRenderer(o, RendererChoice::Decide(o.renderer, *KnownPlatform()))) return false;
+    FitHighDensity(o);
+    return true;
+}
+
+bool Display::MakeWindow(const DisplayOptions& o) {
+    // Without SDL_WINDOW_OPENGL: an accelerated renderer adds it when it is made, and a software
+    // window never pays for a GL context.
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     // The size asked for is in pixels; on a high-density screen the window is smaller in points.
@@ -108,17 +139,32 @@ bool Display::OpenWindow(const DisplayOptions& o) {
         Log::Error(std::string("Display: no window: ") + SDL_GetError());
         return false;
     }
-    Uint32 rflags = SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    renderer_ = SDL_CreateRenderer(window_, -1, rflags);
+    return true;
+}
+
+bool Display::MakeRenderer(const DisplayOptions& o, const RendererDecision& decision) {
+    std::string reason = decision.reason;
+    if (!decision.software) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+        if (!renderer_) reason = std::string("no accelerated renderer: ") + SDL_GetError();
+    }
     accelerated_ = renderer_ != nullptr;
     if (!renderer_) {
-        Log::Warning(std::string("Display: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        // The window's surface in plain memory (X11: shared memory), not a GL texture SDL would
+        // otherwise put behind it: that costs a GL context, 150 ms and 120 MB on llvmpipe.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // Made for the window, SDL's software renderer follows the surface a resize replaces.
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer_) {
         Log::Error(std::string("Display: no renderer: ") + SDL_GetError());
         return false;
     }
+    Log::Info("Display: " + rendererName() + " renderer (" + reason + ")");
+    return true;
+}
+
+void Display::FitHighDensity(const DisplayOptions& o) {
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(renderer_, &pw, &ph);
     int ww = 0, wh = 0;
@@ -127,13 +173,13 @@ bool Display::OpenWindow(const DisplayOptions& o) {
         // High-density screen: shrink the window so the drawable area has the pixels asked for.
         SDL_SetWindowSize(window_, o.width * ww / pw, o.height * wh / ph);
     }
-    Log::Info("Display: " + rendererName() + " renderer");
-    return true;
 }
 
 void Display::RefreshSize() {
     if (!renderer_) return;
     SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+    // A software window draws into the window's surface, which every resize replaces.
+    if (window_ && !accelerated_) SoftwareStretch::SetTarget(renderer_, SDL_GetWindowSurface(window_));
     Screen::SetSize(width_, height_);
 }
 

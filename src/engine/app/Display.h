@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/app/RendererChoice.h"
+
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -14,12 +16,16 @@ struct DisplayOptions {
     bool fullscreen = false;
     bool vsync = true;
     std::string title = "Game";
+    // A window's renderer; auto: accelerated on a GPU, software where GL would run on the CPU.
+    RendererMode renderer = RendererMode::Auto;
 };
 
-// Where frames are drawn: a resizable, high-DPI aware window with an accelerated renderer
-// (software when none is available), or, headless, SDL's software renderer drawing into a
-// memory surface, which needs no display at all. Keeps Screen's size in step with it.
-// Closing parks the renderer for reuse instead of destroying it (see Display.cpp).
+// Where frames are drawn: a resizable, high-DPI aware window, or, headless, SDL's software
+// renderer drawing into a memory surface, which needs no display at all. A window draws with
+// an accelerated renderer where the platform has a GPU (software when none can be made), else
+// with the software renderer into the window's own surface (see RendererChoice). Keeps
+// Screen's size in step with it. Closing parks the renderer for reuse instead of destroying it
+// (see Display.cpp).
 class Display {
 public:
     Display() = default;
@@ -47,6 +53,9 @@ public:
 private:
     bool OpenHeadless(const DisplayOptions& options);
     bool OpenWindow(const DisplayOptions& options);
+    bool MakeWindow(const DisplayOptions& options);
+    bool MakeRenderer(const DisplayOptions& options, const RendererDecision& decision);
+    void FitHighDensity(const DisplayOptions& options);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

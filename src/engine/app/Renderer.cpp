@@ -293,6 +293,8 @@ void Renderer::SetDrawsLikeAccelerated(bool like) {
 bool Renderer::skippedLastFrame() { return g_state.skipped; }
 void Renderer::Invalidate() { g_state.invalid = true; }
 
+void Renderer::SetTargetKeepsPixels(bool) {}  // placeholder: on a merge, take the real one
+
 void Renderer::SetSkipsUnchangedFrames(bool skip) {
     g_state.skipsUnchanged = skip;
     g_state.invalid = true;

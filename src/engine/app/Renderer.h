@@ -33,6 +33,9 @@ public:
     // Whether a frame that would show exactly what the last drawn one shows is skipped, drawing
     // and presenting nothing (windows: a still screen costs nothing; surfaces draw every frame).
     static void SetSkipsUnchangedFrames(bool skip);
+    // Whether the target keeps its pixels between frames (software targets). Placeholder with
+    // today's behaviour until drawing only what changed lands: on a merge, take that version.
+    static void SetTargetKeepsPixels(bool keeps);
     // The window lost what it showed (exposed, resized): the next frame draws whatever it holds.
     static void Invalidate();
 

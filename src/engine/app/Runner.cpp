@@ -244,6 +244,7 @@ int Runner::Run(int argc, char** argv, std::vector<SceneEntry> buildList, Runner
     d.height = s.options.height;
     d.headless = s.options.headless;
     d.fullscreen = s.options.fullscreen;
+    d.renderer = s.options.renderer;
     d.title = s.options.product;
     if (!s.display.Open(d)) {
         Log::Error("The game could not open its " + std::string(d.headless ? "drawing surface" : "window") +

@@ -84,6 +84,12 @@ bool RunnerOptions::Parse(const std::vector<std::string>& args, std::string& err
                 return false;
             }
             seeded = true;
+        } else if (name == "--renderer") {
+            if (!needValue()) return false;
+            if (!RendererChoice::Parse(value, renderer)) {
+                error = "--renderer wants auto, accelerated or software, not \"" + value + "\"";
+                return false;
+            }
         } else if (name == "--platform") {
             if (!needValue()) return false;
             if (value == "ios")
@@ -111,6 +117,9 @@ std::string RunnerOptions::HelpText(const std::string& program) {
            "  --fullscreen        fill the screen\n"
            "  --headless          no window: draw with the software renderer into memory\n"
            "                      (no display needed; fixed 1/60 s frame step)\n"
+           "  --renderer auto|accelerated|software\n"
+           "                      how a window draws (default auto: accelerated on a GPU,\n"
+           "                      software where GL would run on the CPU, as under Xvfb)\n"
            "  --frames N          stop after N frames\n"
            "  --screenshot FILE   write the last frame as a PNG\n"
            "  --script FILE       replay input from FILE (format below)\n"

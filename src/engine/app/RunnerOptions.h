@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/RendererChoice.h"
 #include "engine/core/Application.h"
 
 namespace Engine {
@@ -14,6 +15,7 @@ struct RunnerOptions {
     int height = 1280;
     bool fullscreen = false;
     bool headless = false;
+    RendererMode renderer = RendererMode::Auto;  // of a window
     int frames = -1;         // stop after this many frames; -1: run until quit
     std::string screenshot;  // PNG of the last frame
     std::string script;      // input replay

@@ -197,8 +197,11 @@ bool DrawVisible(RendererEntry& entry, const Texture& texture, SDL_Texture* sdlT
 
 void SoftwareStretch::SetTarget(SDL_Renderer* renderer, SDL_Surface* surface) {
     RendererEntry& e = EntryFor(renderer);
-    e.target =
-        surface && surface->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(surface) ? surface : nullptr;
+    // A window's surface is XRGB (RGB888): the same bytes, its top one unused. The blends make
+    // the colour without reading the destination's alpha, so both get the same pixels.
+    const bool layout = surface && (surface->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+                                    surface->format->format == SDL_PIXELFORMAT_RGB888);
+    e.target = layout && !SDL_MUSTLOCK(surface) ? surface : nullptr;
 }
 
 bool SoftwareStretch::IsSoftware(SDL_Renderer* renderer) { return renderer && EntryFor(renderer).software; }
