@@ -19,22 +19,40 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Input.h"
 
-// What the frame-cost benchmarks share: a display of a given size (headless software, or a
-// window with the accelerated renderer when a display exists) and the median / p99 / worst report.
+// What the frame-cost benchmarks share: a display of a given size (headless software, a window
+// forced to the accelerated renderer, or a window with the renderer the game chooses by
+// default) and the median / p99 / worst report.
 namespace BenchDisplay {
 
-inline bool Open(Engine::Display& display, int width, int height, bool headless) {
+enum class Target {
+    Headless,     // the software renderer into a memory surface
+    Accelerated,  // a window, GL forced (on llvmpipe: the floor of a GL frame)
+    Window,       // a window as the game opens it (auto: software where GL runs on the CPU)
+};
+
+inline const char* SkipReason(Target target) {
+    return target == Target::Headless ? "no play screen" : "no display for a window (run under xvfb-run -a)";
+}
+
+inline bool Open(Engine::Display& display, int width, int height, Target target) {
+    const bool headless = target == Target::Headless;
     if (!headless && !std::getenv("DISPLAY")) return false;
     Engine::DisplayOptions o;
     o.width = width;
     o.height = height;
     o.headless = headless;
+    o.renderer = target == Target::Accelerated ? Engine::RendererMode::Accelerated : Engine::RendererMode::Auto;
     o.vsync = false;
     if (!headless && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     if (!display.Open(o)) return false;
     // Frame costs are of frames drawn: a window would skip repeated unchanged ones.
     Engine::Renderer::SetSkipsUnchangedFrames(false);
-    return true;
+    return target != Target::Accelerated || display.accelerated();
+}
+
+// Headless, or a window with the accelerated renderer.
+inline bool Open(Engine::Display& display, int width, int height, bool headless) {
+    return Open(display, width, height, headless ? Target::Headless : Target::Accelerated);
 }
 
 // Preferences and caches go to a fresh folder, never the user's own.

@@ -1,6 +1,7 @@
 // Frame cost of the play screen while a child rubs blush onto the cheek: glitter playing, the
 // rubbing sound chain running and a face zoom in progress the whole time. 600 frames at
-// 1080 x 1920, headless (software renderer) and, under `xvfb-run -a`, in an accelerated window.
+// 1080 x 1920, headless (software renderer) and, under `xvfb-run -a`, in a window with GL forced
+// (accelerated) and in a window with the renderer the game chooses (window).
 // Each case starts from a fresh game. Reports the median, p99 and worst frame.
 #include <benchmark/benchmark.h>
 
@@ -51,15 +52,15 @@ Vector2 Cheek() {
     return {p.x, p.y};
 }
 
-bool Open(Display& display, bool headless) {
-    if (!BenchDisplay::Open(display, kWidth, kHeight, headless)) return false;
+bool Open(Display& display, BenchDisplay::Target target) {
+    if (!BenchDisplay::Open(display, kWidth, kHeight, target)) return false;
     std::vector<SceneEntry> list = SceneBuilders::BuildList();
     list[0].build = [](Scene&) { GameObject::Create("SoundManager")->AddComponent<TuvoCore::SoundManager>(); };
     Runtime::Boot(std::move(list));
     Frame();
     SceneManager::LoadScene("Play");
     Frames(2);
-    return GamePlayManager::instance && (headless || display.accelerated());
+    return GamePlayManager::instance != nullptr;
 }
 
 // Brings the blush brush onto the cheek, rubbing.
@@ -81,11 +82,11 @@ void StartRubbing() {
     }
 }
 
-void RubFrames(benchmark::State& state, bool headless) {
+void RubFrames(benchmark::State& state, BenchDisplay::Target target) {
     EngineContext context;  // first: the display closes before it
     Display display;
-    if (!Open(display, headless)) {
-        state.SkipWithError("no accelerated display (run under xvfb-run -a)");
+    if (!Open(display, target)) {
+        state.SkipWithError(BenchDisplay::SkipReason(target));
         return;
     }
     StartRubbing();
@@ -109,13 +110,16 @@ void RubFrames(benchmark::State& state, bool headless) {
     times.Report(state);
     state.counters["glitter_all_frames"] = glitter ? 1 : 0;
     state.counters["sound_all_frames"] = soundRunning ? 1 : 0;
+    state.SetLabel(display.rendererName());
     display.Close();
 }
 
-void BM_RubbingHeadless(benchmark::State& state) { RubFrames(state, true); }
-void BM_RubbingAccelerated(benchmark::State& state) { RubFrames(state, false); }
+void BM_RubbingHeadless(benchmark::State& state) { RubFrames(state, BenchDisplay::Target::Headless); }
+void BM_RubbingAccelerated(benchmark::State& state) { RubFrames(state, BenchDisplay::Target::Accelerated); }
+void BM_RubbingWindow(benchmark::State& state) { RubFrames(state, BenchDisplay::Target::Window); }
 
 }  // namespace
 
 BENCHMARK(BM_RubbingHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RubbingAccelerated)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RubbingWindow)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -28,7 +28,8 @@
 // The play screen at 1080 x 1920 while a mascara is dragged over the face close-up: 600 frames,
 // each one the whole frame loop (input, update, routines, tweens, triggers, drawing, present).
 // Reports the median, p99 and worst frame. "software" draws into a memory surface;
-// "accelerated" needs a display (run under `xvfb-run -a`).
+// "accelerated" (GL forced) and "window" (the renderer the game chooses) need a display (run
+// under `xvfb-run -a`).
 
 using namespace Engine;
 
@@ -46,15 +47,14 @@ void Frame() {
     Renderer::Present();
 }
 
-bool Open(Display& display, bool headless) {
-    if (!headless && !std::getenv("DISPLAY")) return false;
+bool Open(Display& display, BenchDisplay::Target target) {
     BenchDisplay::UseTemporaryHome();
-    if (!BenchDisplay::Open(display, kWidth, kHeight, headless)) return false;
+    if (!BenchDisplay::Open(display, kWidth, kHeight, target)) return false;
     Runtime::Boot(BuildList());
     Frame();
     SceneManager::LoadScene("Play");
     for (int i = 0; i < 3; ++i) Frame();
-    return GamePlayManager::instance && (headless || display.accelerated());
+    return GamePlayManager::instance != nullptr;
 }
 
 // Pulls the second thumbnail up: the mascara comes out and the face zoom starts.
@@ -70,11 +70,11 @@ Vector2 PullMascara() {
     return at;
 }
 
-void PlayFrameWhileDragging(benchmark::State& state, bool headless) {
+void PlayFrameWhileDragging(benchmark::State& state, BenchDisplay::Target target) {
     EngineContext context;  // first: the display closes before it
     Display display;
-    if (!Open(display, headless)) {
-        state.SkipWithError(headless ? "no play screen" : "no accelerated display (run under xvfb-run -a)");
+    if (!Open(display, target)) {
+        state.SkipWithError(BenchDisplay::SkipReason(target));
         return;
     }
     for (auto _ : state) {
@@ -113,11 +113,11 @@ Look Dressed() {
     return look;
 }
 
-void PlayFrameWhileTakingOff(benchmark::State& state, bool headless) {
+void PlayFrameWhileTakingOff(benchmark::State& state, BenchDisplay::Target target) {
     EngineContext context;  // first: the display closes before it
     Display display;
-    if (!Open(display, headless) || !LookKeeper::instance) {
-        state.SkipWithError(headless ? "no play screen" : "no accelerated display (run under xvfb-run -a)");
+    if (!Open(display, target) || !LookKeeper::instance) {
+        state.SkipWithError(BenchDisplay::SkipReason(target));
         return;
     }
     for (auto _ : state) {
@@ -158,15 +158,20 @@ void PlayFrameWhileTakingOff(benchmark::State& state, bool headless) {
     display.Close();
 }
 
-void BM_PlayTakeOffSoftware(benchmark::State& state) { PlayFrameWhileTakingOff(state, true); }
-void BM_PlayTakeOffAccelerated(benchmark::State& state) { PlayFrameWhileTakingOff(state, false); }
+using BenchDisplay::Target;
+void BM_PlayTakeOffSoftware(benchmark::State& state) { PlayFrameWhileTakingOff(state, Target::Headless); }
+void BM_PlayTakeOffAccelerated(benchmark::State& state) { PlayFrameWhileTakingOff(state, Target::Accelerated); }
+void BM_PlayTakeOffWindow(benchmark::State& state) { PlayFrameWhileTakingOff(state, Target::Window); }
 
-void BM_PlayDragFaceZoomSoftware(benchmark::State& state) { PlayFrameWhileDragging(state, true); }
-void BM_PlayDragFaceZoomAccelerated(benchmark::State& state) { PlayFrameWhileDragging(state, false); }
+void BM_PlayDragFaceZoomSoftware(benchmark::State& state) { PlayFrameWhileDragging(state, Target::Headless); }
+void BM_PlayDragFaceZoomAccelerated(benchmark::State& state) { PlayFrameWhileDragging(state, Target::Accelerated); }
+void BM_PlayDragFaceZoomWindow(benchmark::State& state) { PlayFrameWhileDragging(state, Target::Window); }
 
 }  // namespace
 
 BENCHMARK(BM_PlayDragFaceZoomSoftware)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlayDragFaceZoomAccelerated)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayDragFaceZoomWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlayTakeOffSoftware)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlayTakeOffAccelerated)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayTakeOffWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
