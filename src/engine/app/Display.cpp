@@ -145,7 +145,8 @@ bool Display::MakeWindow(const DisplayOptions& o) {
 bool Display::MakeRenderer(const DisplayOptions& o, const RendererDecision& decision) {
     std::string reason = decision.reason;
     if (!decision.software) {
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+        renderer_ =
+            SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
         if (!renderer_) reason = std::string("no accelerated renderer: ") + SDL_GetError();
     }
     accelerated_ = renderer_ != nullptr;
