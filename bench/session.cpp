@@ -5,6 +5,7 @@
 // - Idle: CPU used by a window that shows the home or the play screen with nothing moving,
 //   over a fixed wall time, as a percentage of one core.
 // - FirstFrame: wall time from start to the end of a run of one frame in a window.
+// Windows open as the game opens them by default (--renderer auto).
 // Window cases need a display (run under `xvfb-run -a`).
 #include <benchmark/benchmark.h>
 #include <signal.h>

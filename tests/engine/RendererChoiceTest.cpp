@@ -30,18 +30,19 @@ TEST_P(RendererChoiceTable, ChoosesTheRendererAndSaysWhy) {
     EXPECT_FALSE(d.reason.empty());
 }
 
-// videoDriver, linux, serverChecked, dri3, dri2, renderNode
-const GraphicsPlatform kXvfb{"x11", true, true, false, false, false};
-const GraphicsPlatform kRemoteXOnAGpuMachine{"x11", true, true, false, false, true};
-const GraphicsPlatform kDesktopDri3{"x11", true, true, true, false, true};
-const GraphicsPlatform kDesktopDri2{"x11", true, true, false, true, true};
-const GraphicsPlatform kXWithoutRenderNode{"x11", true, true, true, true, false};
-const GraphicsPlatform kXUnasked{"x11", true, false, false, false, true};
-const GraphicsPlatform kWaylandGpu{"wayland", true, false, false, false, true};
-const GraphicsPlatform kWaylandNoGpu{"wayland", true, false, false, false, false};
-const GraphicsPlatform kDummy{"dummy", true, false, false, false, true};
-const GraphicsPlatform kMac{"cocoa", false, false, false, false, false};
-const GraphicsPlatform kAndroid{"Android", false, false, false, false, false};
+// videoDriver, linux, serverChecked, dri3, dri2, nvidiaGlx, renderNode
+const GraphicsPlatform kXvfb{"x11", true, true, false, false, false, false};
+const GraphicsPlatform kRemoteXOnAGpuMachine{"x11", true, true, false, false, false, true};
+const GraphicsPlatform kDesktopDri3{"x11", true, true, true, false, false, true};
+const GraphicsPlatform kDesktopDri2{"x11", true, true, false, true, false, true};
+const GraphicsPlatform kDesktopNvidia{"x11", true, true, false, false, true, true};
+const GraphicsPlatform kXWithoutRenderNode{"x11", true, true, true, true, false, false};
+const GraphicsPlatform kXUnasked{"x11", true, false, false, false, false, true};
+const GraphicsPlatform kWaylandGpu{"wayland", true, false, false, false, false, true};
+const GraphicsPlatform kWaylandNoGpu{"wayland", true, false, false, false, false, false};
+const GraphicsPlatform kDummy{"dummy", true, false, false, false, false, true};
+const GraphicsPlatform kMac{"cocoa", false, false, false, false, false, false};
+const GraphicsPlatform kAndroid{"Android", false, false, false, false, false, false};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RendererChoiceTable,
@@ -49,6 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{"RemoteXIsSoftware", RendererMode::Auto, kRemoteXOnAGpuMachine, true},
                       ChoiceCase{"Dri3DesktopIsAccelerated", RendererMode::Auto, kDesktopDri3, false},
                       ChoiceCase{"Dri2DesktopIsAccelerated", RendererMode::Auto, kDesktopDri2, false},
+                      ChoiceCase{"NvidiaDesktopIsAccelerated", RendererMode::Auto, kDesktopNvidia, false},
                       ChoiceCase{"NoRenderNodeIsSoftware", RendererMode::Auto, kXWithoutRenderNode, true},
                       ChoiceCase{"UnaskedServerFollowsTheRenderNode", RendererMode::Auto, kXUnasked, false},
                       ChoiceCase{"WaylandWithGpuIsAccelerated", RendererMode::Auto, kWaylandGpu, false},

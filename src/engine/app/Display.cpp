@@ -147,7 +147,10 @@ bool Display::MakeRenderer(const DisplayOptions& o, const RendererDecision& deci
     if (!decision.software) {
         renderer_ =
             SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
-        if (!renderer_) reason = std::string("no accelerated renderer: ") + SDL_GetError();
+        if (!renderer_) {
+            reason = "no accelerated renderer could be made";
+            Log::Warning(std::string("Display: no accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        }
     }
     accelerated_ = renderer_ != nullptr;
     if (!renderer_) {

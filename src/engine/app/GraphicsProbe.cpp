@@ -41,6 +41,7 @@ void GraphicsProbe::AskServer([[maybe_unused]] SDL_Window* window, [[maybe_unuse
     int opcode = 0, event = 0, error = 0;
     out.dri3 = XQueryExtension(info.info.x11.display, "DRI3", &opcode, &event, &error);
     out.dri2 = XQueryExtension(info.info.x11.display, "DRI2", &opcode, &event, &error);
+    out.nvidiaGlx = XQueryExtension(info.info.x11.display, "NV-GLX", &opcode, &event, &error);
     out.serverChecked = true;
 #endif
 }

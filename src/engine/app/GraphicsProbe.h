@@ -8,7 +8,7 @@ struct SDL_Window;
 namespace Engine {
 
 // Reads what RendererChoice looks at from the running system: the video driver, the X server's
-// direct-rendering extensions (through the window's X connection; compiled out where the X11
+// direct-rendering extensions (DRI3, DRI2, NVIDIA's NV-GLX) (through the window's X connection; compiled out where the X11
 // headers are missing) and the render nodes. Makes no GL context.
 class GraphicsProbe {
 public:

@@ -7,7 +7,7 @@ RendererDecision RendererChoice::Decide(RendererMode asked, const GraphicsPlatfo
     if (asked == RendererMode::Accelerated) return {false, "asked for"};
     if (p.videoDriver == "dummy") return {true, "the dummy video driver has no GL"};
     // Without DRI3 or DRI2, Mesa can only rasterize on the CPU (Xvfb, a remote X server).
-    if (p.videoDriver == "x11" && p.serverChecked && !p.dri3 && !p.dri2)
+    if (p.videoDriver == "x11" && p.serverChecked && !p.dri3 && !p.dri2 && !p.nvidiaGlx)
         return {true, "the X server has no direct rendering"};
     if (p.linux && !p.renderNode) return {true, "no GPU render node in /dev/dri"};
     return {false, "the platform has a GPU"};

@@ -13,6 +13,7 @@ struct GraphicsPlatform {
     bool linux = false;          // render nodes tell whether there is a GPU
     bool serverChecked = false;  // the X server was asked for its extensions
     bool dri3 = false, dri2 = false;
+    bool nvidiaGlx = false;   // NVIDIA's own driver renders directly without DRI
     bool renderNode = false;  // a /dev/dri/renderD* exists
 };
 
