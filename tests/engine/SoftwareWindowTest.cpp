@@ -122,8 +122,10 @@ TEST_P(SoftwareWindowTest, ShowsAndCapturesWhatHeadlessDraws) {
     ExpectSame(Shown(display.window()), want, "shown");
     ExpectSame(Renderer::CaptureScreen(), want, "captured");
 
-    // The window's surface is replaced by a resize; the next frames draw into the new one.
+    // A resize replaces the window's surface. A frame may be drawn before the game hears of
+    // it (X11 can deliver the change in the middle of a frame): it lands in the new surface.
     SDL_SetWindowSize(display.window(), kH, kW);
+    Frame();
     SDL_PumpEvents();
     display.RefreshSize();
     Renderer::Invalidate();

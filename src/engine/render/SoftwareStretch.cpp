@@ -19,6 +19,7 @@ struct RendererEntry {
     SDL_Texture* scratch = nullptr;
     int width = 0, height = 0;
     SDL_Surface* target = nullptr;
+    SDL_Window* window = nullptr;  // whose surface the target is
 };
 
 RendererEntry& EntryFor(SDL_Renderer* renderer) {
@@ -40,6 +41,24 @@ SDL_Texture* Scratch(RendererEntry& e, int width, int height) {
     e.width = e.scratch ? width : 0;
     e.height = e.scratch ? height : 0;
     return e.scratch;
+}
+
+// Surfaces the blends can write: ARGB8888, or a window's XRGB (RGB888), the same bytes with the
+// top one unused. The blends make the colour without reading the destination's alpha, so both
+// get the same pixels.
+SDL_Surface* Usable(SDL_Surface* surface) {
+    const bool layout = surface && (surface->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+                                    surface->format->format == SDL_PIXELFORMAT_RGB888);
+    return layout && !SDL_MUSTLOCK(surface) ? surface : nullptr;
+}
+
+// The surface to blend into, once what was queued before has landed. A window's surface is
+// asked for again: SDL replaces it when the window changes size, and landing the queue may be
+// when it does. None when it has not the size the copy was placed on.
+SDL_Surface* FlushedTarget(RendererEntry& e, SDL_Point size) {
+    SDL_RenderFlush(e.renderer);
+    if (e.window) e.target = Usable(SDL_GetWindowSurface(e.window));
+    return e.target && e.target->w == size.x && e.target->h == size.y ? e.target : nullptr;
 }
 
 // Whether the renderer draws 1:1 into its whole output, as the engine sets it up.
@@ -149,7 +168,7 @@ std::pair<int, int> StepRange(const std::vector<int>& steps, int from, int to) {
 // A scaled copy wholly on the surface and inside the clip: SDL would scale and blend it in one
 // pass; this does the same, pixel for pixel, over the tiles that are not clear.
 bool DrawInside(RendererEntry& entry, const Texture& texture, SDL_Texture* sdlTexture, const SDL_Rect& src,
-                const SDL_Rect& d, const SDL_Rect& bounds) {
+                const SDL_Rect& d, const SDL_Rect& bounds, SDL_Point size) {
     SDL_Rect inside{};
     Modulation m;
     if (!entry.target || !BlendModulation(sdlTexture, m) || !SDL_IntersectRect(&d, &bounds, &inside) ||
@@ -160,12 +179,13 @@ bool DrawInside(RendererEntry& entry, const Texture& texture, SDL_Texture* sdlTe
     Steps(src.w, d.w, 0, d.w, src.x, columns);
     Steps(src.h, d.h, 0, d.h, src.y, rows);
     texture.coverage().Cover({src.x, src.y, src.x + src.w, src.y + src.h}, areas);
-    SDL_RenderFlush(entry.renderer);  // what was queued before lands first
+    SDL_Surface* target = FlushedTarget(entry, size);
+    if (!target) return false;
     for (const AlphaCoverage::Area& area : areas) {
         auto [i0, i1] = StepRange(columns, area.x0, area.x1);
         auto [j0, j1] = StepRange(rows, area.y0, area.y1);
         if (i0 < i1 && j0 < j1)
-            BlendInto<BlendOver>(entry.target, {d.x, d.y}, texture.bitmap(), columns, rows, i0, i1, j0, j1, m);
+            BlendInto<BlendOver>(target, {d.x, d.y}, texture.bitmap(), columns, rows, i0, i1, j0, j1, m);
     }
     return true;
 }
@@ -174,7 +194,7 @@ bool DrawInside(RendererEntry& entry, const Texture& texture, SDL_Texture* sdlTe
 // into the surface, as SDL's copy of its temporary surface would, over the tiles that are not
 // clear. False when there is no surface to draw into or the copy does not blend.
 bool DrawVisible(RendererEntry& entry, const Texture& texture, SDL_Texture* sdlTexture, const SDL_Rect& src,
-                 const SDL_Rect& d, const SDL_Rect& visible) {
+                 const SDL_Rect& d, const SDL_Rect& visible, SDL_Point size) {
     Modulation m;
     if (!entry.target || !BlendModulation(sdlTexture, m)) return false;
     static std::vector<int> columns, rows;
@@ -184,12 +204,13 @@ bool DrawVisible(RendererEntry& entry, const Texture& texture, SDL_Texture* sdlT
     texture.coverage().Cover({src.x, src.y, src.x + src.w, src.y + src.h}, areas);
     // SDL blends its temporary surface with the scaling blitter's arithmetic when it modulates.
     auto* blend = m.colour || m.alpha ? &BlendInto<BlendOver> : &BlendInto<BlendOverPlain>;
-    SDL_RenderFlush(entry.renderer);
+    SDL_Surface* target = FlushedTarget(entry, size);
+    if (!target) return false;
     for (const AlphaCoverage::Area& area : areas) {
         auto [i0, i1] = StepRange(columns, area.x0, area.x1);
         auto [j0, j1] = StepRange(rows, area.y0, area.y1);
         if (i0 < i1 && j0 < j1)
-            blend(entry.target, {visible.x, visible.y}, texture.bitmap(), columns, rows, i0, i1, j0, j1, m);
+            blend(target, {visible.x, visible.y}, texture.bitmap(), columns, rows, i0, i1, j0, j1, m);
     }
     return true;
 }
@@ -197,11 +218,8 @@ bool DrawVisible(RendererEntry& entry, const Texture& texture, SDL_Texture* sdlT
 
 void SoftwareStretch::SetTarget(SDL_Renderer* renderer, SDL_Surface* surface) {
     RendererEntry& e = EntryFor(renderer);
-    // A window's surface is XRGB (RGB888): the same bytes, its top one unused. The blends make
-    // the colour without reading the destination's alpha, so both get the same pixels.
-    const bool layout = surface && (surface->format->format == SDL_PIXELFORMAT_ARGB8888 ||
-                                    surface->format->format == SDL_PIXELFORMAT_RGB888);
-    e.target = layout && !SDL_MUSTLOCK(surface) ? surface : nullptr;
+    e.target = Usable(surface);
+    e.window = SDL_RenderGetWindow(renderer);
 }
 
 bool SoftwareStretch::IsSoftware(SDL_Renderer* renderer) { return renderer && EntryFor(renderer).software; }
@@ -227,9 +245,9 @@ bool SoftwareStretch::Draw(SDL_Renderer* renderer, const Texture& texture, SDL_T
     if (d.w > kMaxScaledSide || d.h > kMaxScaledSide) return pastEdge;
     SDL_Rect visible{}, bounds{0, 0, outW, outH};
     if (clip && !SDL_IntersectRect(&bounds, clip, &bounds)) return true;
-    if (!pastEdge) return DrawInside(entry, texture, sdlTexture, src, d, bounds);
+    if (!pastEdge) return DrawInside(entry, texture, sdlTexture, src, d, bounds, {outW, outH});
     if (!SDL_IntersectRect(&d, &bounds, &visible)) return true;
-    if (DrawVisible(entry, texture, sdlTexture, src, d, visible)) return true;
+    if (DrawVisible(entry, texture, sdlTexture, src, d, visible, {outW, outH})) return true;
     SDL_Texture* scratch = Scratch(entry, outW, outH);
     void* pixels = nullptr;
     int pitch = 0;

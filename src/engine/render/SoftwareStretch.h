@@ -22,10 +22,11 @@ public:
 
     // Whether `renderer` is SDL's software renderer (asked once per renderer).
     static bool IsSoftware(SDL_Renderer* renderer);
-    // The surface a software renderer draws into: ARGB8888, or a window's RGB888 (set again when
-    // a resize replaces it). With it, scaled copies inside the screen are drawn here too,
-    // straight into the surface with the arithmetic of SDL's scaling blitter, so their clear
-    // tiles can be skipped as well.
+    // The surface a software renderer draws into: an ARGB8888 one, or the RGB888 surface of the
+    // window the renderer was made for (SDL replaces that on resizes: it is asked for again
+    // before each copy). With it, scaled copies inside the screen are drawn here too, straight
+    // into the surface with the arithmetic of SDL's scaling blitter, so their clear tiles can
+    // be skipped as well.
     static void SetTarget(SDL_Renderer* renderer, SDL_Surface* surface);
     // Draws `source` of `texture` (uploaded to `renderer` as `sdlTexture`, with its colour, alpha
     // and blend mode set) to `dst` when SDL would take its temporary-surface path there; returns
