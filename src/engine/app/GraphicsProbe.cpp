@@ -1,12 +1,13 @@
 #include "engine/app/GraphicsProbe.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
 
 #include <filesystem>
 #include <system_error>
 
+// SDL_syswm.h needs the X11 headers where SDL has its X11 driver; without them, no probe.
 #if defined(TUVO_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
+#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #define TUVO_PROBE_X11 1
 #endif
