@@ -2,6 +2,7 @@
 // clothes dragged on and off the girl, quick re-pulls, buttons pressed mid-motion, back keys and
 // taps during every scene change. The invariants are checked after every frame; a failure names
 // the seed and the frame and writes the input script that replays the run.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,10 +22,12 @@
 #include "content/GameIdentity.h"
 #include "content/SceneBuilders.h"
 #include "core/ScreenLoader.h"
+#include "engine/app/Renderer.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Tween.h"
 #include "engine/data/PlayerPrefs.h"
@@ -52,6 +55,7 @@
 #include "play/Wings.h"
 #include "support/GameScenario.h"
 #include "support/HeadlessApp.h"
+#include "support/Pictures.h"
 #include "support/TempHome.h"
 #include "windows/ParentalControl.h"
 #include "windows/WindowManager.h"
@@ -445,6 +449,50 @@ TEST_P(ChildScenario, PlaysEveryScreenWithoutBreakingAnInvariant) {
     std::printf("[ child ] seed %llu: %d frames in %.1f s (%.0f frames/s);%s\n", static_cast<unsigned long long>(seed),
                 frames, seconds, frames / seconds, visited.c_str());
     EXPECT_GE(framesIn.size(), 4u) << "the child saw too few screens:" << visited;
+}
+
+// The same child on a target that keeps its pixels, from the play screen on: each frame draws
+// only its damage, and must come out byte for byte as the same frame drawn whole (drawn again
+// right after it, before the frame's scene loads change what there is to draw).
+TEST_P(ChildScenario, DrawsOnlyTheDamageAsAWholeFrameWould) {
+    const uint64_t seed = GetParam();
+    Engine::Random::SetSeed(seed);
+    ASSERT_TRUE(GameScenario::BootInto(app, "Play", kWidth, kHeight));
+    Engine::Renderer::SetTargetKeepsPixels(true);
+    struct Check {
+        int partial = 0;
+        SDL_Rect damage{};
+        Engine::Bitmap drawn, whole;
+        Pictures::Difference difference;
+    } check;
+    Engine::Runtime::AddHook(Engine::FramePhase::Render, [&check] {
+        if (check.difference.differing > 0) return;
+        check.damage = Engine::Renderer::damage();
+        check.partial += check.damage.w * check.damage.h < kWidth * kHeight;
+        check.drawn = Engine::Renderer::CaptureScreen();
+        Engine::Renderer::Invalidate();
+        Engine::Renderer::DrawFrame();
+        check.whole = Engine::Renderer::CaptureScreen();
+        check.difference = Pictures::Compare(check.drawn, check.whole, 0);
+    });
+    Child child(seed);
+    const char* env = std::getenv("TUVO_DAMAGE_FRAMES");
+    const int frames = env ? std::max(1, std::atoi(env)) : 300;
+    for (int frame = 1; frame <= frames; ++frame) {
+        Feed(frame, child.InputsFor(frame));
+        app.Step();
+        if (check.difference.differing == 0) continue;
+        const std::string path = WriteScript(seed, frame);
+        const std::string shots = ::testing::TempDir() + "damage-seed-" + std::to_string(seed);
+        Pictures::Save(check.drawn, shots + "-drawn.png");
+        Pictures::Save(check.whole, shots + "-whole.png");
+        const SDL_Rect& d = check.damage;
+        FAIL() << "seed " << seed << ", frame " << frame << " (" << ActiveScene() << "): the damage (" << d.x << ", "
+               << d.y << ") " << d.w << "x" << d.h << " drew " << check.difference.Describe()
+               << " unlike the whole frame\ninputs: " << path << "\npictures: " << shots << "-drawn.png, -whole.png";
+    }
+    // Scene changes and fades draw whole frames; the rest of the time frames draw only a part.
+    EXPECT_GT(check.partial, frames / 5) << "hardly a frame drew less than the whole screen";
 }
 
 // Seeds 1 to 3, or the comma-separated list of TUVO_CHILD_SEEDS.

@@ -1,6 +1,7 @@
 #include "engine/render/SoftwareStretch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -146,28 +147,61 @@ std::pair<int, int> StepRange(const std::vector<int>& steps, int from, int to) {
     return {static_cast<int>(first - steps.begin()), static_cast<int>(last - steps.begin())};
 }
 
-// A scaled copy wholly on the surface and inside the clip: SDL would scale and blend it in one
-// pass; this does the same, pixel for pixel, over the tiles that are not clear.
-bool DrawInside(RendererEntry& entry, const Texture& texture, SDL_Texture* sdlTexture, const SDL_Rect& src,
-                const SDL_Rect& d, const SDL_Rect& bounds) {
-    SDL_Rect inside{};
+// Scales `src` to `d` in one pass as SDL's scaling blitter does (steps counted from the corner of
+// `d`), blending only the pixels inside `reach`, over the tiles that are not clear.
+bool BlendScaled(RendererEntry& entry, const Texture& texture, SDL_Texture* sdlTexture, const SDL_Rect& src,
+                 const SDL_Rect& d, const SDL_Rect& reach) {
     Modulation m;
-    if (!entry.target || !BlendModulation(sdlTexture, m) || !SDL_IntersectRect(&d, &bounds, &inside) ||
-        !SDL_RectEquals(&inside, &d))
-        return false;
+    if (!entry.target || !BlendModulation(sdlTexture, m)) return false;
+    SDL_Rect shown{};
+    if (!SDL_IntersectRect(&d, &reach, &shown)) return true;
     static std::vector<int> columns, rows;
     static std::vector<AlphaCoverage::Area> areas;
     Steps(src.w, d.w, 0, d.w, src.x, columns);
     Steps(src.h, d.h, 0, d.h, src.y, rows);
+    const int si0 = shown.x - d.x, si1 = si0 + shown.w, sj0 = shown.y - d.y, sj1 = sj0 + shown.h;
     texture.coverage().Cover({src.x, src.y, src.x + src.w, src.y + src.h}, areas);
     SDL_RenderFlush(entry.renderer);  // what was queued before lands first
     for (const AlphaCoverage::Area& area : areas) {
         auto [i0, i1] = StepRange(columns, area.x0, area.x1);
         auto [j0, j1] = StepRange(rows, area.y0, area.y1);
+        i0 = std::max(i0, si0), i1 = std::min(i1, si1), j0 = std::max(j0, sj0), j1 = std::min(j1, sj1);
         if (i0 < i1 && j0 < j1)
             BlendInto<BlendOver>(entry.target, {d.x, d.y}, texture.bitmap(), columns, rows, i0, i1, j0, j1, m);
     }
     return true;
+}
+
+// A scaled copy wholly on the surface and inside the clip: SDL would scale and blend it in one
+// pass; this does the same, pixel for pixel, inside `reach`.
+bool DrawInside(RendererEntry& entry, const Texture& texture, SDL_Texture* sdlTexture, const SDL_Rect& src,
+                const SDL_Rect& d, const SDL_Rect& bounds, const SDL_Rect& reach) {
+    SDL_Rect inside{};
+    if (!SDL_IntersectRect(&d, &bounds, &inside) || !SDL_RectEquals(&inside, &d)) return false;
+    return BlendScaled(entry, texture, sdlTexture, src, d, reach);
+}
+
+// Where SDL's scaled blit lands when the clip `clip` cuts a copy of `src` (of a `texture`-sized
+// picture) to `d` on the surface: it cuts both in doubles and rounds them again, so the steps
+// start afresh at the cut. False when nothing is left to draw.
+bool CutToClip(const SDL_Rect& src, const SDL_Rect& d, const SDL_Rect& clip, const SDL_Rect& texture,
+               SDL_Rect& finalSrc, SDL_Rect& finalDst) {
+    const double scaleW = static_cast<double>(d.w) / src.w, scaleH = static_cast<double>(d.h) / src.h;
+    double sx0 = src.x, sy0 = src.y, sx1 = sx0 + src.w, sy1 = sy0 + src.h;
+    double dx0 = d.x - clip.x, dy0 = d.y - clip.y, dx1 = dx0 + d.w, dy1 = dy0 + d.h;
+    if (dx0 < 0) sx0 -= dx0 / scaleW, dx0 = 0;
+    if (dx1 > clip.w) sx1 -= (dx1 - clip.w) / scaleW, dx1 = clip.w;
+    if (dy0 < 0) sy0 -= dy0 / scaleH, dy0 = 0;
+    if (dy1 > clip.h) sy1 -= (dy1 - clip.h) / scaleH, dy1 = clip.h;
+    dx0 += clip.x, dx1 += clip.x, dy0 += clip.y, dy1 += clip.y;
+    const SDL_Rect roundedSrc{static_cast<int>(std::round(sx0)), static_cast<int>(std::round(sy0)),
+                              static_cast<int>(std::round(sx1 - sx0)), static_cast<int>(std::round(sy1 - sy0))};
+    const SDL_Rect roundedDst{static_cast<int>(std::round(dx0)), static_cast<int>(std::round(dy0)),
+                              static_cast<int>(std::round(dx1 - dx0)), static_cast<int>(std::round(dy1 - dy0))};
+    finalSrc = finalDst = SDL_Rect{0, 0, 0, 0};
+    SDL_IntersectRect(&texture, &roundedSrc, &finalSrc);
+    SDL_IntersectRect(&clip, &roundedDst, &finalDst);
+    return finalSrc.w > 0 && finalSrc.h > 0 && finalDst.w > 0 && finalDst.h > 0;
 }
 
 // A scaled copy that runs past the surface or the clip: its `visible` part blended straight
@@ -203,8 +237,12 @@ void SoftwareStretch::SetTarget(SDL_Renderer* renderer, SDL_Surface* surface) {
 
 bool SoftwareStretch::IsSoftware(SDL_Renderer* renderer) { return renderer && EntryFor(renderer).software; }
 
+bool SoftwareStretch::DrawsDirectly(SDL_Renderer* renderer) {
+    return renderer && EntryFor(renderer).software && EntryFor(renderer).target;
+}
+
 bool SoftwareStretch::Draw(SDL_Renderer* renderer, const Texture& texture, SDL_Texture* sdlTexture,
-                           const SDL_Rect& source, const SDL_FRect& dst, const SDL_Rect* clip) {
+                           const SDL_Rect& source, const SDL_FRect& dst, const SDL_Rect* clip, const SDL_Rect* limit) {
     RendererEntry& entry = EntryFor(renderer);
     const Bitmap& bitmap = texture.bitmap();
     if (!entry.software || bitmap.channels != 4 || bitmap.empty()) return false;
@@ -224,8 +262,19 @@ bool SoftwareStretch::Draw(SDL_Renderer* renderer, const Texture& texture, SDL_T
     if (d.w > kMaxScaledSide || d.h > kMaxScaledSide) return pastEdge;
     SDL_Rect visible{}, bounds{0, 0, outW, outH};
     if (clip && !SDL_IntersectRect(&bounds, clip, &bounds)) return true;
-    if (!pastEdge) return DrawInside(entry, texture, sdlTexture, src, d, bounds);
-    if (!SDL_IntersectRect(&d, &bounds, &visible)) return true;
+    // `bounds` decides how SDL would draw the copy; `reach` is what this draw may touch.
+    SDL_Rect reach = bounds;
+    if (limit && !SDL_IntersectRect(&reach, limit, &reach)) return true;
+    if (!pastEdge) {
+        if (DrawInside(entry, texture, sdlTexture, src, d, bounds, reach)) return true;
+        if (!limit) return false;
+        SDL_Rect cutSrc{}, cutDst{}, shown{};
+        if (!CutToClip(src, d, bounds, whole, cutSrc, cutDst)) return true;
+        // SDL cuts the copy at the clip itself; a limit that cuts it further would move its steps.
+        if (SDL_IntersectRect(&cutDst, limit, &shown) && SDL_RectEquals(&shown, &cutDst)) return false;
+        return BlendScaled(entry, texture, sdlTexture, cutSrc, cutDst, reach);
+    }
+    if (!SDL_IntersectRect(&d, &reach, &visible)) return true;
     if (DrawVisible(entry, texture, sdlTexture, src, d, visible)) return true;
     SDL_Texture* scratch = Scratch(entry, outW, outH);
     void* pixels = nullptr;

@@ -29,9 +29,15 @@ public:
     // Draws `source` of `texture` (uploaded to `renderer` as `sdlTexture`, with its colour, alpha
     // and blend mode set) to `dst` when SDL would take its temporary-surface path there; returns
     // false, drawing nothing, when the caller should draw with SDL_RenderCopyF as usual.
-    // `clip` is the renderer's clip rectangle, or none.
+    // `clip` is the mask's clip rectangle, or none: it decides how SDL would draw the copy.
+    // `limit`, when given, keeps the draw inside it, with every pixel there exactly as without
+    // it (SDL moves its steps where a clip cuts a scaled copy; this does not). The renderer's
+    // clip must be `clip` cut to `limit`.
     static bool Draw(SDL_Renderer* renderer, const Texture& texture, SDL_Texture* sdlTexture, const SDL_Rect& source,
-                     const SDL_FRect& dst, const SDL_Rect* clip);
+                     const SDL_FRect& dst, const SDL_Rect* clip, const SDL_Rect* limit = nullptr);
+    // Whether scaled copies on `renderer` are drawn here, straight into its surface (so that a
+    // `limit` keeps them exact); without it SDL draws those inside the screen itself.
+    static bool DrawsDirectly(SDL_Renderer* renderer);
 };
 
 }  // namespace Engine
