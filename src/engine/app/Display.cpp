@@ -63,6 +63,7 @@ bool Display::Open(const DisplayOptions& o) {
 
 bool Display::OpenHeadless(const DisplayOptions& o) {
     headless_ = true;
+    Renderer::SetTargetKeepsPixels(true);  // a memory surface holds its pixels between frames
     Parked p{};
     if (TakeParked(false, o.width, o.height, p)) {
         surface_ = p.surface;
