@@ -20,6 +20,7 @@ struct RendererEntry {
     SDL_Texture* scratch = nullptr;
     int width = 0, height = 0;
     SDL_Surface* target = nullptr;
+    bool targetAlpha = true;  // ARGB8888; else XRGB8888, whose top byte SDL's blitters leave 0
 };
 
 RendererEntry& EntryFor(SDL_Renderer* renderer) {
@@ -123,10 +124,11 @@ inline uint32_t BlendOverPlain(const uint8_t* s, uint32_t dst, const Modulation&
 
 using PixelBlend = uint32_t (*)(const uint8_t*, uint32_t, const Modulation&);
 
-// Blends columns [i0, i1) x rows [j0, j1) of a copy placed at `at` into an ARGB8888 surface.
+// Blends columns [i0, i1) x rows [j0, j1) of a copy placed at `at` into an ARGB8888 surface, or
+// (`keep` 0x00ffffff) an XRGB8888 one.
 template <PixelBlend blend>
 void BlendInto(SDL_Surface* surface, SDL_Point at, const Bitmap& b, const std::vector<int>& columns,
-               const std::vector<int>& rows, int i0, int i1, int j0, int j1, const Modulation& m) {
+               const std::vector<int>& rows, int i0, int i1, int j0, int j1, const Modulation& m, uint32_t keep) {
     for (int j = j0; j < j1; ++j) {
         auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
                                                 static_cast<ptrdiff_t>(at.y + j) * surface->pitch) +
@@ -135,10 +137,12 @@ void BlendInto(SDL_Surface* surface, SDL_Point at, const Bitmap& b, const std::v
         for (int i = i0; i < i1; ++i) {
             const uint8_t* texel = in + columns[static_cast<size_t>(i)] * 4;
             if (texel[3] == 0) continue;  // clear: the blend keeps what is there
-            out[i] = blend(texel, out[i], m);
+            out[i] = blend(texel, out[i], m) & keep;
         }
     }
 }
+
+uint32_t KeptBits(const RendererEntry& e) { return e.targetAlpha ? 0xffffffffu : 0x00ffffffu; }
 
 // The steps whose source texel lies in [from, to): steps run in source order.
 std::pair<int, int> StepRange(const std::vector<int>& steps, int from, int to) {
@@ -167,7 +171,8 @@ bool BlendScaled(RendererEntry& entry, const Texture& texture, SDL_Texture* sdlT
         auto [j0, j1] = StepRange(rows, area.y0, area.y1);
         i0 = std::max(i0, si0), i1 = std::min(i1, si1), j0 = std::max(j0, sj0), j1 = std::min(j1, sj1);
         if (i0 < i1 && j0 < j1)
-            BlendInto<BlendOver>(entry.target, {d.x, d.y}, texture.bitmap(), columns, rows, i0, i1, j0, j1, m);
+            BlendInto<BlendOver>(entry.target, {d.x, d.y}, texture.bitmap(), columns, rows, i0, i1, j0, j1, m,
+                                 KeptBits(entry));
     }
     return true;
 }
@@ -211,6 +216,9 @@ bool DrawVisible(RendererEntry& entry, const Texture& texture, SDL_Texture* sdlT
                  const SDL_Rect& d, const SDL_Rect& visible) {
     Modulation m;
     if (!entry.target || !BlendModulation(sdlTexture, m)) return false;
+    // SDL blends its unmodulated temporary surface with a blitter of its own onto XRGB8888:
+    // those copies go through the scratch texture, as SDL's own.
+    if (!entry.targetAlpha && !m.colour && !m.alpha) return false;
     static std::vector<int> columns, rows;
     static std::vector<AlphaCoverage::Area> areas;
     Steps(src.w, d.w, visible.x - d.x, visible.w, src.x, columns);
@@ -223,7 +231,8 @@ bool DrawVisible(RendererEntry& entry, const Texture& texture, SDL_Texture* sdlT
         auto [i0, i1] = StepRange(columns, area.x0, area.x1);
         auto [j0, j1] = StepRange(rows, area.y0, area.y1);
         if (i0 < i1 && j0 < j1)
-            blend(entry.target, {visible.x, visible.y}, texture.bitmap(), columns, rows, i0, i1, j0, j1, m);
+            blend(entry.target, {visible.x, visible.y}, texture.bitmap(), columns, rows, i0, i1, j0, j1, m,
+                  KeptBits(entry));
     }
     return true;
 }
@@ -231,8 +240,10 @@ bool DrawVisible(RendererEntry& entry, const Texture& texture, SDL_Texture* sdlT
 
 void SoftwareStretch::SetTarget(SDL_Renderer* renderer, SDL_Surface* surface) {
     RendererEntry& e = EntryFor(renderer);
-    e.target =
-        surface && surface->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(surface) ? surface : nullptr;
+    const Uint32 format = surface ? surface->format->format : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    const bool usable = (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) && !SDL_MUSTLOCK(surface);
+    e.target = usable ? surface : nullptr;
+    e.targetAlpha = format == SDL_PIXELFORMAT_ARGB8888;
 }
 
 bool SoftwareStretch::IsSoftware(SDL_Renderer* renderer) { return renderer && EntryFor(renderer).software; }
