@@ -203,3 +203,33 @@ TEST_F(FrameDamageTest, WithoutKeptPixelsEveryFrameIsWhole) {
     }
 }
 }  // namespace
+
+namespace {
+// SDL's software renderer on a window draws into the window's own surface, which keeps its
+// pixels: there too a frame draws only its damage, exactly, and the surface holds the frame.
+TEST_F(FrameDamageTest, ASoftwareWindowDrawsOnlyItsDamage) {
+    // Kept for the run: textures remember the renderer they were uploaded to.
+    static SDL_Window* window = nullptr;
+    static SDL_Renderer* renderer = nullptr;
+    if (!window) {
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        window = SDL_CreateWindow("damage", 0, 0, kW, kH, SDL_WINDOW_HIDDEN);
+        ASSERT_NE(window, nullptr) << SDL_GetError();
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    }
+    SDL_Renderer* headless = Renderer::sdlRenderer();
+    Renderer::Attach(renderer);
+    Renderer::SetPresentsToWindow(true);
+    app.Step();
+    EXPECT_EQ(Describe(Renderer::damage()), Describe({0, 0, kW, kH})) << "a first frame is whole";
+    g_stage.left->transform()->anchoredPosition = {25, 20};
+    app.Step();
+    const SDL_Rect damage = Renderer::damage();
+    EXPECT_TRUE(Holds(damage, {20, 180, 105, 100})) << Describe(damage);
+    EXPECT_FALSE(SDL_HasIntersection(&damage, &kRight)) << Describe(damage);
+    ExpectSameAsWhole();
+    Renderer::Attach(headless);
+    Renderer::SetPresentsToWindow(false);
+}
+}  // namespace

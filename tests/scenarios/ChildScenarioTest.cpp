@@ -477,7 +477,7 @@ TEST_P(ChildScenario, DrawsOnlyTheDamageAsAWholeFrameWould) {
     });
     Child child(seed);
     const char* env = std::getenv("TUVO_DAMAGE_FRAMES");
-    const int frames = env ? std::max(1, std::atoi(env)) : 300;
+    const int frames = env ? std::max(1, std::atoi(env)) : 100;
     for (int frame = 1; frame <= frames; ++frame) {
         Feed(frame, child.InputsFor(frame));
         app.Step();

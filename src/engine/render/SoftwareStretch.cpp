@@ -236,25 +236,37 @@ bool DrawVisible(RendererEntry& entry, const Texture& texture, SDL_Texture* sdlT
     }
     return true;
 }
-}  // namespace
 
-void SoftwareStretch::SetTarget(SDL_Renderer* renderer, SDL_Surface* surface) {
-    RendererEntry& e = EntryFor(renderer);
+// Takes `surface` as the target when its pixels can be written as SDL's blitters write them.
+void UseTarget(RendererEntry& e, SDL_Surface* surface) {
     const Uint32 format = surface ? surface->format->format : Uint32{SDL_PIXELFORMAT_UNKNOWN};
     const bool usable = (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) && !SDL_MUSTLOCK(surface);
     e.target = usable ? surface : nullptr;
     e.targetAlpha = format == SDL_PIXELFORMAT_ARGB8888;
 }
 
+// A software renderer on a window draws into the window's surface, which SDL makes anew when the
+// window changes size: the target follows it.
+RendererEntry& Current(RendererEntry& e) {
+    if (SDL_Window* window = e.software ? SDL_RenderGetWindow(e.renderer) : nullptr)
+        UseTarget(e, SDL_GetWindowSurface(window));
+    return e;
+}
+}  // namespace
+
+void SoftwareStretch::SetTarget(SDL_Renderer* renderer, SDL_Surface* surface) {
+    UseTarget(EntryFor(renderer), surface);
+}
+
 bool SoftwareStretch::IsSoftware(SDL_Renderer* renderer) { return renderer && EntryFor(renderer).software; }
 
 bool SoftwareStretch::DrawsDirectly(SDL_Renderer* renderer) {
-    return renderer && EntryFor(renderer).software && EntryFor(renderer).target;
+    return renderer && EntryFor(renderer).software && Current(EntryFor(renderer)).target;
 }
 
 bool SoftwareStretch::Draw(SDL_Renderer* renderer, const Texture& texture, SDL_Texture* sdlTexture,
                            const SDL_Rect& source, const SDL_FRect& dst, const SDL_Rect* clip, const SDL_Rect* limit) {
-    RendererEntry& entry = EntryFor(renderer);
+    RendererEntry& entry = Current(EntryFor(renderer));
     const Bitmap& bitmap = texture.bitmap();
     if (!entry.software || bitmap.channels != 4 || bitmap.empty()) return false;
     int outW = 0, outH = 0;

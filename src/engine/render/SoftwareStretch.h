@@ -24,9 +24,10 @@ public:
     static bool IsSoftware(SDL_Renderer* renderer);
     // The surface a software renderer draws into (it must live as long as the renderer): an
     // ARGB8888 memory surface or an XRGB8888 (SDL_PIXELFORMAT_RGB888) window surface; others are
-    // left to SDL. With it, scaled copies inside the screen are drawn here too, straight into
-    // the surface with the arithmetic of SDL's scaling blitter, so their clear tiles can be
-    // skipped as well.
+    // left to SDL. A software renderer on a window needs none: it follows the window's surface,
+    // which SDL makes anew when the window changes size. With a target, scaled copies inside the
+    // screen are drawn here too, straight into the surface with the arithmetic of SDL's scaling
+    // blitter, so their clear tiles can be skipped as well.
     static void SetTarget(SDL_Renderer* renderer, SDL_Surface* surface);
     // Draws `source` of `texture` (uploaded to `renderer` as `sdlTexture`, with its colour, alpha
     // and blend mode set) to `dst` when SDL would take its temporary-surface path there; returns
