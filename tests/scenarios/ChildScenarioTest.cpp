@@ -70,6 +70,7 @@ constexpr int kWidth = 360;
 constexpr int kHeight = 640;
 constexpr float kFaceTolerance = 3.f;  // screen pixels
 constexpr int kAnswerWindow = 20;      // frames from the right answer to its window
+constexpr int kBlushCategory = 2;
 
 // One input of the script, handled at the start of its frame.
 struct Input {
@@ -451,48 +452,92 @@ TEST_P(ChildScenario, PlaysEveryScreenWithoutBreakingAnInvariant) {
     EXPECT_GE(framesIn.size(), 4u) << "the child saw too few screens:" << visited;
 }
 
-// The same child on a target that keeps its pixels, from the play screen on: each frame draws
-// only its damage, and must come out byte for byte as the same frame drawn whole (drawn again
-// right after it, before the frame's scene loads change what there is to draw).
-TEST_P(ChildScenario, DrawsOnlyTheDamageAsAWholeFrameWould) {
+// On a target that keeps its pixels each frame draws only its damage, and must come out byte
+// for byte as the same frame drawn whole: drawn again right after it, before the frame's scene
+// loads change what there is to draw.
+class DamageScenario : public ChildScenario {
+protected:
+    void KeepPixelsAndCheckEveryFrame() {
+        Engine::Renderer::SetTargetKeepsPixels(true);
+        Engine::Runtime::AddHook(Engine::FramePhase::Render, [this] {
+            if (difference_.differing > 0) return;
+            damage_ = Engine::Renderer::damage();
+            partial_ += damage_.w * damage_.h < kWidth * kHeight;
+            drawn_ = Engine::Renderer::CaptureScreen();
+            Engine::Renderer::Invalidate();
+            Engine::Renderer::DrawFrame();
+            whole_ = Engine::Renderer::CaptureScreen();
+            difference_ = Pictures::Compare(drawn_, whole_, 0);
+        });
+    }
+    // Steps `frames` frames, or until one differs.
+    void Frames(int frames) {
+        for (int i = 0; i < frames && difference_.differing == 0; ++i, ++frame_) app.Step();
+    }
+    bool Differs() const { return difference_.differing > 0; }
+    // What went wrong, with the two pictures written for a look.
+    std::string Failure(const std::string& run) {
+        const std::string shots = ::testing::TempDir() + "damage-" + run;
+        Pictures::Save(drawn_, shots + "-drawn.png");
+        Pictures::Save(whole_, shots + "-whole.png");
+        std::ostringstream out;
+        out << run << ", frame " << frame_ << " (" << ActiveScene() << "): the damage (" << damage_.x << ", "
+            << damage_.y << ") " << damage_.w << "x" << damage_.h << " drew " << difference_.Describe()
+            << " unlike the whole frame\npictures: " << shots << "-drawn.png, -whole.png";
+        return out.str();
+    }
+
+    int frame_ = 0;
+    int partial_ = 0;
+
+private:
+    SDL_Rect damage_{};
+    Engine::Bitmap drawn_, whole_;
+    Pictures::Difference difference_;
+};
+
+// Blush rubbed onto the cheek at the face close-up, glitter flying, as in the makeup benchmark.
+TEST_F(DamageScenario, RubbingAtTheCloseUpDrawsOnlyTheDamageAsAWholeFrameWould) {
+    Engine::Random::SetSeed(1);
+    ASSERT_TRUE(GameScenario::BootInto(app, "Play", kWidth, kHeight));
+    KeepPixelsAndCheckEveryFrame();
+    GamePlayManager* play = GamePlayManager::instance.get();
+    ASSERT_NE(play, nullptr);
+    play->LoadCategory(kBlushCategory);
+    Frames(60);
+    const Engine::Vector3 thumb = play->itemsContent->gameObject()->GetChild(3)->transform()->position();
+    app.Press(thumb.x, kHeight - thumb.y);
+    for (int i = 1; i <= 6; ++i) app.Move(thumb.x, kHeight - thumb.y - 25.f * i), Frames(1);
+    play->ZoomToMode(ZoomMode::Face);
+    Frames(30);
+    Engine::Image* blush = play->character->FindDescendant("blush")->GetComponent<Engine::Image>();
+    for (int i = 0; i < 40; ++i) {
+        const Engine::Vector3 cheek = blush->transform()->position();
+        app.Move(cheek.x + (i % 2 ? 5.f : -5.f), kHeight - cheek.y + static_cast<float>(i % 3) * 3.f);
+        Frames(1);
+    }
+    app.Release(thumb.x, kHeight - thumb.y);
+    Frames(20);
+    ASSERT_FALSE(Differs()) << Failure("rub");
+    EXPECT_GT(blush->color.a, 0.f) << "the blush went on";
+    EXPECT_GT(partial_, frame_ / 5) << "hardly a frame drew less than the whole screen";
+}
+
+// The seeded child from the play screen on.
+TEST_P(DamageScenario, DrawsOnlyTheDamageAsAWholeFrameWould) {
     const uint64_t seed = GetParam();
     Engine::Random::SetSeed(seed);
     ASSERT_TRUE(GameScenario::BootInto(app, "Play", kWidth, kHeight));
-    Engine::Renderer::SetTargetKeepsPixels(true);
-    struct Check {
-        int partial = 0;
-        SDL_Rect damage{};
-        Engine::Bitmap drawn, whole;
-        Pictures::Difference difference;
-    } check;
-    Engine::Runtime::AddHook(Engine::FramePhase::Render, [&check] {
-        if (check.difference.differing > 0) return;
-        check.damage = Engine::Renderer::damage();
-        check.partial += check.damage.w * check.damage.h < kWidth * kHeight;
-        check.drawn = Engine::Renderer::CaptureScreen();
-        Engine::Renderer::Invalidate();
-        Engine::Renderer::DrawFrame();
-        check.whole = Engine::Renderer::CaptureScreen();
-        check.difference = Pictures::Compare(check.drawn, check.whole, 0);
-    });
+    KeepPixelsAndCheckEveryFrame();
     Child child(seed);
     const char* env = std::getenv("TUVO_DAMAGE_FRAMES");
     const int frames = env ? std::max(1, std::atoi(env)) : 100;
-    for (int frame = 1; frame <= frames; ++frame) {
+    for (int frame = 1; frame <= frames && !Differs(); ++frame) {
         Feed(frame, child.InputsFor(frame));
-        app.Step();
-        if (check.difference.differing == 0) continue;
-        const std::string path = WriteScript(seed, frame);
-        const std::string shots = ::testing::TempDir() + "damage-seed-" + std::to_string(seed);
-        Pictures::Save(check.drawn, shots + "-drawn.png");
-        Pictures::Save(check.whole, shots + "-whole.png");
-        const SDL_Rect& d = check.damage;
-        FAIL() << "seed " << seed << ", frame " << frame << " (" << ActiveScene() << "): the damage (" << d.x << ", "
-               << d.y << ") " << d.w << "x" << d.h << " drew " << check.difference.Describe()
-               << " unlike the whole frame\ninputs: " << path << "\npictures: " << shots << "-drawn.png, -whole.png";
+        Frames(1);
     }
-    // Scene changes and fades draw whole frames; the rest of the time frames draw only a part.
-    EXPECT_GT(check.partial, frames / 5) << "hardly a frame drew less than the whole screen";
+    if (Differs()) FAIL() << Failure("seed-" + std::to_string(seed)) << "\ninputs: " << WriteScript(seed, frame_);
+    EXPECT_GT(partial_, frames / 5) << "hardly a frame drew less than the whole screen";
 }
 
 // Seeds 1 to 3, or the comma-separated list of TUVO_CHILD_SEEDS.
@@ -508,6 +553,8 @@ std::vector<uint64_t> Seeds() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ChildScenario, ::testing::ValuesIn(Seeds()),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Seeds, DamageScenario, ::testing::ValuesIn(Seeds()),
                          [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 }  // namespace

@@ -240,7 +240,8 @@ bool DrawVisible(RendererEntry& entry, const Texture& texture, SDL_Texture* sdlT
 // Takes `surface` as the target when its pixels can be written as SDL's blitters write them.
 void UseTarget(RendererEntry& e, SDL_Surface* surface) {
     const Uint32 format = surface ? surface->format->format : Uint32{SDL_PIXELFORMAT_UNKNOWN};
-    const bool usable = (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) && !SDL_MUSTLOCK(surface);
+    const bool usable =
+        (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) && !SDL_MUSTLOCK(surface);
     e.target = usable ? surface : nullptr;
     e.targetAlpha = format == SDL_PIXELFORMAT_ARGB8888;
 }
