@@ -39,6 +39,17 @@ SpritePtr Noise(int width, int height, uint32_t seed) {
     return Sprite::FromTexture(Texture::FromBitmap(std::move(b)));
 }
 
+// Clear but for one tile of the coverage grid, texels [16, 32) each way.
+SpritePtr OneTile() {
+    Bitmap b;
+    b.width = b.height = 64;
+    b.channels = 4;
+    b.pixels.assign(b.stride() * b.height, 0);
+    for (int y = 16; y < 32; ++y)
+        for (int x = 16; x < 32; ++x) b.at(x, y)[0] = 200, b.at(x, y)[3] = 255;
+    return Sprite::FromTexture(Texture::FromBitmap(std::move(b)));
+}
+
 struct Stage {
     Image* left = nullptr;    // screen x 20..120, y 180..280
     Image* right = nullptr;   // screen x 260..360, y 180..280
@@ -181,6 +192,9 @@ const DamageCase kCases[] = {
      },
      {245, 10, 145, 147},
      kLeft},
+    // Shown at twice its size at screen (130, 42): its one tile lands at (162, 74).
+    {"ClearTexelsLeftOut", [] { Picture("Tile", g_stage.mask->parent(), {130, 130}, {128, 128}, OneTile()); },
+     {162, 74, 32, 32}, {130, 42, 20, 20}},
     {"Sparkles", [] { g_stage.sparkles->Emit(3); }, {155, 35, 10, 10}, kRight},
     {"ClearColour", [] { Renderer::clearColor = Color(0.2f, 0.1f, 0, 1); }, {0, 0, kW, kH}, kNone},
     {"Invalidated", [] { Renderer::Invalidate(); }, {0, 0, kW, kH}, kNone},

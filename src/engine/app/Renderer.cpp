@@ -153,6 +153,40 @@ SDL_Rect QuadPixels(const Affine2& m, const Rect& local) {
     return r;
 }
 
+// The texels of `src` that are not clear, as one rectangle (empty: all clear); remembered per
+// texture and rectangle, as pictures never change.
+AlphaCoverage::Area UsedTexels(const Texture& texture, const SDL_Rect& src) {
+    struct Key {
+        uint64_t texture;
+        int x, y, w, h;
+        bool operator==(const Key&) const = default;
+    };
+    struct Hash {
+        size_t operator()(const Key& k) const {
+            return std::hash<uint64_t>{}(k.texture * 31 + static_cast<uint64_t>(k.x) * 7919 + static_cast<uint64_t>(k.y) * 104729 + static_cast<uint64_t>(k.w) * 1299709 + static_cast<uint64_t>(k.h));
+        }
+    };
+    static std::unordered_map<Key, AlphaCoverage::Area, Hash> used;
+    const Key key{texture.id(), src.x, src.y, src.w, src.h};
+    if (auto it = used.find(key); it != used.end()) return it->second;
+    if (used.size() > 4096) used.clear();
+    static std::vector<AlphaCoverage::Area> areas;
+    texture.coverage().Cover({src.x, src.y, src.x + src.w, src.y + src.h}, areas);
+    AlphaCoverage::Area box{0, 0, 0, 0};
+    for (const AlphaCoverage::Area& a : areas) {
+        if (a.width() <= 0 || a.height() <= 0) continue;
+        if (box.width() <= 0)
+            box = a;
+        else
+            box = {std::min(box.x0, a.x0), std::min(box.y0, a.y0), std::max(box.x1, a.x1), std::max(box.y1, a.y1)};
+    }
+    return used[key] = box;
+}
+
+// How far past the proportional place of its texels a scaled copy may land: its corner and its
+// size each truncated to whole pixels, and half a step of SDL's sampling.
+constexpr int kStepMargin = 3;
+
 void AddPixels(SDL_Rect& to, const SDL_Rect& r) {
     if (SDL_RectEmpty(&r)) return;
     if (SDL_RectEmpty(&to))
@@ -416,7 +450,7 @@ SDL_Rect Renderer::ItemPixels(const UiDrawItem& item, bool& whole) {
     SDL_Rect r{0, 0, 0, 0};
     if (VisibleAlpha(item) <= 0.f) return r;
     if (auto* image = dynamic_cast<Image*>(item.component)) {
-        r = QuadPixels(image->transform()->LocalToWorld(), image->DrawRect());
+        r = ImagePixels(*image);
         const bool radial = image->type == Image::Type::Filled && image->fillMethod != Image::FillMethod::Horizontal &&
                             image->fillMethod != Image::FillMethod::Vertical;
         const bool plainPixels =
@@ -435,6 +469,29 @@ SDL_Rect Renderer::ItemPixels(const UiDrawItem& item, bool& whole) {
     }
     if (!SDL_IntersectRect(&r, &screen, &cut)) cut = {0, 0, 0, 0};
     return cut;
+}
+
+// A plain picture touches only the screen image of its texels that are not clear (clear texels
+// blend to nothing); others, their whole rectangle.
+SDL_Rect Renderer::ImagePixels(const Image& image) {
+    const Affine2 m = image.transform()->LocalToWorld();
+    const Rect local = image.DrawRect();
+    const TexturePtr texture = image.sprite ? image.sprite->texture() : nullptr;
+    if (!texture || image.type != Image::Type::Simple || !image.SlicedBorder(local).empty() ||
+        texture->bitmap().channels != 4 || local.width <= 0 || local.height <= 0)
+        return QuadPixels(m, local);
+    const SDL_Rect whole{0, 0, texture->width(), texture->height()}, wanted = SourceRect(image.sprite->rect());
+    SDL_Rect src{};
+    if (!SDL_IntersectRect(&wanted, &whole, &src) || !SDL_RectEquals(&src, &wanted)) return QuadPixels(m, local);
+    const AlphaCoverage::Area used = UsedTexels(*texture, src);
+    if (used.width() <= 0 || used.height() <= 0) return SDL_Rect{0, 0, 0, 0};
+    const float sx = local.width / static_cast<float>(src.w), sy = local.height / static_cast<float>(src.h);
+    // Texture rows run top down, local y bottom up.
+    const Rect part(local.x + static_cast<float>(used.x0 - src.x) * sx,
+                    local.y + local.height - static_cast<float>(used.y1 - src.y) * sy,
+                    static_cast<float>(used.width()) * sx, static_cast<float>(used.height()) * sy);
+    const SDL_Rect r = QuadPixels(m, part);
+    return {r.x - kStepMargin, r.y - kStepMargin, r.w + 2 * kStepMargin, r.h + 2 * kStepMargin};
 }
 
 SDL_Rect Renderer::TextPixels(Text& text) {

@@ -75,6 +75,7 @@ private:
     static bool DrawsDamage();
     static void TakeBounds();
     static SDL_Rect ItemPixels(const UiDrawItem& item, bool& whole);
+    static SDL_Rect ImagePixels(const Image& image);
     static SDL_Rect TextPixels(Text& text);
     static SDL_Rect ParticlePixels(const ParticleSystem& system);
     static void DrawItems();
