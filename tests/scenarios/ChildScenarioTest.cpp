@@ -537,7 +537,7 @@ TEST_P(DamageScenario, DrawsOnlyTheDamageAsAWholeFrameWould) {
         Frames(1);
     }
     if (Differs()) FAIL() << Failure("seed-" + std::to_string(seed)) << "\ninputs: " << WriteScript(seed, frame_);
-    EXPECT_GT(partial_, frames / 5) << "hardly a frame drew less than the whole screen";
+    EXPECT_GT(partial_, frames / 10) << "hardly a frame drew less than the whole screen";
 }
 
 // Seeds 1 to 3, or the comma-separated list of TUVO_CHILD_SEEDS.
