@@ -247,3 +247,79 @@ TEST_F(FrameDamageTest, ASoftwareWindowDrawsOnlyItsDamage) {
     Renderer::SetPresentsToWindow(false);
 }
 }  // namespace
+
+namespace {
+// Every way the renderer draws, under a small square that moves across them frame by frame: the
+// damage cuts each of them somewhere, and what it draws must be what the whole frame draws.
+Image* g_square = nullptr;
+
+void BuildKinds(Scene&) {
+    auto* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    Picture("Back", canvas, {0, 0}, {kW, kH}, Noise(37, 23, 1));
+    Picture("Turned", canvas, {60, 40}, {170, 130}, Noise(23, 17, 2))->transform()->localEulerAngles = {0, 0, 27};
+    Picture("Mirrored", canvas, {230, 30}, {120, 150}, Noise(19, 21, 3))->transform()->localScale = {-1, 1, 1};
+    Image* sliced = Picture("Sliced", canvas, {20, 160}, {230, 110}, nullptr);
+    sliced->sprite = Sprite::Create(Noise(24, 24, 4)->texture(), {0, 0, 24, 24}, {0.5f, 0.5f}, 100.f, "", {6, 7, 8, 5});
+    sliced->type = Image::Type::Sliced;
+    Image* ring = Picture("Ring", canvas, {150, 90}, {140, 140}, Noise(31, 31, 5));
+    ring->type = Image::Type::Filled;
+    ring->fillMethod = Image::FillMethod::Radial360;
+    ring->SetFillAmount(0.62f);
+    Image* corner = Picture("Corner", canvas, {250, 150}, {120, 120}, Noise(29, 29, 6));
+    corner->type = Image::Type::Filled;
+    corner->fillMethod = Image::FillMethod::Radial90;  // full: its two triangles make a rectangle
+    corner->SetFillAmount(1.f);
+    Image* bar = Picture("Bar", canvas, {30, 120}, {340, 40}, Noise(41, 7, 7));
+    bar->type = Image::Type::Filled;
+    bar->fillMethod = Image::FillMethod::Horizontal;
+    bar->SetFillAmount(0.7f);
+    Image* plate = Picture("Plate", canvas, {120, 60}, {90, 60}, nullptr);
+    plate->color = Color(0.2f, 0.6f, 0.9f, 0.6f);
+    plate->transform()->localEulerAngles = {0, 0, -15};
+    auto* label = GameObject::Create("Label", canvas);
+    label->transform()->Place({0, 0}, {0, 0}, {40, 100}, {320, 80});
+    auto* text = label->AddComponent<Text>();
+    text->text = "Tuvo Dress Up";
+    text->fontSize = 40;
+    text->color = Color(0.9f, 0.2f, 0.4f, 0.8f);
+    for (int textured = 0; textured < 2; ++textured) {
+        auto* emitter = GameObject::Create("Sparkles", canvas);
+        emitter->transform()->Place({0, 0}, {0.5f, 0.5f}, {200, 150}, {10, 10});
+        auto* sparkles = emitter->AddComponent<ParticleSystem>();
+        if (textured) sparkles->sprite = Noise(9, 9, 8);
+        sparkles->minSpeed = sparkles->maxSpeed = 0;
+        sparkles->minLifetime = sparkles->maxLifetime = 100;
+        sparkles->minSize = 10, sparkles->maxSize = 30;
+        sparkles->shapeRadius = 140;
+        sparkles->fadeOut = false;
+        sparkles->seed = 7 + textured;
+        sparkles->Emit(40);
+    }
+    g_square = Picture("Square", canvas, {0, 0}, {24, 24}, nullptr);
+}
+
+TEST(FrameDamageKinds, EveryWayOfDrawingComesOutAsInTheWholeFrame) {
+    TestSupport::HeadlessApp app;
+    ASSERT_TRUE(app.Boot({{"Kinds", BuildKinds}}, kW, kH));
+    Renderer::SetTargetKeepsPixels(true);
+    app.Step();
+    for (int frame = 0; frame < 48; ++frame) {
+        // Corner to corner, then across at the height of the filled corner.
+        const float f = static_cast<float>(frame % 24);
+        g_square->transform()->anchoredPosition =
+            frame < 24 ? Vector2{8.5f + 16.25f * f, 280.f - 11.75f * f} : Vector2{3.25f + 16.5f * f, 200.5f};
+        g_square->color = frame % 2 ? Color(1, 1, 0, 1) : Color(0, 1, 1, 0.5f);
+        app.Step();
+        const SDL_Rect damage = Renderer::damage();
+        ASSERT_LT(damage.w * damage.h, kW * kH) << "frame " << frame << ": " << Describe(damage);
+        const Bitmap drawn = app.Capture();
+        Renderer::Invalidate();
+        Renderer::DrawFrame();
+        const Bitmap whole = app.Capture();
+        size_t differing = 0;
+        for (size_t i = 0; i < drawn.pixels.size(); ++i) differing += drawn.pixels[i] != whole.pixels[i];
+        ASSERT_EQ(differing, 0u) << "frame " << frame << ", damage " << Describe(damage);
+    }
+}
+}  // namespace
