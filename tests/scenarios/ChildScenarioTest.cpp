@@ -510,10 +510,13 @@ TEST_F(DamageScenario, RubbingAtTheCloseUpDrawsOnlyTheDamageAsAWholeFrameWould) 
     for (int i = 1; i <= 6; ++i) app.Move(thumb.x, kHeight - thumb.y - 25.f * i), Frames(1);
     play->ZoomToMode(ZoomMode::Face);
     Frames(30);
-    Engine::Image* blush = play->character->FindDescendant("blush")->GetComponent<Engine::Image>();
+    GameObject* cheek = play->character->FindDescendant("blush");
+    ASSERT_NE(cheek, nullptr);
+    Engine::Image* blush = cheek->GetComponent<Engine::Image>();
+    ASSERT_NE(blush, nullptr);
     for (int i = 0; i < 40; ++i) {
-        const Engine::Vector3 cheek = blush->transform()->position();
-        app.Move(cheek.x + (i % 2 ? 5.f : -5.f), kHeight - cheek.y + static_cast<float>(i % 3) * 3.f);
+        const Engine::Vector3 at = blush->transform()->position();
+        app.Move(at.x + (i % 2 ? 5.f : -5.f), kHeight - at.y + static_cast<float>(i % 3) * 3.f);
         Frames(1);
     }
     app.Release(thumb.x, kHeight - thumb.y);
