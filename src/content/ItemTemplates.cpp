@@ -119,7 +119,7 @@ Engine::ParticleSystem* AddGlitter(GameObject* root) {
 }
 
 // "idle" true: the brush rests; false: it rocks while it rubs.
-void AddIdolAnimator(GameObject* root) {
+void AddIdleAnimator(GameObject* root) {
     auto* animator = root->AddComponent<Engine::Animator>();
     animator->AddState("Idle", Engine::AnimationClip::Still());
     animator->AddState("Rub", Engine::AnimationClip::Wiggle(0.3f, 10.f));
@@ -137,7 +137,7 @@ Engine::Prefab MakeupTemplate(const char* name, ToolLook look, Vector2 contact,
         auto* tool = root->AddComponent<Tool>();
         tool->SetSounds(Sounds::kItemPickUp, Names(useSounds));
         if (withGlitter) tool->glitter = AddGlitter(root);
-        if (tool->config().rubsWithAnimator) AddIdolAnimator(root);
+        if (tool->config().rubsWithAnimator) AddIdleAnimator(root);
         AddTrigger(root);
         return root;
     });

@@ -103,7 +103,7 @@ void MakeupItem::OnTriggerExit2D(Engine::Collider2D* other) {
     if (released_ || !IsAreaTag(other)) return;
     if (IsTool()) {
         if (glitter) glitter->Stop();
-        SetIdol(true);
+        SetIdle(true);
     } else if (config_.stopsSoundOnExit && Sound()) {
         Sound()->Stop(0);
     }
@@ -148,7 +148,7 @@ void MakeupItem::Rub(Engine::Vector2 pointer) {
         SetImageAlpha(face, face->color.a + fadeAmountOnDrag);
         if (!wasFull && face->color.a >= 1.f) GirlReaction::Cheer();  // the colour is full
     }
-    SetIdol(false);
+    SetIdle(false);
 }
 
 void MakeupItem::Wipe() {
@@ -162,14 +162,14 @@ void MakeupItem::PlayUseSoundIfIdle() {
     if (Sound() && !Sound()->IsPlaying(0)) UseSound::Play(useSoundsNames);
 }
 
-void MakeupItem::SetIdol(bool resting) {
+void MakeupItem::SetIdle(bool resting) {
     if (config_.rubsWithAnimator && animator) animator->SetBool("idle", resting);
 }
 
 void MakeupItem::CheckStopMove() {
     if (Engine::Vector2::Distance(Engine::Input::mousePosition(), lastDragPos) > 0.01f) return;
     if (Sound()) Sound()->Stop(0);
-    SetIdol(true);
+    SetIdle(true);
     rubbedAtFrame_ = -1;
 }
 

@@ -75,7 +75,7 @@ private:
     void Wipe();
     void PlayUseSoundIfIdle();
     void FaceThePointer(Engine::Vector2 pointer);
-    void SetIdol(bool resting);
+    void SetIdle(bool resting);
     void Sparkle(Engine::Image* face);
 
     static constexpr int kTapSparkles = 16;

@@ -9,6 +9,7 @@
 
 #include "engine/app/Display.h"
 #include "engine/app/EngineContext.h"
+#include "engine/app/FramePacer.h"
 #include "engine/app/InputFeed.h"
 #include "engine/app/InputScript.h"
 #include "engine/app/Renderer.h"
@@ -35,6 +36,7 @@ struct Session {
     InputScript script;
     Display display;
     int64_t frame = 0;
+    FramePacer pacer;
     bool closeRequested = false;
     bool outputFailed = false;
 };
@@ -171,8 +173,10 @@ void Loop(Session& s) {
         Renderer::Present();
         if (lastFrame) return;
         if (paced) {
-            int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
-            double left = 1.0 / fps - Seconds(SDL_GetPerformanceCounter() - start);
+            s.pacer.Frame(Renderer::skippedLastFrame());
+            const bool scriptAhead = s.script.LastFrame() > s.frame;
+            double left = s.pacer.Interval(Application::targetFrameRate(), scriptAhead) -
+                          Seconds(SDL_GetPerformanceCounter() - start);
             if (left > 0.001) Sleep(left);
         }
     }

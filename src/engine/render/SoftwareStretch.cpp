@@ -124,20 +124,44 @@ inline uint32_t BlendOverPlain(const uint8_t* s, uint32_t dst, const Modulation&
 
 using PixelBlend = uint32_t (*)(const uint8_t*, uint32_t, const Modulation&);
 
+// Steps [first, first + count) that all sample source column `column`: a magnified copy repeats
+// each texel over several pixels of a row.
+struct ColumnRun {
+    int first, count, column;
+};
+void ColumnRuns(const std::vector<int>& columns, int i0, int i1, std::vector<ColumnRun>& out) {
+    out.clear();
+    for (int i = i0; i < i1; ++i) {
+        const int column = columns[static_cast<size_t>(i)];
+        if (!out.empty() && out.back().column == column)
+            ++out.back().count;
+        else
+            out.push_back({i, 1, column});
+    }
+}
+
 // Blends columns [i0, i1) x rows [j0, j1) of a copy placed at `at` into an ARGB8888 surface, or
-// (`keep` 0x00ffffff) an XRGB8888 one.
+// (`keep` 0x00ffffff) an XRGB8888 one. A texel that stays opaque after modulation gives the
+// same pixel whatever is under it, so its run is filled with that one pixel.
 template <PixelBlend blend>
 void BlendInto(SDL_Surface* surface, SDL_Point at, const Bitmap& b, const std::vector<int>& columns,
                const std::vector<int>& rows, int i0, int i1, int j0, int j1, const Modulation& m, uint32_t keep) {
+    static std::vector<ColumnRun> runs;
+    ColumnRuns(columns, i0, i1, runs);
     for (int j = j0; j < j1; ++j) {
         auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
                                                 static_cast<ptrdiff_t>(at.y + j) * surface->pitch) +
                     at.x;
         const uint8_t* in = b.pixels.data() + static_cast<size_t>(rows[static_cast<size_t>(j)]) * b.stride();
-        for (int i = i0; i < i1; ++i) {
-            const uint8_t* texel = in + columns[static_cast<size_t>(i)] * 4;
+        for (const ColumnRun& run : runs) {
+            const uint8_t* texel = in + run.column * 4;
             if (texel[3] == 0) continue;  // clear: the blend keeps what is there
-            out[i] = blend(texel, out[i], m) & keep;
+            uint32_t* pixel = out + run.first;
+            if (texel[3] == 255 && !m.alpha) {
+                std::fill_n(pixel, run.count, blend(texel, 0, m) & keep);
+                continue;
+            }
+            for (int k = 0; k < run.count; ++k) pixel[k] = blend(texel, pixel[k], m) & keep;
         }
     }
 }
