@@ -193,8 +193,12 @@ const DamageCase kCases[] = {
      {245, 10, 145, 147},
      kLeft},
     // Shown at twice its size at screen (130, 42): its one tile lands at (162, 74).
-    {"ClearTexelsLeftOut", [] { Picture("Tile", g_stage.mask->parent(), {130, 130}, {128, 128}, OneTile()); },
-     {162, 74, 32, 32}, {130, 42, 20, 20}},
+    {"ClearTexelsLeftOut",
+     [] {
+         Picture("Tile", g_stage.mask->parent(), {130, 130}, {128, 128}, OneTile());
+     },
+     {162, 74, 32, 32},
+     {130, 42, 20, 20}},
     {"Sparkles", [] { g_stage.sparkles->Emit(3); }, {155, 35, 10, 10}, kRight},
     {"ClearColour", [] { Renderer::clearColor = Color(0.2f, 0.1f, 0, 1); }, {0, 0, kW, kH}, kNone},
     {"Invalidated", [] { Renderer::Invalidate(); }, {0, 0, kW, kH}, kNone},

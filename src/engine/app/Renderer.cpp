@@ -163,7 +163,9 @@ AlphaCoverage::Area UsedTexels(const Texture& texture, const SDL_Rect& src) {
     };
     struct Hash {
         size_t operator()(const Key& k) const {
-            return std::hash<uint64_t>{}(k.texture * 31 + static_cast<uint64_t>(k.x) * 7919 + static_cast<uint64_t>(k.y) * 104729 + static_cast<uint64_t>(k.w) * 1299709 + static_cast<uint64_t>(k.h));
+            uint64_t h = k.texture;
+            for (int v : {k.x, k.y, k.w, k.h}) h = h * 1000003u + static_cast<uint32_t>(v);
+            return std::hash<uint64_t>{}(h);
         }
     };
     static std::unordered_map<Key, AlphaCoverage::Area, Hash> used;
@@ -444,8 +446,9 @@ void Renderer::TakeBounds() {
 }
 
 // What an item may touch on the screen, cut to its masks and the screen; nothing when it does not
-// show. `whole` when its pixels change where a clip cuts it: SDL draws a filled circle's
-// triangles that make a rectangle as one scaled copy, and pictures without alpha by itself.
+// show. `whole` where a clip could move its pixels: pictures without alpha are scaled by SDL
+// itself, and SDL may take a radial fill's triangles that make a rectangle for one scaled copy
+// (not seen in the tests, kept whole to be safe).
 SDL_Rect Renderer::ItemPixels(const UiDrawItem& item, bool& whole) {
     SDL_Rect r{0, 0, 0, 0};
     if (VisibleAlpha(item) <= 0.f) return r;
