@@ -192,3 +192,148 @@ TEST(SoftwareStretchDivide, GivesTheQuotientOfEveryProductOfTwoBytes) {
     EXPECT_EQ(wrong, 0);
 }
 }  // namespace
+
+namespace {
+// A frame that draws only its damage clips every copy to it as well as to its mask. Inside the
+// damage the copy must give the very bytes SDL gives with the mask alone, on the memory
+// surfaces (ARGB8888) and on window surfaces (XRGB8888) alike; outside it, nothing changes.
+struct LimitCase {
+    const char* name;
+    Uint32 format;
+    SDL_Rect source;
+    SDL_FRect dst;  // screen, origin top left
+    SDL_Color tint;
+    bool masked;     // the mask (50, 60) .. (250, 260)
+    SDL_Rect limit;  // empty: none
+};
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+
+const SDL_Rect kMask{50, 60, 200, 200};
+
+// What a surface holds, every byte of every pixel.
+std::vector<uint32_t> Pixels(SDL_Surface* s) {
+    std::vector<uint32_t> out(static_cast<size_t>(s->w) * s->h);
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(&out[static_cast<size_t>(y) * s->w], static_cast<uint8_t*>(s->pixels) + y * s->pitch, s->w * 4u);
+    return out;
+}
+
+// A renderer of each target kind for the engine's copies, kept for the whole run: the engine
+// remembers renderers by address, as the displays that park theirs do.
+struct EngineTarget {
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+};
+EngineTarget& EngineTargetFor(Uint32 format) {
+    static EngineTarget argb{nullptr, nullptr}, xrgb{nullptr, nullptr};
+    EngineTarget& t = format == SDL_PIXELFORMAT_ARGB8888 ? argb : xrgb;
+    if (!t.renderer) {
+        t.surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, format);
+        t.renderer = SDL_CreateSoftwareRenderer(t.surface);
+        SoftwareStretch::SetTarget(t.renderer, t.surface);
+    }
+    return t;
+}
+
+void Prepare(SDL_Renderer* r, SDL_Texture* t, const LimitCase& c) {
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderDrawColor(r, kBackdrop.r, kBackdrop.g, kBackdrop.b, 255);
+    SDL_RenderClear(r);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(t, c.tint.r, c.tint.g, c.tint.b);
+    SDL_SetTextureAlphaMod(t, c.tint.a);
+}
+
+class SoftwareStretchLimit : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(SoftwareStretchLimit, GivesSdlsBytesInsideTheLimitAndLeavesTheRest) {
+    const LimitCase& c = GetParam();
+    const Bitmap pixels = Noise(70, 50, true);
+    const bool limited = !SDL_RectEmpty(&c.limit);
+
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, c.format);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    SDL_Texture* t = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 70, 50);
+    SDL_UpdateTexture(t, nullptr, pixels.pixels.data(), static_cast<int>(pixels.stride()));
+    Prepare(sdl, t, c);
+    SDL_RenderFlush(sdl);
+    const uint32_t backdrop = Pixels(surface)[0];
+    if (c.masked) SDL_RenderSetClipRect(sdl, &kMask);
+    SDL_RenderCopyF(sdl, t, &c.source, &c.dst);
+    SDL_RenderFlush(sdl);
+    const std::vector<uint32_t> expected = Pixels(surface);
+    SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+
+    EngineTarget& target = EngineTargetFor(c.format);
+    TexturePtr texture = Texture::FromBitmap(pixels);
+    SDL_Texture* uploaded = texture->GetSdlTexture(target.renderer);
+    ASSERT_NE(uploaded, nullptr);
+    Prepare(target.renderer, uploaded, c);
+    SDL_Rect clip = c.masked ? kMask : SDL_Rect{0, 0, kW, kH};
+    if (limited) SDL_IntersectRect(&clip, &c.limit, &clip);
+    SDL_RenderSetClipRect(target.renderer, &clip);
+    if (!SoftwareStretch::Draw(target.renderer, *texture, uploaded, c.source, c.dst, c.masked ? &kMask : nullptr,
+                               limited ? &c.limit : nullptr))
+        SDL_RenderCopyF(target.renderer, uploaded, &c.source, &c.dst);
+    SDL_RenderFlush(target.renderer);
+    const std::vector<uint32_t> drawn = Pixels(target.surface);
+
+    int differing = 0, firstX = -1, firstY = -1;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const SDL_Point p{x, y};
+            const uint32_t want = !limited || SDL_PointInRect(&p, &c.limit) ? expected[y * kW + x] : backdrop;
+            if (drawn[y * kW + x] != want && differing++ == 0) firstX = x, firstY = y;
+        }
+    EXPECT_EQ(differing, 0) << "first at " << firstX << "," << firstY;
+}
+
+constexpr Uint32 kArgb = SDL_PIXELFORMAT_ARGB8888, kXrgb = SDL_PIXELFORMAT_RGB888;
+const SDL_Color kPlain{255, 255, 255, 255}, kTinted{255, 102, 51, 128};
+const SDL_Rect kNoLimit{0, 0, 0, 0}, kLimit{93, 71, 101, 87};
+INSTANTIATE_TEST_SUITE_P(
+    Copies, SoftwareStretchLimit,
+    ::testing::Values(
+        LimitCase{"MagnifiedInside", kArgb, {0, 0, 70, 50}, {20.5f, 10.25f, 333.25f, 251.5f}, kPlain, false, kLimit},
+        LimitCase{
+            "MagnifiedInsideTinted", kArgb, {0, 0, 70, 50}, {20.5f, 10.25f, 333.25f, 251.5f}, kTinted, false, kLimit},
+        LimitCase{"CutByTheMask", kArgb, {9, 7, 55, 40}, {30.5f, 20.75f, 301.25f, 255.5f}, kPlain, true, kLimit},
+        LimitCase{"CutByTheMaskTinted", kArgb, {9, 7, 55, 40}, {30.5f, 20.75f, 301.25f, 255.5f}, kTinted, true, kLimit},
+        LimitCase{"PastEveryEdge", kArgb, {0, 0, 70, 50}, {-500.5f, -300.25f, 1401.f, 901.5f}, kPlain, false, kLimit},
+        LimitCase{"PastEveryEdgeTintedInTheMask",
+                  kArgb,
+                  {0, 0, 70, 50},
+                  {-500.5f, -300.25f, 1401.f, 901.5f},
+                  kTinted,
+                  true,
+                  kLimit},
+        LimitCase{
+            "WindowMagnifiedInside", kXrgb, {0, 0, 70, 50}, {20.5f, 10.25f, 333.25f, 251.5f}, kPlain, false, kNoLimit},
+        LimitCase{"WindowMagnifiedInsideCut",
+                  kXrgb,
+                  {0, 0, 70, 50},
+                  {20.5f, 10.25f, 333.25f, 251.5f},
+                  kTinted,
+                  false,
+                  kLimit},
+        LimitCase{"WindowCutByTheMask", kXrgb, {9, 7, 55, 40}, {30.5f, 20.75f, 301.25f, 255.5f}, kPlain, true, kLimit},
+        LimitCase{
+            "WindowPastEveryEdge", kXrgb, {0, 0, 70, 50}, {-500.5f, -300.25f, 1401.f, 901.5f}, kPlain, false, kNoLimit},
+        LimitCase{"WindowPastEveryEdgeCut",
+                  kXrgb,
+                  {0, 0, 70, 50},
+                  {-500.5f, -300.25f, 1401.f, 901.5f},
+                  kPlain,
+                  false,
+                  kLimit},
+        LimitCase{"WindowPastEveryEdgeTinted",
+                  kXrgb,
+                  {0, 0, 70, 50},
+                  {-500.5f, -300.25f, 1401.f, 901.5f},
+                  kTinted,
+                  true,
+                  kLimit}),
+    [](const auto& info) { return std::string(info.param.name); });
+}  // namespace

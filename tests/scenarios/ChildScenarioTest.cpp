@@ -2,6 +2,7 @@
 // clothes dragged on and off the girl, quick re-pulls, buttons pressed mid-motion, back keys and
 // taps during every scene change. The invariants are checked after every frame; a failure names
 // the seed and the frame and writes the input script that replays the run.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,10 +22,12 @@
 #include "content/GameIdentity.h"
 #include "content/SceneBuilders.h"
 #include "core/ScreenLoader.h"
+#include "engine/app/Renderer.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Tween.h"
 #include "engine/data/PlayerPrefs.h"
@@ -52,6 +55,7 @@
 #include "play/Wings.h"
 #include "support/GameScenario.h"
 #include "support/HeadlessApp.h"
+#include "support/Pictures.h"
 #include "support/TempHome.h"
 #include "windows/ParentalControl.h"
 #include "windows/WindowManager.h"
@@ -66,6 +70,7 @@ constexpr int kWidth = 360;
 constexpr int kHeight = 640;
 constexpr float kFaceTolerance = 3.f;  // screen pixels
 constexpr int kAnswerWindow = 20;      // frames from the right answer to its window
+constexpr int kBlushCategory = 2;
 
 // One input of the script, handled at the start of its frame.
 struct Input {
@@ -447,6 +452,97 @@ TEST_P(ChildScenario, PlaysEveryScreenWithoutBreakingAnInvariant) {
     EXPECT_GE(framesIn.size(), 4u) << "the child saw too few screens:" << visited;
 }
 
+// On a target that keeps its pixels each frame draws only its damage, and must come out byte
+// for byte as the same frame drawn whole: drawn again right after it, before the frame's scene
+// loads change what there is to draw.
+class DamageScenario : public ChildScenario {
+protected:
+    void KeepPixelsAndCheckEveryFrame() {
+        Engine::Renderer::SetTargetKeepsPixels(true);
+        Engine::Runtime::AddHook(Engine::FramePhase::Render, [this] {
+            if (difference_.differing > 0) return;
+            damage_ = Engine::Renderer::damage();
+            partial_ += damage_.w * damage_.h < kWidth * kHeight;
+            drawn_ = Engine::Renderer::CaptureScreen();
+            Engine::Renderer::Invalidate();
+            Engine::Renderer::DrawFrame();
+            whole_ = Engine::Renderer::CaptureScreen();
+            difference_ = Pictures::Compare(drawn_, whole_, 0);
+        });
+    }
+    // Steps `frames` frames, or until one differs.
+    void Frames(int frames) {
+        for (int i = 0; i < frames && difference_.differing == 0; ++i, ++frame_) app.Step();
+    }
+    bool Differs() const { return difference_.differing > 0; }
+    // What went wrong, with the two pictures written for a look.
+    std::string Failure(const std::string& run) {
+        const std::string shots = ::testing::TempDir() + "damage-" + run;
+        Pictures::Save(drawn_, shots + "-drawn.png");
+        Pictures::Save(whole_, shots + "-whole.png");
+        std::ostringstream out;
+        out << run << ", frame " << frame_ << " (" << ActiveScene() << "): the damage (" << damage_.x << ", "
+            << damage_.y << ") " << damage_.w << "x" << damage_.h << " drew " << difference_.Describe()
+            << " unlike the whole frame\npictures: " << shots << "-drawn.png, -whole.png";
+        return out.str();
+    }
+
+    int frame_ = 0;
+    int partial_ = 0;
+
+private:
+    SDL_Rect damage_{};
+    Engine::Bitmap drawn_, whole_;
+    Pictures::Difference difference_;
+};
+
+// Blush rubbed onto the cheek at the face close-up, glitter flying, as in the makeup benchmark.
+TEST_F(DamageScenario, RubbingAtTheCloseUpDrawsOnlyTheDamageAsAWholeFrameWould) {
+    Engine::Random::SetSeed(1);
+    ASSERT_TRUE(GameScenario::BootInto(app, "Play", kWidth, kHeight));
+    KeepPixelsAndCheckEveryFrame();
+    GamePlayManager* play = GamePlayManager::instance.get();
+    ASSERT_NE(play, nullptr);
+    play->LoadCategory(kBlushCategory);
+    Frames(60);
+    const Engine::Vector3 thumb = play->itemsContent->gameObject()->GetChild(3)->transform()->position();
+    app.Press(thumb.x, kHeight - thumb.y);
+    for (int i = 1; i <= 6; ++i) app.Move(thumb.x, kHeight - thumb.y - 25.f * i), Frames(1);
+    play->ZoomToMode(ZoomMode::Face);
+    Frames(30);
+    GameObject* cheek = play->character->FindDescendant("blush");
+    ASSERT_NE(cheek, nullptr);
+    Engine::Image* blush = cheek->GetComponent<Engine::Image>();
+    ASSERT_NE(blush, nullptr);
+    for (int i = 0; i < 40; ++i) {
+        const Engine::Vector3 at = blush->transform()->position();
+        app.Move(at.x + (i % 2 ? 5.f : -5.f), kHeight - at.y + static_cast<float>(i % 3) * 3.f);
+        Frames(1);
+    }
+    app.Release(thumb.x, kHeight - thumb.y);
+    Frames(20);
+    ASSERT_FALSE(Differs()) << Failure("rub");
+    EXPECT_GT(blush->color.a, 0.f) << "the blush went on";
+    EXPECT_GT(partial_, frame_ / 5) << "hardly a frame drew less than the whole screen";
+}
+
+// The seeded child from the play screen on.
+TEST_P(DamageScenario, DrawsOnlyTheDamageAsAWholeFrameWould) {
+    const uint64_t seed = GetParam();
+    Engine::Random::SetSeed(seed);
+    ASSERT_TRUE(GameScenario::BootInto(app, "Play", kWidth, kHeight));
+    KeepPixelsAndCheckEveryFrame();
+    Child child(seed);
+    const char* env = std::getenv("TUVO_DAMAGE_FRAMES");
+    const int frames = env ? std::max(1, std::atoi(env)) : 100;
+    for (int frame = 1; frame <= frames && !Differs(); ++frame) {
+        Feed(frame, child.InputsFor(frame));
+        Frames(1);
+    }
+    if (Differs()) FAIL() << Failure("seed-" + std::to_string(seed)) << "\ninputs: " << WriteScript(seed, frame_);
+    EXPECT_GT(partial_, frames / 10) << "hardly a frame drew less than the whole screen";
+}
+
 // Seeds 1 to 3, or the comma-separated list of TUVO_CHILD_SEEDS.
 std::vector<uint64_t> Seeds() {
     std::vector<uint64_t> seeds;
@@ -460,6 +556,8 @@ std::vector<uint64_t> Seeds() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ChildScenario, ::testing::ValuesIn(Seeds()),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Seeds, DamageScenario, ::testing::ValuesIn(Seeds()),
                          [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 }  // namespace

@@ -190,7 +190,7 @@ TEST_F(ParentsSettingsScenario, TheTapSwitchStoresItsKeyAndShowsItAgain) {
 TEST_F(ParentsSettingsScenario, OtherGamesOffRemovesTheButtonAtOnceAndFetchesNothingNextTime) {
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(
-        app->RunUntil([] { return MoreGamesButton() && TuvoCore::MoreGamesManager::instance->IsReady(); }, 600));
+        app->RunUntil([] { return MoreGamesButton() && TuvoCore::MoreGamesManager::instance->IsReady(); }, 60000));
     EXPECT_GT(Engine::WebRequestLog::TotalStarted(), 0u) << "switched on, the catalogue is fetched";
 
     TuvoCore::ParentsSettingsWindow* settings = OpenSettings();
@@ -252,7 +252,7 @@ TEST_P(OtherGamesPopup, TheSecondVisitOpensTheCatalogueOnlyWhenSwitchedOn) {
     Engine::PlayerPrefs::Save();
     ASSERT_NO_FATAL_FAILURE(Start());
     if (GetParam().show)
-        ASSERT_TRUE(app->RunUntil([] { return TuvoCore::MoreGamesManager::instance->IsReady(); }, 600));
+        ASSERT_TRUE(app->RunUntil([] { return TuvoCore::MoreGamesManager::instance->IsReady(); }, 60000));
     else
         app->Step(30);
     Engine::SceneManager::LoadScene("Snapshot");

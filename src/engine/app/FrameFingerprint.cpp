@@ -51,6 +51,17 @@ size_t FrameFingerprint::SharedItems(const FrameFingerprint& other) const {
     return same == 0 ? 0 : same - 1;  // the first part is the screen's
 }
 
+bool FrameFingerprint::SameScreen(const FrameFingerprint& other) const {
+    if (ends_.empty() || other.ends_.empty() || ends_[0] != other.ends_[0]) return false;
+    return std::equal(words_.begin(), words_.begin() + ends_[0], other.words_.begin());
+}
+
+bool FrameFingerprint::SameItem(size_t i, const FrameFingerprint& other, size_t j) const {
+    const size_t begin = ends_[i], end = ends_[i + 1], otherBegin = other.ends_[j];
+    return end - begin == other.ends_[j + 1] - otherBegin &&
+           std::equal(words_.begin() + begin, words_.begin() + end, other.words_.begin() + otherBegin);
+}
+
 void FrameFingerprint::AddItem(const UiDrawItem& item) {
     Add(item.clipped);
     if (item.clipped) Add(item.clip);

@@ -24,6 +24,12 @@ public:
     // How many items, from the first (the back) on, this and `other` describe alike; none when
     // the screen or the clear colour differ.
     size_t SharedItems(const FrameFingerprint& other) const;
+    // How many items it describes.
+    size_t itemCount() const { return ends_.empty() ? 0 : ends_.size() - 1; }
+    // Whether both describe the same screen size and clear colour.
+    bool SameScreen(const FrameFingerprint& other) const;
+    // Whether its item `i` and item `j` of `other` are described alike.
+    bool SameItem(size_t i, const FrameFingerprint& other, size_t j) const;
 
 private:
     void Add(float v);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/app/AppStates.h"
+#include "engine/app/FrameDamage.h"
 #include "engine/app/FrameFingerprint.h"
 #include "engine/base/Log.h"
 #include "engine/base/StateSlot.h"
@@ -44,7 +45,14 @@ struct RendererState {
     int unblended = 0;
     int width = 0, height = 0;
     bool clipOn = false;
-    SDL_Rect clip{0, 0, 0, 0};
+    SDL_Rect clip{0, 0, 0, 0};  // the renderer's clip: the mask's, cut to the damage
+    bool maskOn = false;
+    SDL_Rect mask{0, 0, 0, 0};  // the clip of the item's masks alone
+    bool keepsPixels = false;
+    bool limited = false;         // this frame draws only `damage`
+    SDL_Rect damage{0, 0, 0, 0};  // what the last frame drew
+    FrameDamage frameDamage;
+    std::vector<FrameDamage::Bounds> bounds;  // of this frame's items, while it is drawn
     std::vector<UiDrawItem> items;     // reused every frame
     std::vector<SDL_Vertex> vertices;  // reused for fills and plain rectangles
     std::vector<int> indices;
@@ -132,6 +140,61 @@ SDL_Rect OuterPixels(const Affine2& m, const Rect& local) {
         x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
     }
     return Outside({x0, y0, x1 - x0, y1 - y0});
+}
+
+// The screen pixels a drawn quad may touch. SDL turns a copy into a picture a couple of pixels
+// larger than the turned rectangle and places it by whole pixels: turned quads get a margin.
+constexpr int kTurnedMargin = 3;
+SDL_Rect QuadPixels(const Affine2& m, const Rect& local) {
+    SDL_Rect r = OuterPixels(m, local);
+    Placement at;
+    if (Place(m, local, at) && !at.plain())
+        r = {r.x - kTurnedMargin, r.y - kTurnedMargin, r.w + 2 * kTurnedMargin, r.h + 2 * kTurnedMargin};
+    return r;
+}
+
+// The texels of `src` that are not clear, as one rectangle (empty: all clear); remembered per
+// texture and rectangle, as pictures never change.
+AlphaCoverage::Area UsedTexels(const Texture& texture, const SDL_Rect& src) {
+    struct Key {
+        uint64_t texture;
+        int x, y, w, h;
+        bool operator==(const Key&) const = default;
+    };
+    struct Hash {
+        size_t operator()(const Key& k) const {
+            uint64_t h = k.texture;
+            for (int v : {k.x, k.y, k.w, k.h}) h = h * 1000003u + static_cast<uint32_t>(v);
+            return std::hash<uint64_t>{}(h);
+        }
+    };
+    static std::unordered_map<Key, AlphaCoverage::Area, Hash> used;
+    const Key key{texture.id(), src.x, src.y, src.w, src.h};
+    if (auto it = used.find(key); it != used.end()) return it->second;
+    if (used.size() > 4096) used.clear();
+    static std::vector<AlphaCoverage::Area> areas;
+    texture.coverage().Cover({src.x, src.y, src.x + src.w, src.y + src.h}, areas);
+    AlphaCoverage::Area box{0, 0, 0, 0};
+    for (const AlphaCoverage::Area& a : areas) {
+        if (a.width() <= 0 || a.height() <= 0) continue;
+        if (box.width() <= 0)
+            box = a;
+        else
+            box = {std::min(box.x0, a.x0), std::min(box.y0, a.y0), std::max(box.x1, a.x1), std::max(box.y1, a.y1)};
+    }
+    return used[key] = box;
+}
+
+// How far past the proportional place of its texels a scaled copy may land: its corner and its
+// size each truncated to whole pixels, and half a step of SDL's sampling.
+constexpr int kStepMargin = 3;
+
+void AddPixels(SDL_Rect& to, const SDL_Rect& r) {
+    if (SDL_RectEmpty(&r)) return;
+    if (SDL_RectEmpty(&to))
+        to = r;
+    else
+        SDL_UnionRect(&to, &r, &to);
 }
 
 // On a renderer that draws by triangles, a big copy of a mostly clear picture draws as the
@@ -292,29 +355,51 @@ void Renderer::SetDrawsLikeAccelerated(bool like) {
 }
 bool Renderer::skippedLastFrame() { return g_state.skipped; }
 void Renderer::Invalidate() { g_state.invalid = true; }
+SDL_Rect Renderer::damage() { return g_state.damage; }
 
-void Renderer::SetTargetKeepsPixels(bool) {}  // placeholder: on a merge, take the real one
+void Renderer::SetTargetKeepsPixels(bool keeps) {
+    if (keeps != g_state.keepsPixels) g_state.invalid = true;
+    g_state.keepsPixels = keeps;
+}
+
+// Drawing only the damage needs a target that keeps its pixels and the engine's own scaled
+// copies, which stay exact when the damage cuts them.
+bool Renderer::DrawsDamage() {
+    return g_state.keepsPixels && !g_state.likeAccelerated && SoftwareStretch::DrawsDirectly(g_state.renderer);
+}
 
 void Renderer::SetSkipsUnchangedFrames(bool skip) {
     g_state.skipsUnchanged = skip;
     g_state.invalid = true;
 }
 
-void Renderer::SetClip(bool clipped, const Rect& worldClip) {
-    if (!clipped) {
+// Clips to the item's masks and, while only the damage is drawn, to the damage; false when that
+// leaves nothing (SDL would read an empty clip as none).
+bool Renderer::SetClip(bool clipped, const Rect& worldClip) {
+    g_state.maskOn = clipped;
+    SDL_Rect r{0, 0, 0, 0};
+    if (clipped) r = g_state.mask = ScreenClip(worldClip);
+    if (g_state.limited) {
+        if (!clipped)
+            r = g_state.damage;
+        else if (!SDL_IntersectRect(&g_state.mask, &g_state.damage, &r))
+            return false;
+    } else if (!clipped) {
         if (g_state.clipOn) SDL_RenderSetClipRect(g_state.renderer, nullptr);
         g_state.clipOn = false;
-        return;
+        return true;
     }
-    SDL_Rect r = ScreenClip(worldClip);
-    if (g_state.clipOn && SDL_RectEquals(&r, &g_state.clip)) return;
+    if (g_state.clipOn && SDL_RectEquals(&r, &g_state.clip)) return true;
     SDL_RenderSetClipRect(g_state.renderer, &r);
     g_state.clip = r;
     g_state.clipOn = true;
+    return true;
 }
 
 void Renderer::DrawFrame() {
     g_state.skipped = false;
+    g_state.limited = false;
+    g_state.damage = {0, 0, 0, 0};
     if (!g_state.renderer) return;
     if (SDL_GetRendererOutputSize(g_state.renderer, &g_state.width, &g_state.height) != 0) return;
     UiDrawOrder::CollectInto(g_state.items);
@@ -330,18 +415,120 @@ void Renderer::DrawFrame() {
 // skipped.
 bool Renderer::FrameUnchanged() {
     g_state.stable = 0;
-    if (!g_state.skipsUnchanged && SoftwareStretch::IsSoftware(g_state.renderer)) return false;
+    const SDL_Rect screen{0, 0, g_state.width, g_state.height};
+    g_state.damage = screen;
+    const bool damageOnly = DrawsDamage();
+    if (!g_state.skipsUnchanged && !damageOnly && SoftwareStretch::IsSoftware(g_state.renderer)) return false;
     g_state.next.Take(g_state.items, g_state.width, g_state.height, clearColor);
     const bool same = !g_state.invalid && g_state.next == g_state.shown;
     g_state.stable = g_state.next.SharedItems(g_state.shown);
+    if (damageOnly) {
+        TakeBounds();
+        g_state.damage = g_state.frameDamage.Take(g_state.shown, g_state.next, g_state.bounds, screen, g_state.invalid);
+        g_state.limited = !SDL_RectEquals(&g_state.damage, &screen);
+    }
     g_state.shown.swap(g_state.next);
     g_state.invalid = false;
+    if (same && g_state.skipsUnchanged) g_state.damage = {0, 0, 0, 0};
     return same && g_state.skipsUnchanged;
+}
+
+// The pixels every item of this frame may touch (taken after the frame's fingerprint: a text
+// lays itself out here as it would to draw).
+void Renderer::TakeBounds() {
+    auto& bounds = g_state.bounds;
+    bounds.resize(g_state.items.size());
+    for (size_t i = 0; i < g_state.items.size(); ++i) {
+        bool whole = false;
+        bounds[i].rect = ItemPixels(g_state.items[i], whole);
+        bounds[i].whole = whole;
+    }
+}
+
+// What an item may touch on the screen, cut to its masks and the screen; nothing when it does not
+// show. `whole` where a clip could move its pixels: pictures without alpha are scaled by SDL
+// itself, and SDL may take a radial fill's triangles that make a rectangle for one scaled copy
+// (not seen in the tests, kept whole to be safe).
+SDL_Rect Renderer::ItemPixels(const UiDrawItem& item, bool& whole) {
+    SDL_Rect r{0, 0, 0, 0};
+    if (VisibleAlpha(item) <= 0.f) return r;
+    if (auto* image = dynamic_cast<Image*>(item.component)) {
+        r = ImagePixels(*image);
+        const bool radial = image->type == Image::Type::Filled && image->fillMethod != Image::FillMethod::Horizontal &&
+                            image->fillMethod != Image::FillMethod::Vertical;
+        const bool plainPixels =
+            !image->sprite || !image->sprite->texture() || image->sprite->texture()->bitmap().channels == 4;
+        whole = radial || !plainPixels;
+    } else if (auto* text = dynamic_cast<Text*>(item.component)) {
+        r = TextPixels(*text);
+    } else if (auto* particles = dynamic_cast<ParticleSystem*>(item.component)) {
+        r = ParticlePixels(*particles);
+    }
+    const SDL_Rect screen{0, 0, g_state.width, g_state.height};
+    SDL_Rect cut{0, 0, 0, 0};
+    if (item.clipped) {
+        const SDL_Rect mask = ScreenClip(item.clip);
+        if (!SDL_IntersectRect(&r, &mask, &r)) return cut;
+    }
+    if (!SDL_IntersectRect(&r, &screen, &cut)) cut = {0, 0, 0, 0};
+    return cut;
+}
+
+// A plain picture touches only the screen image of its texels that are not clear (clear texels
+// blend to nothing); others, their whole rectangle.
+SDL_Rect Renderer::ImagePixels(const Image& image) {
+    const Affine2 m = image.transform()->LocalToWorld();
+    const Rect local = image.DrawRect();
+    const TexturePtr texture = image.sprite ? image.sprite->texture() : nullptr;
+    if (!texture || image.type != Image::Type::Simple || !image.SlicedBorder(local).empty() ||
+        texture->bitmap().channels != 4 || local.width <= 0 || local.height <= 0)
+        return QuadPixels(m, local);
+    const SDL_Rect whole{0, 0, texture->width(), texture->height()}, wanted = SourceRect(image.sprite->rect());
+    SDL_Rect src{};
+    if (!SDL_IntersectRect(&wanted, &whole, &src) || !SDL_RectEquals(&src, &wanted)) return QuadPixels(m, local);
+    const AlphaCoverage::Area used = UsedTexels(*texture, src);
+    if (used.width() <= 0 || used.height() <= 0) return SDL_Rect{0, 0, 0, 0};
+    const float sx = local.width / static_cast<float>(src.w), sy = local.height / static_cast<float>(src.h);
+    // Texture rows run top down, local y bottom up.
+    const Rect part(local.x + static_cast<float>(used.x0 - src.x) * sx,
+                    local.y + local.height - static_cast<float>(used.y1 - src.y) * sy,
+                    static_cast<float>(used.width()) * sx, static_cast<float>(used.height()) * sy);
+    const SDL_Rect r = QuadPixels(m, part);
+    return {r.x - kStepMargin, r.y - kStepMargin, r.w + 2 * kStepMargin, r.h + 2 * kStepMargin};
+}
+
+SDL_Rect Renderer::TextPixels(Text& text) {
+    SDL_Rect r{0, 0, 0, 0};
+    const Affine2 m = text.transform()->LocalToWorld();
+    const float pixelsPerUnit = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+    if (pixelsPerUnit < 1e-4f) return r;
+    for (const auto& line : text.PrepareForDrawing(pixelsPerUnit))
+        if (line.texture) AddPixels(r, QuadPixels(m, line.localRect));
+    return r;
+}
+
+SDL_Rect Renderer::ParticlePixels(const ParticleSystem& system) {
+    SDL_Rect r{0, 0, 0, 0};
+    const Rect unitSquare(-0.5f, -0.5f, 1, 1);
+    for (const Particle& p : system.particles()) {
+        if (p.size <= 0) continue;
+        const float a = p.rotation / kRadToDeg;
+        const float c = std::cos(a) * p.size, s = std::sin(a) * p.size;
+        AddPixels(r, QuadPixels({c, s, -s, c, p.position.x, p.position.y}, unitSquare));
+    }
+    return r;
 }
 
 void Renderer::DrawItems() {
     g_state.drawCalls = 0;
     g_state.unblended = 0;
+    if (g_state.limited) {
+        if (SDL_RectEmpty(&g_state.damage)) return;  // nothing changed: the target shows it all
+        DrawRange(0, g_state.items.size(), false);
+        ++g_state.frames;
+        g_state.presentedSinceDraw = false;
+        return;
+    }
     const size_t cached = g_state.layers.Prepare(g_state.renderer, g_state.width, g_state.height, g_state.stable,
                                                  [](size_t count) { DrawRange(0, count, false); });
     DrawRange(cached, g_state.items.size(), cached > 0);
@@ -360,19 +547,26 @@ void Renderer::DrawRange(size_t begin, size_t end, bool onCache) {
     } else {
         SDL_Color c = ToSdl(clearColor);
         SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-        SDL_RenderClear(r);
+        if (g_state.limited) {
+            // The clear of the damage only: SDL fills unblended with the colour it clears with.
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(r, &g_state.damage);
+        } else {
+            SDL_RenderClear(r);
+        }
     }
     MarkOpaque(begin, end);
     for (size_t i = begin; i < end; ++i) {
         const UiDrawItem& item = g_state.items[i];
         const float alpha = VisibleAlpha(item);
         if (alpha <= 0.f) continue;
+        if (g_state.limited && !SDL_HasIntersection(&g_state.bounds[i].rect, &g_state.damage)) continue;
         auto* image = dynamic_cast<Image*>(item.component);
         g_state.item = static_cast<int>(i);
         if (image && !g_state.hidden.empty() &&
             g_state.hidden.Hides(OuterPixels(image->transform()->LocalToWorld(), image->DrawRect()), g_state.item))
             continue;  // wholly under opaque images in front
-        SetClip(item.clipped, item.clip);
+        if (!SetClip(item.clipped, item.clip)) continue;
         if (image)
             DrawImage(*image, alpha);
         else if (auto* text = dynamic_cast<Text*>(item.component))
@@ -425,7 +619,15 @@ void Renderer::MarkOpaque(size_t begin, size_t end) {
 
 void Renderer::Present() {
     if (!g_state.renderer || g_state.skipped) return;
-    if (g_state.toWindow) SDL_RenderPresent(g_state.renderer);
+    SDL_Window* window = g_state.toWindow ? SDL_RenderGetWindow(g_state.renderer) : nullptr;
+    if (window && SoftwareStretch::IsSoftware(g_state.renderer)) {
+        // The software renderer draws into the window's own surface, which keeps its pixels:
+        // only the damage goes to the screen (SDL_RenderPresent would send all of it).
+        SDL_RenderFlush(g_state.renderer);
+        if (!SDL_RectEmpty(&g_state.damage)) SDL_UpdateWindowSurfaceRects(window, &g_state.damage, 1);
+    } else if (g_state.toWindow) {
+        SDL_RenderPresent(g_state.renderer);
+    }
     g_state.presentedSinceDraw = true;
 }
 
@@ -437,7 +639,8 @@ Bitmap Renderer::CaptureScreen() {
         return out;
     }
     // A window's back buffer is undefined after presenting (or skipping): draw the frame again.
-    if (g_state.toWindow && (g_state.presentedSinceDraw || g_state.skipped)) {
+    // A target that keeps its pixels holds the whole last frame.
+    if (g_state.toWindow && (g_state.presentedSinceDraw || g_state.skipped) && !DrawsDamage()) {
         UiDrawOrder::CollectInto(g_state.items);
         DrawItems();
         g_state.skipped = false;
@@ -477,7 +680,8 @@ void Renderer::DrawTexturedQuad(const Texture& pixels, SDL_Texture* texture, con
         SDL_RenderCopyExF(g_state.renderer, texture, &src, &at.dst, at.angle, nullptr,
                           at.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     else if (!SoftwareStretch::Draw(g_state.renderer, pixels, texture, src, at.dst,
-                                    g_state.clipOn ? &g_state.clip : nullptr))
+                                    g_state.maskOn ? &g_state.mask : nullptr,
+                                    g_state.limited ? &g_state.damage : nullptr))
         SDL_RenderCopyF(g_state.renderer, texture, &src, &at.dst);
     if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }

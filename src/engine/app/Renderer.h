@@ -5,6 +5,7 @@
 #include "engine/base/Math.h"
 #include "engine/data/Bitmap.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -33,11 +34,17 @@ public:
     // Whether a frame that would show exactly what the last drawn one shows is skipped, drawing
     // and presenting nothing (windows: a still screen costs nothing; surfaces draw every frame).
     static void SetSkipsUnchangedFrames(bool skip);
-    // Whether the target keeps its pixels between frames (software targets). Placeholder with
-    // today's behaviour until drawing only what changed lands: on a merge, take that version.
-    static void SetTargetKeepsPixels(bool keeps);
     // The window lost what it showed (exposed, resized): the next frame draws whatever it holds.
     static void Invalidate();
+    // Whether the target keeps its pixels from one frame to the next (a memory surface, a
+    // window's own surface). On SDL's software renderer drawing straight into its surface, a
+    // frame then draws only its damage, the screen area where it can differ from the last drawn
+    // one, and leaves the rest as the target holds it; the pixels come out exactly as a whole
+    // redraw's. Other renderers draw whole frames.
+    static void SetTargetKeepsPixels(bool keeps);
+    // The screen rectangle the last DrawFrame drew: {0, 0, 0, 0} when it drew nothing or
+    // skipped; the whole screen for a whole frame.
+    static SDL_Rect damage();
 
     static Color clearColor;
 
@@ -46,7 +53,8 @@ public:
     static void DrawFrame();
     // Whether the last DrawFrame skipped an unchanged frame.
     static bool skippedLastFrame();
-    // Shows the drawn frame (a no-op when drawing into a surface or after a skipped frame).
+    // Shows the drawn frame (a no-op when drawing into a surface or after a skipped frame). A
+    // software renderer on a window sends the window only the damage.
     static void Present();
 
     // The last fully drawn frame as 24-bit RGB, rows top to bottom; empty when nothing is
@@ -64,6 +72,12 @@ public:
 
 private:
     static bool FrameUnchanged();
+    static bool DrawsDamage();
+    static void TakeBounds();
+    static SDL_Rect ItemPixels(const UiDrawItem& item, bool& whole);
+    static SDL_Rect ImagePixels(const Image& image);
+    static SDL_Rect TextPixels(Text& text);
+    static SDL_Rect ParticlePixels(const ParticleSystem& system);
     static void DrawItems();
     static void DrawRange(size_t begin, size_t end, bool onCache);
     static float VisibleAlpha(const UiDrawItem& item);
@@ -79,7 +93,7 @@ private:
                            const SpriteBorder& pixelBorder, const Affine2& world, const Rect& local,
                            const SpriteBorder& border, Color tint);
     static void DrawSolidQuad(const Affine2& world, const Rect& local, Color tint);
-    static void SetClip(bool clipped, const Rect& worldClip);
+    static bool SetClip(bool clipped, const Rect& worldClip);
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/render/SoftwareStretch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -19,7 +20,7 @@ struct RendererEntry {
     SDL_Texture* scratch = nullptr;
     int width = 0, height = 0;
     SDL_Surface* target = nullptr;
-    SDL_Window* window = nullptr;  // whose surface the target is
+    bool targetAlpha = true;  // ARGB8888; else XRGB8888, whose top byte SDL's blitters leave 0
 };
 
 RendererEntry& EntryFor(SDL_Renderer* renderer) {
@@ -41,24 +42,6 @@ SDL_Texture* Scratch(RendererEntry& e, int width, int height) {
     e.width = e.scratch ? width : 0;
     e.height = e.scratch ? height : 0;
     return e.scratch;
-}
-
-// Surfaces the blends can write: ARGB8888, or a window's XRGB (RGB888), the same bytes with the
-// top one unused. The blends make the colour without reading the destination's alpha, so both
-// get the same pixels.
-SDL_Surface* Usable(SDL_Surface* surface) {
-    const bool layout = surface && (surface->format->format == SDL_PIXELFORMAT_ARGB8888 ||
-                                    surface->format->format == SDL_PIXELFORMAT_RGB888);
-    return layout && !SDL_MUSTLOCK(surface) ? surface : nullptr;
-}
-
-// The surface to blend into, once what was queued before has landed. A window's surface is
-// asked for again: SDL replaces it when the window changes size, and landing the queue may be
-// when it does. None when it has not the size the copy was placed on.
-SDL_Surface* FlushedTarget(RendererEntry& e, SDL_Point size) {
-    SDL_RenderFlush(e.renderer);
-    if (e.window) e.target = Usable(SDL_GetWindowSurface(e.window));
-    return e.target && e.target->w == size.x && e.target->h == size.y ? e.target : nullptr;
 }
 
 // Whether the renderer draws 1:1 into its whole output, as the engine sets it up.
@@ -157,12 +140,12 @@ void ColumnRuns(const std::vector<int>& columns, int i0, int i1, std::vector<Col
     }
 }
 
-// Blends columns [i0, i1) x rows [j0, j1) of a copy placed at `at` into an ARGB8888 surface.
-// A texel that stays opaque after modulation gives the same pixel whatever is under it, so its
-// run is filled with that one pixel.
+// Blends columns [i0, i1) x rows [j0, j1) of a copy placed at `at` into an ARGB8888 surface, or
+// (`keep` 0x00ffffff) an XRGB8888 one. A texel that stays opaque after modulation gives the
+// same pixel whatever is under it, so its run is filled with that one pixel.
 template <PixelBlend blend>
 void BlendInto(SDL_Surface* surface, SDL_Point at, const Bitmap& b, const std::vector<int>& columns,
-               const std::vector<int>& rows, int i0, int i1, int j0, int j1, const Modulation& m) {
+               const std::vector<int>& rows, int i0, int i1, int j0, int j1, const Modulation& m, uint32_t keep) {
     static std::vector<ColumnRun> runs;
     ColumnRuns(columns, i0, i1, runs);
     for (int j = j0; j < j1; ++j) {
@@ -175,13 +158,15 @@ void BlendInto(SDL_Surface* surface, SDL_Point at, const Bitmap& b, const std::v
             if (texel[3] == 0) continue;  // clear: the blend keeps what is there
             uint32_t* pixel = out + run.first;
             if (texel[3] == 255 && !m.alpha) {
-                std::fill_n(pixel, run.count, blend(texel, 0, m));
+                std::fill_n(pixel, run.count, blend(texel, 0, m) & keep);
                 continue;
             }
-            for (int k = 0; k < run.count; ++k) pixel[k] = blend(texel, pixel[k], m);
+            for (int k = 0; k < run.count; ++k) pixel[k] = blend(texel, pixel[k], m) & keep;
         }
     }
 }
+
+uint32_t KeptBits(const RendererEntry& e) { return e.targetAlpha ? 0xffffffffu : 0x00ffffffu; }
 
 // The steps whose source texel lies in [from, to): steps run in source order.
 std::pair<int, int> StepRange(const std::vector<int>& steps, int from, int to) {
@@ -190,38 +175,74 @@ std::pair<int, int> StepRange(const std::vector<int>& steps, int from, int to) {
     return {static_cast<int>(first - steps.begin()), static_cast<int>(last - steps.begin())};
 }
 
-// A scaled copy wholly on the surface and inside the clip: SDL would scale and blend it in one
-// pass; this does the same, pixel for pixel, over the tiles that are not clear.
-bool DrawInside(RendererEntry& entry, const Texture& texture, SDL_Texture* sdlTexture, const SDL_Rect& src,
-                const SDL_Rect& d, const SDL_Rect& bounds, SDL_Point size) {
-    SDL_Rect inside{};
+// Scales `src` to `d` in one pass as SDL's scaling blitter does (steps counted from the corner of
+// `d`), blending only the pixels inside `reach`, over the tiles that are not clear.
+bool BlendScaled(RendererEntry& entry, const Texture& texture, SDL_Texture* sdlTexture, const SDL_Rect& src,
+                 const SDL_Rect& d, const SDL_Rect& reach) {
     Modulation m;
-    if (!entry.target || !BlendModulation(sdlTexture, m) || !SDL_IntersectRect(&d, &bounds, &inside) ||
-        !SDL_RectEquals(&inside, &d))
-        return false;
+    if (!entry.target || !BlendModulation(sdlTexture, m)) return false;
+    SDL_Rect shown{};
+    if (!SDL_IntersectRect(&d, &reach, &shown)) return true;
     static std::vector<int> columns, rows;
     static std::vector<AlphaCoverage::Area> areas;
     Steps(src.w, d.w, 0, d.w, src.x, columns);
     Steps(src.h, d.h, 0, d.h, src.y, rows);
+    const int si0 = shown.x - d.x, si1 = si0 + shown.w, sj0 = shown.y - d.y, sj1 = sj0 + shown.h;
     texture.coverage().Cover({src.x, src.y, src.x + src.w, src.y + src.h}, areas);
-    SDL_Surface* target = FlushedTarget(entry, size);
-    if (!target) return false;
+    SDL_RenderFlush(entry.renderer);  // what was queued before lands first
     for (const AlphaCoverage::Area& area : areas) {
         auto [i0, i1] = StepRange(columns, area.x0, area.x1);
         auto [j0, j1] = StepRange(rows, area.y0, area.y1);
+        i0 = std::max(i0, si0), i1 = std::min(i1, si1), j0 = std::max(j0, sj0), j1 = std::min(j1, sj1);
         if (i0 < i1 && j0 < j1)
-            BlendInto<BlendOver>(target, {d.x, d.y}, texture.bitmap(), columns, rows, i0, i1, j0, j1, m);
+            BlendInto<BlendOver>(entry.target, {d.x, d.y}, texture.bitmap(), columns, rows, i0, i1, j0, j1, m,
+                                 KeptBits(entry));
     }
     return true;
+}
+
+// A scaled copy wholly on the surface and inside the clip: SDL would scale and blend it in one
+// pass; this does the same, pixel for pixel, inside `reach`.
+bool DrawInside(RendererEntry& entry, const Texture& texture, SDL_Texture* sdlTexture, const SDL_Rect& src,
+                const SDL_Rect& d, const SDL_Rect& bounds, const SDL_Rect& reach) {
+    SDL_Rect inside{};
+    if (!SDL_IntersectRect(&d, &bounds, &inside) || !SDL_RectEquals(&inside, &d)) return false;
+    return BlendScaled(entry, texture, sdlTexture, src, d, reach);
+}
+
+// Where SDL's scaled blit lands when the clip `clip` cuts a copy of `src` (of a `texture`-sized
+// picture) to `d` on the surface: it cuts both in doubles and rounds them again, so the steps
+// start afresh at the cut. False when nothing is left to draw.
+bool CutToClip(const SDL_Rect& src, const SDL_Rect& d, const SDL_Rect& clip, const SDL_Rect& texture,
+               SDL_Rect& finalSrc, SDL_Rect& finalDst) {
+    const double scaleW = static_cast<double>(d.w) / src.w, scaleH = static_cast<double>(d.h) / src.h;
+    double sx0 = src.x, sy0 = src.y, sx1 = sx0 + src.w, sy1 = sy0 + src.h;
+    double dx0 = d.x - clip.x, dy0 = d.y - clip.y, dx1 = dx0 + d.w, dy1 = dy0 + d.h;
+    if (dx0 < 0) sx0 -= dx0 / scaleW, dx0 = 0;
+    if (dx1 > clip.w) sx1 -= (dx1 - clip.w) / scaleW, dx1 = clip.w;
+    if (dy0 < 0) sy0 -= dy0 / scaleH, dy0 = 0;
+    if (dy1 > clip.h) sy1 -= (dy1 - clip.h) / scaleH, dy1 = clip.h;
+    dx0 += clip.x, dx1 += clip.x, dy0 += clip.y, dy1 += clip.y;
+    const SDL_Rect roundedSrc{static_cast<int>(std::round(sx0)), static_cast<int>(std::round(sy0)),
+                              static_cast<int>(std::round(sx1 - sx0)), static_cast<int>(std::round(sy1 - sy0))};
+    const SDL_Rect roundedDst{static_cast<int>(std::round(dx0)), static_cast<int>(std::round(dy0)),
+                              static_cast<int>(std::round(dx1 - dx0)), static_cast<int>(std::round(dy1 - dy0))};
+    finalSrc = finalDst = SDL_Rect{0, 0, 0, 0};
+    SDL_IntersectRect(&texture, &roundedSrc, &finalSrc);
+    SDL_IntersectRect(&clip, &roundedDst, &finalDst);
+    return finalSrc.w > 0 && finalSrc.h > 0 && finalDst.w > 0 && finalDst.h > 0;
 }
 
 // A scaled copy that runs past the surface or the clip: its `visible` part blended straight
 // into the surface, as SDL's copy of its temporary surface would, over the tiles that are not
 // clear. False when there is no surface to draw into or the copy does not blend.
 bool DrawVisible(RendererEntry& entry, const Texture& texture, SDL_Texture* sdlTexture, const SDL_Rect& src,
-                 const SDL_Rect& d, const SDL_Rect& visible, SDL_Point size) {
+                 const SDL_Rect& d, const SDL_Rect& visible) {
     Modulation m;
     if (!entry.target || !BlendModulation(sdlTexture, m)) return false;
+    // SDL blends its unmodulated temporary surface with a blitter of its own onto XRGB8888:
+    // those copies go through the scratch texture, as SDL's own.
+    if (!entry.targetAlpha && !m.colour && !m.alpha) return false;
     static std::vector<int> columns, rows;
     static std::vector<AlphaCoverage::Area> areas;
     Steps(src.w, d.w, visible.x - d.x, visible.w, src.x, columns);
@@ -229,29 +250,48 @@ bool DrawVisible(RendererEntry& entry, const Texture& texture, SDL_Texture* sdlT
     texture.coverage().Cover({src.x, src.y, src.x + src.w, src.y + src.h}, areas);
     // SDL blends its temporary surface with the scaling blitter's arithmetic when it modulates.
     auto* blend = m.colour || m.alpha ? &BlendInto<BlendOver> : &BlendInto<BlendOverPlain>;
-    SDL_Surface* target = FlushedTarget(entry, size);
-    if (!target) return false;
+    SDL_RenderFlush(entry.renderer);
     for (const AlphaCoverage::Area& area : areas) {
         auto [i0, i1] = StepRange(columns, area.x0, area.x1);
         auto [j0, j1] = StepRange(rows, area.y0, area.y1);
         if (i0 < i1 && j0 < j1)
-            blend(target, {visible.x, visible.y}, texture.bitmap(), columns, rows, i0, i1, j0, j1, m);
+            blend(entry.target, {visible.x, visible.y}, texture.bitmap(), columns, rows, i0, i1, j0, j1, m,
+                  KeptBits(entry));
     }
     return true;
+}
+
+// Takes `surface` as the target when its pixels can be written as SDL's blitters write them.
+void UseTarget(RendererEntry& e, SDL_Surface* surface) {
+    const Uint32 format = surface ? surface->format->format : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    const bool usable =
+        (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) && !SDL_MUSTLOCK(surface);
+    e.target = usable ? surface : nullptr;
+    e.targetAlpha = format == SDL_PIXELFORMAT_ARGB8888;
+}
+
+// A software renderer on a window draws into the window's surface, which SDL makes anew when the
+// window changes size: the target follows it.
+RendererEntry& Current(RendererEntry& e) {
+    if (SDL_Window* window = e.software ? SDL_RenderGetWindow(e.renderer) : nullptr)
+        UseTarget(e, SDL_GetWindowSurface(window));
+    return e;
 }
 }  // namespace
 
 void SoftwareStretch::SetTarget(SDL_Renderer* renderer, SDL_Surface* surface) {
-    RendererEntry& e = EntryFor(renderer);
-    e.target = Usable(surface);
-    e.window = SDL_RenderGetWindow(renderer);
+    UseTarget(EntryFor(renderer), surface);
 }
 
 bool SoftwareStretch::IsSoftware(SDL_Renderer* renderer) { return renderer && EntryFor(renderer).software; }
 
+bool SoftwareStretch::DrawsDirectly(SDL_Renderer* renderer) {
+    return renderer && EntryFor(renderer).software && Current(EntryFor(renderer)).target;
+}
+
 bool SoftwareStretch::Draw(SDL_Renderer* renderer, const Texture& texture, SDL_Texture* sdlTexture,
-                           const SDL_Rect& source, const SDL_FRect& dst, const SDL_Rect* clip) {
-    RendererEntry& entry = EntryFor(renderer);
+                           const SDL_Rect& source, const SDL_FRect& dst, const SDL_Rect* clip, const SDL_Rect* limit) {
+    RendererEntry& entry = Current(EntryFor(renderer));
     const Bitmap& bitmap = texture.bitmap();
     if (!entry.software || bitmap.channels != 4 || bitmap.empty()) return false;
     int outW = 0, outH = 0;
@@ -270,9 +310,20 @@ bool SoftwareStretch::Draw(SDL_Renderer* renderer, const Texture& texture, SDL_T
     if (d.w > kMaxScaledSide || d.h > kMaxScaledSide) return pastEdge;
     SDL_Rect visible{}, bounds{0, 0, outW, outH};
     if (clip && !SDL_IntersectRect(&bounds, clip, &bounds)) return true;
-    if (!pastEdge) return DrawInside(entry, texture, sdlTexture, src, d, bounds, {outW, outH});
-    if (!SDL_IntersectRect(&d, &bounds, &visible)) return true;
-    if (DrawVisible(entry, texture, sdlTexture, src, d, visible, {outW, outH})) return true;
+    // `bounds` decides how SDL would draw the copy; `reach` is what this draw may touch.
+    SDL_Rect reach = bounds;
+    if (limit && !SDL_IntersectRect(&reach, limit, &reach)) return true;
+    if (!pastEdge) {
+        if (DrawInside(entry, texture, sdlTexture, src, d, bounds, reach)) return true;
+        if (!limit) return false;
+        SDL_Rect cutSrc{}, cutDst{}, shown{};
+        if (!CutToClip(src, d, bounds, whole, cutSrc, cutDst)) return true;
+        // SDL cuts the copy at the clip itself; a limit that cuts it further would move its steps.
+        if (SDL_IntersectRect(&cutDst, limit, &shown) && SDL_RectEquals(&shown, &cutDst)) return false;
+        return BlendScaled(entry, texture, sdlTexture, cutSrc, cutDst, reach);
+    }
+    if (!SDL_IntersectRect(&d, &reach, &visible)) return true;
+    if (DrawVisible(entry, texture, sdlTexture, src, d, visible)) return true;
     SDL_Texture* scratch = Scratch(entry, outW, outH);
     void* pixels = nullptr;
     int pitch = 0;

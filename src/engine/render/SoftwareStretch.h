@@ -22,18 +22,25 @@ public:
 
     // Whether `renderer` is SDL's software renderer (asked once per renderer).
     static bool IsSoftware(SDL_Renderer* renderer);
-    // The surface a software renderer draws into: an ARGB8888 one, or the RGB888 surface of the
-    // window the renderer was made for (SDL replaces that on resizes: it is asked for again
-    // before each copy). With it, scaled copies inside the screen are drawn here too, straight
-    // into the surface with the arithmetic of SDL's scaling blitter, so their clear tiles can
-    // be skipped as well.
+    // The surface a software renderer draws into (it must live as long as the renderer): an
+    // ARGB8888 memory surface or an XRGB8888 (SDL_PIXELFORMAT_RGB888) window surface; others are
+    // left to SDL. A software renderer on a window needs none: it follows the window's surface,
+    // which SDL makes anew when the window changes size. With a target, scaled copies inside the
+    // screen are drawn here too, straight into the surface with the arithmetic of SDL's scaling
+    // blitter, so their clear tiles can be skipped as well.
     static void SetTarget(SDL_Renderer* renderer, SDL_Surface* surface);
     // Draws `source` of `texture` (uploaded to `renderer` as `sdlTexture`, with its colour, alpha
     // and blend mode set) to `dst` when SDL would take its temporary-surface path there; returns
     // false, drawing nothing, when the caller should draw with SDL_RenderCopyF as usual.
-    // `clip` is the renderer's clip rectangle, or none.
+    // `clip` is the mask's clip rectangle, or none: it decides how SDL would draw the copy.
+    // `limit`, when given, keeps the draw inside it, with every pixel there exactly as without
+    // it (SDL moves its steps where a clip cuts a scaled copy; this does not). The renderer's
+    // clip must be `clip` cut to `limit`.
     static bool Draw(SDL_Renderer* renderer, const Texture& texture, SDL_Texture* sdlTexture, const SDL_Rect& source,
-                     const SDL_FRect& dst, const SDL_Rect* clip);
+                     const SDL_FRect& dst, const SDL_Rect* clip, const SDL_Rect* limit = nullptr);
+    // Whether scaled copies on `renderer` are drawn here, straight into its surface (so that a
+    // `limit` keeps them exact); without it SDL draws those inside the screen itself.
+    static bool DrawsDirectly(SDL_Renderer* renderer);
 };
 
 }  // namespace Engine
