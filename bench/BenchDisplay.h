@@ -88,9 +88,15 @@ public:
         wall_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     size_t size() const { return wall_.size(); }
-    void Report(benchmark::State& state) const {
-        ReportFrameTimes(state, wall_);
-        ReportFrameTimes(state, cpu_, "cpu_");
+    void Report(benchmark::State& state, const std::string& prefix = "") const {
+        ReportFrameTimes(state, wall_, prefix);
+        ReportFrameTimes(state, cpu_, prefix + "cpu_");
+    }
+    // Counts the last timed frame in `other` too (a case that also reports a kind of frame).
+    void CopyLastTo(FrameTimes& other) const {
+        if (wall_.empty()) return;
+        other.wall_.push_back(wall_.back());
+        other.cpu_.push_back(cpu_.back());
     }
 
 private:

@@ -1,5 +1,6 @@
 // Frame cost of the play screen while a child rubs blush onto the cheek: glitter playing, the
-// rubbing sound chain running and a face zoom in progress the whole time. 600 frames at
+// rubbing sound chain running and a face zoom in progress the whole time ("Rubbing...") or at the
+// face close-up standing still, as a child rubs once it has zoomed in ("RubbingCloseUp..."). 600 frames at
 // 1080 x 1920, headless (software renderer) and, under `xvfb-run -a`, in a window with GL forced
 // (accelerated) and in a window with the renderer the game chooses (window).
 // Each case starts from a fresh game. Reports the median, p99 and worst frame.
@@ -82,7 +83,7 @@ void StartRubbing() {
     }
 }
 
-void RubFrames(benchmark::State& state, BenchDisplay::Target target) {
+void RubFrames(benchmark::State& state, BenchDisplay::Target target, bool zooming) {
     EngineContext context;  // first: the display closes before it
     Display display;
     if (!Open(display, target)) {
@@ -90,15 +91,26 @@ void RubFrames(benchmark::State& state, BenchDisplay::Target target) {
         return;
     }
     StartRubbing();
+    if (!zooming) {
+        GamePlayManager::instance->ZoomToMode(ZoomMode::Face);
+        for (int i = 0; i < 40; ++i) {
+            Move(Cheek());
+            Frame();
+        }
+    }
     BenchDisplay::FrameTimes times;
     bool glitter = true, soundRunning = true;
+    double drawnShare = 0;  // of the screen, per frame (software: only the damage is drawn)
     for (auto _ : state) {
         for (int i = 0; i < kFrames; ++i) {
             // A face zoom is always under way: it turns round every 20 frames (each lasts 30).
-            if (i % 20 == 0) GamePlayManager::instance->ZoomToMode((i / 20) % 2 ? ZoomMode::Face : ZoomMode::Original);
+            if (zooming && i % 20 == 0)
+                GamePlayManager::instance->ZoomToMode((i / 20) % 2 ? ZoomMode::Face : ZoomMode::Original);
             const Vector2 c = Cheek();
             Move({c.x + ((i % 2) ? 6.f : -6.f), c.y});
             times.Time(Frame);
+            const SDL_Rect drawn = Renderer::damage();
+            drawnShare += static_cast<double>(drawn.w) * drawn.h / (kWidth * kHeight) / kFrames;
             auto* tool = dynamic_cast<MakeupItem*>(ThumbnailItem::itemUser.get());
             glitter = glitter && tool && tool->glitter && tool->glitter->isPlaying();
             soundRunning = soundRunning && TuvoCore::SoundManager::instance->IsPlaying(0);
@@ -108,18 +120,27 @@ void RubFrames(benchmark::State& state, BenchDisplay::Target target) {
     InputFeed::Release(Cheek().x, kHeight - Cheek().y);
     Frame();
     times.Report(state);
+    state.counters["drawn_share"] = drawnShare;
     state.counters["glitter_all_frames"] = glitter ? 1 : 0;
     state.counters["sound_all_frames"] = soundRunning ? 1 : 0;
     state.SetLabel(display.rendererName());
     display.Close();
 }
 
-void BM_RubbingHeadless(benchmark::State& state) { RubFrames(state, BenchDisplay::Target::Headless); }
-void BM_RubbingAccelerated(benchmark::State& state) { RubFrames(state, BenchDisplay::Target::Accelerated); }
-void BM_RubbingWindow(benchmark::State& state) { RubFrames(state, BenchDisplay::Target::Window); }
+void BM_RubbingHeadless(benchmark::State& state) { RubFrames(state, BenchDisplay::Target::Headless, true); }
+void BM_RubbingAccelerated(benchmark::State& state) { RubFrames(state, BenchDisplay::Target::Accelerated, true); }
+void BM_RubbingWindow(benchmark::State& state) { RubFrames(state, BenchDisplay::Target::Window, true); }
+void BM_RubbingCloseUpHeadless(benchmark::State& state) { RubFrames(state, BenchDisplay::Target::Headless, false); }
+void BM_RubbingCloseUpAccelerated(benchmark::State& state) {
+    RubFrames(state, BenchDisplay::Target::Accelerated, false);
+}
+void BM_RubbingCloseUpWindow(benchmark::State& state) { RubFrames(state, BenchDisplay::Target::Window, false); }
 
 }  // namespace
 
 BENCHMARK(BM_RubbingHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RubbingAccelerated)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RubbingWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RubbingCloseUpHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RubbingCloseUpAccelerated)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RubbingCloseUpWindow)->Iterations(1)->Unit(benchmark::kMillisecond);

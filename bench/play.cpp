@@ -83,20 +83,30 @@ void PlayFrameWhileDragging(benchmark::State& state, BenchDisplay::Target target
             state.SkipWithError("the pull spawned no item");
             break;
         }
-        BenchDisplay::FrameTimes times;
+        // Every frame counts in the main figures, the zoom into the close-up included; the
+        // "settled_" ones are the frames once the close-up stands (the stage's scale as in the
+        // frame before), when only the held item and what it does change.
+        BenchDisplay::FrameTimes times, settled;
+        GamePlayManager* m = GamePlayManager::instance.get();
+        auto overallScale = [m] {
+            return m->screen->transform()->localScale.x * m->character->transform()->localScale.x;
+        };
+        float scale = overallScale();
         for (int i = 0; i < kFrames; ++i) {
             // Circles over the face, as a child rubbing on mascara would.
             at = at + Vector2{(i / 20) % 2 ? -6.f : 6.f, (i / 40) % 2 ? 3.f : -3.f};
             InputFeed::Move(at.x, at.y);
             times.Time(Frame);
+            const float now = overallScale();
+            if (now == scale) times.CopyLastTo(settled);
+            scale = now;
         }
         // The overall scale of the girl on the stage: 3.7 while the close-up is shown.
-        GamePlayManager* m = GamePlayManager::instance.get();
-        state.counters["overall_scale"] =
-            m->screen->transform()->localScale.x * m->character->transform()->localScale.x;
+        state.counters["overall_scale"] = scale;
         InputFeed::Release(at.x, at.y);
         for (int i = 0; i < 40; ++i) Frame();
         times.Report(state);
+        settled.Report(state, "settled_");
     }
     state.SetLabel(display.rendererName());
     display.Close();

@@ -53,8 +53,8 @@ struct RendererState {
     SDL_Rect damage{0, 0, 0, 0};  // what the last frame drew
     FrameDamage frameDamage;
     std::vector<FrameDamage::Bounds> bounds;  // of this frame's items, while it is drawn
-    std::vector<UiDrawItem> items;     // reused every frame
-    std::vector<SDL_Vertex> vertices;  // reused for fills and plain rectangles
+    std::vector<UiDrawItem> items;            // reused every frame
+    std::vector<SDL_Vertex> vertices;         // reused for fills and plain rectangles
     std::vector<int> indices;
 };
 RendererState g_state;
@@ -195,6 +195,14 @@ void AddPixels(SDL_Rect& to, const SDL_Rect& r) {
         to = r;
     else
         SDL_UnionRect(&to, &r, &to);
+}
+
+// The pixels of `image` this frame draws: all it may touch, or of that only what lies in the
+// damage while only the damage is drawn.
+SDL_Rect DrawnPart(const Image& image) {
+    SDL_Rect r = OuterPixels(image.transform()->LocalToWorld(), image.DrawRect());
+    if (g_state.limited && !SDL_IntersectRect(&r, &g_state.damage, &r)) return {0, 0, 0, 0};
+    return r;
 }
 
 // On a renderer that draws by triangles, a big copy of a mostly clear picture draws as the
@@ -563,8 +571,7 @@ void Renderer::DrawRange(size_t begin, size_t end, bool onCache) {
         if (g_state.limited && !SDL_HasIntersection(&g_state.bounds[i].rect, &g_state.damage)) continue;
         auto* image = dynamic_cast<Image*>(item.component);
         g_state.item = static_cast<int>(i);
-        if (image && !g_state.hidden.empty() &&
-            g_state.hidden.Hides(OuterPixels(image->transform()->LocalToWorld(), image->DrawRect()), g_state.item))
+        if (image && !g_state.hidden.empty() && g_state.hidden.Hides(DrawnPart(*image), g_state.item))
             continue;  // wholly under opaque images in front
         if (!SetClip(item.clipped, item.clip)) continue;
         if (image)
@@ -587,8 +594,13 @@ float Renderer::VisibleAlpha(const UiDrawItem& item) {
 // Notes what the big opaque images among items [begin, end) hide: images drawn plainly (not
 // turned, mirrored, filled, sliced or with a material) at full opacity, over the tiles of their
 // sprite that are opaque. Small ones hide too little to pay for the looking.
+// While only the damage is drawn, only what hides parts of it matters: covers are noted within a
+// margin of two cells round it, so that the grid's eroded edge falls outside the damage.
 void Renderer::MarkOpaque(size_t begin, size_t end) {
     g_state.hidden.Reset(g_state.width, g_state.height);
+    constexpr int kMargin = 2 * OcclusionGrid::kCell;
+    const SDL_Rect& d = g_state.damage;
+    const SDL_Rect coverWithin{d.x - kMargin, d.y - kMargin, d.w + 2 * kMargin, d.h + 2 * kMargin};
     static std::vector<AlphaCoverage::Area> areas;
     for (size_t i = begin; i < end; ++i) {
         const UiDrawItem& item = g_state.items[i];
@@ -604,7 +616,8 @@ void Renderer::MarkOpaque(size_t begin, size_t end) {
         const SDL_Rect whole{0, 0, texture.width(), texture.height()}, wanted = SourceRect(image->sprite->rect());
         SDL_Rect src{};
         if (!SDL_IntersectRect(&wanted, &whole, &src)) continue;
-        const SDL_Rect c = item.clipped ? ScreenClip(item.clip) : SDL_Rect{0, 0, g_state.width, g_state.height};
+        SDL_Rect c = item.clipped ? ScreenClip(item.clip) : SDL_Rect{0, 0, g_state.width, g_state.height};
+        if (g_state.limited && !SDL_IntersectRect(&c, &coverWithin, &c)) continue;
         const SDL_FRect clip{static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.w),
                              static_cast<float>(c.h)};
         texture.coverage().CoverOpaque({src.x, src.y, src.x + src.w, src.y + src.h}, areas);

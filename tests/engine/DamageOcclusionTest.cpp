@@ -1,0 +1,69 @@
+// While only the damage is drawn, a layer that opaque pictures in front hide within the damage is
+// left out, even where it reaches out of the damage unhidden: those pixels are not drawn anyway.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/app/Renderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "support/HeadlessApp.h"
+
+using namespace Engine;
+
+namespace {
+constexpr int kW = 400, kH = 300;
+
+SpritePtr Solid(int width, int height, uint8_t alpha) {
+    Bitmap b;
+    b.width = width;
+    b.height = height;
+    b.channels = 4;
+    b.pixels.assign(b.stride() * height, 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            uint8_t* p = b.at(x, y);
+            p[0] = static_cast<uint8_t>(x * 7), p[1] = static_cast<uint8_t>(y * 5), p[2] = 90, p[3] = alpha;
+        }
+    return Sprite::FromTexture(Texture::FromBitmap(std::move(b)));
+}
+
+RectTransform* g_mover = nullptr;
+
+void Picture(const char* name, GameObject* parent, Vector2 corner, Vector2 size, SpritePtr sprite) {
+    auto* g = GameObject::Create(name, parent);
+    g->transform()->Place({0, 0}, {0, 0}, corner, size);
+    g->AddComponent<Image>()->sprite = std::move(sprite);
+    if (std::string(name) == "Mover") g_mover = g->transform();
+}
+
+void Build(Scene&) {
+    auto* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    Picture("Back", canvas, {0, 0}, {kW, kH}, Solid(40, 30, 200));       // the whole screen, magnified
+    Picture("Cover", canvas, {50, 25}, {300, 250}, Solid(30, 25, 255));  // opaque, most of it
+    Picture("Mover", canvas, {180, 130}, {20, 20}, Solid(4, 4, 160));
+}
+}  // namespace
+
+TEST(DamageOcclusion, ALayerHiddenWithinTheDamageIsLeftOut) {
+    TestSupport::HeadlessApp app;
+    ASSERT_TRUE(app.Boot({{"Stage", Build}}, kW, kH));
+    app.Step();
+    app.Step();
+    g_mover->anchoredPosition = g_mover->anchoredPosition + Vector2{5, 3};
+    app.Step();
+    const SDL_Rect drawn = Renderer::damage();
+    ASSERT_GT(drawn.w, 0);
+    ASSERT_LT(drawn.w * drawn.h, kW * kH / 4) << "only round the mover";
+    // The cover and the mover: the back, hidden there, is not drawn.
+    EXPECT_EQ(Renderer::drawCalls(), 2);
+    const Bitmap damaged = app.Capture();
+    Renderer::Invalidate();
+    app.Step();
+    EXPECT_EQ(app.Capture().pixels, damaged.pixels) << "the frame drawn whole shows the same";
+}
