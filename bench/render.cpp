@@ -122,6 +122,9 @@ void EngineFrame(benchmark::State& state, bool headless) {
     std::vector<double> ms;
     for (auto _ : state) {
         ms.push_back(BenchDisplay::TimeFrame(state, [] {
+            // The raw frame draws every sprite each time: so does this one (unchanged, a frame
+            // would draw nothing; the accelerated one still copies its cached layers).
+            Renderer::Invalidate();
             Renderer::DrawFrame();
             Renderer::Present();
         }));
