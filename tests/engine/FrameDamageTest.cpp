@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "support/CaseName.h"
 #include "support/HeadlessApp.h"
+#include "support/NoiseBitmap.h"
 
 using namespace Engine;
 
@@ -26,15 +27,7 @@ constexpr int kW = 400, kH = 300;
 
 // Every texel different and partly see-through, so a shifted step or blend shows.
 SpritePtr Noise(int width, int height, uint32_t seed) {
-    Bitmap b;
-    b.width = width;
-    b.height = height;
-    b.channels = 4;
-    b.pixels.resize(b.stride() * height);
-    for (auto& p : b.pixels) {
-        seed = seed * 1103515245u + 12345u;
-        p = static_cast<uint8_t>(seed >> 16);
-    }
+    Bitmap b = TestSupport::NoiseBitmap(width, height, seed);
     for (size_t i = 3; i < b.pixels.size(); i += 4) b.pixels[i] = b.pixels[i] < 40 ? 255 : b.pixels[i];
     return Sprite::FromTexture(Texture::FromBitmap(std::move(b)));
 }

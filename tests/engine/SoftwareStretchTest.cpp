@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "support/HeadlessApp.h"
+#include "support/NoiseBitmap.h"
 
 using namespace Engine;
 using TestSupport::HeadlessApp;
@@ -30,16 +31,7 @@ const SDL_Color kBackdrop{90, 161, 203, 255};
 // Every pixel different, alpha from clear through half to opaque; with `holes`, some whole
 // tiles of the coverage grid (and a whole row of them) are clear, as round the character art.
 Bitmap Noise(int width, int height, bool holes) {
-    Bitmap b;
-    b.width = width;
-    b.height = height;
-    b.channels = 4;
-    b.pixels.resize(b.stride() * height);
-    uint32_t state = 12345;
-    for (auto& p : b.pixels) {
-        state = state * 1103515245u + 12345u;
-        p = static_cast<uint8_t>(state >> 16);
-    }
+    Bitmap b = TestSupport::NoiseBitmap(width, height, 12345);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const uint8_t alphas[] = {0, 255, 128, 254, 37, 1, 200};

@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/HeadlessApp.h"
+#include "support/NoiseBitmap.h"
 #include "support/Pictures.h"
 
 using namespace Engine;
@@ -31,16 +32,7 @@ constexpr int kW = 360, kH = 640;
 
 // Every texel different, alpha from clear through half to opaque.
 Bitmap Noise(int width, int height) {
-    Bitmap b;
-    b.width = width;
-    b.height = height;
-    b.channels = 4;
-    b.pixels.resize(b.stride() * height);
-    uint32_t state = 777;
-    for (auto& p : b.pixels) {
-        state = state * 1103515245u + 12345u;
-        p = static_cast<uint8_t>(state >> 16);
-    }
+    Bitmap b = TestSupport::NoiseBitmap(width, height, 777);
     const uint8_t alphas[] = {0, 255, 128, 254, 37, 1, 200};
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) b.at(x, y)[3] = alphas[(x + 2 * y) % 7];

@@ -182,8 +182,6 @@ void Display::FitHighDensity(const DisplayOptions& o) {
 void Display::RefreshSize() {
     if (!renderer_) return;
     SDL_GetRendererOutputSize(renderer_, &width_, &height_);
-    // A software window draws into the window's surface, which every resize replaces.
-    if (window_ && !accelerated_) SoftwareStretch::SetTarget(renderer_, SDL_GetWindowSurface(window_));
     Screen::SetSize(width_, height_);
 }
 

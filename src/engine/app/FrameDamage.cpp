@@ -5,15 +5,14 @@
 #include "engine/app/FrameFingerprint.h"
 
 namespace Engine {
-namespace {
-void Add(SDL_Rect& damage, const SDL_Rect& r) {
+
+void FrameDamage::Join(SDL_Rect& into, const SDL_Rect& r) {
     if (SDL_RectEmpty(&r)) return;
-    if (SDL_RectEmpty(&damage))
-        damage = r;
+    if (SDL_RectEmpty(&into))
+        into = r;
     else
-        SDL_UnionRect(&damage, &r, &damage);
+        SDL_UnionRect(&into, &r, &into);
 }
-}  // namespace
 
 SDL_Rect FrameDamage::Take(const FrameFingerprint& shown, const FrameFingerprint& next,
                            const std::vector<Bounds>& bounds, const SDL_Rect& screen, bool invalid) {
@@ -34,15 +33,15 @@ SDL_Rect FrameDamage::Changes(const FrameFingerprint& shown, const FrameFingerpr
     const size_t before = shown.itemCount(), now = next.itemCount();
     if (before == now) {
         for (size_t i = 0; i < now; ++i)
-            if (!next.SameItem(i, shown, i)) Add(damage, shown_[i].rect), Add(damage, bounds[i].rect);
+            if (!next.SameItem(i, shown, i)) Join(damage, shown_[i].rect), Join(damage, bounds[i].rect);
         return damage;
     }
     const size_t back = next.SharedItems(shown);
     size_t front = 0;
     while (front < before - back && front < now - back && next.SameItem(now - 1 - front, shown, before - 1 - front))
         ++front;
-    for (size_t i = back; i < before - front; ++i) Add(damage, shown_[i].rect);
-    for (size_t i = back; i < now - front; ++i) Add(damage, bounds[i].rect);
+    for (size_t i = back; i < before - front; ++i) Join(damage, shown_[i].rect);
+    for (size_t i = back; i < now - front; ++i) Join(damage, bounds[i].rect);
     return damage;
 }
 

@@ -24,6 +24,8 @@ public:
     // colour differ; then keeps a copy of `bounds` as the shown ones.
     SDL_Rect Take(const FrameFingerprint& shown, const FrameFingerprint& next, const std::vector<Bounds>& bounds,
                   const SDL_Rect& screen, bool invalid);
+    // Grows `into` to hold `r` too; empty rectangles add nothing (SDL's union would count them).
+    static void Join(SDL_Rect& into, const SDL_Rect& r);
 
 private:
     SDL_Rect Changes(const FrameFingerprint& shown, const FrameFingerprint& next,

@@ -189,14 +189,6 @@ AlphaCoverage::Area UsedTexels(const Texture& texture, const SDL_Rect& src) {
 // size each truncated to whole pixels, and half a step of SDL's sampling.
 constexpr int kStepMargin = 3;
 
-void AddPixels(SDL_Rect& to, const SDL_Rect& r) {
-    if (SDL_RectEmpty(&r)) return;
-    if (SDL_RectEmpty(&to))
-        to = r;
-    else
-        SDL_UnionRect(&to, &r, &to);
-}
-
 // The pixels of `image` this frame draws: all it may touch, or of that only what lies in the
 // damage while only the damage is drawn.
 SDL_Rect DrawnPart(const Image& image) {
@@ -511,7 +503,7 @@ SDL_Rect Renderer::TextPixels(Text& text) {
     const float pixelsPerUnit = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
     if (pixelsPerUnit < 1e-4f) return r;
     for (const auto& line : text.PrepareForDrawing(pixelsPerUnit))
-        if (line.texture) AddPixels(r, QuadPixels(m, line.localRect));
+        if (line.texture) FrameDamage::Join(r, QuadPixels(m, line.localRect));
     return r;
 }
 
@@ -522,7 +514,7 @@ SDL_Rect Renderer::ParticlePixels(const ParticleSystem& system) {
         if (p.size <= 0) continue;
         const float a = p.rotation / kRadToDeg;
         const float c = std::cos(a) * p.size, s = std::sin(a) * p.size;
-        AddPixels(r, QuadPixels({c, s, -s, c, p.position.x, p.position.y}, unitSquare));
+        FrameDamage::Join(r, QuadPixels({c, s, -s, c, p.position.x, p.position.y}, unitSquare));
     }
     return r;
 }
