@@ -10,8 +10,10 @@
 #include "engine/app/Renderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/os/ParallelSplit.h"
 #include "engine/render/SoftwareStretch.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/VectorBlend.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -115,63 +117,75 @@ Bitmap DrawWithEngine(const StretchCase& c, const Bitmap& pixels) {
     return app.Capture();
 }
 
-TEST_P(SoftwareStretchTest, GivesTheSamePixelsAsSdl) {
-    const StretchCase& c = GetParam();
+// How many pixels of the engine's copy differ from SDL's; `first` is where the first one is.
+int Differing(const StretchCase& c, SDL_Point& first) {
     const Bitmap pixels = c.holes ? Noise(70, 50, true) : Noise(37, 23, false);
     const Bitmap expected = DrawWithSdl(c, pixels);
     const Bitmap shot = DrawWithEngine(c, pixels);
-    ASSERT_EQ(shot.width, kW);
-    ASSERT_EQ(shot.height, kH);
-    int differing = 0, firstX = -1, firstY = -1;
+    EXPECT_EQ(shot.width, kW);
+    EXPECT_EQ(shot.height, kH);
+    if (shot.width != kW || shot.height != kH) return -1;
+    int differing = 0;
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x)
-            if (std::memcmp(shot.at(x, y), expected.at(x, y), 3) != 0 && differing++ == 0) firstX = x, firstY = y;
-    EXPECT_EQ(differing, 0) << "first at " << firstX << "," << firstY;
+            if (std::memcmp(shot.at(x, y), expected.at(x, y), 3) != 0 && differing++ == 0) first = {x, y};
+    return differing;
+}
+
+TEST_P(SoftwareStretchTest, GivesTheSamePixelsAsSdl) {
+    SDL_Point first{-1, -1};
+    EXPECT_EQ(Differing(GetParam(), first), 0) << "first at " << first.x << "," << first.y;
 }
 
 // Tints are exact in bytes (n / 255), so engine and SDL agree on the modulation.
 const SDL_Color kWhite{255, 255, 255, 255};
-INSTANTIATE_TEST_SUITE_P(
-    Copies, SoftwareStretchTest,
-    ::testing::Values(
-        StretchCase{"PastEveryEdge", {0, 0, 37, 23}, {200, 150}, {1480.375f, 920.625f}, kWhite, false},
-        StretchCase{"PastTheTopLeftAtAFraction", {0, 0, 37, 23}, {60.25f, 250.75f}, {333.5f, 211.25f}, kWhite, false},
-        StretchCase{"NarrowerButTallerPastTheBottom", {0, 0, 37, 23}, {200, 20}, {30.5f, 700.25f}, kWhite, false},
-        StretchCase{"HalfSeeThroughPastEveryEdge",
-                    {0, 0, 37, 23},
-                    {200, 150},
-                    {1480.375f, 920.625f},
-                    {255, 255, 255, 128},
-                    false},
-        StretchCase{
-            "TintedPastEveryEdge", {0, 0, 37, 23}, {200, 150}, {1480.375f, 920.625f}, {255, 102, 51, 255}, false},
-        StretchCase{"TintedAndHalfSeeThrough", {0, 0, 37, 23}, {180, 160}, {900, 700}, {255, 102, 51, 128}, false},
-        StretchCase{"InsideAMask", {0, 0, 37, 23}, {150, 140}, {1100.5f, 800.5f}, kWhite, true},
-        StretchCase{"PartOfAnAtlas", {5, 3, 20, 17}, {230, 120}, {777.75f, 655.5f}, kWhite, false},
-        StretchCase{"FarPastTheRightEdge", {0, 0, 37, 23}, {600, 150}, {500, 400}, kWhite, false},
-        StretchCase{"ClearTilesPastEveryEdge", {0, 0, 70, 50}, {200, 150}, {1300.5f, 950.25f}, kWhite, false, true},
-        StretchCase{"ClearTilesOfAnAtlasPartInAMask",
-                    {9, 7, 55, 40},
-                    {170, 130},
-                    {901.25f, 733.5f},
-                    {200, 255, 120, 230},
-                    true,
-                    true},
-        StretchCase{"MagnifiedInside", {0, 0, 37, 23}, {200, 150}, {333.25f, 201.5f}, kWhite, false},
-        StretchCase{"MagnifiedInsideTinted", {0, 0, 37, 23}, {200, 150}, {333.25f, 201.5f}, {255, 102, 51, 128}, false},
-        StretchCase{"MagnifiedInsideHalfSeeThrough",
-                    {0, 0, 70, 50},
-                    {190, 140},
-                    {301.5f, 250.75f},
-                    {255, 255, 255, 77},
-                    false,
-                    true},
-        StretchCase{"MinifiedInsideWithClearTiles", {0, 0, 70, 50}, {200, 150}, {33.25f, 21.5f}, kWhite, false, true},
-        StretchCase{"StretchedOneWayInside", {0, 0, 70, 50}, {200, 150}, {70, 260.5f}, kWhite, false, true},
-        StretchCase{"WhollyInsideAMask", {0, 0, 70, 50}, {150, 140}, {150.5f, 120.25f}, kWhite, true, true},
-        StretchCase{"CutByAMaskStaysWithSdl", {0, 0, 37, 23}, {150, 140}, {250, 150}, kWhite, true},
-        StretchCase{"UnscaledStaysWithSdl", {0, 0, 37, 23}, {200, 150}, {37, 23}, kWhite, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+const StretchCase kCopies[] = {
+    StretchCase{"PastEveryEdge", {0, 0, 37, 23}, {200, 150}, {1480.375f, 920.625f}, kWhite, false},
+    StretchCase{"PastTheTopLeftAtAFraction", {0, 0, 37, 23}, {60.25f, 250.75f}, {333.5f, 211.25f}, kWhite, false},
+    StretchCase{"NarrowerButTallerPastTheBottom", {0, 0, 37, 23}, {200, 20}, {30.5f, 700.25f}, kWhite, false},
+    StretchCase{
+        "HalfSeeThroughPastEveryEdge", {0, 0, 37, 23}, {200, 150}, {1480.375f, 920.625f}, {255, 255, 255, 128}, false},
+    StretchCase{"TintedPastEveryEdge", {0, 0, 37, 23}, {200, 150}, {1480.375f, 920.625f}, {255, 102, 51, 255}, false},
+    StretchCase{"TintedAndHalfSeeThrough", {0, 0, 37, 23}, {180, 160}, {900, 700}, {255, 102, 51, 128}, false},
+    StretchCase{"InsideAMask", {0, 0, 37, 23}, {150, 140}, {1100.5f, 800.5f}, kWhite, true},
+    StretchCase{"PartOfAnAtlas", {5, 3, 20, 17}, {230, 120}, {777.75f, 655.5f}, kWhite, false},
+    StretchCase{"FarPastTheRightEdge", {0, 0, 37, 23}, {600, 150}, {500, 400}, kWhite, false},
+    StretchCase{"ClearTilesPastEveryEdge", {0, 0, 70, 50}, {200, 150}, {1300.5f, 950.25f}, kWhite, false, true},
+    StretchCase{"ClearTilesOfAnAtlasPartInAMask",
+                {9, 7, 55, 40},
+                {170, 130},
+                {901.25f, 733.5f},
+                {200, 255, 120, 230},
+                true,
+                true},
+    StretchCase{"MagnifiedInside", {0, 0, 37, 23}, {200, 150}, {333.25f, 201.5f}, kWhite, false},
+    StretchCase{"MagnifiedInsideTinted", {0, 0, 37, 23}, {200, 150}, {333.25f, 201.5f}, {255, 102, 51, 128}, false},
+    StretchCase{"MagnifiedInsideHalfSeeThrough",
+                {0, 0, 70, 50},
+                {190, 140},
+                {301.5f, 250.75f},
+                {255, 255, 255, 77},
+                false,
+                true},
+    StretchCase{"MinifiedInsideWithClearTiles", {0, 0, 70, 50}, {200, 150}, {33.25f, 21.5f}, kWhite, false, true},
+    StretchCase{"StretchedOneWayInside", {0, 0, 70, 50}, {200, 150}, {70, 260.5f}, kWhite, false, true},
+    StretchCase{"WhollyInsideAMask", {0, 0, 70, 50}, {150, 140}, {150.5f, 120.25f}, kWhite, true, true},
+    StretchCase{"CutByAMaskStaysWithSdl", {0, 0, 37, 23}, {150, 140}, {250, 150}, kWhite, true},
+    StretchCase{"UnscaledStaysWithSdl", {0, 0, 37, 23}, {200, 150}, {37, 23}, kWhite, false}};
+INSTANTIATE_TEST_SUITE_P(Copies, SoftwareStretchTest, ::testing::ValuesIn(kCopies),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Without the processor's eight-pixel instructions, and on one thread, every copy is SDL's too.
+TEST(SoftwareStretchOnePixel, EveryCopyGivesTheSamePixelsAsSdlOnOneThread) {
+    const bool vector = VectorBlend::SetEnabled(false);
+    ParallelSplit::SetThreads(1);
+    for (const StretchCase& c : kCopies) {
+        SDL_Point first{-1, -1};
+        EXPECT_EQ(Differing(c, first), 0) << c.name << ": first at " << first.x << "," << first.y;
+    }
+    ParallelSplit::SetThreads(0);
+    VectorBlend::SetEnabled(vector);
+}
 
 }  // namespace
 
@@ -238,8 +252,8 @@ void Prepare(SDL_Renderer* r, SDL_Texture* t, const LimitCase& c) {
 
 class SoftwareStretchLimit : public ::testing::TestWithParam<LimitCase> {};
 
-TEST_P(SoftwareStretchLimit, GivesSdlsBytesInsideTheLimitAndLeavesTheRest) {
-    const LimitCase& c = GetParam();
+// How many pixels differ from what SDL gives inside the limit and from the backdrop outside it.
+int LimitDiffering(const LimitCase& c, SDL_Point& first) {
     const Bitmap pixels = Noise(70, 50, true);
     const bool limited = !SDL_RectEmpty(&c.limit);
 
@@ -261,7 +275,8 @@ TEST_P(SoftwareStretchLimit, GivesSdlsBytesInsideTheLimitAndLeavesTheRest) {
     EngineTarget& target = EngineTargetFor(c.format);
     TexturePtr texture = Texture::FromBitmap(pixels);
     SDL_Texture* uploaded = texture->GetSdlTexture(target.renderer);
-    ASSERT_NE(uploaded, nullptr);
+    EXPECT_NE(uploaded, nullptr);
+    if (!uploaded) return -1;
     Prepare(target.renderer, uploaded, c);
     SDL_Rect clip = c.masked ? kMask : SDL_Rect{0, 0, kW, kH};
     if (limited) SDL_IntersectRect(&clip, &c.limit, &clip);
@@ -272,60 +287,65 @@ TEST_P(SoftwareStretchLimit, GivesSdlsBytesInsideTheLimitAndLeavesTheRest) {
     SDL_RenderFlush(target.renderer);
     const std::vector<uint32_t> drawn = Pixels(target.surface);
 
-    int differing = 0, firstX = -1, firstY = -1;
+    int differing = 0;
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x) {
             const SDL_Point p{x, y};
             const uint32_t want = !limited || SDL_PointInRect(&p, &c.limit) ? expected[y * kW + x] : backdrop;
-            if (drawn[y * kW + x] != want && differing++ == 0) firstX = x, firstY = y;
+            if (drawn[y * kW + x] != want && differing++ == 0) first = {x, y};
         }
-    EXPECT_EQ(differing, 0) << "first at " << firstX << "," << firstY;
+    return differing;
+}
+
+TEST_P(SoftwareStretchLimit, GivesSdlsBytesInsideTheLimitAndLeavesTheRest) {
+    SDL_Point first{-1, -1};
+    EXPECT_EQ(LimitDiffering(GetParam(), first), 0) << "first at " << first.x << "," << first.y;
 }
 
 constexpr Uint32 kArgb = SDL_PIXELFORMAT_ARGB8888, kXrgb = SDL_PIXELFORMAT_RGB888;
 const SDL_Color kPlain{255, 255, 255, 255}, kTinted{255, 102, 51, 128};
 const SDL_Rect kNoLimit{0, 0, 0, 0}, kLimit{93, 71, 101, 87};
-INSTANTIATE_TEST_SUITE_P(
-    Copies, SoftwareStretchLimit,
-    ::testing::Values(
-        LimitCase{"MagnifiedInside", kArgb, {0, 0, 70, 50}, {20.5f, 10.25f, 333.25f, 251.5f}, kPlain, false, kLimit},
-        LimitCase{
-            "MagnifiedInsideTinted", kArgb, {0, 0, 70, 50}, {20.5f, 10.25f, 333.25f, 251.5f}, kTinted, false, kLimit},
-        LimitCase{"CutByTheMask", kArgb, {9, 7, 55, 40}, {30.5f, 20.75f, 301.25f, 255.5f}, kPlain, true, kLimit},
-        LimitCase{"CutByTheMaskTinted", kArgb, {9, 7, 55, 40}, {30.5f, 20.75f, 301.25f, 255.5f}, kTinted, true, kLimit},
-        LimitCase{"PastEveryEdge", kArgb, {0, 0, 70, 50}, {-500.5f, -300.25f, 1401.f, 901.5f}, kPlain, false, kLimit},
-        LimitCase{"PastEveryEdgeTintedInTheMask",
-                  kArgb,
-                  {0, 0, 70, 50},
-                  {-500.5f, -300.25f, 1401.f, 901.5f},
-                  kTinted,
-                  true,
-                  kLimit},
-        LimitCase{
-            "WindowMagnifiedInside", kXrgb, {0, 0, 70, 50}, {20.5f, 10.25f, 333.25f, 251.5f}, kPlain, false, kNoLimit},
-        LimitCase{"WindowMagnifiedInsideCut",
-                  kXrgb,
-                  {0, 0, 70, 50},
-                  {20.5f, 10.25f, 333.25f, 251.5f},
-                  kTinted,
-                  false,
-                  kLimit},
-        LimitCase{"WindowCutByTheMask", kXrgb, {9, 7, 55, 40}, {30.5f, 20.75f, 301.25f, 255.5f}, kPlain, true, kLimit},
-        LimitCase{
-            "WindowPastEveryEdge", kXrgb, {0, 0, 70, 50}, {-500.5f, -300.25f, 1401.f, 901.5f}, kPlain, false, kNoLimit},
-        LimitCase{"WindowPastEveryEdgeCut",
-                  kXrgb,
-                  {0, 0, 70, 50},
-                  {-500.5f, -300.25f, 1401.f, 901.5f},
-                  kPlain,
-                  false,
-                  kLimit},
-        LimitCase{"WindowPastEveryEdgeTinted",
-                  kXrgb,
-                  {0, 0, 70, 50},
-                  {-500.5f, -300.25f, 1401.f, 901.5f},
-                  kTinted,
-                  true,
-                  kLimit}),
-    [](const auto& info) { return std::string(info.param.name); });
+const LimitCase kLimitCopies[] = {
+    LimitCase{"MagnifiedInside", kArgb, {0, 0, 70, 50}, {20.5f, 10.25f, 333.25f, 251.5f}, kPlain, false, kLimit},
+    LimitCase{"MagnifiedInsideTinted", kArgb, {0, 0, 70, 50}, {20.5f, 10.25f, 333.25f, 251.5f}, kTinted, false, kLimit},
+    LimitCase{"CutByTheMask", kArgb, {9, 7, 55, 40}, {30.5f, 20.75f, 301.25f, 255.5f}, kPlain, true, kLimit},
+    LimitCase{"CutByTheMaskTinted", kArgb, {9, 7, 55, 40}, {30.5f, 20.75f, 301.25f, 255.5f}, kTinted, true, kLimit},
+    LimitCase{"PastEveryEdge", kArgb, {0, 0, 70, 50}, {-500.5f, -300.25f, 1401.f, 901.5f}, kPlain, false, kLimit},
+    LimitCase{"PastEveryEdgeTintedInTheMask",
+              kArgb,
+              {0, 0, 70, 50},
+              {-500.5f, -300.25f, 1401.f, 901.5f},
+              kTinted,
+              true,
+              kLimit},
+    LimitCase{
+        "WindowMagnifiedInside", kXrgb, {0, 0, 70, 50}, {20.5f, 10.25f, 333.25f, 251.5f}, kPlain, false, kNoLimit},
+    LimitCase{
+        "WindowMagnifiedInsideCut", kXrgb, {0, 0, 70, 50}, {20.5f, 10.25f, 333.25f, 251.5f}, kTinted, false, kLimit},
+    LimitCase{"WindowCutByTheMask", kXrgb, {9, 7, 55, 40}, {30.5f, 20.75f, 301.25f, 255.5f}, kPlain, true, kLimit},
+    LimitCase{
+        "WindowPastEveryEdge", kXrgb, {0, 0, 70, 50}, {-500.5f, -300.25f, 1401.f, 901.5f}, kPlain, false, kNoLimit},
+    LimitCase{
+        "WindowPastEveryEdgeCut", kXrgb, {0, 0, 70, 50}, {-500.5f, -300.25f, 1401.f, 901.5f}, kPlain, false, kLimit},
+    LimitCase{"WindowPastEveryEdgeTinted",
+              kXrgb,
+              {0, 0, 70, 50},
+              {-500.5f, -300.25f, 1401.f, 901.5f},
+              kTinted,
+              true,
+              kLimit}};
+INSTANTIATE_TEST_SUITE_P(Copies, SoftwareStretchLimit, ::testing::ValuesIn(kLimitCopies),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The same without the eight-pixel instructions, on one thread.
+TEST(SoftwareStretchOnePixel, EveryLimitedCopyGivesSdlsBytesOnOneThread) {
+    const bool vector = VectorBlend::SetEnabled(false);
+    ParallelSplit::SetThreads(1);
+    for (const LimitCase& c : kLimitCopies) {
+        SDL_Point first{-1, -1};
+        EXPECT_EQ(LimitDiffering(c, first), 0) << c.name << ": first at " << first.x << "," << first.y;
+    }
+    ParallelSplit::SetThreads(0);
+    VectorBlend::SetEnabled(vector);
+}
 }  // namespace

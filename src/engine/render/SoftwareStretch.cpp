@@ -6,7 +6,10 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/os/ParallelSplit.h"
+#include "engine/render/PixelBlend.h"
 #include "engine/render/Texture.h"
+#include "engine/render/VectorBlend.h"
 
 namespace Engine {
 namespace {
@@ -80,23 +83,6 @@ void Sample(const Bitmap& b, const std::vector<int>& columns, const std::vector<
     }
 }
 
-// SDL's scaling blitter, one pixel: modulate, then blend as "source over" in 0..255 integers.
-struct Modulation {
-    uint32_t r = 255, g = 255, b = 255, a = 255;
-    bool colour = false, alpha = false;
-};
-inline uint32_t BlendOver(const uint8_t* s, uint32_t dst, const Modulation& m) {
-    constexpr auto div = SoftwareStretch::DivideBy255;
-    uint32_t sr = s[0], sg = s[1], sb = s[2], sa = s[3];
-    if (m.colour) sr = div(sr * m.r), sg = div(sg * m.g), sb = div(sb * m.b);
-    if (m.alpha) sa = div(sa * m.a);
-    if (sa < 255) sr = div(sr * sa), sg = div(sg * sa), sb = div(sb * sa);
-    const uint32_t da = dst >> 24, dr = (dst >> 16) & 0xff, dg = (dst >> 8) & 0xff, db = dst & 0xff;
-    const uint32_t keep = 255 - sa;
-    return ((sa + div(keep * da)) << 24) | ((sr + div(keep * dr)) << 16) | ((sg + div(keep * dg)) << 8) |
-           (sb + div(keep * db));
-}
-
 // The colour and alpha modulation of a texture that blends ("source over"); false otherwise.
 bool BlendModulation(SDL_Texture* texture, Modulation& m) {
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
@@ -109,20 +95,7 @@ bool BlendModulation(SDL_Texture* texture, Modulation& m) {
     return true;
 }
 
-// SDL's plain blit of an unmodulated RGBA surface onto ARGB8888, one pixel: red and blue as one
-// word, green as another, each moved towards the source by alpha / 256 (what SDL does when it
-// copies its temporary surface of a scaled copy that runs past the edge).
-inline uint32_t BlendOverPlain(const uint8_t* s, uint32_t dst, const Modulation&) {
-    const uint32_t sa = s[3];
-    const uint32_t src = (uint32_t{s[0]} << 16) | (uint32_t{s[1]} << 8) | s[2];
-    if (sa == 255) return src | 0xff000000u;
-    const uint32_t rb = ((dst & 0xff00ff) + (((src & 0xff00ff) - (dst & 0xff00ff)) * sa >> 8)) & 0xff00ff;
-    const uint32_t g = ((dst & 0xff00) + (((src & 0xff00) - (dst & 0xff00)) * sa >> 8)) & 0xff00;
-    const uint32_t a = sa + ((dst >> 24) * (255 - sa) >> 8);
-    return rb | g | (a << 24);
-}
-
-using PixelBlend = uint32_t (*)(const uint8_t*, uint32_t, const Modulation&);
+using BlendFn = uint32_t (*)(const uint8_t*, uint32_t, const Modulation&);
 
 // Steps [first, first + count) that all sample source column `column`: a magnified copy repeats
 // each texel over several pixels of a row.
@@ -140,30 +113,133 @@ void ColumnRuns(const std::vector<int>& columns, int i0, int i1, std::vector<Col
     }
 }
 
-// Blends columns [i0, i1) x rows [j0, j1) of a copy placed at `at` into an ARGB8888 surface, or
-// (`keep` 0x00ffffff) an XRGB8888 one. A texel that stays opaque after modulation gives the
-// same pixel whatever is under it, so its run is filled with that one pixel.
-template <PixelBlend blend>
-void BlendInto(SDL_Surface* surface, SDL_Point at, const Bitmap& b, const std::vector<int>& columns,
-               const std::vector<int>& rows, int i0, int i1, int j0, int j1, const Modulation& m, uint32_t keep) {
-    static std::vector<ColumnRun> runs;
-    ColumnRuns(columns, i0, i1, runs);
-    for (int j = j0; j < j1; ++j) {
+// What one row of a copy does, pixel run by pixel run, so that the rows after it which sample
+// the same source row (a magnified copy repeats each) need not look at the texels again.
+struct RowOp {
+    int first, count;
+    int column;  // the texel blended over the run; kRowAbove: the opaque pixels just drawn above
+};
+constexpr int kRowAbove = -1;
+
+// Blends `runs` of row `j` (its texels from `in`) into `out`, noting what it did in `ops`. A
+// texel that stays opaque after modulation gives the same pixel whatever is under it, so its run
+// is filled with that one pixel, and the row below may copy it.
+template <BlendFn blend>
+void FirstRow(uint32_t* out, const uint8_t* in, const std::vector<ColumnRun>& runs, const Modulation& m, uint32_t keep,
+              std::vector<RowOp>& ops) {
+    ops.clear();
+    for (const ColumnRun& run : runs) {
+        const uint8_t* texel = in + run.column * 4;
+        if (texel[3] == 0) continue;  // clear: the blend keeps what is there
+        uint32_t* pixel = out + run.first;
+        if (texel[3] == 255 && !m.alpha) {
+            std::fill_n(pixel, run.count, blend(texel, 0, m) & keep);
+            if (!ops.empty() && ops.back().column == kRowAbove && ops.back().first + ops.back().count == run.first)
+                ops.back().count += run.count;
+            else
+                ops.push_back({run.first, run.count, kRowAbove});
+            continue;
+        }
+        for (int k = 0; k < run.count; ++k) pixel[k] = blend(texel, pixel[k], m) & keep;
+        ops.push_back({run.first, run.count, run.column});
+    }
+}
+
+// A row that samples the same source row as the one just drawn above it.
+template <BlendFn blend>
+void RepeatedRow(uint32_t* out, int pitch, const uint8_t* in, const std::vector<RowOp>& ops, const Modulation& m,
+                 uint32_t keep) {
+    for (const RowOp& op : ops) {
+        uint32_t* pixel = out + op.first;
+        if (op.column == kRowAbove) {
+            std::memcpy(pixel, reinterpret_cast<const uint8_t*>(pixel) - pitch, static_cast<size_t>(op.count) * 4);
+            continue;
+        }
+        const uint8_t* texel = in + op.column * 4;
+        for (int k = 0; k < op.count; ++k) pixel[k] = blend(texel, pixel[k], m) & keep;
+    }
+}
+
+// Steps columns [i0, i1) x rows [j0, j1) of a copy: a part of it that is not clear.
+struct StepBox {
+    int i0, i1, j0, j1;
+};
+
+// Blends `box` of a copy placed at `at`, one row at a time, eight pixels at a time where the
+// processor can. A row that samples the same source row as the one above, all of whose pixels
+// came out the same whatever was under them, is a copy of it.
+template <BlendFn blend>
+void BlendRowsVector(SDL_Surface* surface, SDL_Point at, const Bitmap& b, const std::vector<int>& columns,
+                     const std::vector<int>& rows, const StepBox& box, const Modulation& m, uint32_t keep) {
+    const int count = box.i1 - box.i0;
+    const int* steps = columns.data() + box.i0;
+    bool copyable = false;
+    for (int j = box.j0; j < box.j1; ++j) {
+        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                                static_cast<ptrdiff_t>(at.y + j) * surface->pitch) +
+                    at.x + box.i0;
+        const int row = rows[static_cast<size_t>(j)];
+        if (copyable && row == rows[static_cast<size_t>(j) - 1]) {
+            std::memcpy(out, reinterpret_cast<const uint8_t*>(out) - surface->pitch, static_cast<size_t>(count) * 4);
+            continue;
+        }
+        const uint8_t* in = b.pixels.data() + static_cast<size_t>(row) * b.stride();
+        if (blend == &PixelBlend::OverPlain)
+            copyable = VectorBlend::PlainRow(out, in, b.width, steps, count);
+        else
+            copyable = VectorBlend::OverRow(out, in, b.width, steps, count, m, keep);
+    }
+}
+
+// Blends `runs` of `box` of a copy placed at `at` into an ARGB8888 surface, or (`keep`
+// 0x00ffffff) an XRGB8888 one.
+template <BlendFn blend>
+void BlendRows(SDL_Surface* surface, SDL_Point at, const Bitmap& b, const std::vector<int>& columns,
+               const std::vector<ColumnRun>& runs, const std::vector<int>& rows, const StepBox& box,
+               const Modulation& m, uint32_t keep) {
+    if (VectorBlend::Available()) return BlendRowsVector<blend>(surface, at, b, columns, rows, box, m, keep);
+    thread_local std::vector<RowOp> ops;
+    for (int j = box.j0; j < box.j1; ++j) {
         auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
                                                 static_cast<ptrdiff_t>(at.y + j) * surface->pitch) +
                     at.x;
-        const uint8_t* in = b.pixels.data() + static_cast<size_t>(rows[static_cast<size_t>(j)]) * b.stride();
-        for (const ColumnRun& run : runs) {
-            const uint8_t* texel = in + run.column * 4;
-            if (texel[3] == 0) continue;  // clear: the blend keeps what is there
-            uint32_t* pixel = out + run.first;
-            if (texel[3] == 255 && !m.alpha) {
-                std::fill_n(pixel, run.count, blend(texel, 0, m) & keep);
-                continue;
-            }
-            for (int k = 0; k < run.count; ++k) pixel[k] = blend(texel, pixel[k], m) & keep;
-        }
+        const int row = rows[static_cast<size_t>(j)];
+        const uint8_t* in = b.pixels.data() + static_cast<size_t>(row) * b.stride();
+        if (j > box.j0 && row == rows[static_cast<size_t>(j) - 1])
+            RepeatedRow<blend>(out, surface->pitch, in, ops, m, keep);
+        else
+            FirstRow<blend>(out, in, runs, m, keep, ops);
     }
+}
+
+// About the work of a few tens of microseconds: less is not worth waking another thread for.
+constexpr int kPixelsPerPiece = 32768;
+
+// Blends `boxes` of a copy placed at `at`, the rows shared out among the cores: each piece of
+// rows is drawn by one thread, so the bytes are the same however they are shared.
+template <BlendFn blend>
+void BlendBoxes(SDL_Surface* surface, SDL_Point at, const Bitmap& b, const std::vector<int>& columns,
+                const std::vector<int>& rows, const std::vector<StepBox>& boxes, const Modulation& m, uint32_t keep) {
+    if (boxes.empty()) return;
+    static std::vector<std::vector<ColumnRun>> runs;
+    if (runs.size() < boxes.size()) runs.resize(boxes.size());
+    int top = boxes[0].j0, bottom = boxes[0].j1;
+    long long area = 0;
+    for (size_t k = 0; k < boxes.size(); ++k) {
+        const StepBox& box = boxes[k];
+        if (!VectorBlend::Available()) ColumnRuns(columns, box.i0, box.i1, runs[k]);
+        top = std::min(top, box.j0), bottom = std::max(bottom, box.j1);
+        area += static_cast<long long>(box.i1 - box.i0) * (box.j1 - box.j0);
+    }
+    const int height = bottom - top;
+    const auto minimumRows = static_cast<int>(std::max<long long>(1, height * kPixelsPerPiece / std::max(1LL, area)));
+    ParallelSplit::Run(height, minimumRows, [&](int begin, int end) {
+        for (size_t k = 0; k < boxes.size(); ++k) {
+            StepBox part = boxes[k];
+            part.j0 = std::max(part.j0, top + begin), part.j1 = std::min(part.j1, top + end);
+            if (part.j0 < part.j1) BlendRows<blend>(surface, at, b, columns, runs[k], rows, part, m, keep);
+        }
+    });
 }
 
 uint32_t KeptBits(const RendererEntry& e) { return e.targetAlpha ? 0xffffffffu : 0x00ffffffu; }
@@ -189,15 +265,16 @@ bool BlendScaled(RendererEntry& entry, const Texture& texture, SDL_Texture* sdlT
     Steps(src.h, d.h, 0, d.h, src.y, rows);
     const int si0 = shown.x - d.x, si1 = si0 + shown.w, sj0 = shown.y - d.y, sj1 = sj0 + shown.h;
     texture.coverage().Cover({src.x, src.y, src.x + src.w, src.y + src.h}, areas);
-    SDL_RenderFlush(entry.renderer);  // what was queued before lands first
+    static std::vector<StepBox> boxes;
+    boxes.clear();
     for (const AlphaCoverage::Area& area : areas) {
         auto [i0, i1] = StepRange(columns, area.x0, area.x1);
         auto [j0, j1] = StepRange(rows, area.y0, area.y1);
         i0 = std::max(i0, si0), i1 = std::min(i1, si1), j0 = std::max(j0, sj0), j1 = std::min(j1, sj1);
-        if (i0 < i1 && j0 < j1)
-            BlendInto<BlendOver>(entry.target, {d.x, d.y}, texture.bitmap(), columns, rows, i0, i1, j0, j1, m,
-                                 KeptBits(entry));
+        if (i0 < i1 && j0 < j1) boxes.push_back({i0, i1, j0, j1});
     }
+    SDL_RenderFlush(entry.renderer);  // what was queued before lands first
+    BlendBoxes<PixelBlend::Over>(entry.target, {d.x, d.y}, texture.bitmap(), columns, rows, boxes, m, KeptBits(entry));
     return true;
 }
 
@@ -240,24 +317,25 @@ bool DrawVisible(RendererEntry& entry, const Texture& texture, SDL_Texture* sdlT
                  const SDL_Rect& d, const SDL_Rect& visible) {
     Modulation m;
     if (!entry.target || !BlendModulation(sdlTexture, m)) return false;
-    // SDL blends its unmodulated temporary surface with a blitter of its own onto XRGB8888:
-    // those copies go through the scratch texture, as SDL's own.
-    if (!entry.targetAlpha && !m.colour && !m.alpha) return false;
     static std::vector<int> columns, rows;
     static std::vector<AlphaCoverage::Area> areas;
     Steps(src.w, d.w, visible.x - d.x, visible.w, src.x, columns);
     Steps(src.h, d.h, visible.y - d.y, visible.h, src.y, rows);
     texture.coverage().Cover({src.x, src.y, src.x + src.w, src.y + src.h}, areas);
-    // SDL blends its temporary surface with the scaling blitter's arithmetic when it modulates.
-    auto* blend = m.colour || m.alpha ? &BlendInto<BlendOver> : &BlendInto<BlendOverPlain>;
-    SDL_RenderFlush(entry.renderer);
+    static std::vector<StepBox> boxes;
+    boxes.clear();
     for (const AlphaCoverage::Area& area : areas) {
         auto [i0, i1] = StepRange(columns, area.x0, area.x1);
         auto [j0, j1] = StepRange(rows, area.y0, area.y1);
-        if (i0 < i1 && j0 < j1)
-            blend(entry.target, {visible.x, visible.y}, texture.bitmap(), columns, rows, i0, i1, j0, j1, m,
-                  KeptBits(entry));
+        if (i0 < i1 && j0 < j1) boxes.push_back({i0, i1, j0, j1});
     }
+    // SDL blends its temporary surface with the scaling blitter's arithmetic when it modulates;
+    // else with its plain blitter, which blends the top byte of an XRGB8888 surface as alpha too.
+    const bool modulated = m.colour || m.alpha;
+    auto* blend = modulated ? &BlendBoxes<PixelBlend::Over> : &BlendBoxes<PixelBlend::OverPlain>;
+    SDL_RenderFlush(entry.renderer);
+    blend(entry.target, {visible.x, visible.y}, texture.bitmap(), columns, rows, boxes, m,
+          modulated ? KeptBits(entry) : 0xffffffffu);
     return true;
 }
 
