@@ -138,7 +138,7 @@ TEST_P(SoftwareStretchTest, GivesTheSamePixelsAsSdl) {
 }
 
 // Tints are exact in bytes (n / 255), so engine and SDL agree on the modulation.
-const SDL_Color kWhite{255, 255, 255, 255};
+const SDL_Color kWhite{255, 255, 255, 255}, kTinted{255, 102, 51, 128};
 const StretchCase kCopies[] = {
     StretchCase{"PastEveryEdge", {0, 0, 37, 23}, {200, 150}, {1480.375f, 920.625f}, kWhite, false},
     StretchCase{"PastTheTopLeftAtAFraction", {0, 0, 37, 23}, {60.25f, 250.75f}, {333.5f, 211.25f}, kWhite, false},
@@ -171,7 +171,9 @@ const StretchCase kCopies[] = {
     StretchCase{"StretchedOneWayInside", {0, 0, 70, 50}, {200, 150}, {70, 260.5f}, kWhite, false, true},
     StretchCase{"WhollyInsideAMask", {0, 0, 70, 50}, {150, 140}, {150.5f, 120.25f}, kWhite, true, true},
     StretchCase{"CutByAMaskStaysWithSdl", {0, 0, 37, 23}, {150, 140}, {250, 150}, kWhite, true},
-    StretchCase{"UnscaledStaysWithSdl", {0, 0, 37, 23}, {200, 150}, {37, 23}, kWhite, false}};
+    StretchCase{"Unscaled", {0, 0, 37, 23}, {200, 150}, {37, 23}, kWhite, false},
+    StretchCase{"UnscaledTintedCutByAMask", {0, 0, 70, 50}, {60.5f, 50.25f}, {70, 50}, kTinted, true, true},
+    StretchCase{"UnscaledPastTheEdge", {0, 0, 70, 50}, {10.5f, 290.75f}, {70, 50}, kWhite, false, true}};
 INSTANTIATE_TEST_SUITE_P(Copies, SoftwareStretchTest, ::testing::ValuesIn(kCopies),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -303,7 +305,7 @@ TEST_P(SoftwareStretchLimit, GivesSdlsBytesInsideTheLimitAndLeavesTheRest) {
 }
 
 constexpr Uint32 kArgb = SDL_PIXELFORMAT_ARGB8888, kXrgb = SDL_PIXELFORMAT_RGB888;
-const SDL_Color kPlain{255, 255, 255, 255}, kTinted{255, 102, 51, 128};
+const SDL_Color kPlain = kWhite;
 const SDL_Rect kNoLimit{0, 0, 0, 0}, kLimit{93, 71, 101, 87};
 const LimitCase kLimitCopies[] = {
     LimitCase{"MagnifiedInside", kArgb, {0, 0, 70, 50}, {20.5f, 10.25f, 333.25f, 251.5f}, kPlain, false, kLimit},
@@ -327,6 +329,10 @@ const LimitCase kLimitCopies[] = {
         "WindowPastEveryEdge", kXrgb, {0, 0, 70, 50}, {-500.5f, -300.25f, 1401.f, 901.5f}, kPlain, false, kNoLimit},
     LimitCase{
         "WindowPastEveryEdgeCut", kXrgb, {0, 0, 70, 50}, {-500.5f, -300.25f, 1401.f, 901.5f}, kPlain, false, kLimit},
+    LimitCase{"Unscaled", kArgb, {0, 0, 70, 50}, {120.5f, 60.25f, 70, 50}, kPlain, false, kLimit},
+    LimitCase{"UnscaledTintedInTheMask", kArgb, {0, 0, 70, 50}, {20.5f, 40.75f, 70, 50}, kTinted, true, kNoLimit},
+    LimitCase{"WindowUnscaled", kXrgb, {0, 0, 70, 50}, {120.5f, 60.25f, 70, 50}, kPlain, false, kLimit},
+    LimitCase{"WindowUnscaledTinted", kXrgb, {0, 0, 70, 50}, {360.5f, 260.25f, 70, 50}, kTinted, false, kNoLimit},
     LimitCase{"WindowPastEveryEdgeTinted",
               kXrgb,
               {0, 0, 70, 50},

@@ -51,13 +51,24 @@ bool OcclusionGrid::Whole(int column, int row) const {
 
 void OcclusionGrid::EndItem(int item) {
     if (!adding_) return;
-    for (int r = rows0_; r <= rows1_; ++r)
+    // Which cells of the item's range, and of a ring of one round it, it covers wholly: each is
+    // looked at by five cells below.
+    const int w = columns1_ - columns0_ + 3, h = rows1_ - rows0_ + 3;
+    whole_.resize(static_cast<size_t>(w) * h);
+    for (int r = 0; r < h; ++r)
+        for (int c = 0; c < w; ++c) whole_[static_cast<size_t>(r) * w + c] = Whole(columns0_ - 1 + c, rows0_ - 1 + r);
+    for (int r = rows0_; r <= rows1_; ++r) {
+        const uint8_t* above = whole_.data() + static_cast<size_t>(r - rows0_) * w + 1;
+        const uint8_t* here = above + w;
+        const uint8_t* below = here + w;
         for (int c = columns0_; c <= columns1_; ++c) {
-            if (!Whole(c, r) || !Whole(c - 1, r) || !Whole(c + 1, r) || !Whole(c, r - 1) || !Whole(c, r + 1)) continue;
+            const int k = c - columns0_;
+            if (!here[k] || !here[k - 1] || !here[k + 1] || !above[k] || !below[k]) continue;
             int& front = front_[static_cast<size_t>(r) * columns_ + c];
             front = std::max(front, item);
             empty_ = false;
         }
+    }
     for (int r = rows0_; r <= rows1_; ++r)
         std::fill_n(covered_.begin() + static_cast<ptrdiff_t>(r) * columns_ + columns0_, columns1_ - columns0_ + 1,
                     0.f);

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace Engine {
@@ -35,6 +36,7 @@ private:
     int columns0_ = 0, columns1_ = 0, rows0_ = 0, rows1_ = 0;  // cells the item being added touches
     std::vector<int> front_;      // per cell, row by row: the frontmost item covering it, or -1
     std::vector<float> covered_;  // per cell: how much of it the item being added covers
+    std::vector<uint8_t> whole_;  // scratch of EndItem
 };
 
 }  // namespace Engine
