@@ -2,7 +2,7 @@
 // per layer. At 1080 x 1920, a 1600 x 1600 opaque background and a 1200 x 2000 figure (clear
 // round it, soft at its edge) are magnified 2.2 times, as while the zoom is on its way. Each case
 // is run with the blend eight pixels at a time (where the processor can) and one pixel at a
-// time, and on one thread and on up to four.
+// time, and on one thread and on up to four; the figure also tinted, as the strip's tiles are.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -35,7 +35,7 @@ TexturePtr Picture(int width, int height, bool figure) {
     return Texture::FromBitmap(std::move(b));
 }
 
-void Stretch(benchmark::State& state, bool figure) {
+void Stretch(benchmark::State& state, bool figure, bool tinted = false) {
     const bool vector = state.range(0) != 0;
     const int threads = static_cast<int>(state.range(1));
     const bool wasVector = VectorBlend::SetEnabled(vector);
@@ -46,6 +46,7 @@ void Stretch(benchmark::State& state, bool figure) {
     TexturePtr texture = figure ? Picture(1200, 2000, true) : Picture(1600, 1600, false);
     SDL_Texture* uploaded = texture->GetSdlTexture(renderer);
     SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
+    if (tinted) SDL_SetTextureColorMod(uploaded, 255, 230, 240);
     const Bitmap& b = texture->bitmap();
     const SDL_Rect source{0, 0, b.width, b.height};
     const float w = b.width * kMagnified, h = b.height * kMagnified;
@@ -66,9 +67,15 @@ void Stretch(benchmark::State& state, bool figure) {
 
 void BM_StretchBackground(benchmark::State& state) { Stretch(state, false); }
 void BM_StretchFigure(benchmark::State& state) { Stretch(state, true); }
+void BM_StretchFigureTinted(benchmark::State& state) { Stretch(state, true, true); }
 }  // namespace
 
 BENCHMARK(BM_StretchBackground)
+    ->ArgsProduct({{1, 0}, {1, 4}})
+    ->ArgNames({"vector", "threads"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StretchFigureTinted)
     ->ArgsProduct({{1, 0}, {1, 4}})
     ->ArgNames({"vector", "threads"})
     ->UseManualTime()

@@ -29,18 +29,6 @@ bool HasAvx2() {
     return has;
 }
 
-// x / 255 rounded down for products of two bytes, as SoftwareStretch::DivideBy255.
-__attribute__((target("avx2"))) inline __m256i Divide255(__m256i x) {
-    return _mm256_srli_epi32(_mm256_mullo_epi32(x, _mm256_set1_epi32(0x8081)), 23);
-}
-
-// One channel, at bit `shift`, of a source over `d`, of which `left` (255 - alpha) shows through.
-template <int shift>
-__attribute__((target("avx2"))) inline __m256i Over(__m256i s, __m256i d, __m256i left) {
-    const __m256i dc = _mm256_and_si256(_mm256_srli_epi32(d, shift), _mm256_set1_epi32(0xff));
-    return _mm256_slli_epi32(_mm256_add_epi32(s, Divide255(_mm256_mullo_epi32(left, dc))), shift);
-}
-
 // Texels columns[0..7] of the row `in` (of `width` texels). A magnified copy's eight steps lie
 // within eight neighbouring texels: one load and a shuffle then do what a gather does, faster.
 __attribute__((target("avx2"))) inline __m256i Fetch(const uint8_t* in, int width, const int* columns) {
@@ -98,38 +86,51 @@ __attribute__((target("avx2"))) bool PlainRowAvx2(uint32_t* out, const uint8_t* 
            opaque;
 }
 
+// x / 255 rounded down for a product of two bytes, in sixteen-bit lanes: as
+// SoftwareStretch::DivideBy255, the high half of x * 0x8081 shifted right by seven.
+__attribute__((target("avx2"))) inline __m256i Divide255Words(__m256i x) {
+    return _mm256_srli_epi16(_mm256_mulhi_epu16(x, _mm256_set1_epi16(static_cast<short>(0x8081))), 7);
+}
+
+// PixelBlend::Over on four pixels whose channels are sixteen-bit lanes in the surface's order
+// (blue, green, red, alpha): modulate by `mod`, premultiply by alpha, then add what shows of `d`.
+__attribute__((target("avx2"))) inline __m256i OverWords(__m256i s, __m256i d, __m256i mod) {
+    const __m256i alphaLane = _mm256_set1_epi64x(static_cast<long long>(0xffff000000000000ull));
+    s = Divide255Words(_mm256_mullo_epi16(s, mod));
+    // Each pixel's alpha in all four of its lanes; its alpha lane is multiplied by 255 instead,
+    // which the divide gives back unchanged.
+    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xff), 0xff);
+    s = Divide255Words(_mm256_mullo_epi16(s, _mm256_blendv_epi8(alpha, _mm256_set1_epi16(255), alphaLane)));
+    const __m256i left = _mm256_sub_epi16(_mm256_set1_epi16(255), alpha);
+    return _mm256_add_epi16(s, Divide255Words(_mm256_mullo_epi16(left, d)));
+}
+
 __attribute__((target("avx2"))) bool OverRowAvx2(uint32_t* out, const uint8_t* in, int width, const int* columns,
                                                  int count, const Modulation& m, uint32_t keep) {
-    const __m256i byte = _mm256_set1_epi32(0xff), full = _mm256_set1_epi32(255), zero = _mm256_setzero_si256();
-    const __m256i mr = _mm256_set1_epi32(static_cast<int>(m.r)), mg = _mm256_set1_epi32(static_cast<int>(m.g));
-    const __m256i mb = _mm256_set1_epi32(static_cast<int>(m.b)), ma = _mm256_set1_epi32(static_cast<int>(m.a));
+    const __m256i full = _mm256_set1_epi32(255), zero = _mm256_setzero_si256();
+    // Texel bytes red, green, blue, alpha to the surface's blue, green, red, alpha.
+    const __m256i toSurface = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2, 1, 0, 3, 6, 5,
+                                               4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
+    const short ma = static_cast<short>(m.alpha ? m.a : 255);
+    const __m256i mod = _mm256_setr_epi16(
+        static_cast<short>(m.b), static_cast<short>(m.g), static_cast<short>(m.r), ma, static_cast<short>(m.b),
+        static_cast<short>(m.g), static_cast<short>(m.r), ma, static_cast<short>(m.b), static_cast<short>(m.g),
+        static_cast<short>(m.r), ma, static_cast<short>(m.b), static_cast<short>(m.g), static_cast<short>(m.r), ma);
     const __m256i kept = _mm256_set1_epi32(static_cast<int>(keep));
     __m256i allOpaque = _mm256_set1_epi32(-1);
     int k = 0;
     for (; k + 8 <= count; k += 8) {
         const __m256i t = Fetch(in, width, columns + k);
-        __m256i sa = _mm256_srli_epi32(t, 24);
+        const __m256i sa = _mm256_srli_epi32(t, 24);
         allOpaque = _mm256_and_si256(allOpaque, _mm256_cmpeq_epi32(sa, full));
         const __m256i clear = _mm256_cmpeq_epi32(sa, zero);
         if (_mm256_movemask_epi8(clear) == -1) continue;
-        __m256i sr = _mm256_and_si256(t, byte), sg = _mm256_and_si256(_mm256_srli_epi32(t, 8), byte);
-        __m256i sb = _mm256_and_si256(_mm256_srli_epi32(t, 16), byte);
-        if (m.colour) {
-            sr = Divide255(_mm256_mullo_epi32(sr, mr));
-            sg = Divide255(_mm256_mullo_epi32(sg, mg));
-            sb = Divide255(_mm256_mullo_epi32(sb, mb));
-        }
-        if (m.alpha) sa = Divide255(_mm256_mullo_epi32(sa, ma));
-        // Multiplying by an alpha of 255 and dividing by 255 gives the byte back.
-        sr = Divide255(_mm256_mullo_epi32(sr, sa));
-        sg = Divide255(_mm256_mullo_epi32(sg, sa));
-        sb = Divide255(_mm256_mullo_epi32(sb, sa));
+        const __m256i s = _mm256_shuffle_epi8(t, toSurface);
         auto* at = reinterpret_cast<__m256i*>(out + k);
         const __m256i d = _mm256_loadu_si256(at);
-        const __m256i left = _mm256_sub_epi32(full, sa);
-        __m256i result = _mm256_or_si256(_mm256_or_si256(Over<24>(sa, d, left), Over<16>(sr, d, left)),
-                                         _mm256_or_si256(Over<8>(sg, d, left), Over<0>(sb, d, left)));
-        result = _mm256_and_si256(result, kept);
+        const __m256i low = OverWords(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), mod);
+        const __m256i high = OverWords(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), mod);
+        const __m256i result = _mm256_and_si256(_mm256_packus_epi16(low, high), kept);
         _mm256_storeu_si256(at, _mm256_blendv_epi8(result, d, clear));
     }
     const bool opaque = !m.alpha && _mm256_movemask_epi8(allOpaque) == -1;
