@@ -178,15 +178,20 @@ INSTANTIATE_TEST_SUITE_P(Copies, SoftwareStretchTest, ::testing::ValuesIn(kCopie
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Without the processor's eight-pixel instructions, and on one thread, every copy is SDL's too.
-TEST(SoftwareStretchOnePixel, EveryCopyGivesTheSamePixelsAsSdlOnOneThread) {
+template <typename Case, size_t N, typename Count>
+void ExpectNoneDifferOnOnePixelPath(const Case (&cases)[N], Count differing) {
     const bool vector = VectorBlend::SetEnabled(false);
     ParallelSplit::SetThreads(1);
-    for (const StretchCase& c : kCopies) {
+    for (const Case& c : cases) {
         SDL_Point first{-1, -1};
-        EXPECT_EQ(Differing(c, first), 0) << c.name << ": first at " << first.x << "," << first.y;
+        EXPECT_EQ(differing(c, first), 0) << c.name << ": first at " << first.x << "," << first.y;
     }
     ParallelSplit::SetThreads(0);
     VectorBlend::SetEnabled(vector);
+}
+
+TEST(SoftwareStretchOnePixel, EveryCopyGivesTheSamePixelsAsSdlOnOneThread) {
+    ExpectNoneDifferOnOnePixelPath(kCopies, Differing);
 }
 
 }  // namespace
@@ -343,15 +348,7 @@ const LimitCase kLimitCopies[] = {
 INSTANTIATE_TEST_SUITE_P(Copies, SoftwareStretchLimit, ::testing::ValuesIn(kLimitCopies),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The same without the eight-pixel instructions, on one thread.
 TEST(SoftwareStretchOnePixel, EveryLimitedCopyGivesSdlsBytesOnOneThread) {
-    const bool vector = VectorBlend::SetEnabled(false);
-    ParallelSplit::SetThreads(1);
-    for (const LimitCase& c : kLimitCopies) {
-        SDL_Point first{-1, -1};
-        EXPECT_EQ(LimitDiffering(c, first), 0) << c.name << ": first at " << first.x << "," << first.y;
-    }
-    ParallelSplit::SetThreads(0);
-    VectorBlend::SetEnabled(vector);
+    ExpectNoneDifferOnOnePixelPath(kLimitCopies, LimitDiffering);
 }
 }  // namespace
