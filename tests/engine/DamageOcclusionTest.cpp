@@ -67,3 +67,51 @@ TEST(DamageOcclusion, ALayerHiddenWithinTheDamageIsLeftOut) {
     app.Step();
     EXPECT_EQ(app.Capture().pixels, damaged.pixels) << "the frame drawn whole shows the same";
 }
+
+// The clear shows nowhere that opaque pictures cover, so it is left out there; a frame whose
+// pictures let it show clears all it draws.
+namespace {
+void BuildCovered(Scene&) {
+    auto* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    Picture("Cover", canvas, {0, 0}, {kW, kH}, Solid(40, 30, 255));  // opaque, the whole screen
+    Picture("Mover", canvas, {180, 130}, {20, 20}, Solid(4, 4, 160));
+}
+
+void BuildSeeThrough(Scene&) {
+    auto* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    Picture("Back", canvas, {0, 0}, {kW, kH}, Solid(40, 30, 200));  // the clear shows through it
+    Picture("Mover", canvas, {180, 130}, {20, 20}, Solid(4, 4, 160));
+}
+}  // namespace
+
+TEST(DamageOcclusion, TheClearIsLeftOutWhereOpaquePicturesCoverAll) {
+    struct Case {
+        const char* name;
+        void (*build)(Scene&);
+        bool covered;
+    };
+    for (const Case& c : {Case{"covered", BuildCovered, true}, Case{"see-through", BuildSeeThrough, false}}) {
+        TestSupport::HeadlessApp app;
+        ASSERT_TRUE(app.Boot({{"Stage", c.build}}, kW, kH)) << c.name;
+        app.Step();
+        g_mover->anchoredPosition = g_mover->anchoredPosition + Vector2{5, 3};
+        app.Step();
+        const SDL_Rect drawn = Renderer::damage();
+        const int64_t damagePixels = static_cast<int64_t>(drawn.w) * drawn.h;
+        ASSERT_GT(damagePixels, 0) << c.name;
+        EXPECT_EQ(Renderer::clearedPixels(), c.covered ? 0 : damagePixels) << c.name;
+        const Bitmap damaged = app.Capture();
+        // Another clear colour, drawn whole: where the pictures cover all, nothing changes.
+        const Color before = Renderer::clearColor;
+        Renderer::clearColor = Color(1, 0, 1);
+        Renderer::Invalidate();
+        app.Step();
+        EXPECT_EQ(Renderer::clearedPixels(), c.covered ? 0 : int64_t{kW} * kH) << c.name;
+        if (c.covered) {
+            EXPECT_EQ(app.Capture().pixels, damaged.pixels) << c.name;
+        }
+        Renderer::clearColor = before;
+    }
+}

@@ -43,6 +43,7 @@ struct RendererState {
     int64_t frames = 0;
     int drawCalls = 0;
     int unblended = 0;
+    int64_t cleared = 0;
     int width = 0, height = 0;
     bool clipOn = false;
     SDL_Rect clip{0, 0, 0, 0};  // the renderer's clip: the mask's, cut to the damage
@@ -349,6 +350,7 @@ void Renderer::SetPresentsToWindow(bool window) { g_state.toWindow = window; }
 int64_t Renderer::framesDrawn() { return g_state.frames; }
 int Renderer::drawCalls() { return g_state.drawCalls; }
 int Renderer::unblendedDrawCalls() { return g_state.unblended; }
+int64_t Renderer::clearedPixels() { return g_state.cleared; }
 void Renderer::SetDrawsLikeAccelerated(bool like) {
     g_state.likeAccelerated = like;
     g_state.invalid = true;
@@ -542,11 +544,15 @@ void Renderer::DrawRange(size_t begin, size_t end, bool onCache) {
     SDL_Renderer* r = g_state.renderer;
     SDL_RenderSetClipRect(r, nullptr);
     g_state.clipOn = false;
+    MarkOpaque(begin, end);
+    g_state.cleared = 0;
     if (onCache) {
         g_state.layers.CopyToScreen();
-    } else {
+    } else if (!ClearIsCovered()) {
         SDL_Color c = ToSdl(clearColor);
         SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+        const SDL_Rect& area = g_state.limited ? g_state.damage : SDL_Rect{0, 0, g_state.width, g_state.height};
+        g_state.cleared = static_cast<int64_t>(area.w) * area.h;
         if (g_state.limited) {
             // The clear of the damage only: SDL fills unblended with the colour it clears with.
             SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
@@ -555,7 +561,6 @@ void Renderer::DrawRange(size_t begin, size_t end, bool onCache) {
             SDL_RenderClear(r);
         }
     }
-    MarkOpaque(begin, end);
     for (size_t i = begin; i < end; ++i) {
         const UiDrawItem& item = g_state.items[i];
         const float alpha = VisibleAlpha(item);
@@ -575,6 +580,15 @@ void Renderer::DrawRange(size_t begin, size_t end, bool onCache) {
     }
     SDL_RenderSetClipRect(r, nullptr);
     g_state.clipOn = false;
+}
+
+// Whether opaque pictures cover every pixel the frame draws, so that no clear shows: a software
+// target then skips it (their pixels do not depend on what is under them). An accelerated one
+// always clears, as GPUs take a clear as a hint.
+bool Renderer::ClearIsCovered() {
+    if (!DrawsDamage() || g_state.hidden.empty()) return false;
+    const SDL_Rect area = g_state.limited ? g_state.damage : SDL_Rect{0, 0, g_state.width, g_state.height};
+    return g_state.hidden.Hides(area, -1);
 }
 
 float Renderer::VisibleAlpha(const UiDrawItem& item) {

@@ -66,12 +66,16 @@ public:
     static int drawCalls();
     // Of those, the ones drawn without blending (opaque pixels at full opacity).
     static int unblendedDrawCalls();
+    // Pixels the last frame filled with the clear colour before drawing: none on a software
+    // target drawing its damage where opaque pictures cover all of it.
+    static int64_t clearedPixels();
     // Tests: the software renderer takes the ways of accelerated ones too (big copies by tiles,
     // opaque pixels without blending), so that those can be checked headless.
     static void SetDrawsLikeAccelerated(bool like);
 
 private:
     static bool FrameUnchanged();
+    static bool ClearIsCovered();
     static bool DrawsDamage();
     static void TakeBounds();
     static SDL_Rect ItemPixels(const UiDrawItem& item, bool& whole);
