@@ -101,6 +101,7 @@ void RubFrames(benchmark::State& state, BenchDisplay::Target target, bool zoomin
     BenchDisplay::FrameTimes times;
     bool glitter = true, soundRunning = true;
     double drawnShare = 0;  // of the screen, per frame (software: only the damage is drawn)
+    double clearedShare = 0;  // of the screen, per frame, filled with the clear colour first
     for (auto _ : state) {
         for (int i = 0; i < kFrames; ++i) {
             // A face zoom is always under way: it turns round every 20 frames (each lasts 30).
@@ -111,6 +112,7 @@ void RubFrames(benchmark::State& state, BenchDisplay::Target target, bool zoomin
             times.Time(Frame);
             const SDL_Rect drawn = Renderer::damage();
             drawnShare += static_cast<double>(drawn.w) * drawn.h / (kWidth * kHeight) / kFrames;
+            clearedShare += static_cast<double>(Renderer::clearedPixels()) / (kWidth * kHeight) / kFrames;
             auto* tool = dynamic_cast<MakeupItem*>(ThumbnailItem::itemUser.get());
             glitter = glitter && tool && tool->glitter && tool->glitter->isPlaying();
             soundRunning = soundRunning && TuvoCore::SoundManager::instance->IsPlaying(0);
@@ -121,6 +123,7 @@ void RubFrames(benchmark::State& state, BenchDisplay::Target target, bool zoomin
     Frame();
     times.Report(state);
     state.counters["drawn_share"] = drawnShare;
+    state.counters["cleared_share"] = clearedShare;
     state.counters["glitter_all_frames"] = glitter ? 1 : 0;
     state.counters["sound_all_frames"] = soundRunning ? 1 : 0;
     state.SetLabel(display.rendererName());
