@@ -62,6 +62,10 @@ __attribute__((target("avx2"))) bool PlainRowAvx2(uint32_t* out, const uint8_t* 
             _mm256_or_si256(_mm256_slli_epi32(_mm256_and_si256(t, byte), 16), _mm256_and_si256(t, gMask)),
             _mm256_and_si256(_mm256_srli_epi32(t, 16), byte));
         auto* at = reinterpret_cast<__m256i*>(out + k);
+        if (_mm256_movemask_epi8(opaque) == -1) {  // what is under them does not matter
+            _mm256_storeu_si256(at, _mm256_or_si256(src, top));
+            continue;
+        }
         const __m256i d = _mm256_loadu_si256(at);
         const __m256i drb = _mm256_and_si256(d, rbMask), dg = _mm256_and_si256(d, gMask);
         const __m256i rb = _mm256_and_si256(
@@ -127,6 +131,13 @@ __attribute__((target("avx2"))) bool OverRowAvx2(uint32_t* out, const uint8_t* i
         if (_mm256_movemask_epi8(clear) == -1) continue;
         const __m256i s = _mm256_shuffle_epi8(t, toSurface);
         auto* at = reinterpret_cast<__m256i*>(out + k);
+        if (!m.alpha && _mm256_movemask_epi8(_mm256_cmpeq_epi32(sa, full)) == -1) {
+            // Opaque: only the tint is left of the blend (alpha 255 comes back from its divide).
+            const __m256i low = Divide255Words(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), mod));
+            const __m256i high = Divide255Words(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), mod));
+            _mm256_storeu_si256(at, _mm256_and_si256(_mm256_packus_epi16(low, high), kept));
+            continue;
+        }
         const __m256i d = _mm256_loadu_si256(at);
         const __m256i low = OverWords(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), mod);
         const __m256i high = OverWords(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), mod);
