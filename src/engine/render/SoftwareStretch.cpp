@@ -252,10 +252,10 @@ std::pair<int, int> StepRange(const std::vector<int>& steps, int from, int to) {
 }
 
 // Scales `src` to `d` in one pass as SDL's scaling blitter does (steps counted from the corner of
-// `d`), blending only the pixels inside `reach`, over the tiles that are not clear; `plainBlit`
-// blends as SDL's plain blitter instead.
+// `d`), blending only the pixels inside `reach`, over the tiles that are not clear. `unscaled`:
+// a copy at its own size, which SDL blits with its plain blitter when it is not modulated.
 bool BlendScaled(RendererEntry& entry, const Texture& texture, SDL_Texture* sdlTexture, const SDL_Rect& src,
-                 const SDL_Rect& d, const SDL_Rect& reach, bool plainBlit = false) {
+                 const SDL_Rect& d, const SDL_Rect& reach, bool unscaled = false) {
     Modulation m;
     if (!entry.target || !BlendModulation(sdlTexture, m)) return false;
     SDL_Rect shown{};
@@ -275,22 +275,14 @@ bool BlendScaled(RendererEntry& entry, const Texture& texture, SDL_Texture* sdlT
         if (i0 < i1 && j0 < j1) boxes.push_back({i0, i1, j0, j1});
     }
     SDL_RenderFlush(entry.renderer);  // what was queued before lands first
-    if (plainBlit)                    // SDL's plain blitter blends the top byte of an XRGB8888 surface as alpha too
+    // SDL's plain blitter blends the top byte of an XRGB8888 surface as alpha too.
+    if (unscaled && !m.colour && !m.alpha)
         BlendBoxes<PixelBlend::OverPlain>(entry.target, {d.x, d.y}, texture.bitmap(), columns, rows, boxes, m,
                                           0xffffffffu);
     else
         BlendBoxes<PixelBlend::Over>(entry.target, {d.x, d.y}, texture.bitmap(), columns, rows, boxes, m,
                                      KeptBits(entry));
     return true;
-}
-
-// A copy at its own size: SDL blits it, cut to the clip, with its plain blitter when it is not
-// modulated and with the scaling blitter's arithmetic when it is. The steps are one a texel.
-bool DrawUnscaled(RendererEntry& entry, const Texture& texture, SDL_Texture* sdlTexture, const SDL_Rect& src,
-                  const SDL_Rect& d, const SDL_Rect& reach) {
-    Modulation m;
-    if (!entry.target || !BlendModulation(sdlTexture, m)) return false;
-    return BlendScaled(entry, texture, sdlTexture, src, d, reach, !m.colour && !m.alpha);
 }
 
 // A scaled copy wholly on the surface and inside the clip: SDL would scale and blend it in one
@@ -406,7 +398,8 @@ bool SoftwareStretch::Draw(SDL_Renderer* renderer, const Texture& texture, SDL_T
     // `bounds` decides how SDL would draw the copy; `reach` is what this draw may touch.
     SDL_Rect reach = bounds;
     if (limit && !SDL_IntersectRect(&reach, limit, &reach)) return true;
-    if (!scaled) return DrawUnscaled(entry, texture, sdlTexture, src, d, reach);
+    // A copy at its own size: SDL blits it cut to the clip, one step a texel.
+    if (!scaled) return BlendScaled(entry, texture, sdlTexture, src, d, reach, true);
     if (!pastEdge) {
         if (DrawInside(entry, texture, sdlTexture, src, d, bounds, reach)) return true;
         if (!limit) return false;
