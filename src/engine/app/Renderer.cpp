@@ -546,12 +546,12 @@ void Renderer::DrawRange(size_t begin, size_t end, bool onCache) {
     g_state.clipOn = false;
     MarkOpaque(begin, end);
     g_state.cleared = 0;
+    const SDL_Rect area = g_state.limited ? g_state.damage : SDL_Rect{0, 0, g_state.width, g_state.height};
     if (onCache) {
         g_state.layers.CopyToScreen();
-    } else if (!ClearIsCovered()) {
+    } else if (!ClearIsCovered(area)) {
         SDL_Color c = ToSdl(clearColor);
         SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-        const SDL_Rect& area = g_state.limited ? g_state.damage : SDL_Rect{0, 0, g_state.width, g_state.height};
         g_state.cleared = static_cast<int64_t>(area.w) * area.h;
         if (g_state.limited) {
             // The clear of the damage only: SDL fills unblended with the colour it clears with.
@@ -582,13 +582,11 @@ void Renderer::DrawRange(size_t begin, size_t end, bool onCache) {
     g_state.clipOn = false;
 }
 
-// Whether opaque pictures cover every pixel the frame draws, so that no clear shows: a software
-// target then skips it (their pixels do not depend on what is under them). An accelerated one
-// always clears, as GPUs take a clear as a hint.
-bool Renderer::ClearIsCovered() {
-    if (!DrawsDamage() || g_state.hidden.empty()) return false;
-    const SDL_Rect area = g_state.limited ? g_state.damage : SDL_Rect{0, 0, g_state.width, g_state.height};
-    return g_state.hidden.Hides(area, -1);
+// Whether opaque pictures cover every pixel of `area`, the part of the screen the frame draws,
+// so that no clear shows: a software target then skips it (their pixels do not depend on what is
+// under them). An accelerated one always clears, as GPUs take a clear as a hint.
+bool Renderer::ClearIsCovered(const SDL_Rect& area) {
+    return DrawsDamage() && !g_state.hidden.empty() && g_state.hidden.Hides(area, -1);
 }
 
 float Renderer::VisibleAlpha(const UiDrawItem& item) {

@@ -75,7 +75,7 @@ public:
 
 private:
     static bool FrameUnchanged();
-    static bool ClearIsCovered();
+    static bool ClearIsCovered(const SDL_Rect& area);
     static bool DrawsDamage();
     static void TakeBounds();
     static SDL_Rect ItemPixels(const UiDrawItem& item, bool& whole);

@@ -251,6 +251,24 @@ std::pair<int, int> StepRange(const std::vector<int>& steps, int from, int to) {
     return {static_cast<int>(first - steps.begin()), static_cast<int>(last - steps.begin())};
 }
 
+// The boxes of steps that sample the tiles of `src` that are not wholly clear (clear texels blend
+// to nothing), cut to the steps `within`.
+const std::vector<StepBox>& ShownBoxes(const Texture& texture, const SDL_Rect& src, const std::vector<int>& columns,
+                                       const std::vector<int>& rows, const StepBox& within) {
+    static std::vector<AlphaCoverage::Area> areas;
+    static std::vector<StepBox> boxes;
+    texture.coverage().Cover({src.x, src.y, src.x + src.w, src.y + src.h}, areas);
+    boxes.clear();
+    for (const AlphaCoverage::Area& area : areas) {
+        auto [i0, i1] = StepRange(columns, area.x0, area.x1);
+        auto [j0, j1] = StepRange(rows, area.y0, area.y1);
+        i0 = std::max(i0, within.i0), i1 = std::min(i1, within.i1);
+        j0 = std::max(j0, within.j0), j1 = std::min(j1, within.j1);
+        if (i0 < i1 && j0 < j1) boxes.push_back({i0, i1, j0, j1});
+    }
+    return boxes;
+}
+
 // Scales `src` to `d` in one pass as SDL's scaling blitter does (steps counted from the corner of
 // `d`), blending only the pixels inside `reach`, over the tiles that are not clear. `unscaled`:
 // a copy at its own size, which SDL blits with its plain blitter when it is not modulated.
@@ -261,19 +279,11 @@ bool BlendScaled(RendererEntry& entry, const Texture& texture, SDL_Texture* sdlT
     SDL_Rect shown{};
     if (!SDL_IntersectRect(&d, &reach, &shown)) return true;
     static std::vector<int> columns, rows;
-    static std::vector<AlphaCoverage::Area> areas;
     Steps(src.w, d.w, 0, d.w, src.x, columns);
     Steps(src.h, d.h, 0, d.h, src.y, rows);
-    const int si0 = shown.x - d.x, si1 = si0 + shown.w, sj0 = shown.y - d.y, sj1 = sj0 + shown.h;
-    texture.coverage().Cover({src.x, src.y, src.x + src.w, src.y + src.h}, areas);
-    static std::vector<StepBox> boxes;
-    boxes.clear();
-    for (const AlphaCoverage::Area& area : areas) {
-        auto [i0, i1] = StepRange(columns, area.x0, area.x1);
-        auto [j0, j1] = StepRange(rows, area.y0, area.y1);
-        i0 = std::max(i0, si0), i1 = std::min(i1, si1), j0 = std::max(j0, sj0), j1 = std::min(j1, sj1);
-        if (i0 < i1 && j0 < j1) boxes.push_back({i0, i1, j0, j1});
-    }
+    const int si0 = shown.x - d.x, sj0 = shown.y - d.y;
+    const std::vector<StepBox>& boxes =
+        ShownBoxes(texture, src, columns, rows, {si0, si0 + shown.w, sj0, sj0 + shown.h});
     SDL_RenderFlush(entry.renderer);  // what was queued before lands first
     // SDL's plain blitter blends the top byte of an XRGB8888 surface as alpha too.
     if (unscaled && !m.colour && !m.alpha)
@@ -325,17 +335,9 @@ bool DrawVisible(RendererEntry& entry, const Texture& texture, SDL_Texture* sdlT
     Modulation m;
     if (!entry.target || !BlendModulation(sdlTexture, m)) return false;
     static std::vector<int> columns, rows;
-    static std::vector<AlphaCoverage::Area> areas;
     Steps(src.w, d.w, visible.x - d.x, visible.w, src.x, columns);
     Steps(src.h, d.h, visible.y - d.y, visible.h, src.y, rows);
-    texture.coverage().Cover({src.x, src.y, src.x + src.w, src.y + src.h}, areas);
-    static std::vector<StepBox> boxes;
-    boxes.clear();
-    for (const AlphaCoverage::Area& area : areas) {
-        auto [i0, i1] = StepRange(columns, area.x0, area.x1);
-        auto [j0, j1] = StepRange(rows, area.y0, area.y1);
-        if (i0 < i1 && j0 < j1) boxes.push_back({i0, i1, j0, j1});
-    }
+    const std::vector<StepBox>& boxes = ShownBoxes(texture, src, columns, rows, {0, visible.w, 0, visible.h});
     // SDL blends its temporary surface with the scaling blitter's arithmetic when it modulates;
     // else with its plain blitter, which blends the top byte of an XRGB8888 surface as alpha too.
     const bool modulated = m.colour || m.alpha;
@@ -416,19 +418,14 @@ bool SoftwareStretch::Draw(SDL_Renderer* renderer, const Texture& texture, SDL_T
     int pitch = 0;
     if (!scratch || SDL_LockTexture(scratch, &visible, &pixels, &pitch) != 0) return false;
     static std::vector<int> columns, rows;
-    static std::vector<AlphaCoverage::Area> areas;
     static std::vector<SDL_Rect> parts;
     Steps(src.w, d.w, visible.x - d.x, visible.w, src.x, columns);
     Steps(src.h, d.h, visible.y - d.y, visible.h, src.y, rows);
-    // Clear texels blend to nothing: only the parts that show something are sampled and drawn.
-    texture.coverage().Cover({src.x, src.y, src.x + src.w, src.y + src.h}, areas);
+    // Only the parts that show something are sampled and drawn.
     parts.clear();
-    for (const AlphaCoverage::Area& a : areas) {
-        auto [i0, i1] = StepRange(columns, a.x0, a.x1);
-        auto [j0, j1] = StepRange(rows, a.y0, a.y1);
-        if (i0 >= i1 || j0 >= j1) continue;
-        Sample(bitmap, columns, rows, i0, i1, j0, j1, static_cast<uint8_t*>(pixels), pitch);
-        parts.push_back({visible.x + i0, visible.y + j0, i1 - i0, j1 - j0});
+    for (const StepBox& box : ShownBoxes(texture, src, columns, rows, {0, visible.w, 0, visible.h})) {
+        Sample(bitmap, columns, rows, box.i0, box.i1, box.j0, box.j1, static_cast<uint8_t*>(pixels), pitch);
+        parts.push_back({visible.x + box.i0, visible.y + box.j0, box.i1 - box.i0, box.j1 - box.j0});
     }
     SDL_UnlockTexture(scratch);
     Uint8 r = 255, g = 255, b = 255, a = 255;

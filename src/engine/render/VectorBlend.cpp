@@ -43,10 +43,16 @@ __attribute__((target("avx2"))) inline __m256i Fetch(const uint8_t* in, int widt
     return _mm256_i32gather_epi32(reinterpret_cast<const int*>(in), index, 4);
 }
 
+// Texel bytes red, green, blue, alpha to the surface's blue, green, red, alpha (0xAARRGGBB).
+__attribute__((target("avx2"))) inline __m256i ToSurfaceOrder(__m256i t) {
+    return _mm256_shuffle_epi8(t, _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2, 1, 0, 3, 6,
+                                                   5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15));
+}
+
 __attribute__((target("avx2"))) bool PlainRowAvx2(uint32_t* out, const uint8_t* in, int width, const int* columns,
                                                   int count) {
-    const __m256i byte = _mm256_set1_epi32(0xff), rbMask = _mm256_set1_epi32(0xff00ff);
-    const __m256i gMask = _mm256_set1_epi32(0xff00), full = _mm256_set1_epi32(255);
+    const __m256i rbMask = _mm256_set1_epi32(0xff00ff), gMask = _mm256_set1_epi32(0xff00);
+    const __m256i full = _mm256_set1_epi32(255);
     const __m256i top = _mm256_set1_epi32(static_cast<int>(0xff000000u)), zero = _mm256_setzero_si256();
     __m256i allOpaque = _mm256_set1_epi32(-1);
     int k = 0;
@@ -57,13 +63,11 @@ __attribute__((target("avx2"))) bool PlainRowAvx2(uint32_t* out, const uint8_t* 
         allOpaque = _mm256_and_si256(allOpaque, opaque);
         const __m256i clear = _mm256_cmpeq_epi32(sa, zero);
         if (_mm256_movemask_epi8(clear) == -1) continue;
-        // R G B A bytes in memory to 0x00RRGGBB.
-        const __m256i src = _mm256_or_si256(
-            _mm256_or_si256(_mm256_slli_epi32(_mm256_and_si256(t, byte), 16), _mm256_and_si256(t, gMask)),
-            _mm256_and_si256(_mm256_srli_epi32(t, 16), byte));
+        const __m256i src = ToSurfaceOrder(t);
+        const __m256i asOpaque = _mm256_or_si256(src, top);
         auto* at = reinterpret_cast<__m256i*>(out + k);
         if (_mm256_movemask_epi8(opaque) == -1) {  // what is under them does not matter
-            _mm256_storeu_si256(at, _mm256_or_si256(src, top));
+            _mm256_storeu_si256(at, asOpaque);
             continue;
         }
         const __m256i d = _mm256_loadu_si256(at);
@@ -79,7 +83,7 @@ __attribute__((target("avx2"))) bool PlainRowAvx2(uint32_t* out, const uint8_t* 
         const __m256i a = _mm256_add_epi32(
             sa, _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_srli_epi32(d, 24), _mm256_sub_epi32(full, sa)), 8));
         __m256i result = _mm256_or_si256(_mm256_or_si256(rb, g), _mm256_slli_epi32(a, 24));
-        result = _mm256_blendv_epi8(result, _mm256_or_si256(src, top), opaque);
+        result = _mm256_blendv_epi8(result, asOpaque, opaque);
         result = _mm256_blendv_epi8(result, d, clear);
         _mm256_storeu_si256(at, result);
     }
@@ -112,9 +116,6 @@ __attribute__((target("avx2"))) inline __m256i OverWords(__m256i s, __m256i d, _
 __attribute__((target("avx2"))) bool OverRowAvx2(uint32_t* out, const uint8_t* in, int width, const int* columns,
                                                  int count, const Modulation& m, uint32_t keep) {
     const __m256i full = _mm256_set1_epi32(255), zero = _mm256_setzero_si256();
-    // Texel bytes red, green, blue, alpha to the surface's blue, green, red, alpha.
-    const __m256i toSurface = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2, 1, 0, 3, 6, 5,
-                                               4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
     const short ma = static_cast<short>(m.alpha ? m.a : 255);
     const __m256i mod = _mm256_setr_epi16(
         static_cast<short>(m.b), static_cast<short>(m.g), static_cast<short>(m.r), ma, static_cast<short>(m.b),
@@ -129,7 +130,7 @@ __attribute__((target("avx2"))) bool OverRowAvx2(uint32_t* out, const uint8_t* i
         allOpaque = _mm256_and_si256(allOpaque, _mm256_cmpeq_epi32(sa, full));
         const __m256i clear = _mm256_cmpeq_epi32(sa, zero);
         if (_mm256_movemask_epi8(clear) == -1) continue;
-        const __m256i s = _mm256_shuffle_epi8(t, toSurface);
+        const __m256i s = ToSurfaceOrder(t);
         auto* at = reinterpret_cast<__m256i*>(out + k);
         if (!m.alpha && _mm256_movemask_epi8(_mm256_cmpeq_epi32(sa, full)) == -1) {
             // Opaque: only the tint is left of the blend (alpha 255 comes back from its divide).
