@@ -79,6 +79,29 @@ TEST(WorkerThreadTest, JoinAllWaitsForEveryWorker) {
     }
 }
 
+// A loop that steps frames waits on the job itself: it returns once the job has ended, however
+// long that takes, and a job that has not ended holds it no longer than asked.
+TEST(WorkerThreadTest, WaitingWhileAJobRunsEndsWithTheJobOrAtTheLimit) {
+    WorkerThread::WaitWhileAnyRuns(60000);  // nothing runs: returns at once
+    std::atomic<bool> release{false};
+    WorkerThread held;
+    WorkerThread slow;
+    ASSERT_TRUE(held.Start([&] {
+        while (!release.load()) std::this_thread::yield();
+    }));
+    std::atomic<int> sum{0};
+    ASSERT_TRUE(slow.Start([&] {
+        for (int i = 0; i < 20000000; ++i) sum.fetch_add(1, std::memory_order_relaxed);
+    }));
+    WorkerThread::WaitWhileAnyRuns(1);
+    EXPECT_TRUE(held.IsRunning());
+    release = true;
+    WorkerThread::WaitWhileAnyRuns(600000);
+    EXPECT_TRUE(held.IsDone());
+    EXPECT_TRUE(slow.IsDone());
+    EXPECT_EQ(sum.load(), 20000000);
+}
+
 // A job that only ends when asked: quitting (the destructor, or JoinAll) must ask, not just wait.
 TEST(WorkerThreadTest, QuittingStopsAJobThatChecksItsFlag) {
     for (const bool viaJoinAll : {false, true}) {

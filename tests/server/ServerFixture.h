@@ -16,6 +16,7 @@
 #include "engine/data/PngCodec.h"
 #include "engine/net/WebRequests.h"
 #include "engine/os/AppPaths.h"
+#include "engine/os/WorkerThread.h"
 #include "engine/render/Texture.h"
 #include "server/FileManager.h"
 #include "support/EngineFixture.h"
@@ -26,7 +27,7 @@
 // helpers to drive frames until something happens (bounded, so a fault fails instead of hanging).
 class ServerFixture : public EngineFixture {
 protected:
-    static constexpr int kMaxFrames = 200000;
+    static constexpr int kMaxFrames = 20000;
 
     void SetUp() override {
         EngineFixture::SetUp();
@@ -85,8 +86,16 @@ protected:
         return response;
     }
 
+    // Between frames it waits on what the game waits on (a worker's job, the network), so a
+    // slow job on a busy machine does not use up the frame bound while frames cost nothing.
     static bool StepUntil(const std::function<bool()>& done, int maxFrames = kMaxFrames) {
-        return done() || Engine::Runtime::RunUntil(done, maxFrames);
+        for (int frame = 0; frame < maxFrames && !done(); ++frame) {
+            Engine::Runtime::Step();
+            if (done()) break;
+            Engine::WorkerThread::WaitWhileAnyRuns(20);
+            if (Engine::WebRequests::ActiveCount() > 0) Engine::WebRequests::WaitForActivity(5);
+        }
+        return done();
     }
 
     static std::string PngBytes(int width, int height, uint8_t red) {

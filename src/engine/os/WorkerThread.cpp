@@ -1,6 +1,9 @@
 #include "engine/os/WorkerThread.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <condition_variable>
 #include <exception>
 #include <mutex>
 #include <vector>
@@ -25,6 +28,34 @@ std::mutex& RegistryMutex() {
 std::vector<WorkerThread*>& Registry() {
     static std::vector<WorkerThread*> workers;
     return workers;
+}
+
+// Counts finished jobs, so a waiter that read the count before looking at the workers cannot
+// miss a job that ends in between. Separate from the registry: JoinAll holds that one while
+// jobs end.
+struct Finishes {
+    std::mutex mutex;
+    std::condition_variable changed;
+    uint64_t count = 0;
+};
+
+Finishes& JobFinishes() {
+    static Finishes finishes;
+    return finishes;
+}
+
+void NoteFinished() {
+    Finishes& finishes = JobFinishes();
+    {
+        std::lock_guard lock(finishes.mutex);
+        ++finishes.count;
+    }
+    finishes.changed.notify_all();
+}
+
+bool AnyRuns() {
+    std::lock_guard lock(RegistryMutex());
+    return std::any_of(Registry().begin(), Registry().end(), [](const WorkerThread* w) { return w->IsRunning(); });
 }
 
 }  // namespace
@@ -62,6 +93,7 @@ bool WorkerThread::Start(std::function<void(const StopFlag& stop)> job) {
             shared->error = "unknown exception";
         }
         shared->done.store(true, std::memory_order_release);
+        NoteFinished();
     });
     return true;
 }
@@ -84,6 +116,20 @@ void WorkerThread::JoinAll() {
     std::lock_guard lock(RegistryMutex());
     for (WorkerThread* worker : Registry()) worker->RequestStop();
     for (WorkerThread* worker : Registry()) worker->Join();
+}
+
+void WorkerThread::WaitWhileAnyRuns(int maxMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxMs);
+    Finishes& finishes = JobFinishes();
+    std::unique_lock lock(finishes.mutex);
+    for (;;) {
+        const uint64_t seen = finishes.count;
+        lock.unlock();
+        const bool runs = AnyRuns();
+        lock.lock();
+        if (!runs) return;
+        if (!finishes.changed.wait_until(lock, deadline, [&] { return finishes.count != seen; })) return;
+    }
 }
 
 }  // namespace Engine

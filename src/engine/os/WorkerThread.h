@@ -33,6 +33,9 @@ public:
     void Join();
 
     static void JoinAll();
+    // Blocks until no worker's job is running, or for at most `maxMs`. For loops that step
+    // frames far faster than a job can finish, so they wait on the job rather than count frames.
+    static void WaitWhileAnyRuns(int maxMs);
 
 private:
     struct Shared;
