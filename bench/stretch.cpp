@@ -55,6 +55,7 @@ void Stretch(benchmark::State& state, bool figure, bool tinted = false) {
         const auto start = std::chrono::steady_clock::now();
         if (!SoftwareStretch::Draw(renderer, *texture, uploaded, source, dst, nullptr))
             state.SkipWithError("not drawn");
+        SoftwareStretch::DrawQueued();
         SDL_RenderFlush(renderer);
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }

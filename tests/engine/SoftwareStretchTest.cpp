@@ -291,6 +291,7 @@ int LimitDiffering(const LimitCase& c, SDL_Point& first) {
     if (!SoftwareStretch::Draw(target.renderer, *texture, uploaded, c.source, c.dst, c.masked ? &kMask : nullptr,
                                limited ? &c.limit : nullptr))
         SDL_RenderCopyF(target.renderer, uploaded, &c.source, &c.dst);
+    SoftwareStretch::DrawQueued();
     SDL_RenderFlush(target.renderer);
     const std::vector<uint32_t> drawn = Pixels(target.surface);
 
@@ -350,5 +351,63 @@ INSTANTIATE_TEST_SUITE_P(Copies, SoftwareStretchLimit, ::testing::ValuesIn(kLimi
 
 TEST(SoftwareStretchOnePixel, EveryLimitedCopyGivesSdlsBytesOnOneThread) {
     ExpectNoneDifferOnOnePixelPath(kLimitCopies, LimitDiffering);
+}
+
+// Copies wait to be drawn together, band by band, shared among threads: a stack of overlapping
+// ones, with SDL drawing between them, must still land in order, each over what came before.
+TEST(SoftwareStretchQueue, AStackOfCopiesWithSdlDrawingBetweenGivesSdlsBytes) {
+    const Bitmap pixels = Noise(70, 50, true);
+    struct Copy {
+        SDL_Rect source;
+        SDL_FRect dst;
+        SDL_Color tint;
+    };
+    const Copy before[] = {{{0, 0, 70, 50}, {-40.5f, -20.25f, 480.5f, 341.f}, kPlain},
+                           {{9, 7, 55, 40}, {30.5f, 20.75f, 301.25f, 255.5f}, kTinted},
+                           {{0, 0, 70, 50}, {120.5f, 60.25f, 70, 50}, kPlain}};
+    const Copy after{{3, 2, 40, 30}, {100.25f, 90.5f, 250.f, 180.75f}, kPlain};
+    const SDL_Rect fill{60, 50, 200, 150};
+    auto draw = [&](SDL_Renderer* r, SDL_Texture* t, const Texture* engine) {
+        auto copy = [&](const Copy& c) {
+            SDL_SetTextureColorMod(t, c.tint.r, c.tint.g, c.tint.b);
+            SDL_SetTextureAlphaMod(t, c.tint.a);
+            if (!engine || !SoftwareStretch::Draw(r, *engine, t, c.source, c.dst, nullptr))
+                SDL_RenderCopyF(r, t, &c.source, &c.dst);
+        };
+        SDL_SetRenderDrawColor(r, kBackdrop.r, kBackdrop.g, kBackdrop.b, 255);
+        SDL_RenderClear(r);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        for (const Copy& c : before) copy(c);
+        SoftwareStretch::DrawQueued();
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(r, 250, 20, 90, 140);
+        SDL_RenderFillRect(r, &fill);
+        copy(after);
+        SoftwareStretch::DrawQueued();
+        SDL_RenderFlush(r);
+    };
+    for (const int threads : {1, 3, 4}) {
+        SCOPED_TRACE(threads);
+        ParallelSplit::SetThreads(threads);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, kArgb);
+        SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+        SDL_Texture* t = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 70, 50);
+        SDL_UpdateTexture(t, nullptr, pixels.pixels.data(), static_cast<int>(pixels.stride()));
+        draw(sdl, t, nullptr);
+        const std::vector<uint32_t> expected = Pixels(surface);
+        SDL_DestroyTexture(t);
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surface);
+
+        EngineTarget& target = EngineTargetFor(kArgb);
+        TexturePtr texture = Texture::FromBitmap(pixels);
+        SDL_RenderSetClipRect(target.renderer, nullptr);
+        draw(target.renderer, texture->GetSdlTexture(target.renderer), texture.get());
+        const std::vector<uint32_t> drawn = Pixels(target.surface);
+        int differing = 0;
+        for (size_t i = 0; i < drawn.size(); ++i) differing += drawn[i] != expected[i];
+        EXPECT_EQ(differing, 0);
+    }
+    ParallelSplit::SetThreads(0);
 }
 }  // namespace

@@ -267,6 +267,7 @@ bool DrawCovered(const Texture& pixels, SDL_Texture* texture, const SDL_Rect& so
     for (int opaque = 0; opaque < 2; ++opaque) {
         if (quads.vertices[opaque].empty()) continue;
         SetBlend(texture, opaque == 1);
+        SoftwareStretch::DrawQueued();
         SDL_RenderGeometry(g_state.renderer, texture, quads.vertices[opaque].data(),
                            static_cast<int>(quads.vertices[opaque].size()), quads.indices[opaque].data(),
                            static_cast<int>(quads.indices[opaque].size()));
@@ -578,6 +579,7 @@ void Renderer::DrawRange(size_t begin, size_t end, bool onCache) {
         else if (auto* particles = dynamic_cast<ParticleSystem*>(item.component))
             DrawParticles(*particles, alpha);
     }
+    SoftwareStretch::DrawQueued();
     SDL_RenderSetClipRect(r, nullptr);
     g_state.clipOn = false;
 }
@@ -640,6 +642,7 @@ void Renderer::Present() {
     if (window && SoftwareStretch::IsSoftware(g_state.renderer)) {
         // The software renderer draws into the window's own surface, which keeps its pixels:
         // only the damage goes to the screen (SDL_RenderPresent would send all of it).
+        SoftwareStretch::DrawQueued();
         SDL_RenderFlush(g_state.renderer);
         if (!SDL_RectEmpty(&g_state.damage)) SDL_UpdateWindowSurfaceRects(window, &g_state.damage, 1);
     } else if (g_state.toWindow) {
@@ -671,6 +674,7 @@ Bitmap Renderer::CaptureScreen() {
     out.height = h;
     out.channels = 3;
     out.pixels.resize(out.stride() * h);
+    SoftwareStretch::DrawQueued();
     if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGB24, out.pixels.data(), static_cast<int>(out.stride())) !=
         0) {
         Log::Error(std::string("Screen capture failed: ") + SDL_GetError());
@@ -693,13 +697,16 @@ void Renderer::DrawTexturedQuad(const Texture& pixels, SDL_Texture* texture, con
     const bool opaque =
         col.a == 255 && Accelerated() && pixels.coverage().Opaque({src.x, src.y, src.x + src.w, src.y + src.h});
     if (opaque) SetBlend(texture, true);
-    if (!at.plain())
+    if (!at.plain()) {
+        SoftwareStretch::DrawQueued();
         SDL_RenderCopyExF(g_state.renderer, texture, &src, &at.dst, at.angle, nullptr,
                           at.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-    else if (!SoftwareStretch::Draw(g_state.renderer, pixels, texture, src, at.dst,
-                                    g_state.maskOn ? &g_state.mask : nullptr,
-                                    g_state.limited ? &g_state.damage : nullptr))
+    } else if (!SoftwareStretch::Draw(g_state.renderer, pixels, texture, src, at.dst,
+                                      g_state.maskOn ? &g_state.mask : nullptr,
+                                      g_state.limited ? &g_state.damage : nullptr)) {
+        SoftwareStretch::DrawQueued();
         SDL_RenderCopyF(g_state.renderer, texture, &src, &at.dst);
+    }
     if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
@@ -715,6 +722,7 @@ void Renderer::DrawSolidQuad(const Affine2& m, const Rect& local, Color tint) {
     const bool opaque = col.a == 255 && Accelerated();
     SDL_SetRenderDrawBlendMode(g_state.renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     g_state.unblended += opaque;
+    SoftwareStretch::DrawQueued();
     SDL_RenderGeometry(g_state.renderer, nullptr, v.data(), 4, kQuad, 6);
 }
 
@@ -841,6 +849,7 @@ void Renderer::DrawRadial(const Image& image, SDL_Texture* texture, const Affine
     for (float a : angles) v.push_back(vertex(RayToEdge(centre, a / kRadToDeg, local)));
     for (int i = 1; i + 1 < static_cast<int>(v.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
     ++g_state.drawCalls;
+    SoftwareStretch::DrawQueued();
     SDL_RenderGeometry(g_state.renderer, texture, v.data(), static_cast<int>(v.size()), idx.data(),
                        static_cast<int>(idx.size()));
 }

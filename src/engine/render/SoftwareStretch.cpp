@@ -215,31 +215,93 @@ void BlendRows(SDL_Surface* surface, SDL_Point at, const Bitmap& b, const std::v
 // About the work of a few tens of microseconds: less is not worth waking another thread for.
 constexpr int kPixelsPerPiece = 32768;
 
-// Blends `boxes` of a copy placed at `at`, the rows shared out among the cores: each piece of
-// rows is drawn by one thread, so the bytes are the same however they are shared.
+using RowsFn = void (*)(SDL_Surface*, SDL_Point, const Bitmap&, const std::vector<int>&,
+                        const std::vector<ColumnRun>&, const std::vector<int>&, const StepBox&, const Modulation&,
+                        uint32_t);
+
+// A copy whose blend waits to be drawn with the copies after it.
+struct QueuedCopy {
+    RowsFn blendRows = nullptr;
+    SDL_Point at{};
+    const Bitmap* bitmap = nullptr;
+    std::vector<int> columns, rows;
+    std::vector<StepBox> boxes;
+    std::vector<std::vector<ColumnRun>> runs;
+    Modulation m{};
+    uint32_t keep = 0;
+    int top = 0, bottom = 0;  // the surface rows it touches
+};
+
+// The engine's copies wait here until something else is to draw on the surface or read it.
+// They are then drawn together, a band of rows at a time through every copy, the bands shared
+// out among the cores: a band stays in the cache through all the layers drawn over it, where
+// copy after copy would take the whole screen through memory each time. Each band is drawn by
+// one thread, in the order of the copies, so the bytes are those of drawing them one by one.
+struct CopyQueue {
+    SDL_Surface* surface = nullptr;
+    std::vector<QueuedCopy> copies;
+    size_t count = 0;
+    int top = 0, bottom = 0;
+    long long area = 0;
+};
+
+CopyQueue& Queue() {
+    static CopyQueue queue;
+    return queue;
+}
+
+// About 130 KB of a 1080-wide surface: with the texels it samples, at home in a core's cache.
+constexpr int kBandRows = 32;
+
+void DrawBand(const CopyQueue& q, int band, int bandEnd) {
+    for (size_t k = 0; k < q.count; ++k) {
+        const QueuedCopy& c = q.copies[k];
+        if (c.bottom <= band || c.top >= bandEnd) continue;
+        for (size_t b = 0; b < c.boxes.size(); ++b) {
+            StepBox part = c.boxes[b];
+            part.j0 = std::max(part.j0, band - c.at.y), part.j1 = std::min(part.j1, bandEnd - c.at.y);
+            if (part.j0 < part.j1)
+                c.blendRows(q.surface, c.at, *c.bitmap, c.columns, c.runs[b], c.rows, part, c.m, c.keep);
+        }
+    }
+}
+
+void DrawQueue() {
+    CopyQueue& q = Queue();
+    if (q.count == 0) return;
+    const int height = q.bottom - q.top;
+    const auto minimumRows = static_cast<int>(std::max<long long>(1, height * kPixelsPerPiece / std::max(1LL, q.area)));
+    ParallelSplit::Run(height, minimumRows, [&q](int begin, int end) {
+        for (int band = q.top + begin; band < q.top + end; band += kBandRows)
+            DrawBand(q, band, std::min(band + kBandRows, q.top + end));
+    });
+    q.count = 0;
+    q.area = 0;
+}
+
+// Queues the blend of `boxes` of a copy placed at `at`.
 template <BlendFn blend>
 void BlendBoxes(SDL_Surface* surface, SDL_Point at, const Bitmap& b, const std::vector<int>& columns,
                 const std::vector<int>& rows, const std::vector<StepBox>& boxes, const Modulation& m, uint32_t keep) {
     if (boxes.empty()) return;
-    static std::vector<std::vector<ColumnRun>> runs;
-    if (runs.size() < boxes.size()) runs.resize(boxes.size());
-    int top = boxes[0].j0, bottom = boxes[0].j1;
-    long long area = 0;
+    CopyQueue& q = Queue();
+    if (q.surface != surface) DrawQueue(), q.surface = surface;
+    if (q.copies.size() <= q.count) q.copies.resize(q.count + 1);
+    QueuedCopy& c = q.copies[q.count];
+    c.blendRows = &BlendRows<blend>;
+    c.at = at, c.bitmap = &b, c.m = m, c.keep = keep;
+    c.columns = columns, c.rows = rows, c.boxes = boxes;
+    if (c.runs.size() < boxes.size()) c.runs.resize(boxes.size());
+    c.top = at.y + boxes[0].j0, c.bottom = at.y + boxes[0].j1;
     for (size_t k = 0; k < boxes.size(); ++k) {
         const StepBox& box = boxes[k];
-        if (!VectorBlend::Available()) ColumnRuns(columns, box.i0, box.i1, runs[k]);
-        top = std::min(top, box.j0), bottom = std::max(bottom, box.j1);
-        area += static_cast<long long>(box.i1 - box.i0) * (box.j1 - box.j0);
+        if (!VectorBlend::Available()) ColumnRuns(columns, box.i0, box.i1, c.runs[k]);
+        c.top = std::min(c.top, at.y + box.j0), c.bottom = std::max(c.bottom, at.y + box.j1);
+        q.area += static_cast<long long>(box.i1 - box.i0) * (box.j1 - box.j0);
     }
-    const int height = bottom - top;
-    const auto minimumRows = static_cast<int>(std::max<long long>(1, height * kPixelsPerPiece / std::max(1LL, area)));
-    ParallelSplit::Run(height, minimumRows, [&](int begin, int end) {
-        for (size_t k = 0; k < boxes.size(); ++k) {
-            StepBox part = boxes[k];
-            part.j0 = std::max(part.j0, top + begin), part.j1 = std::min(part.j1, top + end);
-            if (part.j0 < part.j1) BlendRows<blend>(surface, at, b, columns, runs[k], rows, part, m, keep);
-        }
-    });
+    q.top = q.count == 0 ? c.top : std::min(q.top, c.top);
+    q.bottom = q.count == 0 ? c.bottom : std::max(q.bottom, c.bottom);
+    ++q.count;
 }
 
 uint32_t KeptBits(const RendererEntry& e) { return e.targetAlpha ? 0xffffffffu : 0x00ffffffu; }
@@ -367,8 +429,11 @@ RendererEntry& Current(RendererEntry& e) {
 }  // namespace
 
 void SoftwareStretch::SetTarget(SDL_Renderer* renderer, SDL_Surface* surface) {
+    DrawQueue();
     UseTarget(EntryFor(renderer), surface);
 }
+
+void SoftwareStretch::DrawQueued() { DrawQueue(); }
 
 bool SoftwareStretch::IsSoftware(SDL_Renderer* renderer) { return renderer && EntryFor(renderer).software; }
 
@@ -436,6 +501,7 @@ bool SoftwareStretch::Draw(SDL_Renderer* renderer, const Texture& texture, SDL_T
     SDL_SetTextureColorMod(scratch, r, g, b);
     SDL_SetTextureAlphaMod(scratch, a);
     SDL_SetTextureBlendMode(scratch, blend);
+    DrawQueue();
     for (const SDL_Rect& part : parts) SDL_RenderCopy(renderer, scratch, &part, &part);
     return true;
 }

@@ -38,6 +38,9 @@ public:
     // clip must be `clip` cut to `limit`.
     static bool Draw(SDL_Renderer* renderer, const Texture& texture, SDL_Texture* sdlTexture, const SDL_Rect& source,
                      const SDL_FRect& dst, const SDL_Rect* clip, const SDL_Rect* limit = nullptr);
+    // The copies drawn here wait, to be drawn together: this draws them. Call it before anything
+    // else draws on the surface or reads it.
+    static void DrawQueued();
     // Whether scaled copies on `renderer` are drawn here, straight into its surface (so that a
     // `limit` keeps them exact); without it SDL draws those inside the screen itself.
     static bool DrawsDirectly(SDL_Renderer* renderer);
