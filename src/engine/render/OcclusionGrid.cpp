@@ -40,13 +40,25 @@ void OcclusionGrid::AddOpaque(const SDL_FRect& part) {
     }
 }
 
-// Whether the item being added covers the cell wholly (a cell cut by the screen's edge counts up
-// to the edge; cells beyond the screen count as covered).
-bool OcclusionGrid::Whole(int column, int row) const {
-    if (column < 0 || row < 0 || column >= columns_ || row >= rows_) return true;
-    const float w = static_cast<float>(std::min(kCell, width_ - column * kCell));
+// Whether the item being added covers each of `count` cells of `row` from `column` wholly (a
+// cell cut by the screen's edge counts up to the edge; cells beyond the screen count as
+// covered). Whole rows at a time, so that the compiler can take many cells a step.
+void OcclusionGrid::WholeRow(int row, int column, int count, uint8_t* out) const {
+    if (row < 0 || row >= rows_) {
+        std::fill_n(out, count, uint8_t{1});
+        return;
+    }
+    const int first = std::max(0, column), last = std::min(columns_, column + count);
+    std::fill_n(out, first - column, uint8_t{1});
+    std::fill(out + (last - column), out + count, uint8_t{1});
     const float h = static_cast<float>(std::min(kCell, height_ - row * kCell));
-    return covered_[static_cast<size_t>(row) * columns_ + column] >= w * h - 0.01f;
+    const float* covered = covered_.data() + static_cast<size_t>(row) * columns_;
+    const float full = kCell * h - 0.01f;
+    // Only the last column can be narrower than a cell.
+    const int wideEnd = std::min(last, width_ / kCell);
+    for (int c = first; c < wideEnd; ++c) out[c - column] = covered[c] >= full;
+    for (int c = std::max(first, wideEnd); c < last; ++c)
+        out[c - column] = covered[c] >= static_cast<float>(width_ - c * kCell) * h - 0.01f;
 }
 
 void OcclusionGrid::EndItem(int item) {
@@ -55,20 +67,20 @@ void OcclusionGrid::EndItem(int item) {
     // looked at by five cells below.
     const int w = columns1_ - columns0_ + 3, h = rows1_ - rows0_ + 3;
     whole_.resize(static_cast<size_t>(w) * h);
-    for (int r = 0; r < h; ++r)
-        for (int c = 0; c < w; ++c) whole_[static_cast<size_t>(r) * w + c] = Whole(columns0_ - 1 + c, rows0_ - 1 + r);
+    for (int r = 0; r < h; ++r) WholeRow(rows0_ - 1 + r, columns0_ - 1, w, whole_.data() + static_cast<size_t>(r) * w);
+    uint8_t any = 0;
     for (int r = rows0_; r <= rows1_; ++r) {
         const uint8_t* above = whole_.data() + static_cast<size_t>(r - rows0_) * w + 1;
         const uint8_t* here = above + w;
         const uint8_t* below = here + w;
-        for (int c = columns0_; c <= columns1_; ++c) {
-            const int k = c - columns0_;
-            if (!here[k] || !here[k - 1] || !here[k + 1] || !above[k] || !below[k]) continue;
-            int& front = front_[static_cast<size_t>(r) * columns_ + c];
-            front = std::max(front, item);
-            empty_ = false;
+        int* front = front_.data() + static_cast<size_t>(r) * columns_ + columns0_;
+        for (int k = 0; k <= columns1_ - columns0_; ++k) {
+            const uint8_t hidden = here[k] & here[k - 1] & here[k + 1] & above[k] & below[k];
+            front[k] = hidden ? std::max(front[k], item) : front[k];
+            any |= hidden;
         }
     }
+    empty_ = empty_ && !any;
     for (int r = rows0_; r <= rows1_; ++r)
         std::fill_n(covered_.begin() + static_cast<ptrdiff_t>(r) * columns_ + columns0_, columns1_ - columns0_ + 1,
                     0.f);

@@ -29,7 +29,7 @@ public:
     bool empty() const { return empty_; }
 
 private:
-    bool Whole(int column, int row) const;
+    void WholeRow(int row, int column, int count, uint8_t* out) const;
 
     int width_ = 0, height_ = 0, columns_ = 0, rows_ = 0;
     bool empty_ = true, adding_ = false;
