@@ -355,16 +355,22 @@ TEST(SoftwareStretchOnePixel, EveryLimitedCopyGivesSdlsBytesOnOneThread) {
 
 // Copies wait to be drawn together, band by band, shared among threads: a stack of overlapping
 // ones, with SDL drawing between them, must still land in order, each over what came before.
+// Where a later one is opaque (plain or only tinted), what is under it is left out.
 TEST(SoftwareStretchQueue, AStackOfCopiesWithSdlDrawingBetweenGivesSdlsBytes) {
-    const Bitmap pixels = Noise(70, 50, true);
+    Bitmap pixels = Noise(70, 50, true);
+    for (int y = 30; y < 50; ++y)
+        for (int x = 0; x < 66; ++x) pixels.at(x, y)[3] = 255;  // whole opaque tiles
     struct Copy {
         SDL_Rect source;
         SDL_FRect dst;
         SDL_Color tint;
     };
+    const SDL_Color tintedOpaque{255, 102, 51, 255};
     const Copy before[] = {{{0, 0, 70, 50}, {-40.5f, -20.25f, 480.5f, 341.f}, kPlain},
-                           {{9, 7, 55, 40}, {30.5f, 20.75f, 301.25f, 255.5f}, kTinted},
-                           {{0, 0, 70, 50}, {120.5f, 60.25f, 70, 50}, kPlain}};
+                           {{0, 0, 70, 50}, {120.5f, 60.25f, 70, 50}, kPlain},
+                           {{0, 20, 70, 30}, {10.5f, 140.25f, 350.f, 150.5f}, tintedOpaque},
+                           {{5, 28, 60, 22}, {-30.75f, 20.5f, 420.25f, 190.f}, kPlain},
+                           {{0, 0, 70, 50}, {30.5f, 20.75f, 301.25f, 255.5f}, kTinted}};
     const Copy after{{3, 2, 40, 30}, {100.25f, 90.5f, 250.f, 180.75f}, kPlain};
     const SDL_Rect fill{60, 50, 200, 150};
     auto draw = [&](SDL_Renderer* r, SDL_Texture* t, const Texture* engine) {

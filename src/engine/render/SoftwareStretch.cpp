@@ -215,9 +215,8 @@ void BlendRows(SDL_Surface* surface, SDL_Point at, const Bitmap& b, const std::v
 // About the work of a few tens of microseconds: less is not worth waking another thread for.
 constexpr int kPixelsPerPiece = 32768;
 
-using RowsFn = void (*)(SDL_Surface*, SDL_Point, const Bitmap&, const std::vector<int>&,
-                        const std::vector<ColumnRun>&, const std::vector<int>&, const StepBox&, const Modulation&,
-                        uint32_t);
+using RowsFn = void (*)(SDL_Surface*, SDL_Point, const Bitmap&, const std::vector<int>&, const std::vector<ColumnRun>&,
+                        const std::vector<int>&, const StepBox&, const Modulation&, uint32_t);
 
 // A copy whose blend waits to be drawn with the copies after it.
 struct QueuedCopy {
@@ -227,6 +226,9 @@ struct QueuedCopy {
     std::vector<int> columns, rows;
     std::vector<StepBox> boxes;
     std::vector<std::vector<ColumnRun>> runs;
+    // Where it gives the same pixels whatever was under them (opaque texels, no alpha
+    // modulation), on the surface: what it covers there, copies before it need not draw.
+    std::vector<SDL_Rect> covers;
     Modulation m{};
     uint32_t keep = 0;
     int top = 0, bottom = 0;  // the surface rows it touches
@@ -253,17 +255,68 @@ CopyQueue& Queue() {
 // About 130 KB of a 1080-wide surface: with the texels it samples, at home in a core's cache.
 constexpr int kBandRows = 32;
 
-void DrawBand(const CopyQueue& q, int band, int bandEnd) {
+// Rows a cover must span wholly to hide what copies before it draw there.
+constexpr int kHideRows = 8;
+
+// Columns [x0, x1) of the surface.
+struct Span {
+    int x0, x1;
+};
+
+// Adds [x0, x1) to `spans`, which stay sorted and apart.
+void AddSpan(std::vector<Span>& spans, int x0, int x1) {
+    auto at = std::lower_bound(spans.begin(), spans.end(), x0, [](const Span& s, int x) { return s.x1 < x; });
+    auto end = at;
+    while (end != spans.end() && end->x0 <= x1) x0 = std::min(x0, end->x0), x1 = std::max(x1, end->x1), ++end;
+    at = spans.erase(at, end);
+    spans.insert(at, {x0, x1});
+}
+
+// Blends rows [g0, g1) of box `b` of copy `c`, leaving out the columns in `hidden`.
+void DrawBoxRows(const CopyQueue& q, const QueuedCopy& c, size_t b, int g0, int g1, const std::vector<Span>& hidden) {
+    StepBox part = c.boxes[b];
+    part.j0 = std::max(part.j0, g0 - c.at.y), part.j1 = std::min(part.j1, g1 - c.at.y);
+    if (part.j0 >= part.j1) return;
+    int x = c.at.x + part.i0;
+    const int end = c.at.x + part.i1;
+    auto draw = [&](int x0, int x1) {
+        StepBox piece = part;
+        piece.i0 = x0 - c.at.x, piece.i1 = x1 - c.at.x;
+        c.blendRows(q.surface, c.at, *c.bitmap, c.columns, c.runs[b], c.rows, piece, c.m, c.keep);
+    };
+    for (const Span& s : hidden) {
+        if (s.x1 <= x) continue;
+        if (s.x0 >= end) break;
+        if (s.x0 > x) draw(x, s.x0);
+        x = s.x1;
+        if (x >= end) return;
+    }
+    draw(x, end);
+}
+
+// Rows [g0, g1) through every copy. What a later copy covers on all of them (its opaque texels
+// give the same pixels whatever is under them) is left out of the copies before it.
+void DrawRowGroup(const CopyQueue& q, int g0, int g1) {
+    thread_local std::vector<std::vector<Span>> hidden;
+    thread_local std::vector<Span> covered;
+    if (hidden.size() < q.count) hidden.resize(q.count);
+    covered.clear();
+    for (size_t k = q.count; k-- > 0;) {
+        const QueuedCopy& c = q.copies[k];
+        hidden[k] = covered;
+        if (c.bottom <= g0 || c.top >= g1) continue;
+        for (const SDL_Rect& r : c.covers)
+            if (r.y <= g0 && r.y + r.h >= g1) AddSpan(covered, r.x, r.x + r.w);
+    }
     for (size_t k = 0; k < q.count; ++k) {
         const QueuedCopy& c = q.copies[k];
-        if (c.bottom <= band || c.top >= bandEnd) continue;
-        for (size_t b = 0; b < c.boxes.size(); ++b) {
-            StepBox part = c.boxes[b];
-            part.j0 = std::max(part.j0, band - c.at.y), part.j1 = std::min(part.j1, bandEnd - c.at.y);
-            if (part.j0 < part.j1)
-                c.blendRows(q.surface, c.at, *c.bitmap, c.columns, c.runs[b], c.rows, part, c.m, c.keep);
-        }
+        if (c.bottom <= g0 || c.top >= g1) continue;
+        for (size_t b = 0; b < c.boxes.size(); ++b) DrawBoxRows(q, c, b, g0, g1, hidden[k]);
     }
+}
+
+void DrawBand(const CopyQueue& q, int band, int bandEnd) {
+    for (int g0 = band; g0 < bandEnd; g0 += kHideRows) DrawRowGroup(q, g0, std::min(g0 + kHideRows, bandEnd));
 }
 
 void DrawQueue() {
@@ -282,7 +335,8 @@ void DrawQueue() {
 // Queues the blend of `boxes` of a copy placed at `at`.
 template <BlendFn blend>
 void BlendBoxes(SDL_Surface* surface, SDL_Point at, const Bitmap& b, const std::vector<int>& columns,
-                const std::vector<int>& rows, const std::vector<StepBox>& boxes, const Modulation& m, uint32_t keep) {
+                const std::vector<int>& rows, const std::vector<StepBox>& boxes, const std::vector<StepBox>& covers,
+                const Modulation& m, uint32_t keep) {
     if (boxes.empty()) return;
     CopyQueue& q = Queue();
     if (q.surface != surface) DrawQueue(), q.surface = surface;
@@ -291,6 +345,11 @@ void BlendBoxes(SDL_Surface* surface, SDL_Point at, const Bitmap& b, const std::
     c.blendRows = &BlendRows<blend>;
     c.at = at, c.bitmap = &b, c.m = m, c.keep = keep;
     c.columns = columns, c.rows = rows, c.boxes = boxes;
+    c.covers.clear();
+    // The one-pixel rows blend runs of whole boxes: only the eight-pixel rows leave columns out.
+    if (!m.alpha && VectorBlend::Available())
+        for (const StepBox& box : covers)
+            c.covers.push_back({at.x + box.i0, at.y + box.j0, box.i1 - box.i0, box.j1 - box.j0});
     if (c.runs.size() < boxes.size()) c.runs.resize(boxes.size());
     c.top = at.y + boxes[0].j0, c.bottom = at.y + boxes[0].j1;
     for (size_t k = 0; k < boxes.size(); ++k) {
@@ -313,13 +372,9 @@ std::pair<int, int> StepRange(const std::vector<int>& steps, int from, int to) {
     return {static_cast<int>(first - steps.begin()), static_cast<int>(last - steps.begin())};
 }
 
-// The boxes of steps that sample the tiles of `src` that are not wholly clear (clear texels blend
-// to nothing), cut to the steps `within`.
-const std::vector<StepBox>& ShownBoxes(const Texture& texture, const SDL_Rect& src, const std::vector<int>& columns,
-                                       const std::vector<int>& rows, const StepBox& within) {
-    static std::vector<AlphaCoverage::Area> areas;
-    static std::vector<StepBox> boxes;
-    texture.coverage().Cover({src.x, src.y, src.x + src.w, src.y + src.h}, areas);
+// The boxes of steps that sample `areas` of texels, cut to the steps `within`.
+void StepBoxes(const std::vector<AlphaCoverage::Area>& areas, const std::vector<int>& columns,
+               const std::vector<int>& rows, const StepBox& within, std::vector<StepBox>& boxes) {
     boxes.clear();
     for (const AlphaCoverage::Area& area : areas) {
         auto [i0, i1] = StepRange(columns, area.x0, area.x1);
@@ -328,6 +383,26 @@ const std::vector<StepBox>& ShownBoxes(const Texture& texture, const SDL_Rect& s
         j0 = std::max(j0, within.j0), j1 = std::min(j1, within.j1);
         if (i0 < i1 && j0 < j1) boxes.push_back({i0, i1, j0, j1});
     }
+}
+
+// The boxes of steps that sample the tiles of `src` that are not wholly clear (clear texels blend
+// to nothing), cut to the steps `within`.
+const std::vector<StepBox>& ShownBoxes(const Texture& texture, const SDL_Rect& src, const std::vector<int>& columns,
+                                       const std::vector<int>& rows, const StepBox& within) {
+    static std::vector<AlphaCoverage::Area> areas;
+    static std::vector<StepBox> boxes;
+    texture.coverage().Cover({src.x, src.y, src.x + src.w, src.y + src.h}, areas);
+    StepBoxes(areas, columns, rows, within, boxes);
+    return boxes;
+}
+
+// The same for the tiles that are wholly opaque.
+const std::vector<StepBox>& OpaqueBoxes(const Texture& texture, const SDL_Rect& src, const std::vector<int>& columns,
+                                        const std::vector<int>& rows, const StepBox& within) {
+    static std::vector<AlphaCoverage::Area> areas;
+    static std::vector<StepBox> boxes;
+    texture.coverage().CoverOpaque({src.x, src.y, src.x + src.w, src.y + src.h}, areas);
+    StepBoxes(areas, columns, rows, within, boxes);
     return boxes;
 }
 
@@ -344,15 +419,16 @@ bool BlendScaled(RendererEntry& entry, const Texture& texture, SDL_Texture* sdlT
     Steps(src.w, d.w, 0, d.w, src.x, columns);
     Steps(src.h, d.h, 0, d.h, src.y, rows);
     const int si0 = shown.x - d.x, sj0 = shown.y - d.y;
-    const std::vector<StepBox>& boxes =
-        ShownBoxes(texture, src, columns, rows, {si0, si0 + shown.w, sj0, sj0 + shown.h});
+    const StepBox within{si0, si0 + shown.w, sj0, sj0 + shown.h};
+    const std::vector<StepBox>& boxes = ShownBoxes(texture, src, columns, rows, within);
+    const std::vector<StepBox>& covers = OpaqueBoxes(texture, src, columns, rows, within);
     SDL_RenderFlush(entry.renderer);  // what was queued before lands first
     // SDL's plain blitter blends the top byte of an XRGB8888 surface as alpha too.
     if (unscaled && !m.colour && !m.alpha)
-        BlendBoxes<PixelBlend::OverPlain>(entry.target, {d.x, d.y}, texture.bitmap(), columns, rows, boxes, m,
+        BlendBoxes<PixelBlend::OverPlain>(entry.target, {d.x, d.y}, texture.bitmap(), columns, rows, boxes, covers, m,
                                           0xffffffffu);
     else
-        BlendBoxes<PixelBlend::Over>(entry.target, {d.x, d.y}, texture.bitmap(), columns, rows, boxes, m,
+        BlendBoxes<PixelBlend::Over>(entry.target, {d.x, d.y}, texture.bitmap(), columns, rows, boxes, covers, m,
                                      KeptBits(entry));
     return true;
 }
@@ -399,13 +475,15 @@ bool DrawVisible(RendererEntry& entry, const Texture& texture, SDL_Texture* sdlT
     static std::vector<int> columns, rows;
     Steps(src.w, d.w, visible.x - d.x, visible.w, src.x, columns);
     Steps(src.h, d.h, visible.y - d.y, visible.h, src.y, rows);
-    const std::vector<StepBox>& boxes = ShownBoxes(texture, src, columns, rows, {0, visible.w, 0, visible.h});
+    const StepBox within{0, visible.w, 0, visible.h};
+    const std::vector<StepBox>& boxes = ShownBoxes(texture, src, columns, rows, within);
+    const std::vector<StepBox>& covers = OpaqueBoxes(texture, src, columns, rows, within);
     // SDL blends its temporary surface with the scaling blitter's arithmetic when it modulates;
     // else with its plain blitter, which blends the top byte of an XRGB8888 surface as alpha too.
     const bool modulated = m.colour || m.alpha;
     auto* blend = modulated ? &BlendBoxes<PixelBlend::Over> : &BlendBoxes<PixelBlend::OverPlain>;
     SDL_RenderFlush(entry.renderer);
-    blend(entry.target, {visible.x, visible.y}, texture.bitmap(), columns, rows, boxes, m,
+    blend(entry.target, {visible.x, visible.y}, texture.bitmap(), columns, rows, boxes, covers, m,
           modulated ? KeptBits(entry) : 0xffffffffu);
     return true;
 }
