@@ -372,9 +372,23 @@ std::pair<int, int> StepRange(const std::vector<int>& steps, int from, int to) {
     return {static_cast<int>(first - steps.begin()), static_cast<int>(last - steps.begin())};
 }
 
-// The boxes of steps that sample `areas` of texels, cut to the steps `within`.
-void StepBoxes(const std::vector<AlphaCoverage::Area>& areas, const std::vector<int>& columns,
-               const std::vector<int>& rows, const StepBox& within, std::vector<StepBox>& boxes) {
+// Which tiles of a picture a copy's boxes of steps sample.
+enum class Tiles { Shown, Opaque };
+
+// The boxes of steps that sample the tiles of `src` that are not wholly clear (clear texels blend
+// to nothing), or those that are wholly opaque, cut to the steps `within`. Each kind has a box
+// list of its own, valid until the next call for that kind.
+const std::vector<StepBox>& TileBoxes(Tiles kind, const Texture& texture, const SDL_Rect& src,
+                                      const std::vector<int>& columns, const std::vector<int>& rows,
+                                      const StepBox& within) {
+    static std::vector<AlphaCoverage::Area> areas;
+    static std::vector<StepBox> lists[2];
+    std::vector<StepBox>& boxes = lists[kind == Tiles::Opaque];
+    const AlphaCoverage::Area texels{src.x, src.y, src.x + src.w, src.y + src.h};
+    if (kind == Tiles::Opaque)
+        texture.coverage().CoverOpaque(texels, areas);
+    else
+        texture.coverage().Cover(texels, areas);
     boxes.clear();
     for (const AlphaCoverage::Area& area : areas) {
         auto [i0, i1] = StepRange(columns, area.x0, area.x1);
@@ -383,26 +397,6 @@ void StepBoxes(const std::vector<AlphaCoverage::Area>& areas, const std::vector<
         j0 = std::max(j0, within.j0), j1 = std::min(j1, within.j1);
         if (i0 < i1 && j0 < j1) boxes.push_back({i0, i1, j0, j1});
     }
-}
-
-// The boxes of steps that sample the tiles of `src` that are not wholly clear (clear texels blend
-// to nothing), cut to the steps `within`.
-const std::vector<StepBox>& ShownBoxes(const Texture& texture, const SDL_Rect& src, const std::vector<int>& columns,
-                                       const std::vector<int>& rows, const StepBox& within) {
-    static std::vector<AlphaCoverage::Area> areas;
-    static std::vector<StepBox> boxes;
-    texture.coverage().Cover({src.x, src.y, src.x + src.w, src.y + src.h}, areas);
-    StepBoxes(areas, columns, rows, within, boxes);
-    return boxes;
-}
-
-// The same for the tiles that are wholly opaque.
-const std::vector<StepBox>& OpaqueBoxes(const Texture& texture, const SDL_Rect& src, const std::vector<int>& columns,
-                                        const std::vector<int>& rows, const StepBox& within) {
-    static std::vector<AlphaCoverage::Area> areas;
-    static std::vector<StepBox> boxes;
-    texture.coverage().CoverOpaque({src.x, src.y, src.x + src.w, src.y + src.h}, areas);
-    StepBoxes(areas, columns, rows, within, boxes);
     return boxes;
 }
 
@@ -420,8 +414,8 @@ bool BlendScaled(RendererEntry& entry, const Texture& texture, SDL_Texture* sdlT
     Steps(src.h, d.h, 0, d.h, src.y, rows);
     const int si0 = shown.x - d.x, sj0 = shown.y - d.y;
     const StepBox within{si0, si0 + shown.w, sj0, sj0 + shown.h};
-    const std::vector<StepBox>& boxes = ShownBoxes(texture, src, columns, rows, within);
-    const std::vector<StepBox>& covers = OpaqueBoxes(texture, src, columns, rows, within);
+    const std::vector<StepBox>& boxes = TileBoxes(Tiles::Shown, texture, src, columns, rows, within);
+    const std::vector<StepBox>& covers = TileBoxes(Tiles::Opaque, texture, src, columns, rows, within);
     SDL_RenderFlush(entry.renderer);  // what was queued before lands first
     // SDL's plain blitter blends the top byte of an XRGB8888 surface as alpha too.
     if (unscaled && !m.colour && !m.alpha)
@@ -476,8 +470,8 @@ bool DrawVisible(RendererEntry& entry, const Texture& texture, SDL_Texture* sdlT
     Steps(src.w, d.w, visible.x - d.x, visible.w, src.x, columns);
     Steps(src.h, d.h, visible.y - d.y, visible.h, src.y, rows);
     const StepBox within{0, visible.w, 0, visible.h};
-    const std::vector<StepBox>& boxes = ShownBoxes(texture, src, columns, rows, within);
-    const std::vector<StepBox>& covers = OpaqueBoxes(texture, src, columns, rows, within);
+    const std::vector<StepBox>& boxes = TileBoxes(Tiles::Shown, texture, src, columns, rows, within);
+    const std::vector<StepBox>& covers = TileBoxes(Tiles::Opaque, texture, src, columns, rows, within);
     // SDL blends its temporary surface with the scaling blitter's arithmetic when it modulates;
     // else with its plain blitter, which blends the top byte of an XRGB8888 surface as alpha too.
     const bool modulated = m.colour || m.alpha;
@@ -566,7 +560,7 @@ bool SoftwareStretch::Draw(SDL_Renderer* renderer, const Texture& texture, SDL_T
     Steps(src.h, d.h, visible.y - d.y, visible.h, src.y, rows);
     // Only the parts that show something are sampled and drawn.
     parts.clear();
-    for (const StepBox& box : ShownBoxes(texture, src, columns, rows, {0, visible.w, 0, visible.h})) {
+    for (const StepBox& box : TileBoxes(Tiles::Shown, texture, src, columns, rows, {0, visible.w, 0, visible.h})) {
         Sample(bitmap, columns, rows, box.i0, box.i1, box.j0, box.j1, static_cast<uint8_t*>(pixels), pitch);
         parts.push_back({visible.x + box.i0, visible.y + box.j0, box.i1 - box.i0, box.j1 - box.j0});
     }
