@@ -346,10 +346,8 @@ void BlendBoxes(SDL_Surface* surface, SDL_Point at, const Bitmap& b, const std::
     c.at = at, c.bitmap = &b, c.m = m, c.keep = keep;
     c.columns = columns, c.rows = rows, c.boxes = boxes;
     c.covers.clear();
-    // The one-pixel rows blend runs of whole boxes: only the eight-pixel rows leave columns out.
-    if (!m.alpha && VectorBlend::Available())
-        for (const StepBox& box : covers)
-            c.covers.push_back({at.x + box.i0, at.y + box.j0, box.i1 - box.i0, box.j1 - box.j0});
+    for (const StepBox& box : covers)
+        c.covers.push_back({at.x + box.i0, at.y + box.j0, box.i1 - box.i0, box.j1 - box.j0});
     if (c.runs.size() < boxes.size()) c.runs.resize(boxes.size());
     c.top = at.y + boxes[0].j0, c.bottom = at.y + boxes[0].j1;
     for (size_t k = 0; k < boxes.size(); ++k) {
@@ -400,6 +398,17 @@ const std::vector<StepBox>& TileBoxes(Tiles kind, const Texture& texture, const 
     return boxes;
 }
 
+// The boxes of steps over the wholly opaque tiles, where a copy modulated by `m` gives the same
+// pixels whatever is under them: none when it is see-through, or when the one-pixel rows draw
+// it (they blend runs of whole boxes, so they cannot leave columns out).
+const std::vector<StepBox>& CoverBoxes(const Modulation& m, const Texture& texture, const SDL_Rect& src,
+                                       const std::vector<int>& columns, const std::vector<int>& rows,
+                                       const StepBox& within) {
+    static const std::vector<StepBox> none;
+    if (m.alpha || !VectorBlend::Available()) return none;
+    return TileBoxes(Tiles::Opaque, texture, src, columns, rows, within);
+}
+
 // Scales `src` to `d` in one pass as SDL's scaling blitter does (steps counted from the corner of
 // `d`), blending only the pixels inside `reach`, over the tiles that are not clear. `unscaled`:
 // a copy at its own size, which SDL blits with its plain blitter when it is not modulated.
@@ -415,7 +424,7 @@ bool BlendScaled(RendererEntry& entry, const Texture& texture, SDL_Texture* sdlT
     const int si0 = shown.x - d.x, sj0 = shown.y - d.y;
     const StepBox within{si0, si0 + shown.w, sj0, sj0 + shown.h};
     const std::vector<StepBox>& boxes = TileBoxes(Tiles::Shown, texture, src, columns, rows, within);
-    const std::vector<StepBox>& covers = TileBoxes(Tiles::Opaque, texture, src, columns, rows, within);
+    const std::vector<StepBox>& covers = CoverBoxes(m, texture, src, columns, rows, within);
     SDL_RenderFlush(entry.renderer);  // what was queued before lands first
     // SDL's plain blitter blends the top byte of an XRGB8888 surface as alpha too.
     if (unscaled && !m.colour && !m.alpha)
@@ -471,7 +480,7 @@ bool DrawVisible(RendererEntry& entry, const Texture& texture, SDL_Texture* sdlT
     Steps(src.h, d.h, visible.y - d.y, visible.h, src.y, rows);
     const StepBox within{0, visible.w, 0, visible.h};
     const std::vector<StepBox>& boxes = TileBoxes(Tiles::Shown, texture, src, columns, rows, within);
-    const std::vector<StepBox>& covers = TileBoxes(Tiles::Opaque, texture, src, columns, rows, within);
+    const std::vector<StepBox>& covers = CoverBoxes(m, texture, src, columns, rows, within);
     // SDL blends its temporary surface with the scaling blitter's arithmetic when it modulates;
     // else with its plain blitter, which blends the top byte of an XRGB8888 surface as alpha too.
     const bool modulated = m.colour || m.alpha;
