@@ -165,6 +165,15 @@ struct StepBox {
     int i0, i1, j0, j1;
 };
 
+// Asks for texels [x0, x1] of source row `row` to be brought into the cache. The blend waits on
+// the texels of each new source row far more than on its arithmetic; asked for a row ahead, they
+// come while the row before is blended.
+void Prefetch(const Bitmap& b, int row, int x0, int x1) {
+    const uint8_t* texels = b.pixels.data() + static_cast<size_t>(row) * b.stride();
+    constexpr int kLine = 64;
+    for (int at = x0 * 4 & ~(kLine - 1); at <= x1 * 4; at += kLine) __builtin_prefetch(texels + at);
+}
+
 // Blends `box` of a copy placed at `at`, one row at a time, eight pixels at a time where the
 // processor can. A row that samples the same source row as the one above, all of whose pixels
 // came out the same whatever was under them, is a copy of it.
@@ -179,6 +188,8 @@ void BlendRowsVector(SDL_Surface* surface, SDL_Point at, const Bitmap& b, const 
                                                 static_cast<ptrdiff_t>(at.y + j) * surface->pitch) +
                     at.x + box.i0;
         const int row = rows[static_cast<size_t>(j)];
+        if (static_cast<size_t>(j) + 1 < rows.size() && rows[static_cast<size_t>(j) + 1] != row)
+            Prefetch(b, rows[static_cast<size_t>(j) + 1], steps[0], steps[count - 1]);
         if (copyable && row == rows[static_cast<size_t>(j) - 1]) {
             std::memcpy(out, reinterpret_cast<const uint8_t*>(out) - surface->pitch, static_cast<size_t>(count) * 4);
             continue;
