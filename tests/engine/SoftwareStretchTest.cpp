@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <ostream>
+#include <random>
 #include <vector>
 
 #include "engine/app/Renderer.h"
@@ -415,5 +416,132 @@ TEST(SoftwareStretchQueue, AStackOfCopiesWithSdlDrawingBetweenGivesSdlsBytes) {
         EXPECT_EQ(differing, 0);
     }
     ParallelSplit::SetThreads(0);
+}
+}  // namespace
+
+namespace {
+// Turned copies (the brush held at a slant, the glitter) are drawn by the engine as SDL's software
+// renderer turns them: seeded copies of every kind, each against SDL's own bytes.
+struct TurnCase {
+    Bitmap pixels;
+    Uint32 format;
+    SDL_Rect source;
+    SDL_FRect dst;
+    double angle;
+    bool mirrored;
+    SDL_Color tint;
+    bool clipped, limited;
+    SDL_Rect clip, limit;
+};
+
+TurnCase RandomTurn(std::mt19937& random, int n) {
+    auto pick = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(random); };
+    auto real = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
+    TurnCase c;
+    c.pixels = TestSupport::NoiseBitmap(pick(1, 90), pick(1, 90), static_cast<uint32_t>(random()));
+    for (size_t i = 3; i < c.pixels.pixels.size(); i += 4) {
+        const int kind = pick(0, 3);  // clear, opaque, or as the noise has it
+        if (kind < 2) c.pixels.pixels[i] = kind == 0 ? 0 : 255;
+    }
+    c.format = n % 2 ? kXrgb : kArgb;
+    const int w = c.pixels.width, h = c.pixels.height;
+    c.source = {pick(0, w - 1), pick(0, h - 1), 0, 0};
+    c.source.w = pick(1, w - c.source.x), c.source.h = pick(1, h - c.source.y);
+    if (pick(0, 2) == 0) c.source = {0, 0, w, h};
+    const float side = pick(0, 5) == 0 ? 700.f : 200.f;
+    c.dst = {static_cast<float>(real(-80, kW)), static_cast<float>(real(-80, kH)), static_cast<float>(real(1, side)),
+             static_cast<float>(real(1, side))};
+    if (pick(0, 7) == 0) c.dst.w = static_cast<float>(w), c.dst.h = static_cast<float>(h);  // at its own size
+    c.angle = real(-360, 360);
+    if (pick(0, 3) == 0) c.angle = 90.0 * pick(-4, 4) + real(-0.01, 0.01);  // a right angle, or nearly
+    if (pick(0, 9) == 0) c.angle = 90.0 * pick(-4, 4);
+    c.mirrored = pick(0, 2) == 0;
+    c.tint = kPlain;
+    if (pick(0, 2) == 0)
+        c.tint = {static_cast<Uint8>(pick(0, 255)), static_cast<Uint8>(pick(0, 255)), static_cast<Uint8>(pick(0, 255)),
+                  255};
+    if (pick(0, 2) == 0) c.tint.a = static_cast<Uint8>(pick(0, 255));
+    c.clipped = pick(0, 2) == 0, c.limited = pick(0, 2) == 0;
+    c.clip = {pick(0, 150), pick(0, 150), pick(1, 300), pick(1, 200)};
+    c.limit = {pick(0, 200), pick(0, 150), pick(1, 250), pick(1, 200)};
+    return c;
+}
+
+// Draws `c` over `backdrop` on `r` (whose surface is `s`): with SDL, or through the engine when
+// `engine` is given; returns whether the engine drew it.
+bool DrawTurnCase(const TurnCase& c, SDL_Renderer* r, SDL_Surface* s, const std::vector<uint32_t>& backdrop,
+                  const Texture* engine, SDL_Texture* t) {
+    for (int y = 0; y < kH; ++y)
+        std::memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch, &backdrop[static_cast<size_t>(y) * kW], kW * 4u);
+    SDL_Rect cut = c.clipped ? c.clip : SDL_Rect{0, 0, kW, kH};
+    if (c.limited && !SDL_IntersectRect(&cut, &c.limit, &cut)) cut = {0, 0, 0, 0};
+    SDL_RenderSetClipRect(r, &cut);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(t, c.tint.r, c.tint.g, c.tint.b);
+    SDL_SetTextureAlphaMod(t, c.tint.a);
+    const bool drawn = engine && !SDL_RectEmpty(&cut) &&
+                       SoftwareStretch::DrawTurned(r, *engine, t, c.source, c.dst, c.angle, c.mirrored,
+                                                   c.clipped ? &c.clip : nullptr, c.limited ? &c.limit : nullptr);
+    if (!drawn && !SDL_RectEmpty(&cut))
+        SDL_RenderCopyExF(r, t, &c.source, &c.dst, c.angle, nullptr, c.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    SoftwareStretch::DrawQueued();
+    SDL_RenderFlush(r);
+    return drawn;
+}
+
+// How many pixels of `c` drawn by the engine differ from SDL's; `engineDrew` counts the cases the
+// engine took (the rest it leaves to SDL).
+int TurnDiffering(const TurnCase& c, const std::vector<uint32_t>& backdrop, int& engineDrew) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, c.format);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    SDL_Texture* t =
+        SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, c.pixels.width, c.pixels.height);
+    SDL_UpdateTexture(t, nullptr, c.pixels.pixels.data(), static_cast<int>(c.pixels.stride()));
+    DrawTurnCase(c, sdl, surface, backdrop, nullptr, t);
+    const std::vector<uint32_t> expected = Pixels(surface);
+    SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+
+    EngineTarget& target = EngineTargetFor(c.format);
+    TexturePtr texture = Texture::FromBitmap(c.pixels);
+    engineDrew += DrawTurnCase(c, target.renderer, target.surface, backdrop, texture.get(),
+                               texture->GetSdlTexture(target.renderer));
+    const std::vector<uint32_t> drawn = Pixels(target.surface);
+    int differing = 0;
+    for (size_t i = 0; i < drawn.size(); ++i) differing += drawn[i] != expected[i];
+    return differing;
+}
+
+TEST(SoftwareStretchTurned, SeededTurnedCopiesGiveSdlsBytes) {
+    constexpr int kCases = 240;
+    const Bitmap noise = TestSupport::NoiseBitmap(kW, kH, 99);
+    std::vector<uint32_t> backdrop(static_cast<size_t>(kW) * kH);
+    for (size_t i = 0; i < backdrop.size(); ++i) std::memcpy(&backdrop[i], &noise.pixels[i * 4], 4);
+    std::vector<uint32_t> padded = backdrop;  // an XRGB8888 surface as SDL fills it: the pad byte 0
+    for (uint32_t& p : padded) p &= 0x00ffffffu;
+    struct Way {
+        bool vector;
+        int threads;
+    };
+    for (const Way way : {Way{true, 3}, Way{false, 1}}) {
+        const bool vector = VectorBlend::SetEnabled(way.vector);
+        ParallelSplit::SetThreads(way.threads);
+        const uint32_t seed = way.vector ? 2026 : 1225;
+        std::mt19937 random(seed);
+        int engineDrew = 0;
+        for (int n = 0; n < kCases; ++n) {
+            const TurnCase c = RandomTurn(random, n);
+            EXPECT_EQ(TurnDiffering(c, c.format == kArgb ? backdrop : padded, engineDrew), 0)
+                << "seed " << seed << ", case " << n << ": angle " << c.angle << ", mirrored " << c.mirrored
+                << ", source " << c.source.x << "," << c.source.y << " " << c.source.w << "x" << c.source.h << ", to "
+                << c.dst.x << "," << c.dst.y << " " << c.dst.w << "x" << c.dst.h << ", tint " << int(c.tint.r) << ","
+                << int(c.tint.g) << "," << int(c.tint.b) << "," << int(c.tint.a) << (way.vector ? "" : ", one pixel");
+        }
+        // Right angles, copies at their own size and empty cuts are SDL's; the rest the engine's.
+        EXPECT_GT(engineDrew, kCases * 6 / 10);
+        ParallelSplit::SetThreads(0);
+        VectorBlend::SetEnabled(vector);
+    }
 }
 }  // namespace

@@ -698,9 +698,13 @@ void Renderer::DrawTexturedQuad(const Texture& pixels, SDL_Texture* texture, con
         col.a == 255 && Accelerated() && pixels.coverage().Opaque({src.x, src.y, src.x + src.w, src.y + src.h});
     if (opaque) SetBlend(texture, true);
     if (!at.plain()) {
-        SoftwareStretch::DrawQueued();
-        SDL_RenderCopyExF(g_state.renderer, texture, &src, &at.dst, at.angle, nullptr,
-                          at.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        if (!SoftwareStretch::DrawTurned(g_state.renderer, pixels, texture, src, at.dst, at.angle, at.mirrored,
+                                         g_state.maskOn ? &g_state.mask : nullptr,
+                                         g_state.limited ? &g_state.damage : nullptr)) {
+            SoftwareStretch::DrawQueued();
+            SDL_RenderCopyExF(g_state.renderer, texture, &src, &at.dst, at.angle, nullptr,
+                              at.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        }
     } else if (!SoftwareStretch::Draw(g_state.renderer, pixels, texture, src, at.dst,
                                       g_state.maskOn ? &g_state.mask : nullptr,
                                       g_state.limited ? &g_state.damage : nullptr)) {

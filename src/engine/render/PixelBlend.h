@@ -39,6 +39,21 @@ struct PixelBlend {
         const uint32_t a = sa + ((dst >> 24) * (255 - sa) >> 8);
         return rb | g | (a << 24);
     }
+
+    // The plain blit between surfaces of the same channel order (how SDL copies the turned
+    // picture of a turned copy): each channel's share of source and of what is under it taken
+    // down to 1/256 apart; the source's alpha is taken as if opaque, also on an XRGB8888 surface.
+    static uint32_t OverSameOrder(const uint8_t* s, uint32_t dst, const Modulation&) {
+        const uint32_t sa = s[3], keep = 255 - sa;
+        const uint32_t src = (sa << 24) | (uint32_t{s[0]} << 16) | (uint32_t{s[1]} << 8) | s[2];
+        if (sa == 255) return src;
+        uint32_t out = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const uint32_t weight = shift == 24 ? 255 : sa;
+            out |= ((((src >> shift) & 0xff) * weight >> 8) + (((dst >> shift) & 0xff) * keep >> 8)) << shift;
+        }
+        return out;
+    }
 };
 
 }  // namespace Engine

@@ -226,8 +226,19 @@ void BlendRows(SDL_Surface* surface, SDL_Point at, const Bitmap& b, const std::v
 // About the work of a few tens of microseconds: less is not worth waking another thread for.
 constexpr int kPixelsPerPiece = 32768;
 
-using RowsFn = void (*)(SDL_Surface*, SDL_Point, const Bitmap&, const std::vector<int>&, const std::vector<ColumnRun>&,
-                        const std::vector<int>&, const StepBox&, const Modulation&, uint32_t);
+// How SDL turns a copy: it scales the source to the destination's size first (the steps
+// `columns` and `rows` of the copy), then walks each row of the box that holds the turned picture
+// in 16.16 fixed point, about the destination's centre.
+struct TurnSteps {
+    int boxX = 0, boxY = 0;  // the box's corner, from the destination's
+    double centreX = 0, centreY = 0;
+    int sin = 0, cos = 0;       // 16.16
+    int width = 0, height = 0;  // of the scaled picture
+    bool mirrored = false;
+};
+
+struct QueuedCopy;
+using RowsFn = void (*)(const QueuedCopy&, size_t box, SDL_Surface*, const StepBox&);
 
 // A copy whose blend waits to be drawn with the copies after it.
 struct QueuedCopy {
@@ -235,6 +246,7 @@ struct QueuedCopy {
     SDL_Point at{};
     const Bitmap* bitmap = nullptr;
     std::vector<int> columns, rows;
+    TurnSteps turn;  // for a turned copy
     std::vector<StepBox> boxes;
     std::vector<std::vector<ColumnRun>> runs;
     // Where it gives the same pixels whatever was under them (opaque texels, no alpha
@@ -244,6 +256,69 @@ struct QueuedCopy {
     uint32_t keep = 0;
     int top = 0, bottom = 0;  // the surface rows it touches
 };
+
+template <BlendFn blend>
+void BlendCopyRows(const QueuedCopy& c, size_t box, SDL_Surface* surface, const StepBox& piece) {
+    BlendRows<blend>(surface, c.at, *c.bitmap, c.columns, c.runs[box], c.rows, piece, c.m, c.keep);
+}
+
+// Narrows [x0, x1] to the steps x at which `start + x * step` (16.16) lands in [0, size).
+void KeepInside(int64_t start, int64_t step, int size, int& x0, int& x1) {
+    auto floorDiv = [](int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); };
+    const int64_t last = (static_cast<int64_t>(size) << 16) - 1;
+    if (step == 0) {
+        if (start < 0 || start > last) x1 = x0 - 1;
+        return;
+    }
+    // start + x * step >= 0 and <= last; dividing by a negative step turns both round.
+    const int64_t low = step > 0 ? -start : last - start, high = step > 0 ? last - start : -start;
+    x0 = static_cast<int>(std::max<int64_t>(x0, -floorDiv(-low, step)));
+    x1 = static_cast<int>(std::min<int64_t>(x1, floorDiv(high, step)));
+}
+
+// Rows `box` of a turned copy: each pixel takes the texel its step lands on, as SDL's turn does
+// (outside the scaled picture it is clear), and the row is then blended as a copy at its own size.
+template <BlendFn blend>
+void BlendTurnedRows(const QueuedCopy& c, size_t, SDL_Surface* surface, const StepBox& box) {
+    constexpr int kHalf = 1 << 15;
+    thread_local std::vector<uint8_t> texels;
+    thread_local std::vector<int> own;
+    const TurnSteps& t = c.turn;
+    const Bitmap& b = *c.bitmap;
+    const int fixedX = static_cast<int>(t.centreX * 65536.0), fixedY = static_cast<int>(t.centreY * 65536.0);
+    for (int j = box.j0; j < box.j1; ++j) {
+        const double sx = t.boxX + 0.5 - t.centreX, sy = t.boxY + j + 0.5 - t.centreY;
+        const int startX = static_cast<int>((t.cos * sx - t.sin * sy) + fixedX - kHalf);
+        const int startY = static_cast<int>((t.sin * sx + t.cos * sy) + fixedY - kHalf);
+        int i0 = box.i0, i1 = box.i1 - 1;
+        KeepInside(startX, t.cos, t.width, i0, i1);
+        KeepInside(startY, t.sin, t.height, i0, i1);
+        if (i0 > i1) continue;
+        const int count = i1 - i0 + 1;
+        texels.resize(static_cast<size_t>(count) * 4);
+        for (int i = i0; i <= i1; ++i) {
+            int dx = (startX + i * t.cos) >> 16;
+            const int dy = (startY + i * t.sin) >> 16;
+            if (t.mirrored) dx = t.width - 1 - dx;
+            std::memcpy(&texels[static_cast<size_t>(i - i0) * 4],
+                        b.at(c.columns[static_cast<size_t>(dx)], c.rows[static_cast<size_t>(dy)]), 4);
+        }
+        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                                static_cast<ptrdiff_t>(c.at.y + j) * surface->pitch) +
+                    c.at.x + i0;
+        if (!VectorBlend::Available() || blend == &PixelBlend::OverSameOrder) {
+            for (int k = 0; k < count; ++k)
+                if (const uint8_t* texel = &texels[static_cast<size_t>(k) * 4]; texel[3] != 0)
+                    out[k] = blend(texel, out[k], c.m) & c.keep;
+            continue;
+        }
+        for (int k = static_cast<int>(own.size()); k < count; ++k) own.push_back(k);
+        if (blend == &PixelBlend::OverPlain)
+            VectorBlend::PlainRow(out, texels.data(), count, own.data(), count);
+        else
+            VectorBlend::OverRow(out, texels.data(), count, own.data(), count, c.m, c.keep);
+    }
+}
 
 // The engine's copies wait here until something else is to draw on the surface or read it.
 // They are then drawn together, a band of rows at a time through every copy, the bands shared
@@ -293,7 +368,7 @@ void DrawBoxRows(const CopyQueue& q, const QueuedCopy& c, size_t b, int g0, int 
     auto draw = [&](int x0, int x1) {
         StepBox piece = part;
         piece.i0 = x0 - c.at.x, piece.i1 = x1 - c.at.x;
-        c.blendRows(q.surface, c.at, *c.bitmap, c.columns, c.runs[b], c.rows, piece, c.m, c.keep);
+        c.blendRows(c, b, q.surface, piece);
     };
     for (const Span& s : hidden) {
         if (s.x1 <= x) continue;
@@ -343,18 +418,17 @@ void DrawQueue() {
     q.area = 0;
 }
 
-// Queues the blend of `boxes` of a copy placed at `at`.
-template <BlendFn blend>
-void BlendBoxes(SDL_Surface* surface, SDL_Point at, const Bitmap& b, const std::vector<int>& columns,
-                const std::vector<int>& rows, const std::vector<StepBox>& boxes, const std::vector<StepBox>& covers,
-                const Modulation& m, uint32_t keep) {
+// Queues the blend of `boxes` of a copy placed at `at`, row by row with `blendRows`.
+void QueueCopy(SDL_Surface* surface, RowsFn blendRows, SDL_Point at, const Bitmap& b, const std::vector<int>& columns,
+               const std::vector<int>& rows, const std::vector<StepBox>& boxes, const std::vector<StepBox>& covers,
+               const Modulation& m, uint32_t keep, const TurnSteps& turn = {}) {
     if (boxes.empty()) return;
     CopyQueue& q = Queue();
     if (q.surface != surface) DrawQueue(), q.surface = surface;
     if (q.copies.size() <= q.count) q.copies.resize(q.count + 1);
     QueuedCopy& c = q.copies[q.count];
-    c.blendRows = &BlendRows<blend>;
-    c.at = at, c.bitmap = &b, c.m = m, c.keep = keep;
+    c.blendRows = blendRows;
+    c.at = at, c.bitmap = &b, c.m = m, c.keep = keep, c.turn = turn;
     c.columns = columns, c.rows = rows, c.boxes = boxes;
     c.covers.clear();
     for (const StepBox& box : covers)
@@ -363,13 +437,21 @@ void BlendBoxes(SDL_Surface* surface, SDL_Point at, const Bitmap& b, const std::
     c.top = at.y + boxes[0].j0, c.bottom = at.y + boxes[0].j1;
     for (size_t k = 0; k < boxes.size(); ++k) {
         const StepBox& box = boxes[k];
-        if (!VectorBlend::Available()) ColumnRuns(columns, box.i0, box.i1, c.runs[k]);
+        // The one-pixel rows of a plain copy blend runs of columns (a turned copy has none).
+        if (!VectorBlend::Available() && turn.width == 0) ColumnRuns(columns, box.i0, box.i1, c.runs[k]);
         c.top = std::min(c.top, at.y + box.j0), c.bottom = std::max(c.bottom, at.y + box.j1);
         q.area += static_cast<long long>(box.i1 - box.i0) * (box.j1 - box.j0);
     }
     q.top = q.count == 0 ? c.top : std::min(q.top, c.top);
     q.bottom = q.count == 0 ? c.bottom : std::max(q.bottom, c.bottom);
     ++q.count;
+}
+
+template <BlendFn blend>
+void BlendBoxes(SDL_Surface* surface, SDL_Point at, const Bitmap& b, const std::vector<int>& columns,
+                const std::vector<int>& rows, const std::vector<StepBox>& boxes, const std::vector<StepBox>& covers,
+                const Modulation& m, uint32_t keep) {
+    QueueCopy(surface, &BlendCopyRows<blend>, at, b, columns, rows, boxes, covers, m, keep);
 }
 
 uint32_t KeptBits(const RendererEntry& e) { return e.targetAlpha ? 0xffffffffu : 0x00ffffffu; }
@@ -502,6 +584,44 @@ bool DrawVisible(RendererEntry& entry, const Texture& texture, SDL_Texture* sdlT
     return true;
 }
 
+// The box that holds a copy of `width` x `height` pixels turned by `angle` degrees about
+// (`cx`, `cy`) from its corner, from that corner, as SDL sizes it: the corner pixels' centres
+// turned, then out to whole pixels. `turn` takes the steps SDL walks it with.
+SDL_Rect TurnedBox(int width, int height, double angle, double cx, double cy, TurnSteps& turn) {
+    constexpr double kPi = 3.14159265358979323846;
+    const double radians = angle * (kPi / 180.0), sine = std::sin(radians), cosine = std::cos(radians);
+    const double xs[] = {0.5 - cx, width - 0.5 - cx}, ys[] = {0.5 - cy, height - 0.5 - cy};
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    bool first = true;
+    for (const double x : xs)
+        for (const double y : ys) {
+            const double tx = x * cosine - y * sine, ty = x * sine + y * cosine;
+            x0 = first ? tx : std::min(x0, tx), x1 = first ? tx : std::max(x1, tx);
+            y0 = first ? ty : std::min(y0, ty), y1 = first ? ty : std::max(y1, ty);
+            first = false;
+        }
+    const int left = static_cast<int>(std::floor(x0 + cx)), right = static_cast<int>(std::ceil(x1 + cx));
+    const int top = static_cast<int>(std::floor(y0 + cy)), bottom = static_cast<int>(std::ceil(y1 + cy));
+    // Its walk turns the other way: from the box back into the picture.
+    turn.sin = static_cast<int>(-sine * 65536.0), turn.cos = static_cast<int>(cosine * 65536.0);
+    turn.boxX = left, turn.boxY = top, turn.centreX = cx, turn.centreY = cy;
+    turn.width = width, turn.height = height;
+    return {left, top, right - left, bottom - top};
+}
+
+// Whether SDL would turn this copy as TurnedBox and BlendTurnedRows do: it takes other ways for
+// right angles, for a whole picture at its own size (turned without the scaling step), for
+// smooth sampling and for sizes that are not sensible.
+bool TurnsLikeSdl(SDL_Texture* sdlTexture, const Bitmap& bitmap, const SDL_Rect& src, const SDL_Rect& d, double angle) {
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    if (!std::isfinite(angle) || std::fabs(angle) > 1e6 || static_cast<int>(angle / 90) == angle / 90) return false;
+    if (SDL_GetTextureScaleMode(sdlTexture, &mode) != 0 || mode != SDL_ScaleModeNearest) return false;
+    constexpr int kMaxSide = 8192;  // keeps SDL's 16.16 walk clear of overflow
+    if (d.w <= 0 || d.h <= 0 || d.w > kMaxSide || d.h > kMaxSide || src.w > kMaxSide || src.h > kMaxSide) return false;
+    const bool whole = src.x == 0 && src.y == 0 && src.w == bitmap.width && src.h == bitmap.height;
+    return !(whole && src.w == d.w && src.h == d.h);
+}
+
 // Takes `surface` as the target when its pixels can be written as SDL's blitters write them.
 void UseTarget(RendererEntry& e, SDL_Surface* surface) {
     const Uint32 format = surface ? surface->format->format : Uint32{SDL_PIXELFORMAT_UNKNOWN};
@@ -531,6 +651,51 @@ bool SoftwareStretch::IsSoftware(SDL_Renderer* renderer) { return renderer && En
 
 bool SoftwareStretch::DrawsDirectly(SDL_Renderer* renderer) {
     return renderer && EntryFor(renderer).software && Current(EntryFor(renderer)).target;
+}
+
+bool SoftwareStretch::DrawTurned(SDL_Renderer* renderer, const Texture& texture, SDL_Texture* sdlTexture,
+                                 const SDL_Rect& source, const SDL_FRect& dst, double angle, bool mirrored,
+                                 const SDL_Rect* clip, const SDL_Rect* limit) {
+    RendererEntry& entry = Current(EntryFor(renderer));
+    const Bitmap& bitmap = texture.bitmap();
+    Modulation m;
+    if (!entry.software || !entry.target || bitmap.channels != 4 || bitmap.empty() || !BlendModulation(sdlTexture, m))
+        return false;
+    int outW = 0, outH = 0;
+    if (SDL_GetRendererOutputSize(renderer, &outW, &outH) != 0 || !PlainViewport(renderer, outW, outH)) return false;
+    const SDL_Rect whole{0, 0, bitmap.width, bitmap.height};
+    SDL_Rect src{};
+    if (!SDL_IntersectRect(&source, &whole, &src)) return true;
+    // What SDL hands its software renderer: the destination truncated to whole pixels, the
+    // centre of the one asked for.
+    const SDL_Rect d{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                     static_cast<int>(dst.h)};
+    if (!TurnsLikeSdl(sdlTexture, bitmap, src, d, angle)) return false;
+    TurnSteps turn;
+    turn.mirrored = mirrored;
+    const SDL_Rect box = TurnedBox(d.w, d.h, angle, dst.w / 2.0f, dst.h / 2.0f, turn);
+    if (box.w <= 0 || box.h <= 0) return false;
+    // SDL blits the turned picture at its own size, cut to the clip.
+    SDL_Rect reach{0, 0, outW, outH}, shown{};
+    const SDL_Rect placed{d.x + box.x, d.y + box.y, box.w, box.h};
+    if ((clip && !SDL_IntersectRect(&reach, clip, &reach)) || (limit && !SDL_IntersectRect(&reach, limit, &reach)) ||
+        !SDL_IntersectRect(&placed, &reach, &shown))
+        return true;
+    static std::vector<int> columns, rows;
+    Steps(src.w, d.w, 0, d.w, src.x, columns);
+    Steps(src.h, d.h, 0, d.h, src.y, rows);
+    static std::vector<StepBox> boxes(1);
+    static const std::vector<StepBox> noCovers;
+    boxes[0] = {shown.x - placed.x, shown.x + shown.w - placed.x, shown.y - placed.y, shown.y + shown.h - placed.y};
+    // SDL blits the turned picture (ARGB8888) with the scaling blitter's arithmetic when it
+    // modulates, else with the plain one between surfaces of one channel order.
+    const bool modulated = m.colour || m.alpha;
+    SDL_RenderFlush(entry.renderer);
+    QueueCopy(entry.target,
+              modulated ? &BlendTurnedRows<PixelBlend::Over> : &BlendTurnedRows<PixelBlend::OverSameOrder>,
+              {placed.x, placed.y}, bitmap, columns, rows, boxes, noCovers, m,
+              modulated ? KeptBits(entry) : 0xffffffffu, turn);
+    return true;
 }
 
 bool SoftwareStretch::Draw(SDL_Renderer* renderer, const Texture& texture, SDL_Texture* sdlTexture,

@@ -38,6 +38,14 @@ public:
     // clip must be `clip` cut to `limit`.
     static bool Draw(SDL_Renderer* renderer, const Texture& texture, SDL_Texture* sdlTexture, const SDL_Rect& source,
                      const SDL_FRect& dst, const SDL_Rect* clip, const SDL_Rect* limit = nullptr);
+    // Draws `source` of `texture` turned `angle` degrees clockwise about the centre of `dst`
+    // (mirrored first when `mirrored`) as SDL_RenderCopyExF would, pixel for pixel, where SDL
+    // would scale, turn and blit it through temporary surfaces; returns false, drawing nothing,
+    // when the caller should leave it to SDL. `clip` and `limit` as for Draw: for a turned copy
+    // they only cut it.
+    static bool DrawTurned(SDL_Renderer* renderer, const Texture& texture, SDL_Texture* sdlTexture,
+                           const SDL_Rect& source, const SDL_FRect& dst, double angle, bool mirrored,
+                           const SDL_Rect* clip, const SDL_Rect* limit = nullptr);
     // The copies drawn here wait, to be drawn together: this draws them. Call it before anything
     // else draws on the surface or reads it.
     static void DrawQueued();
