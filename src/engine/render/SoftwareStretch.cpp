@@ -306,15 +306,9 @@ void BlendTurnedRows(const QueuedCopy& c, size_t, SDL_Surface* surface, const St
         auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
                                                 static_cast<ptrdiff_t>(c.at.y + j) * surface->pitch) +
                     c.at.x + i0;
-        if (!VectorBlend::Available() || blend == &PixelBlend::OverSameOrder) {
-            for (int k = 0; k < count; ++k)
-                if (const uint8_t* texel = &texels[static_cast<size_t>(k) * 4]; texel[3] != 0)
-                    out[k] = blend(texel, out[k], c.m) & c.keep;
-            continue;
-        }
         for (int k = static_cast<int>(own.size()); k < count; ++k) own.push_back(k);
-        if (blend == &PixelBlend::OverPlain)
-            VectorBlend::PlainRow(out, texels.data(), count, own.data(), count);
+        if (blend == &PixelBlend::OverSameOrder)
+            VectorBlend::SameOrderRow(out, texels.data(), count, own.data(), count);
         else
             VectorBlend::OverRow(out, texels.data(), count, own.data(), count, c.m, c.keep);
     }

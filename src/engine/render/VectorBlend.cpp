@@ -150,6 +150,45 @@ __attribute__((target("avx2"))) bool OverRowAvx2(uint32_t* out, const uint8_t* i
                 [&](const uint8_t* s, uint32_t d) { return PixelBlend::Over(s, d, m) & keep; }) &&
            opaque;
 }
+
+// PixelBlend::OverSameOrder on four pixels in sixteen-bit lanes: each channel
+// (s * weight >> 8) + (d * (255 - alpha) >> 8), where the alpha lane's weight is 255.
+__attribute__((target("avx2"))) inline __m256i SameOrderWords(__m256i s, __m256i d) {
+    const __m256i alphaLane = _mm256_set1_epi64x(static_cast<long long>(0xffff000000000000ull));
+    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xff), 0xff);
+    const __m256i weight = _mm256_blendv_epi8(alpha, _mm256_set1_epi16(255), alphaLane);
+    const __m256i left = _mm256_sub_epi16(_mm256_set1_epi16(255), alpha);
+    return _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(s, weight), 8),
+                            _mm256_srli_epi16(_mm256_mullo_epi16(d, left), 8));
+}
+
+__attribute__((target("avx2"))) void SameOrderRowAvx2(uint32_t* out, const uint8_t* in, int width, const int* columns,
+                                                      int count) {
+    const __m256i full = _mm256_set1_epi32(255), zero = _mm256_setzero_si256();
+    const __m256i top = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+    int k = 0;
+    for (; k + 8 <= count; k += 8) {
+        const __m256i t = Fetch(in, width, columns + k);
+        const __m256i sa = _mm256_srli_epi32(t, 24);
+        const __m256i clear = _mm256_cmpeq_epi32(sa, zero), opaque = _mm256_cmpeq_epi32(sa, full);
+        if (_mm256_movemask_epi8(clear) == -1) continue;
+        const __m256i s = ToSurfaceOrder(t);
+        auto* at = reinterpret_cast<__m256i*>(out + k);
+        if (_mm256_movemask_epi8(opaque) == -1) {
+            _mm256_storeu_si256(at, _mm256_or_si256(s, top));
+            continue;
+        }
+        const __m256i d = _mm256_loadu_si256(at);
+        const __m256i low = SameOrderWords(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero));
+        const __m256i high = SameOrderWords(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero));
+        __m256i result = _mm256_packus_epi16(low, high);
+        result = _mm256_blendv_epi8(result, s, opaque);
+        _mm256_storeu_si256(at, _mm256_blendv_epi8(result, d, clear));
+    }
+    const Modulation none;
+    Tail(out, in, columns, k, count,
+         [&](const uint8_t* s, uint32_t d) { return PixelBlend::OverSameOrder(s, d, none); });
+}
 #endif
 }  // namespace
 
@@ -170,6 +209,15 @@ bool VectorBlend::PlainRow(uint32_t* out, const uint8_t* in, int width, const in
     const Modulation none;
     return Tail(out, in, columns, 0, count,
                 [&](const uint8_t* s, uint32_t d) { return PixelBlend::OverPlain(s, d, none); });
+}
+
+void VectorBlend::SameOrderRow(uint32_t* out, const uint8_t* in, int width, const int* columns, int count) {
+#ifdef TUVO_VECTOR_BLEND
+    if (Available()) return SameOrderRowAvx2(out, in, width, columns, count);
+#endif
+    const Modulation none;
+    Tail(out, in, columns, 0, count,
+         [&](const uint8_t* s, uint32_t d) { return PixelBlend::OverSameOrder(s, d, none); });
 }
 
 bool VectorBlend::OverRow(uint32_t* out, const uint8_t* in, int width, const int* columns, int count,

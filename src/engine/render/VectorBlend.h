@@ -21,6 +21,8 @@ public:
     // PixelBlend::Over, each pixel then cut to `keep`. Returns whether every pixel came out opaque.
     static bool OverRow(uint32_t* out, const uint8_t* in, int width, const int* columns, int count, const Modulation& m,
                         uint32_t keep);
+    // PixelBlend::OverSameOrder over `count` pixels.
+    static void SameOrderRow(uint32_t* out, const uint8_t* in, int width, const int* columns, int count);
 };
 
 }  // namespace Engine
