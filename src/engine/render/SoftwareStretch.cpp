@@ -234,7 +234,6 @@ struct TurnSteps {
     double centreX = 0, centreY = 0;
     int sin = 0, cos = 0;       // 16.16
     int width = 0, height = 0;  // of the scaled picture
-    bool mirrored = false;
 };
 
 struct QueuedCopy;
@@ -276,12 +275,24 @@ void KeepInside(int64_t start, int64_t step, int size, int& x0, int& x1) {
     x1 = static_cast<int>(std::min<int64_t>(x1, floorDiv(high, step)));
 }
 
+// The texels of `count` steps of a walk in 16.16 that stays inside the scaled picture: step k
+// takes texel (columns[x >> 16], rows[y >> 16]) with x = x0 + k * stepX, y = y0 + k * stepY.
+void GatherWalk(uint32_t* out, int count, const Bitmap& b, const std::vector<int>& columns,
+                const std::vector<int>& rows, int x, int stepX, int y, int stepY) {
+    const uint8_t* pixels = b.pixels.data();
+    const ptrdiff_t stride = b.stride();
+    for (int k = 0; k < count; ++k, x += stepX, y += stepY)
+        std::memcpy(out + k,
+                    pixels + rows[static_cast<size_t>(y >> 16)] * stride + columns[static_cast<size_t>(x >> 16)] * 4,
+                    4);
+}
+
 // Rows `box` of a turned copy: each pixel takes the texel its step lands on, as SDL's turn does
 // (outside the scaled picture it is clear), and the row is then blended as a copy at its own size.
 template <BlendFn blend>
 void BlendTurnedRows(const QueuedCopy& c, size_t, SDL_Surface* surface, const StepBox& box) {
     constexpr int kHalf = 1 << 15;
-    thread_local std::vector<uint8_t> texels;
+    thread_local std::vector<uint32_t> texels;
     thread_local std::vector<int> own;
     const TurnSteps& t = c.turn;
     const Bitmap& b = *c.bitmap;
@@ -295,22 +306,17 @@ void BlendTurnedRows(const QueuedCopy& c, size_t, SDL_Surface* surface, const St
         KeepInside(startY, t.sin, t.height, i0, i1);
         if (i0 > i1) continue;
         const int count = i1 - i0 + 1;
-        texels.resize(static_cast<size_t>(count) * 4);
-        for (int i = i0; i <= i1; ++i) {
-            int dx = (startX + i * t.cos) >> 16;
-            const int dy = (startY + i * t.sin) >> 16;
-            if (t.mirrored) dx = t.width - 1 - dx;
-            std::memcpy(&texels[static_cast<size_t>(i - i0) * 4],
-                        b.at(c.columns[static_cast<size_t>(dx)], c.rows[static_cast<size_t>(dy)]), 4);
-        }
+        texels.resize(static_cast<size_t>(count));
+        GatherWalk(texels.data(), count, b, c.columns, c.rows, startX + i0 * t.cos, t.cos, startY + i0 * t.sin, t.sin);
         auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
                                                 static_cast<ptrdiff_t>(c.at.y + j) * surface->pitch) +
                     c.at.x + i0;
         for (int k = static_cast<int>(own.size()); k < count; ++k) own.push_back(k);
         if (blend == &PixelBlend::OverSameOrder)
-            VectorBlend::SameOrderRow(out, texels.data(), count, own.data(), count);
+            VectorBlend::SameOrderRow(out, reinterpret_cast<const uint8_t*>(texels.data()), count, own.data(), count);
         else
-            VectorBlend::OverRow(out, texels.data(), count, own.data(), count, c.m, c.keep);
+            VectorBlend::OverRow(out, reinterpret_cast<const uint8_t*>(texels.data()), count, own.data(), count, c.m,
+                                 c.keep);
     }
 }
 
@@ -666,7 +672,6 @@ bool SoftwareStretch::DrawTurned(SDL_Renderer* renderer, const Texture& texture,
                      static_cast<int>(dst.h)};
     if (!TurnsLikeSdl(sdlTexture, bitmap, src, d, angle)) return false;
     TurnSteps turn;
-    turn.mirrored = mirrored;
     const SDL_Rect box = TurnedBox(d.w, d.h, angle, dst.w / 2.0f, dst.h / 2.0f, turn);
     if (box.w <= 0 || box.h <= 0) return false;
     // SDL blits the turned picture at its own size, cut to the clip.
@@ -678,6 +683,7 @@ bool SoftwareStretch::DrawTurned(SDL_Renderer* renderer, const Texture& texture,
     static std::vector<int> columns, rows;
     Steps(src.w, d.w, 0, d.w, src.x, columns);
     Steps(src.h, d.h, 0, d.h, src.y, rows);
+    if (mirrored) std::reverse(columns.begin(), columns.end());
     static std::vector<StepBox> boxes(1);
     static const std::vector<StepBox> noCovers;
     boxes[0] = {shown.x - placed.x, shown.x + shown.w - placed.x, shown.y - placed.y, shown.y + shown.h - placed.y};
