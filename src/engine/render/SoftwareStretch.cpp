@@ -341,7 +341,8 @@ CopyQueue& Queue() {
 // About 130 KB of a 1080-wide surface: with the texels it samples, at home in a core's cache.
 constexpr int kBandRows = 32;
 
-// Rows a cover must span wholly to hide what copies before it draw there.
+// Rows drawn through every copy in turn: a column of them is hidden from a copy where later
+// copies cover it on all of them.
 constexpr int kHideRows = 8;
 
 // Columns [x0, x1) of the surface.
@@ -380,23 +381,58 @@ void DrawBoxRows(const CopyQueue& q, const QueuedCopy& c, size_t b, int g0, int 
     draw(x, end);
 }
 
-// Rows [g0, g1) through every copy. What a later copy covers on all of them (its opaque texels
-// give the same pixels whatever is under them) is left out of the copies before it.
+// The spans in both `a` and `b`, to `out`.
+void IntersectSpans(const std::vector<Span>& a, const std::vector<Span>& b, std::vector<Span>& out) {
+    out.clear();
+    for (size_t i = 0, j = 0; i < a.size() && j < b.size();) {
+        const int x0 = std::max(a[i].x0, b[j].x0), x1 = std::min(a[i].x1, b[j].x1);
+        if (x0 < x1) out.push_back({x0, x1});
+        (a[i].x1 < b[j].x1) ? ++i : ++j;
+    }
+}
+
+// Rows [g0, g1) through every copy. What later copies cover on every one of these rows (their
+// opaque texels give the same pixels whatever is under them) is left out of the copies before.
+// The rows are cut where a cover starts or ends among them; a column is hidden when each piece
+// has a cover over it.
 void DrawRowGroup(const CopyQueue& q, int g0, int g1) {
-    thread_local std::vector<std::vector<Span>> hidden;
-    thread_local std::vector<Span> covered;
+    thread_local std::vector<std::vector<Span>> hidden, covered;
+    thread_local std::vector<int> cuts;
+    thread_local std::vector<Span> all, scratch;  // all: what every piece has covered so far
     if (hidden.size() < q.count) hidden.resize(q.count);
-    covered.clear();
+    auto touches = [&](const QueuedCopy& c) { return c.bottom > g0 && c.top < g1; };
+    cuts.assign({g0, g1});
+    for (size_t k = 0; k < q.count; ++k)
+        if (touches(q.copies[k]))
+            for (const SDL_Rect& r : q.copies[k].covers)
+                for (const int y : {r.y, r.y + r.h})
+                    if (y > g0 && y < g1) cuts.push_back(y);
+    std::sort(cuts.begin(), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    const size_t pieces = cuts.size() - 1;
+    if (covered.size() < pieces) covered.resize(pieces);
+    for (size_t p = 0; p < pieces; ++p) covered[p].clear();
+    all.clear();
     for (size_t k = q.count; k-- > 0;) {
         const QueuedCopy& c = q.copies[k];
-        hidden[k] = covered;
-        if (c.bottom <= g0 || c.top >= g1) continue;
-        for (const SDL_Rect& r : c.covers)
-            if (r.y <= g0 && r.y + r.h >= g1) AddSpan(covered, r.x, r.x + r.w);
+        hidden[k] = all;
+        if (!touches(c) || c.covers.empty()) continue;
+        bool grew = false;
+        for (const SDL_Rect& r : c.covers) {
+            if (r.y >= g1 || r.y + r.h <= g0) continue;
+            for (size_t p = 0; p < pieces; ++p)
+                if (r.y <= cuts[p] && r.y + r.h >= cuts[p + 1]) AddSpan(covered[p], r.x, r.x + r.w), grew = true;
+        }
+        if (!grew) continue;
+        all = covered[0];
+        for (size_t p = 1; p < pieces && !all.empty(); ++p) {
+            IntersectSpans(all, covered[p], scratch);
+            all.swap(scratch);
+        }
     }
     for (size_t k = 0; k < q.count; ++k) {
         const QueuedCopy& c = q.copies[k];
-        if (c.bottom <= g0 || c.top >= g1) continue;
+        if (!touches(c)) continue;
         for (size_t b = 0; b < c.boxes.size(); ++b) DrawBoxRows(q, c, b, g0, g1, hidden[k]);
     }
 }
