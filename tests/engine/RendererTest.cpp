@@ -14,6 +14,7 @@
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiDrawOrder.h"
 #include "support/CaseName.h"
 #include "support/HeadlessApp.h"
 
@@ -215,6 +216,43 @@ TEST_F(RendererTest, TintTimesGroupAlphaAndSkipsHiddenThings) {
     EXPECT_EQ(half[1], 0);
     EXPECT_EQ(PixelAt(shot, 200, 150), kBlack);
     EXPECT_EQ(PixelAt(shot, 300, 150), kBlack);
+}
+
+// Groups nest: enabled ones multiply down the tree, one that ignores its parents starts anew,
+// a switched-off one counts for nothing, and a group on the image itself counts too.
+TEST_F(RendererTest, EachItemShowsTheGroupsAboveIt) {
+    std::vector<Image*> images;
+    Bitmap shot = Draw([&] {
+        auto* canvas = MakeCanvas("Canvas");
+        auto* outer = GameObject::Create("outer", canvas);
+        outer->transform()->Stretch();
+        outer->AddComponent<CanvasGroup>()->alpha = 0.5f;
+        auto* off = outer->AddComponent<CanvasGroup>();
+        off->alpha = 0.1f;
+        off->SetEnabled(false);
+        auto* fresh = GameObject::Create("fresh", outer);
+        fresh->transform()->Stretch();
+        auto* restart = fresh->AddComponent<CanvasGroup>();
+        restart->alpha = 0.8f;
+        restart->ignoreParentGroups = true;
+        auto* inner = GameObject::Create("inner", fresh);
+        inner->transform()->Stretch();
+        images.push_back(MakeImage(outer, {100, 150}, {60, 60}, nullptr, Color(1, 0, 0, 1)));     // 0.5
+        images.push_back(MakeImage(inner, {200, 150}, {60, 60}, nullptr, Color(1, 0, 0, 1)));     // 0.8
+        images.push_back(MakeImage(inner, {300, 150}, {60, 60}, nullptr, Color(1, 0, 0, 0.5f)));  // 0.8 * 0.5 * 0.75
+        images.back()->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.75f;
+    });
+    EXPECT_NEAR(PixelAt(shot, 100, 150)[0], 128, 2);
+    EXPECT_NEAR(PixelAt(shot, 200, 150)[0], 204, 2);
+    EXPECT_NEAR(PixelAt(shot, 300, 150)[0], 77, 2);
+    size_t seen = 0;
+    for (const UiDrawItem& item : UiDrawOrder::Collect())
+        for (Image* image : images) {
+            if (item.graphic != image) continue;
+            EXPECT_FLOAT_EQ(item.Alpha(), image->InheritedAlpha());
+            ++seen;
+        }
+    EXPECT_EQ(seen, images.size());
 }
 
 struct FillCase {

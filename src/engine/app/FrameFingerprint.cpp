@@ -6,7 +6,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleSystem.h"
@@ -65,7 +64,7 @@ bool FrameFingerprint::SameItem(size_t i, const FrameFingerprint& other, size_t 
 void FrameFingerprint::AddItem(const UiDrawItem& item) {
     Add(item.clipped);
     if (item.clipped) Add(item.clip);
-    Add(item.graphic ? item.graphic->InheritedAlpha() : CanvasGroup::AlphaAt(item.component->gameObject()));
+    Add(item.Alpha());
     Add(item.component->transform()->LocalToWorld());
     if (auto* image = dynamic_cast<const Image*>(item.component)) {
         words_.push_back(kImage);

@@ -19,7 +19,6 @@
 #include "engine/render/OcclusionGrid.h"
 #include "engine/render/SoftwareStretch.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Text.h"
@@ -594,7 +593,7 @@ bool Renderer::ClearIsCovered(const SDL_Rect& area) {
 float Renderer::VisibleAlpha(const UiDrawItem& item) {
     // A mask that closed to nothing hides what it holds (SDL reads an empty clip as "none").
     if (item.clipped && (item.clip.width <= 0 || item.clip.height <= 0)) return 0.f;
-    return item.graphic ? item.graphic->InheritedAlpha() : CanvasGroup::AlphaAt(item.component->gameObject());
+    return item.Alpha();
 }
 
 // Notes what the big opaque images among items [begin, end) hide: images drawn plainly (not

@@ -32,11 +32,21 @@ public:
     bool Opaque(const Area& within) const;
 
 private:
-    long long Runs(const std::vector<bool>& tiles, const Area& within, std::vector<Area>& out) const;
+    // The runs of set tiles along each row of tiles, found once: the renderer asks for them
+    // every frame, for every big layer.
+    struct Runs {
+        struct Run {
+            int c0, c1;  // tiles [c0, c1)
+        };
+        std::vector<Run> runs;        // row by row, left to right
+        std::vector<size_t> rowEnds;  // runs [rowEnds[r - 1], rowEnds[r]) lie on row r
+    };
+    static Runs FindRuns(const std::vector<bool>& tiles, int columns, int rows);
+    long long Join(const Runs& runs, const Area& within, std::vector<Area>& out) const;
 
     int columns_ = 0, rows_ = 0, width_ = 0, height_ = 0;
-    std::vector<bool> used_;    // per tile, row by row
     std::vector<bool> opaque_;  // per tile, row by row, with the one-texel ring around it
+    Runs usedRuns_, opaqueRuns_;
     bool allOpaque_ = false;
 };
 

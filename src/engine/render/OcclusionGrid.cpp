@@ -28,15 +28,17 @@ void OcclusionGrid::AddOpaque(const SDL_FRect& part) {
     columns0_ = std::min(columns0_, c0), columns1_ = std::max(columns1_, c1);
     rows0_ = std::min(rows0_, r0), rows1_ = std::max(rows1_, r1);
     adding_ = true;
+    // How much of each column of cells the part covers, worked out once for all its rows.
+    widths_.resize(static_cast<size_t>(c1 - c0 + 1));
+    for (int c = c0; c <= c1; ++c)
+        widths_[static_cast<size_t>(c - c0)] = std::max(
+            0.f, std::min(right, static_cast<float>((c + 1) * kCell)) - std::max(left, static_cast<float>(c * kCell)));
     for (int r = r0; r <= r1; ++r) {
         const float h =
             std::min(bottom, static_cast<float>((r + 1) * kCell)) - std::max(top, static_cast<float>(r * kCell));
         if (h <= 0) continue;
-        for (int c = c0; c <= c1; ++c) {
-            const float w =
-                std::min(right, static_cast<float>((c + 1) * kCell)) - std::max(left, static_cast<float>(c * kCell));
-            if (w > 0) covered_[static_cast<size_t>(r) * columns_ + c] += w * h;
-        }
+        float* covered = covered_.data() + static_cast<size_t>(r) * columns_ + c0;
+        for (size_t k = 0; k < widths_.size(); ++k) covered[k] += widths_[k] * h;
     }
 }
 

@@ -37,6 +37,7 @@ private:
     std::vector<int> front_;      // per cell, row by row: the frontmost item covering it, or -1
     std::vector<float> covered_;  // per cell: how much of it the item being added covers
     std::vector<uint8_t> whole_;  // scratch of EndItem
+    std::vector<float> widths_;   // scratch of AddOpaque
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/RectMask2D.h"
@@ -16,12 +17,15 @@ struct WalkState {
     int sortingOrder = 0;
     bool clipped = false;
     Rect clip;
+    float alpha = 1.f;  // of the canvas groups so far
 };
 
 void Walk(GameObject* g, WalkState state, std::vector<UiDrawItem>& out) {
     if (!g->activeInHierarchy()) return;
     // One pass over the components: this walk runs for every raycast and every drawn frame.
     const size_t first = out.size();
+    float groups = 1.f;  // the alphas of the groups here
+    bool fresh = false;  // whether one of them leaves out the groups above
     for (const auto& comp : g->components()) {
         Component* c = comp.get();
         if (!c->enabled()) {
@@ -41,8 +45,12 @@ void Walk(GameObject* g, WalkState state, std::vector<UiDrawItem>& out) {
         } else if (auto* m = dynamic_cast<RectMask2D*>(c)) {
             state.clip = state.clipped ? RectMask2D::Intersect(state.clip, m->ClipRect()) : m->ClipRect();
             state.clipped = true;
+        } else if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+            groups *= group->alpha;
+            fresh = fresh || group->ignoreParentGroups;
         }
     }
+    state.alpha = fresh ? groups : state.alpha * groups;
     if (!state.canvas) {
         out.resize(first);  // graphics outside any canvas are not drawn
     } else {
@@ -51,11 +59,14 @@ void Walk(GameObject* g, WalkState state, std::vector<UiDrawItem>& out) {
             out[i].sortingOrder = state.sortingOrder;
             out[i].clipped = state.clipped;
             out[i].clip = state.clip;
+            out[i].groupAlpha = state.alpha;
         }
     }
     for (const auto& child : g->children()) Walk(child.get(), state, out);
 }
 }  // namespace
+
+float UiDrawItem::Alpha() const { return graphic ? graphic->color.a * groupAlpha : groupAlpha; }
 
 void UiDrawOrder::CollectInto(std::vector<UiDrawItem>& out) {
     out.clear();

@@ -17,7 +17,10 @@ struct UiDrawItem {
     Canvas* canvas = nullptr;        // the nearest canvas above (or on) the item
     int sortingOrder = 0;            // the order of the canvas that sorts it
     bool clipped = false;
-    Rect clip;  // screen-space clip rectangle when `clipped`
+    Rect clip;               // screen-space clip rectangle when `clipped`
+    float groupAlpha = 1.f;  // of the canvas groups on it and above it, as CanvasGroup::AlphaAt
+    // What it shows of its own alpha: a graphic's colour's through the canvas groups.
+    float Alpha() const;
 };
 
 // The order in which canvases draw: by sorting order, then hierarchy order (a parent before
