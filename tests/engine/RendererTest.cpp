@@ -222,6 +222,7 @@ TEST_F(RendererTest, TintTimesGroupAlphaAndSkipsHiddenThings) {
 // a switched-off one counts for nothing, and a group on the image itself counts too.
 TEST_F(RendererTest, EachItemShowsTheGroupsAboveIt) {
     std::vector<Image*> images;
+    const float expected[] = {0.5f, 0.8f, 0.8f * 0.5f * 0.75f};
     Bitmap shot = Draw([&] {
         auto* canvas = MakeCanvas("Canvas");
         auto* outer = GameObject::Create("outer", canvas);
@@ -237,9 +238,9 @@ TEST_F(RendererTest, EachItemShowsTheGroupsAboveIt) {
         restart->ignoreParentGroups = true;
         auto* inner = GameObject::Create("inner", fresh);
         inner->transform()->Stretch();
-        images.push_back(MakeImage(outer, {100, 150}, {60, 60}, nullptr, Color(1, 0, 0, 1)));     // 0.5
-        images.push_back(MakeImage(inner, {200, 150}, {60, 60}, nullptr, Color(1, 0, 0, 1)));     // 0.8
-        images.push_back(MakeImage(inner, {300, 150}, {60, 60}, nullptr, Color(1, 0, 0, 0.5f)));  // 0.8 * 0.5 * 0.75
+        images.push_back(MakeImage(outer, {100, 150}, {60, 60}, nullptr, Color(1, 0, 0, 1)));
+        images.push_back(MakeImage(inner, {200, 150}, {60, 60}, nullptr, Color(1, 0, 0, 1)));
+        images.push_back(MakeImage(inner, {300, 150}, {60, 60}, nullptr, Color(1, 0, 0, 0.5f)));
         images.back()->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.75f;
     });
     EXPECT_NEAR(PixelAt(shot, 100, 150)[0], 128, 2);
@@ -247,9 +248,9 @@ TEST_F(RendererTest, EachItemShowsTheGroupsAboveIt) {
     EXPECT_NEAR(PixelAt(shot, 300, 150)[0], 77, 2);
     size_t seen = 0;
     for (const UiDrawItem& item : UiDrawOrder::Collect())
-        for (Image* image : images) {
-            if (item.graphic != image) continue;
-            EXPECT_FLOAT_EQ(item.Alpha(), image->InheritedAlpha());
+        for (size_t k = 0; k < images.size(); ++k) {
+            if (item.graphic != images[k]) continue;
+            EXPECT_FLOAT_EQ(item.Alpha(), expected[k]);
             ++seen;
         }
     EXPECT_EQ(seen, images.size());

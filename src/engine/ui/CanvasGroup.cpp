@@ -8,20 +8,6 @@ CanvasGroup::CanvasGroup() { wantsUpdate_ = false; }
 
 bool CanvasGroup::IsRaycastLocationValid(Vector2) const { return blocksRaycasts; }
 
-float CanvasGroup::AlphaAt(const GameObject* g) {
-    float a = 1.f;
-    for (; g; g = g->parent()) {
-        bool stop = false;
-        for (auto* group : g->GetComponents<CanvasGroup>()) {
-            if (!group->enabled()) continue;
-            a *= group->alpha;
-            stop = stop || group->ignoreParentGroups;
-        }
-        if (stop) break;
-    }
-    return a;
-}
-
 bool CanvasGroup::InteractableAt(const GameObject* g) {
     for (; g; g = g->parent()) {
         bool stop = false;

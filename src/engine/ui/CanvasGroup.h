@@ -17,8 +17,6 @@ public:
 
     bool IsRaycastLocationValid(Vector2 screenPoint) const override;
 
-    // Product of the alphas of the enabled groups from `g` up (as far as ignoreParentGroups lets).
-    static float AlphaAt(const GameObject* g);
     // Whether every enabled group from `g` up allows interaction.
     static bool InteractableAt(const GameObject* g);
 };

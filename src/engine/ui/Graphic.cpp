@@ -44,8 +44,6 @@ Canvas* Graphic::canvas() const {
     return nullptr;
 }
 
-float Graphic::InheritedAlpha() const { return color.a * CanvasGroup::AlphaAt(gameObject()); }
-
 bool Graphic::Raycast(Vector2 screenPoint) const {
     const Affine2 m = transform()->LocalToWorld();
     // A rectangle scaled to nothing (a pop animation at its start) covers no point.

@@ -17,8 +17,6 @@ public:
 
     // The canvas this graphic draws on (the nearest one up the hierarchy), or none.
     Canvas* canvas() const;
-    // Alpha after every canvas group above it.
-    float InheritedAlpha() const;
     // Whether the raycast counts a hit at `screenPoint` (rectangle test, then filters).
     virtual bool Raycast(Vector2 screenPoint) const;
 };

@@ -17,9 +17,11 @@ struct UiDrawItem {
     Canvas* canvas = nullptr;        // the nearest canvas above (or on) the item
     int sortingOrder = 0;            // the order of the canvas that sorts it
     bool clipped = false;
-    Rect clip;               // screen-space clip rectangle when `clipped`
-    float groupAlpha = 1.f;  // of the canvas groups on it and above it, as CanvasGroup::AlphaAt
-    // What it shows of its own alpha: a graphic's colour's through the canvas groups.
+    Rect clip;  // screen-space clip rectangle when `clipped`
+    // The product of the alphas of the enabled canvas groups on it and above it, as far up as
+    // one that ignores its parent groups.
+    float groupAlpha = 1.f;
+    // Its alpha as drawn: a graphic's colour's alpha times groupAlpha.
     float Alpha() const;
 };
 
