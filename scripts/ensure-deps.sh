@@ -3,7 +3,7 @@
 # allowed (root or password-less sudo), else prints the exact command and fails.
 PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libfontconfig-dev libicu-dev
+  nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libfontconfig-dev libicu-dev libpng-dev
   fonts-sil-andika fonts-noto-core fonts-noto-cjk
   cmake ninja-build g++ clang libclang-rt-14-dev clang-tidy clang-format pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth python3 desktop-file-utils appstream

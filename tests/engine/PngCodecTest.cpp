@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "engine/data/PngCodec.h"
+#include "support/PngBytes.h"
 
 using Engine::Bitmap;
 using Engine::PngCodec;
+using TestSupport::PngBytes;
 
 namespace {
 
@@ -115,6 +117,95 @@ TEST(PngCodecTest, LimitsAreConfigurable) {
     EXPECT_FALSE(PngCodec::Decode(bytes, few).ok);
     few.maxPixels = 1200;
     EXPECT_TRUE(PngCodec::Decode(bytes, few).ok);
+}
+
+struct LyingCase {
+    const char* name;
+    PngBytes::Bytes bytes;
+    const char* reason;  // part of the error
+};
+
+std::vector<LyingCase> LyingFiles() {
+    const PngBytes::Bytes good = PngCodec::Encode(Pattern(6, 4, 4)).bytes;
+    std::vector<LyingCase> cases;
+    cases.push_back({"overlong tRNS", PngBytes::OverlongTransparency(), "chunk tRNS at byte 93 claims 256 bytes"});
+    PngBytes::Bytes huge = good;
+    huge.insert(huge.begin() + 33, {0x80, 0, 0, 0, 't', 'E', 'X', 't'});
+    cases.push_back({"a chunk longer than PNG allows", huge, "claims 2147483648 bytes"});
+    PngBytes::Bytes text(good.begin(), good.begin() + 33);
+    PngBytes::Chunk(text, "tEXt", {'a', 0, 'b'});
+    text.back() ^= 1;
+    text.insert(text.end(), good.begin() + 33, good.end());
+    cases.push_back({"a wrong CRC in an ancillary chunk", text, "tEXt at byte 33 has a wrong CRC"});
+    cases.push_back({"no IEND", PngBytes::Bytes(good.begin(), good.end() - 12), "without IEND"});
+    PngBytes::Bytes twice(good.begin(), good.begin() + 33);
+    twice.insert(twice.end(), good.begin() + 8, good.end());
+    cases.push_back({"a second IHDR", twice, "IHDR at byte 33 repeats the header"});
+    return cases;
+}
+
+// libpng in SDL_image spun for ever on the first file; every one of these is refused, with
+// the reason, before any pixel is inflated.
+TEST(PngCodecTest, AChunkStreamThatLiesIsRefusedWithItsReason) {
+    for (const LyingCase& c : LyingFiles()) {
+        auto r = PngCodec::Decode(c.bytes);
+        EXPECT_FALSE(r.ok) << c.name;
+        EXPECT_NE(r.error.find(c.reason), std::string::npos) << c.name << ": " << r.error;
+        EXPECT_TRUE(r.bitmap.empty()) << c.name;
+    }
+}
+
+struct KindCase {
+    const char* name;
+    PngBytes::Bytes bytes;
+    std::vector<uint8_t> rgba;  // the pixels it shows, row by row
+};
+
+std::vector<KindCase> EveryKind() {
+    using P = PngBytes;
+    const P::Bytes palette = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120};
+    std::vector<KindCase> cases = {
+        {"palette with transparency",
+         P::File(P::Header(2, 1, 8, P::Palette), {{"PLTE", palette}, {"tRNS", {16}}}, {{0, 1}}),
+         {10, 20, 30, 16, 40, 50, 60, 255}},
+        {"2-bit palette",
+         P::File(P::Header(3, 1, 2, P::Palette), {{"PLTE", palette}}, {{0xD8}}),
+         {100, 110, 120, 255, 40, 50, 60, 255, 70, 80, 90, 255}},
+        {"grey", P::File(P::Header(2, 1, 8, P::Grey), {}, {{0, 200}}), {0, 0, 0, 255, 200, 200, 200, 255}},
+        {"1-bit grey",
+         P::File(P::Header(3, 1, 1, P::Grey), {}, {{0xA0}}),
+         {255, 255, 255, 255, 0, 0, 0, 255, 255, 255, 255, 255}},
+        {"grey with a transparency key",
+         P::File(P::Header(2, 1, 8, P::Grey), {{"tRNS", {0, 200}}}, {{7, 200}}),
+         {7, 7, 7, 255, 200, 200, 200, 0}},
+        {"grey and alpha", P::File(P::Header(1, 1, 8, P::GreyAlpha), {}, {{50, 128}}), {50, 50, 50, 128}},
+        {"16-bit RGBA",
+         P::File(P::Header(1, 1, 16, P::Rgba), {}, {{0x12, 0x12, 0xAB, 0xAB, 0xFF, 0xFF, 0x80, 0x80}}),
+         {0x12, 0xAB, 0xFF, 0x80}},
+        {"16-bit grey", P::File(P::Header(1, 1, 16, P::Grey), {}, {{0x40, 0x40}}), {0x40, 0x40, 0x40, 255}},
+    };
+    // Interlaced: 9 x 9 RGB, so that all seven passes carry pixels.
+    P::Rows rows;
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < 9; ++y) {
+        rows.emplace_back();
+        for (int x = 0; x < 9; ++x) {
+            const uint8_t px[3] = {uint8_t(x * 20), uint8_t(y * 20), uint8_t(x * y)};
+            rows.back().insert(rows.back().end(), px, px + 3);
+            rgba.insert(rgba.end(), {px[0], px[1], px[2], 255});
+        }
+    }
+    cases.push_back({"interlaced RGB", P::File(P::Header(9, 9, 8, P::Rgb, true), {}, P::Adam7(rows, 9, 3)), rgba});
+    return cases;
+}
+
+TEST(PngCodecTest, EveryKindOfPngDecodesToRgba) {
+    for (const KindCase& c : EveryKind()) {
+        auto r = PngCodec::Decode(c.bytes);
+        ASSERT_TRUE(r.ok) << c.name << ": " << r.error;
+        EXPECT_EQ(r.bitmap.channels, 4) << c.name;
+        EXPECT_EQ(r.bitmap.pixels, c.rgba) << c.name;
+    }
 }
 
 TEST(PngCodecTest, EncodeRefusesBitmapsItCannotWrite) {

@@ -10,6 +10,7 @@
 #include "engine/os/AppPaths.h"
 #include "play/GalleryAlbum.h"
 #include "play/GalleryDecoder.h"
+#include "support/PngBytes.h"
 #include "support/TempHome.h"
 
 namespace fs = std::filesystem;
@@ -91,8 +92,10 @@ TEST_F(GalleryDecoderTest, DamagedMissingAndTooLargePicturesFailWithAReason) {
         huge[at + 2] = char(0x4e);
         huge[at + 3] = char(0x20);
     }
+    const auto lying = TestSupport::PngBytes::OverlongTransparency();  // froze the decoder once
     const std::string cases[] = {Write("a.png", "not a png"), Write("b.png", huge), home.Path("missing.png"),
-                                 Write("c.png", PngOf(8, 8).substr(0, 40))};
+                                 Write("c.png", PngOf(8, 8).substr(0, 40)),
+                                 Write("d.png", std::string(lying.begin(), lying.end()))};
     for (const std::string& path : cases) {
         const GalleryDecoder::Result r = GalleryDecoder::Decode({path, true, 32, 32});
         EXPECT_TRUE(r.bitmap.empty()) << path;

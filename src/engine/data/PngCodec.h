@@ -27,8 +27,11 @@ struct PngEncodeResult {
     std::string error;
 };
 
-// PNG to pixels and back, through SDL_image. Decoding checks the declared size before it
-// inflates anything, so a small hostile file cannot claim gigabytes.
+// PNG to pixels and back. Decoding checks the declared size and then the whole chunk stream
+// (every chunk inside the file, its CRC right, IHDR first and IEND last) before libpng
+// inflates anything, so a small hostile file can neither claim gigabytes nor make the decoder
+// read past its end; libpng then reads from memory that refuses a short read. Encoding goes
+// through SDL_image.
 class PngCodec {
 public:
     using Limits = PngLimits;
