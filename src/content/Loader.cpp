@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "localization/LocalizationManager.h"
+#include "play/GalleryAlbum.h"
 #include "server/FileManager.h"
 #include "server/MoreGamesManager.h"
 #include "windows/WindowManager.h"
@@ -29,6 +30,8 @@ void CreateIfMissing(const Engine::Ref<T>& instance, const Engine::Prefab& prefa
 void Loader::Awake() {
     Engine::Application::SetTargetFrameRate(kFrameRate);
     Engine::Application::SetSleepTimeout(kNeverSleep);
+    // A photo cut off mid-save would stay beside the pictures for good.
+    GalleryAlbum::RemoveStaleTemporaries();
     CreateMissingServices();
 }
 

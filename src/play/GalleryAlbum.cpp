@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/base/Log.h"
+#include "engine/data/AtomicFile.h"
 #include "engine/data/GallerySaver.h"
 #include "engine/os/AppPaths.h"
 
@@ -49,6 +50,15 @@ std::vector<GalleryPicture> GalleryAlbum::List() {
         return a.ticks != b.ticks ? a.ticks > b.ticks : a.fileName > b.fileName;
     });
     return pictures;
+}
+
+void GalleryAlbum::RemoveStaleTemporaries() {
+    const std::string folder = Folder();
+    if (folder.empty()) return;
+    Engine::AtomicFile::RemoveStaleTemporariesIn(folder, [](const std::string& target) {
+        int64_t ticks = 0;
+        return IsGamePictureName(target, ticks);
+    });
 }
 
 bool GalleryAlbum::Delete(const GalleryPicture& picture) {

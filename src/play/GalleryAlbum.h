@@ -24,6 +24,9 @@ public:
     static std::vector<GalleryPicture> List();
     // "<digits>.png": a picture of this game; `ticks` gets the number.
     static bool IsGamePictureName(const std::string& fileName, int64_t& ticks);
+    // Clears what saves cut off by a kill left in the album ("<ticks>.png.tmp-<pid>-<n>" of an
+    // ended process); other files of the folder are not the game's and stay.
+    static void RemoveStaleTemporaries();
     // Removes the picture's file; false (logged) when it could not be removed. Only a game
     // picture inside the album folder is ever removed.
     static bool Delete(const GalleryPicture& picture);

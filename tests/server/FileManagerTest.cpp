@@ -13,6 +13,8 @@
 #include "engine/os/DeviceInfo.h"
 #include "server/ServerFixture.h"
 #include "server/TextureDownloads.h"
+#include "support/PngBytes.h"
+#include "support/Processes.h"
 
 using Engine::Log;
 using Engine::LogLevel;
@@ -92,8 +94,11 @@ TEST_F(FileManagerTest, ADamagedCachedFileIsDownloadedAgainAndReplaced) {
         const char* what;
         std::string bytes;
     };
-    const std::vector<Case> cases = {
-        {"not a PNG", "garbage bytes"}, {"empty", ""}, {"cut short", PngBytes(8, 4, 1).substr(0, 40)}};
+    const auto lying = TestSupport::PngBytes::OverlongTransparency();  // froze the decoder once
+    const std::vector<Case> cases = {{"not a PNG", "garbage bytes"},
+                                     {"empty", ""},
+                                     {"cut short", PngBytes(8, 4, 1).substr(0, 40)},
+                                     {"a chunk longer than the file", std::string(lying.begin(), lying.end())}};
     server.Route("/icon.png", Png(8, 4));
     for (size_t i = 0; i < cases.size(); ++i) {
         const std::string name = "DAMAGED" + std::to_string(i);
@@ -108,13 +113,15 @@ TEST_F(FileManagerTest, ADamagedCachedFileIsDownloadedAgainAndReplaced) {
         EXPECT_EQ(sprite->rect().width, 8) << cases[i].what;
         EXPECT_TRUE(Log::Contains("The cached image " + name + " is damaged", LogLevel::Warning)) << cases[i].what;
     }
-    EXPECT_EQ(cache->GetFilesList(), (std::vector<std::string>{"DAMAGED0", "DAMAGED1", "DAMAGED2"}));
+    EXPECT_EQ(cache->GetFilesList(), (std::vector<std::string>{"DAMAGED0", "DAMAGED1", "DAMAGED2", "DAMAGED3"}));
 }
 
 TEST_F(FileManagerTest, AFailedDownloadRunsOnFailedOnceAndChangesNothing) {
     server.Route("/broken.png", Text("not an image"));
+    const auto lying = TestSupport::PngBytes::OverlongTransparency();
+    server.Route("/lying.png", Text(std::string(lying.begin(), lying.end())));
     const std::vector<std::string> urls = {
-        server.Url("/missing.png"), server.Url("/broken.png"),
+        server.Url("/missing.png"), server.Url("/broken.png"), server.Url("/lying.png"),
         "http://127.0.0.1:" + std::to_string(TestSupport::LocalHttpServer::UnusedPort()) + "/x.png",
         "ftp://127.0.0.1/x.png"};
     for (const std::string& url : urls) {
@@ -355,11 +362,16 @@ TEST_F(FileManagerTest, ALargeImageIsShrunkOnceBeforeItIsKept) {
     }
 }
 
-// A write killed half-way leaves "<name>.tmp-<pid>-<n>"; the next start clears them.
+// A write killed half-way leaves "<name>.tmp-<pid>-<n>"; the next start clears them, but not
+// those of a process that is still running (it may be saving right now).
 TEST_F(FileManagerTest, StaleTemporaryFilesAreRemovedAtStartUp) {
-    const std::vector<std::string> stale = {"ABC.png.tmp-4242-0", "0123456789ABCDEF.png.tmp-7-12",
-                                            "looks.json.tmp-1-0"};
-    const std::vector<std::string> kept = {"ABC.png", "notes.txt", "other.tmp", "x.tmp-1-z"};
+    const std::string dead = std::to_string(TestSupport::DeadPid());
+    const TestSupport::LiveProcess other;
+    const std::string live = std::to_string(other.pid()), own = std::to_string(getpid());
+    const std::vector<std::string> stale = {"ABC.png.tmp-" + dead + "-0", "0123456789ABCDEF.png.tmp-" + dead + "-12",
+                                            "looks.json.tmp-" + dead + "-3"};
+    const std::vector<std::string> kept = {
+        "ABC.png", "notes.txt", "other.tmp", "x.tmp-1-z", "prefs.json.tmp-" + live + "-0", "DEF.png.tmp-" + own + "-1"};
     for (const std::string& file : stale) TempHome::WriteFile(DataPath(file), "half");
     for (const std::string& file : kept) TempHome::WriteFile(DataPath(file), "whole");
     RestartEngine();

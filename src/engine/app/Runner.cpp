@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 
 #include "engine/app/Display.h"
 #include "engine/app/EngineContext.h"
@@ -23,13 +24,16 @@
 #include "engine/data/PngCodec.h"
 #include "engine/os/AppPaths.h"
 #include "engine/os/DeviceInfo.h"
+#include "engine/os/FolderLock.h"
 #include "engine/os/StopSignals.h"
+#include "engine/os/SystemDialog.h"
 #include "engine/ui/Input.h"
 
 namespace Engine {
 namespace {
 constexpr double kMaxFrameStep = 0.25;  // a stall (debugger, dragging the window) is not a leap
 constexpr int kOwnMappingFrom = 256 * 1024;
+constexpr int kExitAlreadyOpen = 3;
 
 struct Session {
     RunnerOptions options;
@@ -224,6 +228,18 @@ bool StartSdl(const RunnerOptions& o) {
     }
     return true;
 }
+
+// A second start while the game runs (a double click on the menu entry) leaves the data folder
+// to the copy that has it, says so and ends; false then. Without a lock file (a broken home)
+// the run goes on as before.
+bool OwnsDataFolder(const FolderLock& lock, const RunnerOptions& o) {
+    if (lock.state() == FolderLock::State::Unavailable)
+        Log::Warning("Running without the lock on the data folder: " + lock.error());
+    if (lock.state() != FolderLock::State::Taken) return true;
+    if (o.headless) SystemDialog::SetHeadless(true);
+    SystemDialog::Tell(o.product, "The game is already open. This copy closes and the open one plays on.");
+    return false;
+}
 }  // namespace
 
 int Runner::Run(int argc, char** argv, std::vector<SceneEntry> buildList, RunnerOptions defaults) {
@@ -243,6 +259,12 @@ int Runner::Run(int argc, char** argv, std::vector<SceneEntry> buildList, Runner
     Application::SetPlatform(s.options.platform);
     if (s.options.seeded) Random::SetSeed(s.options.seed);
     if (!s.options.company.empty()) AppPaths::SetIdentity(s.options.company, s.options.product);
+    std::optional<FolderLock> lock;
+    if (AppPaths::HasIdentity()) lock.emplace(AppPaths::DataDir());
+    if (lock && !OwnsDataFolder(*lock, s.options)) {
+        StopSignals::Restore();
+        return kExitAlreadyOpen;
+    }
     DisplayOptions d;
     d.width = s.options.width;
     d.height = s.options.height;

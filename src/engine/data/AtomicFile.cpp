@@ -1,6 +1,7 @@
 #include "engine/data/AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 namespace Engine {
@@ -59,6 +61,26 @@ bool SyncFolder(const std::string& folder) {
     return ok;
 }
 
+// "<target>.tmp-<pid>-<n>", as TemporaryName makes them.
+bool ParseTemporaryName(const std::string& name, std::string& target, pid_t& writer) {
+    const size_t at = name.rfind(".tmp-");
+    if (at == std::string::npos || at == 0) return false;
+    const std::string tail = name.substr(at + 5);
+    const size_t dash = tail.find('-');
+    const auto digits = [](const std::string& text) {
+        return !text.empty() && text.size() <= 10 && text.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (dash == std::string::npos || !digits(tail.substr(0, dash)) || !digits(tail.substr(dash + 1))) return false;
+    const long long pid = std::stoll(tail.substr(0, dash));
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return false;
+    target = name.substr(0, at);
+    writer = pid_t(pid);
+    return true;
+}
+
+// A process that exists, also one of another user (EPERM): its temporaries may be mid-write.
+bool ProcessIsAlive(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
 bool Fail(std::string* error, const std::string& message, const std::string& temporary) {
     if (!temporary.empty()) ::unlink(temporary.c_str());
     if (error) *error = message;
@@ -94,28 +116,21 @@ bool AtomicFile::Write(const std::string& path, const void* data, size_t size, s
 }
 
 void AtomicFile::RemoveStaleTemporaries(const std::string& path) {
-    namespace fs = std::filesystem;
-    const std::string prefix = fs::path(path).filename().string() + ".tmp-";
-    std::error_code ec;
-    for (fs::directory_iterator it(FolderOf(path), ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.rfind(prefix, 0) == 0) fs::remove(it->path(), ec);
-    }
+    const std::string target = std::filesystem::path(path).filename().string();
+    RemoveStaleTemporariesIn(FolderOf(path), [&target](const std::string& name) { return name == target; });
 }
 
-void AtomicFile::RemoveStaleTemporariesIn(const std::string& folder) {
+void AtomicFile::RemoveStaleTemporariesIn(const std::string& folder,
+                                          const std::function<bool(const std::string& target)>& ours) {
     namespace fs = std::filesystem;
-    // "<name>.tmp-<pid>-<n>"; this process's own are still being written.
-    const std::string own = ".tmp-" + std::to_string(getpid()) + "-";
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        const size_t at = name.rfind(".tmp-");
-        if (at == std::string::npos || at == 0 || name.compare(at, own.size(), own) == 0) continue;
-        const std::string tail = name.substr(at + 5);
-        const bool shaped = !tail.empty() && tail.find_first_not_of("0123456789-") == std::string::npos &&
-                            std::count(tail.begin(), tail.end(), '-') == 1 && tail.front() != '-' && tail.back() != '-';
-        if (shaped && it->is_regular_file(ec)) fs::remove(it->path(), ec);
+        std::string target;
+        pid_t writer = 0;
+        if (!ParseTemporaryName(name, target, writer) || ProcessIsAlive(writer)) continue;
+        if (ours && !ours(target)) continue;
+        if (it->is_regular_file(ec)) fs::remove(it->path(), ec);
     }
 }
 

@@ -15,10 +15,13 @@ public:
     // False with `error` set on failure; the target is then untouched and the temporary removed.
     static bool Write(const std::string& path, const void* data, size_t size, std::string* error = nullptr);
 
-    // Temporaries that a killed process left beside `path`.
+    // Temporaries ("<name>.tmp-<pid>-<n>") that a killed process left beside `path`. Those of
+    // a live process (this one, or another copy of the game mid-save) are left alone.
     static void RemoveStaleTemporaries(const std::string& path);
-    // Temporaries of any file in `folder` that another (killed) process left.
-    static void RemoveStaleTemporariesIn(const std::string& folder);
+    // The same for any file in `folder`, or only for the files that `ours` accepts (it gets
+    // the name the temporary was to replace).
+    static void RemoveStaleTemporariesIn(const std::string& folder,
+                                         const std::function<bool(const std::string& target)>& ours = {});
 
     // Keeps a damaged file for inspection under the first free "<path>.damaged-<n>"; returns
     // that name, or empty when the file could not be moved.

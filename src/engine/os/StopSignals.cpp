@@ -2,11 +2,14 @@
 
 #include <signal.h>
 
+#include <iterator>
+
 namespace Engine {
 namespace {
+// Closing the terminal or the session (SIGHUP) ends the run as a kill request or Ctrl+C does.
+constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP};
 volatile sig_atomic_t g_requested = 0;
-struct sigaction g_previousTerm;
-struct sigaction g_previousInt;
+struct sigaction g_previous[std::size(kStopSignals)];
 bool g_installed = false;
 
 void OnStopSignal(int signal) {
@@ -25,15 +28,13 @@ void StopSignals::Install() {
     action.sa_handler = OnStopSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, &g_previousTerm);
-    sigaction(SIGINT, &action, &g_previousInt);
+    for (size_t i = 0; i < std::size(kStopSignals); ++i) sigaction(kStopSignals[i], &action, &g_previous[i]);
     g_installed = true;
 }
 
 void StopSignals::Restore() {
     if (!g_installed) return;
-    sigaction(SIGTERM, &g_previousTerm, nullptr);
-    sigaction(SIGINT, &g_previousInt, nullptr);
+    for (size_t i = 0; i < std::size(kStopSignals); ++i) sigaction(kStopSignals[i], &g_previous[i], nullptr);
     g_installed = false;
 }
 

@@ -73,6 +73,15 @@ DialogChoice SystemDialog::AskYesNo(const std::string& title, const std::string&
     return record.answer;
 }
 
+void SystemDialog::Tell(const std::string& title, const std::string& message) {
+    Log::Warning(title + ": " + message);
+    DialogRecord record{title, message, std::string(), std::string(), DialogChoice::Closed, false};
+    if (!IsHeadless() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(),
+                                                  SDL_GetKeyboardFocus()) != 0)
+        Log::Warning(std::string("Cannot show the message box: ") + SDL_GetError());
+    S().shown.push_back(record);
+}
+
 void SystemDialog::ScriptAnswer(DialogChoice answer) { S().script.push_back(answer); }
 void SystemDialog::ClearScript() { S().script.clear(); }
 size_t SystemDialog::ScriptedAnswersLeft() { return S().script.size(); }

@@ -16,12 +16,17 @@ struct DialogRecord {
     bool scripted = false;
 };
 
-// A yes/no message box of the system (SDL_ShowMessageBox, which blocks until answered).
+// A yes/no message box of the system (SDL_ShowMessageBox, which blocks until answered), and a
+// notice that only tells.
 // Tests queue answers instead; a headless run without a queued answer closes the box at once.
 class SystemDialog {
 public:
     static DialogChoice AskYesNo(const std::string& title, const std::string& message, const std::string& yesText,
                                  const std::string& noText);
+
+    // A notice with one button: the system's message box where there is a display, and in
+    // every run a log line (a warning) with the same words.
+    static void Tell(const std::string& title, const std::string& message);
 
     static void ScriptAnswer(DialogChoice answer);
     static void ClearScript();
