@@ -16,6 +16,8 @@
 #include "play/GalleryManager.h"
 #include "support/GameScenario.h"
 #include "support/HeadlessApp.h"
+#include "support/PngBytes.h"
+#include "support/Processes.h"
 #include "support/TempHome.h"
 #include "windows/ParentalControl.h"
 #include "windows/WindowManager.h"
@@ -180,6 +182,32 @@ TEST_F(GalleryScenario, ManyPicturesNewestFirstOnlyOnScreenDecodedDamagedAndFore
     app.Release(app.width() * 0.24f, y);
     app.Step();
     EXPECT_EQ(Gallery()->current(), 0) << "a swipe to the left brings the next picture";
+}
+
+// A lying picture (it froze the decoder once) is skipped like any damaged one, and what a save
+// cut off by a kill left beside the pictures is cleared at start-up, unless its writer still runs.
+TEST_F(GalleryScenario, ALyingPictureIsSkippedAndAKilledSaveIsClearedAtStartUp) {
+    const int64_t base = 638000000000000000;
+    WritePicture(base);
+    const auto lying = TestSupport::PngBytes::OverlongTransparency();
+    WriteBytes(std::to_string(base + 1) + ".png", std::string(lying.begin(), lying.end()));
+    const std::string dead = std::to_string(TestSupport::DeadPid());
+    const TestSupport::LiveProcess saving;
+    const std::string cutOff = std::to_string(base + 2) + ".png.tmp-" + dead + "-0";
+    const std::string stillSaving = std::to_string(base + 3) + ".png.tmp-" + std::to_string(saving.pid()) + "-0";
+    const std::string foreign = "holiday.png.tmp-" + dead + "-0";
+    for (const std::string& name : {cutOff, stillSaving, foreign}) WriteBytes(name, "half a picture");
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    EXPECT_FALSE(fs::exists(AlbumFile(cutOff)));
+    EXPECT_TRUE(fs::exists(AlbumFile(stillSaving)));
+    EXPECT_TRUE(fs::exists(AlbumFile(foreign))) << "not a file of this game";
+    ASSERT_TRUE(Decoded());
+    EXPECT_TRUE(app.LogContains("cannot be shown")) << "the lying picture is skipped with a warning";
+    EXPECT_TRUE(app.LogContains("chunk tRNS at byte 93 claims 256 bytes"));
+    ASSERT_EQ(Gallery()->pictures().size(), 1u);
+    EXPECT_TRUE(Gallery()->HasThumbnail(Gallery()->pictures().front().path)) << "the good picture is shown";
+    app.Back();
+    ASSERT_TRUE(app.RunUntil([] { return Scene() == "Home"; }, 120));
 }
 
 TEST_F(GalleryScenario, DeletingAsksAGrownUpThenConfirmsAndAWrongAnswerDeletesNothing) {
