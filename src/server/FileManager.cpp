@@ -168,14 +168,15 @@ bool FileManager::TextureExists(const std::string& name) {
     const bool listed = IsListed(name);
     const bool present = Engine::DataFiles::Exists(FileNameOf(name));
     if (!listed && !present) return false;
+    // Both mismatches are what a kill between writing a file and the list leaves: mended here.
     if (present && !listed) {
-        Log::Error("Name " + name + " is NOT in the list but actually exists!", this);
+        Log::Warning("Name " + name + " is NOT in the list but actually exists!", this);
         nameList_.list.push_back(name);
         SaveNameList();
         return true;
     }
     if (listed && !present) {
-        Log::Error("Name " + name + " is in the list but not actually exists!", this);
+        Log::Warning("Name " + name + " is in the list but not actually exists!", this);
         Unlist(name);
         return false;
     }
@@ -228,7 +229,7 @@ bool FileManager::ReadAndDecode(const std::string& name, TexturePtr& texture) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(Engine::DataFiles::PathFor(FileNameOf(name)), ec);
     if (!ec && size > kMaxImageFileBytes) {
-        Log::Error("Cached file of " + name + " is " + std::to_string(size) + " bytes, too large for an image", this);
+        Log::Warning("Cached file of " + name + " is " + std::to_string(size) + " bytes, too large for an image", this);
         FailedToLoad(name);
         return false;
     }
@@ -246,7 +247,7 @@ bool FileManager::ReadAndDecode(const std::string& name, TexturePtr& texture) {
     }
     Engine::PngDecodeResult decoded = Engine::PngCodec::Decode(*bytes);
     if (!decoded.ok) {
-        Log::Info("Failed to load image " + CreateTexturePathFromName(name), this);
+        Log::Warning("Failed to load image " + CreateTexturePathFromName(name) + ": " + decoded.error, this);
         FailedToLoad(name);
         return false;
     }

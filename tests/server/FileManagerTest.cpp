@@ -165,7 +165,7 @@ TEST_F(FileManagerTest, TheExistenceCheckBringsTheListInLineWithTheDisk) {
         Log::ClearCaptured();
         EXPECT_EQ(fresh->TextureExists("N"), c.exists);
         if (c.log)
-            EXPECT_TRUE(Log::Contains(c.log, LogLevel::Error));
+            EXPECT_TRUE(Log::Contains(c.log, LogLevel::Warning)) << "a mended mismatch is no error";
         else
             EXPECT_TRUE(Log::Captured().empty());
         EXPECT_EQ(fresh->GetFilesList().size(), c.listedAfter ? 1u : 0u);
@@ -191,14 +191,14 @@ TEST_F(FileManagerTest, AFileThatDoesNotDecodeIsUnlistedButKept) {
     Engine::TexturePtr texture;
     EXPECT_FALSE(cache->TryLoadTexture("BAD", texture));
     EXPECT_FALSE(texture);
-    EXPECT_TRUE(Log::Contains("Failed to load image " + DataPath("BAD.png"), LogLevel::Info));
+    EXPECT_TRUE(Log::Contains("Failed to load image " + DataPath("BAD.png") + ": not a PNG image", LogLevel::Warning));
     EXPECT_TRUE(cache->GetFilesList().empty());
     EXPECT_TRUE(std::filesystem::exists(DataPath("BAD.png")));
     EXPECT_FALSE(cache->GetSprite("BAD"));
     EXPECT_TRUE(Log::Contains("No texture found with name BAD", LogLevel::Error));
     Log::ClearCaptured();
     EXPECT_TRUE(cache->TextureExists("BAD"));
-    EXPECT_TRUE(Log::Contains("Name BAD is NOT in the list but actually exists!", LogLevel::Error));
+    EXPECT_TRUE(Log::Contains("Name BAD is NOT in the list but actually exists!", LogLevel::Warning));
     EXPECT_FALSE(cache->TryLoadTexture("", texture));
     EXPECT_TRUE(Log::Contains("name is null or empty", LogLevel::Error));
 }
@@ -321,6 +321,7 @@ TEST_F(FileManagerKillTest, KilledAtAnyStepLeavesThePictureWholeOrAbsent) {
         SCOPED_TRACE("killed at step " + std::to_string(killAt) + " of " + std::to_string(steps));
         waitpid(CacheInChild(killAt), &status, 0);
         ASSERT_EQ(WIFSIGNALED(status), killAt <= steps);
+        Log::ClearCaptured();
         Restart();
         EXPECT_TRUE(NoTemporariesLeft()) << "half-written files stay behind";
         const bool present = std::filesystem::exists(DataPath("icon.png"));
@@ -333,6 +334,8 @@ TEST_F(FileManagerKillTest, KilledAtAnyStepLeavesThePictureWholeOrAbsent) {
         if (killAt > steps) {
             EXPECT_TRUE(present);
         }
+        // What the next start mends is no error: none is logged.
+        for (const Engine::LogEntry& entry : Log::Captured()) EXPECT_NE(entry.level, LogLevel::Error) << entry.message;
         Forget();
     }
 }
