@@ -329,6 +329,7 @@ int FileManager::DeleteStoredImages() {
     ClearCachedTextures();
     unsavedImages_.clear();  // those kept in memory while the folder refused them go too
     Log::Info("Cached images cleared: " + std::to_string(deleted) + " files", this);
+    storedImagesDeleted_.Raise();
     return deleted;
 }
 

@@ -61,6 +61,8 @@ public:
     // Deletes every stored image file and empties the name list (a parent's "clear cached
     // images"); other files of the data folder stay. Returns how many files went.
     int DeleteStoredImages();
+    // Raised once DeleteStoredImages has cleared the cache, for those that show its pictures.
+    Engine::Event<>& storedImagesDeleted() { return storedImagesDeleted_; }
     size_t CachedTextureCount() const { return cachedTextures_.size(); }
 
     // Queues downloaded bytes for the worker; none for an invalid name. Once the job is done,
@@ -103,6 +105,7 @@ private:
     bool storageFailed_ = false;
     std::map<std::string, std::vector<uint8_t>> unsavedImages_;  // encoded, while storage fails
     std::deque<std::shared_ptr<CacheImageJob>> queuedJobs_;
+    Engine::Event<> storedImagesDeleted_;
     Engine::WorkerThread imageWorker_;
 };
 

@@ -81,12 +81,17 @@ void MoreGamesManager::Awake() {
 void MoreGamesManager::OnDestroy() {
     if (showOtherGamesToken_ != 0) ParentsSettings::showOtherGamesChanged().Remove(showOtherGamesToken_);
     showOtherGamesToken_ = 0;
+    if (FileManager* cache = FileManager::instance.get(); cache && imagesDeletedToken_ != 0)
+        cache->storedImagesDeleted().Remove(imagesDeletedToken_);
+    imagesDeletedToken_ = 0;
 }
 
 // With the maker's other games switched off nothing is fetched and nothing is offered; the
 // catalogue stays empty until a parent switches them on again.
 void MoreGamesManager::Start() {
     if (instance.get() != this) return;
+    if (FileManager* cache = FileManager::instance.get())
+        imagesDeletedToken_ = cache->storedImagesDeleted().Add([this] { StoredImagesDeleted(); });
     if (!ParentsSettings::ShowOtherGames()) {
         Log::Info("More games: switched off by a parent; the catalogue is not fetched");
         return;
@@ -108,6 +113,15 @@ void MoreGamesManager::OtherGamesSwitched(bool show) {
     // What was fetched stays in the cache, but nothing is offered any more.
     isReady_ = false;
     activePromoGames_.clear();
+}
+
+// A parent cleared the cached images: the games that showed them are dropped and built again,
+// their pictures fetched anew, so no button or banner is left with a blank picture. A build
+// under way goes on and keeps only the games it fetches after the clearing.
+void MoreGamesManager::StoredImagesDeleted() {
+    isReady_ = false;
+    activePromoGames_.clear();
+    if (startCompleted && ParentsSettings::ShowOtherGames()) StartCoroutine(RefreshSequence());
 }
 
 Engine::Routine MoreGamesManager::StartSequence() {

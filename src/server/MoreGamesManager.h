@@ -77,6 +77,7 @@ private:
     void Resumed();
     void StartCatalogue();
     void OtherGamesSwitched(bool show);
+    void StoredImagesDeleted();
 
     std::unique_ptr<Engine::WorkerThread> worker_;
     int runningDownloads_ = 0;
@@ -85,6 +86,7 @@ private:
     double fetchedAt_ = 0;  // unscaled running time of the last fetch of the server's portfolio
     bool catalogueStarted_ = false;
     Engine::EventToken showOtherGamesToken_ = 0;
+    Engine::EventToken imagesDeletedToken_ = 0;
 };
 
 }  // namespace TuvoCore

@@ -20,6 +20,8 @@
 #include "engine/ui/Toggle.h"
 #include "localization/LocalizationManager.h"
 #include "play/SnapshotManager.h"
+#include "server/FileManager.h"
+#include "server/MoreGames.h"
 #include "server/MoreGamesManager.h"
 #include "support/GameScenario.h"
 #include "support/HeadlessApp.h"
@@ -207,6 +209,49 @@ TEST_F(ParentsSettingsScenario, OtherGamesOffRemovesTheButtonAtOnceAndFetchesNot
     app->Step(120);
     EXPECT_EQ(MoreGamesButton(), nullptr);
     EXPECT_EQ(Engine::WebRequestLog::TotalStarted(), 0u);
+}
+
+// "Clear cached images" takes the pictures of the maker's games off the device; for the rest
+// of the run the more-games button and window still show them (fetched again), never blanks.
+TEST_F(ParentsSettingsScenario, AfterClearingCachedImagesTheOtherGamesStillShowTheirPictures) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(
+        app->RunUntil([] { return MoreGamesButton() && TuvoCore::MoreGamesManager::instance->IsReady(); }, 60000));
+    TuvoCore::FileManager* cache = TuvoCore::FileManager::instance.get();
+    ASSERT_GT(cache->StoredImagesCount(), 0);
+    ASSERT_NE(OpenSettings(), nullptr);
+    app->Step(12);
+    Tap(OpenWindow("ParentsSettings")->FindDescendant("DataReport"));
+    app->Step(12);
+    GameObject* report = OpenWindow("DataReport");
+    ASSERT_NE(report, nullptr);
+    Tap(report->FindDescendant("ClearCachedImages"));
+    EXPECT_EQ(cache->GetFilesList().size(), 0u) << "the cached images are gone from the device";
+    CloseAll();
+
+    // Home again after a visit to the girls: the button shows a game's icon again.
+    Engine::SceneManager::LoadScene("CharacterSelect");
+    app->Step(60);
+    app->Back();
+    auto showsAGame = [] {
+        const GameObject* button = MoreGamesButton();
+        const auto* image = button ? button->GetComponent<Engine::Image>() : nullptr;
+        if (!image || !image->sprite || !TuvoCore::MoreGamesManager::instance->IsReady()) return false;
+        for (const auto& game : TuvoCore::MoreGamesManager::instance->GetActivePromoGames())
+            if (const auto icon = game->GetIconSprite(); icon && icon->texture() == image->sprite->texture())
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(app->RunUntil(showsAGame, 600)) << "the more-games button shows a blank picture";
+    app->Step(60);
+    Tap(MoreGamesButton());
+    app->Step(30);
+    GameObject* window = OpenWindow("MoreGames");
+    ASSERT_NE(window, nullptr);
+    const auto& banners = window->GetComponent<TuvoCore::MoreGames>()->wideBanners_;
+    ASSERT_FALSE(banners.empty());
+    for (const auto& banner : banners) EXPECT_TRUE(banner->bannerImage->sprite) << banner->gameId << " is blank";
+    EXPECT_GT(cache->StoredImagesCount(), 0) << "the pictures were fetched again";
 }
 
 TEST_F(ParentsSettingsScenario, RightToLeftMirrorsTheRowsTheSlidersAndTheSwitches) {
