@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -14,14 +15,23 @@
 #include "play/GalleryDecoder.h"
 
 namespace {
-// One scratch file, written again for every input: the decoder reads the album from disk.
+// One scratch file, written again for every input: the decoder reads the album from disk. The
+// folder goes when the fuzzer ends.
+struct Scratch {
+    Scratch() {
+        char name[] = "/tmp/fuzz_album.XXXXXX";
+        FUZZ_CHECK(mkdtemp(name) != nullptr, "a scratch folder can be made");
+        folder = name;
+        file = folder + "/1.png";
+    }
+    ~Scratch() { std::filesystem::remove_all(folder); }
+    std::string folder;
+    std::string file;
+};
+
 const std::string& ScratchFile() {
-    static const std::string path = [] {
-        char folder[] = "/tmp/fuzz_album.XXXXXX";
-        FUZZ_CHECK(mkdtemp(folder) != nullptr, "a scratch folder can be made");
-        return std::string(folder) + "/1.png";
-    }();
-    return path;
+    static const Scratch scratch;
+    return scratch.file;
 }
 }  // namespace
 
