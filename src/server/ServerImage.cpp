@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/base/Log.h"
 #include "engine/data/Json.h"
@@ -49,16 +50,23 @@ std::optional<int64_t> ServerImage::Priority() const { return ParseWhole<int64_t
 
 std::optional<int64_t> ServerImage::Timestamp() const { return ParseWhole<int64_t>(timestamp, "timestamp"); }
 
+// The server writes a size as two integers between a pair of brackets: "{830,200}", "[1,2]", "(3, 4)".
 std::optional<std::pair<int, int>> ServerImage::Size() const {
-    const std::string inner = size.size() < 2 ? std::string() : size.substr(1, size.size() - 2);
-    const size_t comma = inner.find(',');
-    if (comma == std::string::npos) {
+    static constexpr std::string_view kOpening = "{[(", kClosing = "}])";
+    const size_t bracket = size.empty() ? std::string::npos : kOpening.find(size.front());
+    const size_t comma = size.find(',');
+    if (bracket == std::string::npos || size.size() < 2 || size.back() != kClosing[bracket] ||
+        comma == std::string::npos) {
         Engine::Log::Error("ServerImage size \"" + size + "\" is not in a correct format");
         return std::nullopt;
     }
-    auto width = ParseWhole<int>(inner.substr(0, comma), "size");
-    auto height = ParseWhole<int>(inner.substr(comma + 1), "size");
+    auto width = ParseWhole<int>(size.substr(1, comma - 1), "size");
+    auto height = ParseWhole<int>(size.substr(comma + 1, size.size() - comma - 2), "size");
     if (!width || !height) return std::nullopt;
+    if (*width < 0 || *height < 0) {
+        Engine::Log::Error("ServerImage size \"" + size + "\" is not a pixel size");
+        return std::nullopt;
+    }
     return std::make_pair(*width, *height);
 }
 

@@ -199,16 +199,26 @@ TEST(ServerImageTest, AccessorsParseTheTextOnEveryRead) {
     const Case cases[] = {{"{830,200}", std::make_pair(830, 200)},
                           {"[1,2]", std::make_pair(1, 2)},
                           {"(3, 4)", std::make_pair(3, 4)},
-                          {"830,200", std::make_pair(30, 20)},
+                          {"{ 5 ,6 }", std::make_pair(5, 6)},
+                          {"830,200", std::nullopt},
+                          {"x830,200y", std::nullopt},
+                          {"{830,200]", std::nullopt},
+                          {"{1,2,3}", std::nullopt},
+                          {"{-1,2}", std::nullopt},
                           {"{a,b}", std::nullopt},
                           {"", std::nullopt},
+                          {"{", std::nullopt},
+                          {"{}", std::nullopt},
+                          {"{,}", std::nullopt},
                           {"{1,}", std::nullopt},
                           {"{12,", std::nullopt}};
     Log::SetQuiet(true);
     for (const Case& c : cases) {
         ServerImage image;
         image.size = c.size;
+        Log::ClearCaptured();
         EXPECT_EQ(image.Size(), c.parsed) << c.size;
+        EXPECT_EQ(Log::Contains("ServerImage size", LogLevel::Error), !c.parsed) << c.size << ": logged as malformed";
     }
     const ServerImage image = ServerImage::FromJson(
         {{"url", "u"}, {"priority", "7"}, {"timestamp", 1700000000}, {"imageRatio", "4.15"}, {"size", {1, 2}}});
