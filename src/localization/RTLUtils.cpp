@@ -10,10 +10,6 @@
 
 namespace TuvoCore {
 
-bool RTLUtils::ltrAnchor = true;
-bool RTLUtils::currentLetterLtr = false;
-std::stack<char32_t> RTLUtils::reverseLetters;
-
 namespace {
 // Placeholder characters: opening tags 14 to 21, their closing partners 8 higher.
 constexpr int kFirstOpenKey = 14;
@@ -74,7 +70,10 @@ void RTLUtils::SetRTLText(const std::string& text, const RTLData* rtlData, Engin
 }
 
 std::optional<std::u32string> RTLUtils::Rtl(std::u32string text, const RTLData& data, Engine::Graphic* textObj) {
-    ltrAnchor = data.forceRTL ? false : data.forceLTR ? true : Anchor(text);
+    Walk walk;
+    walk.ltrAnchor = data.forceRTL ? false : data.forceLTR ? true : Anchor(text);
+    walk.currentLetterLtr = walk.ltrAnchor;
+    const bool ltrAnchor = walk.ltrAnchor;
     Tags tags;
     if (!ProtectTags(text, tags)) return std::nullopt;
     if (textObj) {
@@ -93,9 +92,9 @@ std::optional<std::u32string> RTLUtils::Rtl(std::u32string text, const RTLData& 
     const std::vector<std::u32string> lines = Split(text, U'\n');
     for (size_t i = 0; i < lines.size(); ++i) {
         if (i > 0) result += U'\n';
-        result += ReorderLine(lines[i]);
+        result += ReorderLine(lines[i], walk);
     }
-    if (!RestoreTags(result, tags)) return std::nullopt;
+    if (!RestoreTags(result, tags, ltrAnchor)) return std::nullopt;
     return result;
 }
 
@@ -126,7 +125,7 @@ bool RTLUtils::IsBrackets(char32_t c) {
     return c == U'(' || c == U')' || c == U'[' || c == U']' || c == U'{' || c == U'}' || c == U'<' || c == U'>';
 }
 
-char32_t RTLUtils::ReverseBrackets(char32_t c) {
+char32_t RTLUtils::ReverseBrackets(char32_t c, bool ltrAnchor) {
     if (ltrAnchor) return c;
     switch (c) {
         case U'(': return U')';
@@ -194,29 +193,30 @@ std::u32string RTLUtils::MakeLines(const std::u32string& text, Engine::Graphic* 
     return result;
 }
 
-std::u32string RTLUtils::ReorderLine(const std::u32string& line) {
+std::u32string RTLUtils::ReorderLine(const std::u32string& line, Walk& walk) {
     std::u32string out;
     const int n = static_cast<int>(line.size());
-    if (ltrAnchor) {
-        for (int j = 0; j < n; ++j) WorkOnLetter(IsRTL(j, line, +1), line[j], out);
+    if (walk.ltrAnchor) {
+        for (int j = 0; j < n; ++j) WorkOnLetter(IsRTL(j, line, +1, walk), line[j], out, walk);
     } else {
-        for (int j = n - 1; j >= 0; --j) WorkOnLetter(!IsRTL(j, line, -1), line[j], out);
+        for (int j = n - 1; j >= 0; --j) WorkOnLetter(!IsRTL(j, line, -1, walk), line[j], out, walk);
     }
-    for (; !reverseLetters.empty(); reverseLetters.pop()) out += reverseLetters.top();
+    for (; !walk.reverseLetters.empty(); walk.reverseLetters.pop()) out += walk.reverseLetters.top();
     return out;
 }
 
 // A neutral takes the anchor's direction unless it follows a character of the other one; then
 // it takes the direction of the next strong character in the direction of travel. Walked as a
 // loop rather than recursion, so a long run of spaces cannot exhaust the stack.
-bool RTLUtils::IsRTL(int index, const std::u32string& c, int step) {
+bool RTLUtils::IsRTL(int index, const std::u32string& c, int step, const Walk& walk) {
     const int n = static_cast<int>(c.size());
+    const bool currentLetterLtr = walk.currentLetterLtr;
     for (;; index += step) {
         if (index < 0 || index >= n) return currentLetterLtr;
         const char32_t ch = c[index];
         if (IsStrongRTL(ch)) return true;
         const bool strong = UnicodeLetters::IsLetter(ch) || IsNumber(ch);
-        if (ltrAnchor) {
+        if (walk.ltrAnchor) {
             if (strong || IsBrackets(ch)) return false;
             if (index == n - 1 || currentLetterLtr) return false;
         } else {
@@ -227,15 +227,15 @@ bool RTLUtils::IsRTL(int index, const std::u32string& c, int step) {
     }
 }
 
-void RTLUtils::WorkOnLetter(bool enter, char32_t c, std::u32string& out) {
+void RTLUtils::WorkOnLetter(bool enter, char32_t c, std::u32string& out, Walk& walk) {
     if (enter) {
-        currentLetterLtr = !ltrAnchor;
-        reverseLetters.push(ReverseBrackets(c));
+        walk.currentLetterLtr = !walk.ltrAnchor;
+        walk.reverseLetters.push(ReverseBrackets(c, walk.ltrAnchor));
         return;
     }
-    currentLetterLtr = ltrAnchor;
-    for (; !reverseLetters.empty(); reverseLetters.pop()) out += reverseLetters.top();
-    out += ReverseBrackets(c);
+    walk.currentLetterLtr = walk.ltrAnchor;
+    for (; !walk.reverseLetters.empty(); walk.reverseLetters.pop()) out += walk.reverseLetters.top();
+    out += ReverseBrackets(c, walk.ltrAnchor);
 }
 
 bool RTLUtils::ProtectTags(std::u32string& text, Tags& tags) {
@@ -286,7 +286,7 @@ bool RTLUtils::KeyOfTag(const std::u32string& tag, const Tags& tags, int& key) {
     return true;
 }
 
-bool RTLUtils::RestoreTags(std::u32string& text, const Tags& tags) {
+bool RTLUtils::RestoreTags(std::u32string& text, const Tags& tags, bool ltrAnchor) {
     for (int key : tags.order) {
         int source = key;
         if (!ltrAnchor) source = key < kFirstCloseKey ? key + kPartnerOffset : key - kPartnerOffset;

@@ -16,7 +16,7 @@ namespace TuvoCore {
 // line: decides the base direction, optionally breaks the text into lines that fit its box
 // first, reorders runs against the base direction, mirrors brackets in right-to-left text and
 // keeps rich-text tags written as "~<tag>~" whole. No letter shaping.
-// The class keeps state between calls (see below); main thread only, not reentrant.
+// A text lays out the same way whatever was laid out before it.
 class RTLUtils {
 public:
     // The layout options of one text box.
@@ -31,14 +31,6 @@ public:
     };
 
     enum class CharType : int32_t { Undecided = 0, LTR = 1, RTL = 2 };
-
-    // The base direction of the text being processed: true for left to right.
-    static bool ltrAnchor;
-    // Whether the last character emitted or set aside counted as left to right. Carries over
-    // between lines and calls, so a line's leading neutrals can depend on what came before.
-    static bool currentLetterLtr;
-    // The run set aside to be emitted reversed; empty between lines.
-    static std::stack<char32_t> reverseLetters;
 
     // The text laid out for drawing. `rtlData` none: the defaults; `textObj` none: the steps that
     // need a box are skipped. None (with an error) when the tag markup is broken, so a box is
@@ -58,21 +50,30 @@ private:
         std::vector<int> order;
     };
 
+    // The walk over one text.
+    struct Walk {
+        bool ltrAnchor = true;  // the base direction: true for left to right
+        // Whether the last character emitted or set aside counted as left to right; it starts
+        // as the base direction and carries from one line of the text to the next.
+        bool currentLetterLtr = true;
+        std::stack<char32_t> reverseLetters;  // the run set aside to be emitted reversed
+    };
+
     static std::optional<std::u32string> Rtl(std::u32string text, const RTLData& data, Engine::Graphic* textObj);
     static bool Anchor(const std::u32string& text);
     static CharType GetCharType(char32_t c);
     static std::u32string MakeLines(const std::u32string& text, Engine::Graphic* textObj, int32_t fixedSize,
                                     float fixedFontSize);
-    static std::u32string ReorderLine(const std::u32string& line);
-    static bool IsRTL(int index, const std::u32string& c, int step);
-    static void WorkOnLetter(bool enter, char32_t c, std::u32string& out);
+    static std::u32string ReorderLine(const std::u32string& line, Walk& walk);
+    static bool IsRTL(int index, const std::u32string& c, int step, const Walk& walk);
+    static void WorkOnLetter(bool enter, char32_t c, std::u32string& out, Walk& walk);
     static bool IsBrackets(char32_t c);
-    static char32_t ReverseBrackets(char32_t c);
+    static char32_t ReverseBrackets(char32_t c, bool ltrAnchor);
     static bool IsStrongRTL(char32_t c);
     static bool IsNumber(char32_t c);
     static bool ProtectTags(std::u32string& text, Tags& tags);
     static bool KeyOfTag(const std::u32string& tag, const Tags& tags, int& key);
-    static bool RestoreTags(std::u32string& text, const Tags& tags);
+    static bool RestoreTags(std::u32string& text, const Tags& tags, bool ltrAnchor);
 };
 
 }  // namespace TuvoCore

@@ -28,36 +28,33 @@ struct ReorderCase {
     const char* name;
     const char* input;
     Force force;
-    bool priorLetterLtr;                  // what the previous call left behind
     std::optional<std::string> expected;  // none: the markup is broken
 };
 
 const ReorderCase kReorderCases[] = {
-    {"Empty", "", Force::None, true, ""},
-    {"LatinUnchangedBracketsKept", "ab (c) [d]", Force::None, false, "ab (c) [d]"},
-    {"HebrewThenLatin", H1 H2 " ab", Force::None, true, "ab " H2 H1},
-    {"LatinHebrewLatin", "ab " H1 H2 " c", Force::None, true, "ab " H2 H1 " c"},
-    {"HebrewBracketsMirrored", H1 "(" H2 ")", Force::None, true, "(" H2 ")" H1},
-    {"HebrewWithNumber", H1 H2 " 123", Force::None, true, "123 " H2 H1},
-    {"HebrewWordsAndNumbers", H1 H2 " 2 " H3 H3 " 10", Force::None, true, "10 " H3 H3 " 2 " H2 H1},
-    {"LatinFirstKeepsLeftAnchor", "a " H1 H2, Force::None, true, "a " H2 H1},
-    {"LatinFirstForcedRight", "a " H1 H2, Force::RTL, true, H2 H1 " a"},
-    {"MarkedBoldForcedRight", "~<b>~" H1 H2 "~</b>~", Force::RTL, true, "<b>" H2 H1 "</b>"},
-    {"MarkedBoldTagLetterDecidesLeft", "~<b>~" H1 H2 "~</b>~", Force::None, true, "<b>" H2 H1 "</b>"},
-    {"UnmarkedTagsAreBrackets", "<b>" H1 H2 "</b>", Force::RTL, true, "<b/>" H2 H1 "<b>"},
-    {"MarkedColourAndNumber", "~<color=red>~" H1 H2 "~</color>~ 12", Force::RTL, true,
-     "12 <color=red>" H2 H1 "</color>"},
-    {"NestedTagsLeftAnchor", "~<b>~~<i>~a~</i>~~</b>~", Force::None, true, "<b><i>a</i></b>"},
-    {"NestedTagsRightAnchor", "~<b>~~<i>~" H1 "~</i>~~</b>~", Force::RTL, true, "<b><i>" H1 "</i></b>"},
-    {"LinesReorderedEachOnItsOwn", H1 H2 " a\nb " H3, Force::RTL, true, "a " H2 H1 "\n" H3 " b"},
-    {"LeadingNeutralAfterLeftRun", "-" H1, Force::LTR, true, "-" H1},
-    {"LeadingNeutralAfterRightRun", "-" H1, Force::LTR, false, H1 "-"},
-    {"UnpartneredClosingLeftAnchor", "a~</b>~", Force::None, true, "a</b>"},
-    {"UnpartneredClosingRightAnchor", H1 "~</b>~", Force::None, true, std::nullopt},
-    {"OpeningWithoutClosingRightAnchor", "~<b>~" H1, Force::RTL, true, std::nullopt},
-    {"UnclosedMarker", "a ~<b> b", Force::None, true, std::nullopt},
-    {"MarkedTagTooShort", "a ~<~ b", Force::None, true, std::nullopt},
-    {"ClosingTooShortToPair", "~<b>~a~</~", Force::None, true, std::nullopt},
+    {"Empty", "", Force::None, ""},
+    {"LatinUnchangedBracketsKept", "ab (c) [d]", Force::None, "ab (c) [d]"},
+    {"HebrewThenLatin", H1 H2 " ab", Force::None, "ab " H2 H1},
+    {"LatinHebrewLatin", "ab " H1 H2 " c", Force::None, "ab " H2 H1 " c"},
+    {"HebrewBracketsMirrored", H1 "(" H2 ")", Force::None, "(" H2 ")" H1},
+    {"HebrewWithNumber", H1 H2 " 123", Force::None, "123 " H2 H1},
+    {"HebrewWordsAndNumbers", H1 H2 " 2 " H3 H3 " 10", Force::None, "10 " H3 H3 " 2 " H2 H1},
+    {"LatinFirstKeepsLeftAnchor", "a " H1 H2, Force::None, "a " H2 H1},
+    {"LatinFirstForcedRight", "a " H1 H2, Force::RTL, H2 H1 " a"},
+    {"MarkedBoldForcedRight", "~<b>~" H1 H2 "~</b>~", Force::RTL, "<b>" H2 H1 "</b>"},
+    {"MarkedBoldTagLetterDecidesLeft", "~<b>~" H1 H2 "~</b>~", Force::None, "<b>" H2 H1 "</b>"},
+    {"UnmarkedTagsAreBrackets", "<b>" H1 H2 "</b>", Force::RTL, "<b/>" H2 H1 "<b>"},
+    {"MarkedColourAndNumber", "~<color=red>~" H1 H2 "~</color>~ 12", Force::RTL, "12 <color=red>" H2 H1 "</color>"},
+    {"NestedTagsLeftAnchor", "~<b>~~<i>~a~</i>~~</b>~", Force::None, "<b><i>a</i></b>"},
+    {"NestedTagsRightAnchor", "~<b>~~<i>~" H1 "~</i>~~</b>~", Force::RTL, "<b><i>" H1 "</i></b>"},
+    {"LinesReorderedEachOnItsOwn", H1 H2 " a\nb " H3, Force::RTL, "a " H2 H1 "\n" H3 " b"},
+    {"LeadingNeutralTakesTheLeftAnchor", "-" H1, Force::LTR, "-" H1},
+    {"UnpartneredClosingLeftAnchor", "a~</b>~", Force::None, "a</b>"},
+    {"UnpartneredClosingRightAnchor", H1 "~</b>~", Force::None, std::nullopt},
+    {"OpeningWithoutClosingRightAnchor", "~<b>~" H1, Force::RTL, std::nullopt},
+    {"UnclosedMarker", "a ~<b> b", Force::None, std::nullopt},
+    {"MarkedTagTooShort", "a ~<~ b", Force::None, std::nullopt},
+    {"ClosingTooShortToPair", "~<b>~a~</~", Force::None, std::nullopt},
 };
 
 class Reorder : public ::testing::TestWithParam<ReorderCase> {
@@ -69,29 +66,22 @@ protected:
     void TearDown() override { Log::SetQuiet(false); }
 };
 
-TEST_P(Reorder, WithoutATextBox) {
+// Texts laid out before, ending on either direction or broken, change nothing.
+TEST_P(Reorder, WithoutATextBoxWhateverCameBefore) {
     const ReorderCase& c = GetParam();
     RTLUtils::RTLData data;
     data.forceRTL = c.force == Force::RTL;
     data.forceLTR = c.force == Force::LTR;
-    RTLUtils::currentLetterLtr = c.priorLetterLtr;
-    EXPECT_EQ(RTLUtils::GetRTLText(c.input, &data, nullptr), c.expected);
-    EXPECT_TRUE(RTLUtils::reverseLetters.empty());
-    EXPECT_EQ(Log::Contains("RTLUtils:"), !c.expected.has_value());
+    for (const char* before : {"", "ab", "a " H1, H1 " b", "(" H1, "~<b>~" H1}) {
+        RTLUtils::GetRTLText(before, nullptr, nullptr);
+        Log::ClearCaptured();
+        EXPECT_EQ(RTLUtils::GetRTLText(c.input, &data, nullptr), c.expected) << "after \"" << before << "\"";
+        EXPECT_EQ(Log::Contains("RTLUtils:"), !c.expected.has_value());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Reorder, ::testing::ValuesIn(kReorderCases),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST(RTLUtilsState, LastLetterDirectionCarriesIntoTheNextCall) {
-    RTLUtils::RTLData ltr;
-    ltr.forceLTR = true;
-    ASSERT_EQ(RTLUtils::GetRTLText("a " H1, nullptr, nullptr), "a " H1);  // ends on a right-to-left letter
-    EXPECT_FALSE(RTLUtils::currentLetterLtr);
-    EXPECT_EQ(RTLUtils::GetRTLText("-" H1, &ltr, nullptr), H1 "-");
-    ASSERT_EQ(RTLUtils::GetRTLText("ab", nullptr, nullptr), "ab");
-    EXPECT_EQ(RTLUtils::GetRTLText("-" H1, &ltr, nullptr), "-" H1);
-}
 
 // Texts in a box: line breaking by glyph advances and the alignment flip.
 class RTLInABox : public LocalizationTestWorld {
@@ -104,7 +94,6 @@ protected:
         text_->fontSize = 20;
         advance_ = text_->GetCharacterAdvance(U'a').value_or(0);
         text_->transform()->sizeDelta = {10.f * advance_, 100};
-        RTLUtils::currentLetterLtr = true;
     }
     int Width(const std::string& utf8) const {
         int width = 0;
