@@ -29,7 +29,7 @@ void OcclusionGrid::AddOpaque(const SDL_FRect& part) {
     rows0_ = std::min(rows0_, r0), rows1_ = std::max(rows1_, r1);
     adding_ = true;
     // How much of each column of cells the part covers, worked out once for all its rows.
-    widths_.resize(static_cast<size_t>(c1 - c0 + 1));
+    widths_.resize(static_cast<size_t>(c1 - c0) + 1);
     for (int c = c0; c <= c1; ++c)
         widths_[static_cast<size_t>(c - c0)] = std::max(
             0.f, std::min(right, static_cast<float>((c + 1) * kCell)) - std::max(left, static_cast<float>(c * kCell)));
