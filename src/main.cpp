@@ -9,6 +9,5 @@ int main(int argc, char** argv) {
     defaults.product = GameIdentity::kProductName;
     defaults.productVersion = TUVO_VERSION;
     defaults.appId = GameIdentity::kAndroidIdentifier;
-    SceneBuilders::RegisterScenes();
-    return Engine::Runner::Run(argc, argv, SceneBuilders::BuildList(), defaults);
+    return Engine::Runner::Run(argc, argv, SceneBuilders::Scenes(), defaults);
 }

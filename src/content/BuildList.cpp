@@ -11,9 +11,8 @@ std::vector<Engine::SceneEntry> BuildList() {
     };
 }
 
-void RegisterScenes() {
-    Engine::SceneManager::SetBuildList(BuildList());
-    Engine::SceneManager::AddNamedScene({"Languages", BuildLanguages});
-}
+Engine::SceneTable Scenes() { return {BuildList(), {{"Languages", BuildLanguages}}}; }
+
+void RegisterScenes() { Engine::SceneManager::SetScenes(Scenes()); }
 
 }  // namespace SceneBuilders

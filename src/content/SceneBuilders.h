@@ -17,7 +17,10 @@ void BuildLanguages(Engine::Scene& scene);
 
 // Build indices 0 to 5: Start, CompanySplash, Home, CharacterSelect, Play, Snapshot.
 std::vector<Engine::SceneEntry> BuildList();
-// Registers the build list and the scenes loaded by name only ("Languages").
+// The build list and the scenes loaded by name only ("Languages"): what the runner registers
+// inside its engine context.
+Engine::SceneTable Scenes();
+// Registers Scenes() in the current engine context (tests that boot the game themselves).
 void RegisterScenes();
 
 }  // namespace SceneBuilders

@@ -35,6 +35,9 @@ class BackgroundMusicTest : public AudioFixture {
 protected:
     void SetUp() override {
         AudioFixture::SetUp();
+        clip1 = Tone(5.0, "clip1");  // clips are made in the context's sound system
+        clip2 = Tone(5.0, "clip2");
+        clip3 = Tone(5.0, "clip3");
         auto empty = [](Scene&) {};
         Runtime::Boot({{"Start", empty}, {"A", empty}, {"B", empty}, {"C", empty}, {"D", empty}});
         SceneManager::AddNamedScene({"Overlay", empty});
@@ -57,9 +60,7 @@ protected:
     std::vector<AudioVoiceInfo> Voices() const { return AudioSystem::Voices(music->player()); }
 
     BackgroundMusic* music = nullptr;
-    AudioClipPtr clip1 = Tone(5.0, "clip1");
-    AudioClipPtr clip2 = Tone(5.0, "clip2");
-    AudioClipPtr clip3 = Tone(5.0, "clip3");
+    AudioClipPtr clip1, clip2, clip3;
 };
 
 TEST_F(BackgroundMusicTest, TheSameClipGoesOnWithTheVolumeItStartedWith) {

@@ -28,8 +28,6 @@ protected:
     }
     void TearDown() override {
         EngineFixture::TearDown();
-        Engine::DeviceInfo::SetScreenSize(0, 0);
-        Engine::DeviceInfo::SetCameraAspect(0.0f);
         Engine::Log::SetQuiet(false);
     }
 

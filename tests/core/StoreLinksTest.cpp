@@ -29,7 +29,10 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Log::SetQuiet(true);
-        AndroidBridge::ClearCalls();
+        EngineStarted();
+    }
+    // Each engine has a bridge of its own.
+    void EngineStarted() override {
         AndroidSystemRunner runner;
         runner.capture = [this](const std::vector<std::string>& argv) {
             ProcessOutput out;
@@ -44,8 +47,6 @@ protected:
         AndroidBridge::SetRunnerForTesting(runner);
     }
     void TearDown() override {
-        AndroidBridge::SetRunnerForTesting(AndroidSystemRunner{});
-        AndroidBridge::ClearCalls();
         Log::SetQuiet(false);
         EngineFixture::TearDown();
     }

@@ -4,12 +4,14 @@
 #include "engine/base/Log.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/os/AppPaths.h"
+#include "support/EngineFixture.h"
 #include "support/TempHome.h"
 
 // Stored preferences of a scratch home, empty at the start of each test.
-class StoredPrefsTest : public ::testing::Test {
+class StoredPrefsTest : public EngineFixture {
 protected:
     void SetUp() override {
+        EngineFixture::SetUp();
         Engine::AppPaths::SetIdentity("Tuvo Test", "Prefs Test");
         Engine::PlayerPrefs::Reload();
         Engine::PlayerPrefs::DeleteAll();
@@ -19,6 +21,7 @@ protected:
         Engine::PlayerPrefs::DeleteAll();
         Engine::AppPaths::SetIdentity("", "");
         Engine::Log::SetQuiet(false);
+        EngineFixture::TearDown();
     }
     TestSupport::TempHome home;
 };

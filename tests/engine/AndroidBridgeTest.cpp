@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/os/AndroidBridge.h"
 #include "engine/os/SystemDialog.h"
+#include "support/EngineFixture.h"
 #include "support/TempHome.h"
 
 using Engine::AndroidBridge;
@@ -20,9 +21,10 @@ namespace {
 
 // A scripted desktop: scheme handlers as xdg-mime would report them, programs on PATH, and
 // every launch recorded instead of started.
-class AndroidBridgeTest : public ::testing::Test {
+class AndroidBridgeTest : public EngineFixture {
 protected:
     void SetUp() override {
+        EngineFixture::SetUp();
         AndroidBridge::ClearCalls();
         AndroidSystemRunner runner;
         runner.capture = [this](const std::vector<std::string>& argv) {
@@ -48,6 +50,7 @@ protected:
         SystemDialog::ClearScript();
         SystemDialog::ClearShown();
         Engine::Log::SetQuiet(false);
+        EngineFixture::TearDown();
     }
     void InstallApp(const std::string& dir, const std::string& id, const std::string& extra) {
         TempHome::WriteFile(dir + "/applications/" + id + ".desktop",

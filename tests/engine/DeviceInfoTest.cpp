@@ -6,6 +6,7 @@
 
 #include "engine/os/AppPaths.h"
 #include "engine/os/DeviceInfo.h"
+#include "support/EngineFixture.h"
 #include "support/TempHome.h"
 
 using Engine::DeviceInfo;
@@ -13,7 +14,10 @@ using TestSupport::TempHome;
 
 namespace {
 
-TEST(DeviceInfoTest, LanguageNumbersFromIsoCodes) {
+// The façades under test reach the state of an engine context.
+class DeviceInfoTest : public EngineFixture {};
+
+TEST_F(DeviceInfoTest, LanguageNumbersFromIsoCodes) {
     struct Case {
         const char* language;
         const char* country;
@@ -31,7 +35,7 @@ TEST(DeviceInfoTest, LanguageNumbersFromIsoCodes) {
         EXPECT_EQ(DeviceInfo::SystemLanguageOf(c.language, c.country), c.number) << c.language << "_" << c.country;
 }
 
-TEST(DeviceInfoTest, SystemLanguageFollowsTheLocale) {
+TEST_F(DeviceInfoTest, SystemLanguageFollowsTheLocale) {
     TempHome home;
     home.SetEnv("LC_ALL", std::nullopt);
     home.SetEnv("LC_MESSAGES", std::nullopt);
@@ -43,7 +47,7 @@ TEST(DeviceInfoTest, SystemLanguageFollowsTheLocale) {
     EXPECT_EQ(DeviceInfo::SystemLanguage(), 42);
 }
 
-TEST(DeviceInfoTest, ScreenAndCameraAspect) {
+TEST_F(DeviceInfoTest, ScreenAndCameraAspect) {
     DeviceInfo::SetCameraAspect(0.0f);
     DeviceInfo::SetScreenSize(1080, 1920);
     EXPECT_EQ(DeviceInfo::ScreenWidth(), 1080);
@@ -54,7 +58,7 @@ TEST(DeviceInfoTest, ScreenAndCameraAspect) {
     DeviceInfo::SetCameraAspect(0.0f);
 }
 
-TEST(DeviceInfoTest, NoticesReachEverySubscriber) {
+TEST_F(DeviceInfoTest, NoticesReachEverySubscriber) {
     std::vector<std::string> heard;
     auto low = DeviceInfo::OnLowMemory().Add([&] { heard.push_back("low"); });
     auto pause = DeviceInfo::OnPause().Add([&](bool p) { heard.push_back(p ? "pause" : "resume"); });
@@ -74,7 +78,7 @@ TEST(DeviceInfoTest, NoticesReachEverySubscriber) {
     EXPECT_EQ(heard.size(), 5u);
 }
 
-TEST(DeviceInfoTest, PersistentDataPathIsTheDataFolder) {
+TEST_F(DeviceInfoTest, PersistentDataPathIsTheDataFolder) {
     TempHome home;
     Engine::AppPaths::SetIdentity("Tuvo", "Tuvo Dress Up");
     EXPECT_EQ(DeviceInfo::PersistentDataPath(), home.Path(".local/share/Tuvo/Tuvo Dress Up"));

@@ -12,8 +12,12 @@
 #include "engine/core/Tween.h"
 #include "engine/core/World.h"
 #include "engine/data/PlayerPrefs.h"
+#include "engine/os/AndroidBridge.h"
+#include "engine/os/IosHost.h"
+#include "engine/os/SystemDialog.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
+#include "support/RecordingIosHost.h"
 
 using namespace Engine;
 
@@ -116,4 +120,36 @@ TEST(EngineContextTest, AContextDestroyedByItsOwnFrameHookEndsTheFrameSafely) {
     }
     Runtime::Step();
     EXPECT_EQ(outerFrameEnds, 1);
+}
+
+// Work done on the engine while no context lives would land in a store that no context sees (a
+// scene registered there is never found): a debug or sanitizer build stops at once and says
+// which state, and who asked for it; also after a context has come and gone.
+TEST(EngineContextDeathTest, UsingTheEngineOutsideAContextStopsTheProgramNamingTheStateAndTheCaller) {
+    if (!StateSlotFault::Aborts()) GTEST_SKIP() << "a release build logs the fault once and goes on";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(SceneManager::AddNamedScene({"Languages", [](Scene&) {}}),
+                 "Engine state 'SceneManager' used outside a live engine context by .*SceneManager\\.cpp");
+    { EngineContext gone; }
+    EXPECT_DEATH(PlayerPrefs::SetInt("key", 1),
+                 "Engine state 'PlayerPrefs' used outside a live engine context by .*PlayerPrefs\\.cpp");
+    EXPECT_DEATH(Input::GetMouseButton(0), "Engine state 'Input'");
+}
+
+// Every façade's state belongs to the context, the platform's bridges included: what one
+// context sets is not there in the next.
+TEST(EngineContextTest, TheSystemDialogsAndTheBridgesAreTheContextsOwn) {
+    {
+        EngineContext first;
+        SystemDialog::ScriptAnswer(DialogChoice::Yes);
+        IosHost::SetCurrent(std::make_shared<RecordingIosHost>());
+        AndroidBridge::GetLocale();
+        ASSERT_EQ(SystemDialog::ScriptedAnswersLeft(), 1u);
+        ASSERT_TRUE(IosHost::HasCurrent());
+        ASSERT_FALSE(AndroidBridge::Calls().empty());
+    }
+    EngineContext second;
+    EXPECT_EQ(SystemDialog::ScriptedAnswersLeft(), 0u);
+    EXPECT_FALSE(IosHost::HasCurrent());
+    EXPECT_TRUE(AndroidBridge::Calls().empty());
 }

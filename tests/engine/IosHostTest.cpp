@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/os/IosHost.h"
+#include "support/EngineFixture.h"
 #include "support/RecordingIosHost.h"
 
 using Engine::IosHost;
@@ -10,7 +11,10 @@ using Engine::RecordingIosHost;
 
 namespace {
 
-TEST(IosHostTest, WithoutAHostCallsAreIgnored) {
+// The façades under test reach the state of an engine context.
+class IosHostTest : public EngineFixture {};
+
+TEST_F(IosHostTest, WithoutAHostCallsAreIgnored) {
     IosHost::SetCurrent(nullptr);
     EXPECT_FALSE(IosHost::HasCurrent());
     IosHost::Current().EventHappened("OnHomeLayerOpen");
@@ -18,7 +22,7 @@ TEST(IosHostTest, WithoutAHostCallsAreIgnored) {
     EXPECT_EQ(IosHost::Current().GetCountryCode(), "");
 }
 
-TEST(IosHostTest, RecordingHostKeepsTheOrderOfCalls) {
+TEST_F(IosHostTest, RecordingHostKeepsTheOrderOfCalls) {
     auto host = std::make_shared<RecordingIosHost>();
     host->countryCode = "IL";
     IosHost::SetCurrent(host);

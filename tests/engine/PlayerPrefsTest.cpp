@@ -16,6 +16,7 @@
 #include "engine/data/PlayerPrefs.h"
 #include "engine/data/PrefsCodec.h"
 #include "engine/os/AppPaths.h"
+#include "support/EngineFixture.h"
 #include "support/TempHome.h"
 
 using Engine::AppPaths;
@@ -28,9 +29,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class PlayerPrefsTest : public ::testing::Test {
+class PlayerPrefsTest : public EngineFixture {
 protected:
     void SetUp() override {
+        EngineFixture::SetUp();
         AppPaths::SetIdentity("Tuvo Test", "Prefs Game");
         PlayerPrefs::Reload();
         Log::ClearCaptured();
@@ -40,6 +42,7 @@ protected:
         Log::SetQuiet(false);
         AppPaths::SetIdentity("", "");
         PlayerPrefs::Reload();
+        EngineFixture::TearDown();
     }
     std::string PrefsPath() const { return home.Path(".config/Tuvo Test/Prefs Game/prefs.json"); }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/EngineContext.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
@@ -423,7 +424,7 @@ TEST_F(ResourcesTest, DecodingAheadStopsAtItsBudget) {
 }
 
 TEST(ResourcesRootTest, DefaultRootIsTheAssetsFolderBesideTheExecutable) {
-    Resources::SetRoot("");
+    EngineContext context;
     const fs::path exe = fs::read_symlink("/proc/self/exe");
     EXPECT_EQ(fs::path(Resources::Root()), exe.parent_path() / "assets");
 }

@@ -174,7 +174,7 @@ protected:
     int Run(std::vector<std::string> args) {
         std::vector<char*> argv{const_cast<char*>("tuvo")};
         for (auto& a : args) argv.push_back(a.data());
-        return Runner::Run(static_cast<int>(argv.size()), argv.data(), {{"Scene", BuildButtonScene}});
+        return Runner::Run(static_cast<int>(argv.size()), argv.data(), {{{"Scene", BuildButtonScene}}, {}});
     }
     std::string File(const std::string& name) const { return home.Path(name); }
     TempHome home;

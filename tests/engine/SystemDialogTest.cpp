@@ -2,15 +2,17 @@
 
 #include "engine/base/Log.h"
 #include "engine/os/SystemDialog.h"
+#include "support/EngineFixture.h"
 
 using Engine::DialogChoice;
 using Engine::SystemDialog;
 
 namespace {
 
-class SystemDialogTest : public ::testing::Test {
+class SystemDialogTest : public EngineFixture {
 protected:
     void SetUp() override {
+        EngineFixture::SetUp();
         SystemDialog::ClearScript();
         SystemDialog::ClearShown();
         SystemDialog::SetHeadless(true);
@@ -18,6 +20,7 @@ protected:
     void TearDown() override {
         SystemDialog::ClearScript();
         SystemDialog::ClearShown();
+        EngineFixture::TearDown();
     }
 };
 

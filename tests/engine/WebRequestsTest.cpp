@@ -6,6 +6,7 @@
 
 #include "engine/data/PngCodec.h"
 #include "engine/net/WebRequests.h"
+#include "support/EngineFixture.h"
 #include "support/LocalHttpServer.h"
 #include "support/TempHome.h"
 
@@ -18,9 +19,10 @@ using TestSupport::TempHome;
 
 namespace {
 
-class WebRequestsTest : public ::testing::Test {
+class WebRequestsTest : public EngineFixture {
 protected:
     void SetUp() override {
+        EngineFixture::SetUp();
         WebOptions options;
         options.lowSpeedTimeSeconds = 1;  // the stall case ends after one second of curl's own clock
         options.maxBodyBytes = 64 * 1024;
@@ -32,6 +34,7 @@ protected:
     void TearDown() override {
         WebRequests::Shutdown();
         WebRequests::SetOptions(WebOptions{});
+        EngineFixture::TearDown();
     }
 
     // Frames until `done`, with curl's own wait between them; bounded so a fault fails, not hangs.

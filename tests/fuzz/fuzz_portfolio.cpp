@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/app/EngineContext.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/QuietLog.h"
 #include "server/ContentServer.h"
@@ -28,6 +29,7 @@ void CheckAddress(const std::string& url) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static Engine::EngineContext context;  // the content folder is the resource root of one
     QuietLog quiet;
     using TuvoCore::ContentServer;
     using TuvoCore::PortfolioReader;

@@ -35,8 +35,6 @@ void LocalizationTestWorld::SetUp() {
 
 void LocalizationTestWorld::TearDown() {
     EngineFixture::TearDown();
-    Resources::ClearCache();
-    Resources::SetRoot("");
     AppPaths::SetIdentity("", "");
     Log::SetQuiet(false);
     home_.reset();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/app/EngineContext.h"
 #include "engine/base/Log.h"
 #include "engine/data/PlayerPrefs.h"
 #include "play/ChosenGirl.h"
@@ -20,6 +21,7 @@ int Warnings() {
 // What the preferences file may hold under the key: the selection screen writes 1 to 6; a
 // damaged or foreign file anything.
 TEST(ChosenGirl, AStoredValueThatNamesNoGirlGivesGirlOneWithAWarning) {
+    Engine::EngineContext context;
     struct Case {
         const char* name;
         std::function<void()> store;
@@ -46,7 +48,6 @@ TEST(ChosenGirl, AStoredValueThatNamesNoGirlGivesGirlOneWithAWarning) {
         EXPECT_EQ(Warnings(), c.warned ? 1 : 0);
     }
     Engine::Log::SetQuiet(false);
-    PlayerPrefs::DeleteAll();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "content/GameIdentity.h"
 #include "content/MoreGamesButtonTemplate.h"
 #include "content/OverlayTemplates.h"
+#include "engine/app/EngineContext.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/PlayerPrefs.h"
@@ -45,6 +46,7 @@ class ParentsSettingsScenario : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::AppPaths::SetIdentity(GameIdentity::kCompanyName, GameIdentity::kProductName);
+        Engine::EngineContext context;
         Engine::PlayerPrefs::Reload();
         Engine::PlayerPrefs::DeleteAll();
         Engine::PlayerPrefs::Save();  // what every start of the test finds
@@ -292,9 +294,12 @@ struct PopupCase {
 class OtherGamesPopup : public ParentsSettingsScenario, public ::testing::WithParamInterface<PopupCase> {};
 
 TEST_P(OtherGamesPopup, TheSecondVisitOpensTheCatalogueOnlyWhenSwitchedOn) {
-    Engine::PlayerPrefs::SetInt(kOtherGamesKey, GetParam().show ? 1 : 0);
-    Engine::PlayerPrefs::SetInt(SnapshotManager::SESSIONS_PLAYED_KEY, 1);
-    Engine::PlayerPrefs::Save();
+    {
+        Engine::EngineContext context;
+        Engine::PlayerPrefs::SetInt(kOtherGamesKey, GetParam().show ? 1 : 0);
+        Engine::PlayerPrefs::SetInt(SnapshotManager::SESSIONS_PLAYED_KEY, 1);
+        Engine::PlayerPrefs::Save();
+    }
     ASSERT_NO_FATAL_FAILURE(Start());
     if (GetParam().show)
         ASSERT_TRUE(app->RunUntil([] { return TuvoCore::MoreGamesManager::instance->IsReady(); }, 60000));

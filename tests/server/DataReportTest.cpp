@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/EngineContext.h"
 #include "engine/data/DataFiles.h"
 #include "engine/data/GallerySaver.h"
 #include "engine/net/WebRequestLog.h"
@@ -108,13 +109,12 @@ TEST(WebRequestLogTest, AUrlSplitsIntoSchemeHostAndPathWithoutQueryOrCredentials
 }
 
 TEST(WebRequestLogTest, TheRecordIsBoundedAndDropsTheOldest) {
-    WebRequestLog::Clear();
+    Engine::EngineContext context;
     const uint64_t count = WebRequestLog::kMaxRecords + 5;
     for (uint64_t id = 1; id <= count; ++id) WebRequestLog::Started(id, "https://h/p", false);
     EXPECT_EQ(WebRequestLog::Records().size(), WebRequestLog::kMaxRecords);
     EXPECT_EQ(WebRequestLog::Records().front().id, 6u);
     EXPECT_EQ(WebRequestLog::TotalStarted(), count);
-    WebRequestLog::Clear();
 }
 
 TEST_F(DataReportTest, ClearingCachedImagesEmptiesTheFolderAndTheNameListButKeepsOtherFiles) {

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
 #include "engine/os/IosHost.h"
+#include "support/EngineFixture.h"
 #include "support/RecordingIosHost.h"
 #include "windows/IOSTuvoAPI.h"
 
@@ -22,9 +23,10 @@ struct HostCallCase {
     RecordingIosHost::Call reaches;  // what the host hears on iOS
 };
 
-class IosHostCalls : public ::testing::TestWithParam<HostCallCase> {
+class IosHostCalls : public EngineFixture, public ::testing::WithParamInterface<HostCallCase> {
 protected:
     void SetUp() override {
+        EngineFixture::SetUp();
         Engine::Log::ClearCaptured();
         Engine::Log::SetQuiet(true);
         host = std::make_shared<RecordingIosHost>();
@@ -35,6 +37,7 @@ protected:
         Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
         Engine::IosHost::SetCurrent(nullptr);
         Engine::Log::SetQuiet(false);
+        EngineFixture::TearDown();
     }
     std::shared_ptr<RecordingIosHost> host;
 };

@@ -65,7 +65,7 @@ struct DrawHook {
         Runtime::AddHook(FramePhase::Render, [] { Renderer::DrawFrame(); });
     }
 };
-StateSlot<DrawHook> hookSlot;
+StateSlot<DrawHook> hookSlot{"Renderer draw hook"};
 
 constexpr float kRadToDeg = 180.f / Mathf::PI;
 

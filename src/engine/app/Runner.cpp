@@ -242,7 +242,7 @@ bool OwnsDataFolder(const FolderLock& lock, const RunnerOptions& o) {
 }
 }  // namespace
 
-int Runner::Run(int argc, char** argv, std::vector<SceneEntry> buildList, RunnerOptions defaults) {
+int Runner::Run(int argc, char** argv, SceneTable scenes, RunnerOptions defaults) {
     // Decoded pictures and sounds are big and come and go with the scenes: a fixed threshold
     // keeps them in their own mappings, given back when freed (glibc would otherwise raise the
     // threshold after the first such free and keep later ones in a heap that never shrinks).
@@ -285,8 +285,9 @@ int Runner::Run(int argc, char** argv, std::vector<SceneEntry> buildList, Runner
         StopSignals::Restore();
         return 2;
     }
-    if (buildList.empty()) buildList.push_back({"Empty", [](Scene&) {}});
-    Runtime::Boot(std::move(buildList));
+    if (scenes.buildList.empty()) scenes.buildList.push_back({"Empty", [](Scene&) {}});
+    SceneManager::SetScenes(std::move(scenes));
+    SceneManager::LoadSceneNow(0);
     Loop(s);
     Application::NotifyQuit();
     DeviceInfo::RaiseQuit();

@@ -7,8 +7,9 @@
 namespace Engine {
 
 // The program's main loop: reads the run options from the command line (over `defaults`),
-// opens a window (or, headless, a memory surface), boots the build list at index 0 and runs
-// frames until the game quits, the window closes, SIGTERM, SIGINT or SIGHUP arrives (the frame under
+// opens a window (or, headless, a memory surface), registers the scenes inside its engine
+// context, boots the build list at index 0 and runs frames until the game quits, the window
+// closes, SIGTERM, SIGINT or SIGHUP arrives (the frame under
 // way is finished first), the frame limit or a script's quit. It paces a window to the target
 // frame rate (60 by default) and steps headless runs by a fixed 1/60 s.
 // On the way out it writes the requested screenshot and scene dump, tells every component the
@@ -19,7 +20,7 @@ namespace Engine {
 // (this one tells so in a notice and touches nothing).
 class Runner {
 public:
-    static int Run(int argc, char** argv, std::vector<SceneEntry> buildList, RunnerOptions defaults = {});
+    static int Run(int argc, char** argv, SceneTable scenes, RunnerOptions defaults = {});
 };
 
 }  // namespace Engine

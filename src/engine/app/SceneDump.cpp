@@ -52,6 +52,7 @@ nlohmann::ordered_json SceneDump::Capture() {
     Doc doc;
     doc["frame"] = Time::frameCount();
     doc["screen"] = Doc{{"width", Screen::width()}, {"height", Screen::height()}};
+    doc["loadableScenes"] = SceneManager::LoadableSceneNames();
     doc["objects"] = std::move(objects);
     return doc;
 }

@@ -6,9 +6,9 @@
 namespace Engine {
 
 // The scene graph as JSON, for scripted runs and tests:
-//   { "frame": N, "screen": {"width", "height"}, "objects": [ ... ] }
-// with one entry per object of every loaded scene (the persistent set last), parents before
-// children:
+//   { "frame": N, "screen": {"width", "height"}, "loadableScenes": [names], "objects": [ ... ] }
+// ("loadableScenes": every scene registered to load, the build list first) and one entry in
+// "objects" per object of every loaded scene (the persistent set last), parents before children:
 //   { "path": "Canvas/Panel/Button", "scene": "Home", "active": true (in the hierarchy),
 //     "activeSelf": true, "rect": {"x","y","width","height"} (world: pixels, origin bottom
 //     left), "screenRect": {...} (the same with the origin top left, as screenshots and

@@ -38,7 +38,7 @@ struct Cache {
 
 // Clips may be freed only while the mixer still exists: an engine context destroys this cache
 // before the audio state, and the cache outside any context is never destroyed.
-StateSlot<Cache> slot;
+StateSlot<Cache> slot{"Resources"};
 
 Cache& C() { return slot.Get(); }
 

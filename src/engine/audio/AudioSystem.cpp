@@ -69,7 +69,7 @@ struct State {
 
 // An engine context destroys the caches holding clips before this; the state outside any
 // context is never destroyed.
-StateSlot<State> slot;
+StateSlot<State> slot{"AudioSystem"};
 
 // The voices advance by the frame's unscaled time, from a hook installed at the first use in a
 // context: after the input's hooks when those came first, so a change heard this frame sounds.

@@ -16,7 +16,7 @@ struct ScreenData {
     int height = kDefaultHeight;
     float dpi = kDefaultDpi;
 };
-StateSlot<ScreenData> slot;
+StateSlot<ScreenData> slot{"Screen"};
 ScreenData& S() { return slot.Get(); }
 }  // namespace
 

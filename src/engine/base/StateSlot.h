@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -13,23 +14,41 @@ public:
 };
 using OwnedStates = std::vector<std::unique_ptr<OwnedState>>;
 
-// Where a static façade finds its state: the one of the innermost live engine context. Outside
-// any context (a unit test of one class) the façade gets a state of its own, made on first use
-// and kept for the rest of the process, as the function-local statics did before.
+// What happens when a façade is used while no engine context lives: a fault of the caller,
+// whose work would land in a store that no context ever sees (scenes registered before the
+// runner made its context were lost that way). Debug and sanitizer builds abort with the
+// state's name, the caller and a stack; release builds log an error once per state and go on.
+struct StateSlotFault {
+    // Where a state was asked for (std::source_location is not in every compiler of the tree).
+    struct Caller {
+        const char* function;
+        const char* file;
+        int line;
+    };
+    static void UsedOutsideContext(const char* state, const Caller& caller, std::atomic<bool>& reported);
+    // True where a use outside a context aborts.
+    static bool Aborts();
+};
+
+// Where a static façade finds its state: the one of the innermost live engine context.
 //
-//   namespace { StateSlot<WorldData> slot; }      // constant-initialised, nothing to destroy
+//   namespace { StateSlot<WorldData> slot{"World"}; }   // constant-initialised, nothing to destroy
 //   WorldData& W() { return slot.Get(); }
 //   std::unique_ptr<OwnedState> World::NewState() { return slot.Fill(); }
 template <typename T>
 class StateSlot {
 public:
-    constexpr StateSlot() = default;
+    constexpr explicit StateSlot(const char* name) : name_(name) {}
     StateSlot(const StateSlot&) = delete;
     StateSlot& operator=(const StateSlot&) = delete;
 
-    T& Get() {
+    T& Get(const char* function = __builtin_FUNCTION(), const char* file = __builtin_FILE(),
+           int line = __builtin_LINE()) {
         if (current_) return *current_;
-        if (!loose_) loose_ = new T();  // never destroyed: it may be used until the process ends
+        StateSlotFault::UsedOutsideContext(name_, {function, file, line}, reported_);
+        // Only a release build gets here; it keeps running on a state of its own, never
+        // destroyed, as it may be used until the process ends.
+        if (!loose_) loose_ = new T();
         return *loose_;
     }
     // True while a context's state is current.
@@ -57,8 +76,10 @@ private:
         std::unique_ptr<T> state_;
     };
 
+    const char* name_;
     T* current_ = nullptr;
     T* loose_ = nullptr;
+    std::atomic<bool> reported_{false};
 };
 
 }  // namespace Engine

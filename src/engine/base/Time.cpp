@@ -12,7 +12,7 @@ struct TimeData {
     float scale = 1;
     int64_t frame = 0;
 };
-StateSlot<TimeData> slot;
+StateSlot<TimeData> slot{"Time"};
 TimeData& T() { return slot.Get(); }
 }  // namespace
 

@@ -18,7 +18,7 @@ struct AppData {
     RuntimePlatform platform = RuntimePlatform::Android;
     bool quit = false;
 };
-StateSlot<AppData> slot;
+StateSlot<AppData> slot{"Application"};
 AppData& A() { return slot.Get(); }
 
 void CollectActive(GameObject* g, std::vector<Ref<Component>>& out) {

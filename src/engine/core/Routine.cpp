@@ -20,7 +20,7 @@ struct SchedulerData {
     bool inEndOfFramePhase = false;
 };
 
-StateSlot<SchedulerData> slot;
+StateSlot<SchedulerData> slot{"RoutineScheduler"};
 
 SchedulerData& Data() { return slot.Get(); }
 

@@ -21,7 +21,7 @@ struct RuntimeData {
     std::array<std::vector<std::function<void()>>, 4> hooks;
 };
 
-StateSlot<RuntimeData> slot;
+StateSlot<RuntimeData> slot{"Runtime"};
 
 RuntimeData& R() { return slot.Get(); }
 

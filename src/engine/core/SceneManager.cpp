@@ -33,7 +33,7 @@ struct SceneData {
     std::vector<std::function<void()>> releaseHooks;
 };
 
-StateSlot<SceneData> slot;
+StateSlot<SceneData> slot{"SceneManager"};
 
 SceneData& D() { return slot.Get(); }
 
@@ -129,6 +129,18 @@ std::shared_ptr<AsyncOperation> Queue(PendingOp p, bool background) {
 
 void SceneManager::SetBuildList(std::vector<SceneEntry> entries) { D().buildList = std::move(entries); }
 void SceneManager::AddNamedScene(SceneEntry entry) { D().named.push_back(std::move(entry)); }
+
+void SceneManager::SetScenes(SceneTable table) {
+    D().buildList = std::move(table.buildList);
+    D().named = std::move(table.named);
+}
+
+std::vector<std::string> SceneManager::LoadableSceneNames() {
+    std::vector<std::string> names;
+    for (const auto* list : {&D().buildList, &D().named})
+        for (const auto& entry : *list) names.push_back(entry.name);
+    return names;
+}
 int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(D().buildList.size()); }
 
 int SceneManager::BuildIndexOf(const std::string& name) {

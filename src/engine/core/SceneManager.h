@@ -17,6 +17,13 @@ struct SceneEntry {
     std::function<void(Scene& scene)> build;
 };
 
+// Every scene a game can load: the build list, in build order (index 0 boots), and the scenes
+// loaded by name only.
+struct SceneTable {
+    std::vector<SceneEntry> buildList;
+    std::vector<SceneEntry> named;
+};
+
 // A background load or unload; it completes on a later frame.
 class AsyncOperation {
 public:
@@ -32,6 +39,10 @@ public:
     static void SetBuildList(std::vector<SceneEntry> entries);
     // Extra scenes that load by name only and are not part of the build order.
     static void AddNamedScene(SceneEntry entry);
+    // Both lists at once, replacing what was there.
+    static void SetScenes(SceneTable table);
+    // The names of every scene that can be loaded, the build list first.
+    static std::vector<std::string> LoadableSceneNames();
     static int sceneCountInBuildSettings();
     static int BuildIndexOf(const std::string& name);
 

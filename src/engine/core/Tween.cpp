@@ -40,7 +40,7 @@ struct TweenData {
     bool stepping = false;
 };
 
-StateSlot<TweenData> slot;
+StateSlot<TweenData> slot{"Tweens"};
 
 TweenData& T() { return slot.Get(); }
 

@@ -22,7 +22,7 @@ struct WorldData {
     std::vector<Ref<Component>> destroyComponents;
 };
 
-StateSlot<WorldData> slot;
+StateSlot<WorldData> slot{"World"};
 
 WorldData& W() { return slot.Get(); }
 

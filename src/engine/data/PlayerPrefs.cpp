@@ -36,7 +36,7 @@ struct State {
     size_t bytes = PrefsCodec::EmptyBytes();  // the encoded size of `values`, kept below the file limit
 };
 
-StateSlot<State> slot;
+StateSlot<State> slot{"PlayerPrefs"};
 
 State& S() { return slot.Get(); }
 

@@ -12,7 +12,7 @@ struct State {
     uint64_t total = 0;
 };
 
-StateSlot<State> slot;
+StateSlot<State> slot{"WebRequestLog"};
 
 State& S() { return slot.Get(); }
 

@@ -43,7 +43,7 @@ struct State {
     ~State();
 };
 
-StateSlot<State> slot;
+StateSlot<State> slot{"WebRequests"};
 
 State& S() { return slot.Get(); }
 

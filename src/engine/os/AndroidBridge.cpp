@@ -19,7 +19,7 @@ struct State {
     AndroidSystemRunner runner;
 };
 
-StateSlot<State> slot;
+StateSlot<State> slot{"AndroidBridge"};
 
 State& S() { return slot.Get(); }
 

@@ -20,7 +20,7 @@ struct Screen {
     Event<> quit;
 };
 
-StateSlot<Screen> slot;
+StateSlot<Screen> slot{"DeviceInfo"};
 
 Screen& S() { return slot.Get(); }
 

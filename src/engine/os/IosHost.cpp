@@ -13,7 +13,7 @@ public:
     std::string GetCountryCode() override { return std::string(); }
 };
 
-StateSlot<std::shared_ptr<IosHost>> slot;
+StateSlot<std::shared_ptr<IosHost>> slot{"IosHost"};
 
 std::shared_ptr<IosHost>& CurrentHost() { return slot.Get(); }
 

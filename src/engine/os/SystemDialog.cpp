@@ -19,7 +19,7 @@ struct State {
     int headless = -1;  // -1: detect
 };
 
-StateSlot<State> slot;
+StateSlot<State> slot{"SystemDialog"};
 
 State& S() { return slot.Get(); }
 

@@ -10,7 +10,7 @@
 
 namespace Engine {
 namespace {
-StateSlot<ComponentRegistry<Animator>> slot;
+StateSlot<ComponentRegistry<Animator>> slot{"Animator"};
 
 ComponentRegistry<Animator>& Live() { return slot.Get(); }
 }  // namespace

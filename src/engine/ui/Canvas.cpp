@@ -11,7 +11,7 @@
 
 namespace Engine {
 namespace {
-StateSlot<ComponentRegistry<Canvas>> slot;
+StateSlot<ComponentRegistry<Canvas>> slot{"Canvas"};
 
 ComponentRegistry<Canvas>& Live() { return slot.Get(); }
 

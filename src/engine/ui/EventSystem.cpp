@@ -38,7 +38,7 @@ struct EventData {
     std::vector<RaycastResult> hits;
 };
 
-StateSlot<EventData> slot;
+StateSlot<EventData> slot{"EventSystem"};
 
 EventData& E() { return slot.Get(); }
 

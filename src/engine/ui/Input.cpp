@@ -42,7 +42,7 @@ struct InputData {
     Vector2 lastPosition;
 };
 
-StateSlot<InputData> slot;
+StateSlot<InputData> slot{"Input"};
 
 InputData& D() { return slot.Get(); }
 

@@ -7,7 +7,7 @@
 
 namespace Engine {
 namespace {
-StateSlot<Ref<InputField>> slot;
+StateSlot<Ref<InputField>> slot{"InputField"};
 
 Ref<InputField>& Focus() { return slot.Get(); }
 

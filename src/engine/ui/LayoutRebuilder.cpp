@@ -13,10 +13,10 @@
 
 namespace Engine {
 namespace {
-StateSlot<ComponentRegistry<LayoutGroup>> groupsSlot;
+StateSlot<ComponentRegistry<LayoutGroup>> groupsSlot{"LayoutRebuilder groups"};
 
 ComponentRegistry<LayoutGroup>& Groups() { return groupsSlot.Get(); }
-StateSlot<ComponentRegistry<ContentSizeFitter>> fittersSlot;
+StateSlot<ComponentRegistry<ContentSizeFitter>> fittersSlot{"LayoutRebuilder fitters"};
 
 ComponentRegistry<ContentSizeFitter>& Fitters() { return fittersSlot.Get(); }
 

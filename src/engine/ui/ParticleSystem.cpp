@@ -13,7 +13,7 @@
 
 namespace Engine {
 namespace {
-StateSlot<ComponentRegistry<ParticleSystem>> slot;
+StateSlot<ComponentRegistry<ParticleSystem>> slot{"ParticleSystem"};
 
 ComponentRegistry<ParticleSystem>& Live() { return slot.Get(); }
 constexpr float kDegToRad = Mathf::PI / 180.f;

@@ -26,7 +26,7 @@ struct TriggerData {
     std::vector<Contact> contacts;
 };
 
-StateSlot<TriggerData> slot;
+StateSlot<TriggerData> slot{"TriggerSystem"};
 
 TriggerData& T() { return slot.Get(); }
 

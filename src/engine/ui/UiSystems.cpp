@@ -18,7 +18,7 @@ namespace {
 struct Installed {
     bool hooked = false;
 };
-StateSlot<Installed> slot;
+StateSlot<Installed> slot{"UiSystems"};
 }  // namespace
 
 std::unique_ptr<OwnedState> UiStates::NewUiSystems() { return slot.Fill(); }
