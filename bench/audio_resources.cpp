@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/app/EngineContext.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioResampler.h"
@@ -78,6 +79,7 @@ private:
 };
 
 void LoadAllAudioOfAFolderOf40Clips(benchmark::State& state) {
+    EngineContext context;
     Resources::SetRoot(BenchAssets::Root());
     AudioSystem::EnsureOpen();
     for (auto _ : state) {
@@ -91,6 +93,7 @@ void LoadAllAudioOfAFolderOf40Clips(benchmark::State& state) {
 BENCHMARK(LoadAllAudioOfAFolderOf40Clips)->Unit(benchmark::kMillisecond);
 
 void DecodeThumbnails(benchmark::State& state, const char* prefix) {
+    EngineContext context;
     Resources::SetRoot(BenchAssets::Root());
     for (auto _ : state) {
         Resources::ClearCache();
@@ -109,6 +112,7 @@ BENCHMARK(Decode50ThumbnailsOf256FromSvg)->Unit(benchmark::kMillisecond);
 
 // The first play of a clip at a new pitch pays this once.
 void ResampleOneSecondAtPitch1_5(benchmark::State& state) {
+    EngineContext context;
     AudioSystem::EnsureOpen();
     const AudioFormat f = AudioSystem::format();
     std::vector<uint8_t> pcm(static_cast<size_t>(f.frequency) * f.channels *

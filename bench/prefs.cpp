@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/EngineContext.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/os/AppPaths.h"
 
@@ -12,8 +13,10 @@ using Engine::PlayerPrefs;
 
 namespace {
 
-// Points HOME and XDG_CONFIG_HOME at a fresh temporary folder for the benchmark's lifetime.
+// Points HOME and XDG_CONFIG_HOME at a fresh temporary folder for the benchmark's lifetime, in an
+// engine of its own.
 struct TempConfig {
+    Engine::EngineContext context;
     std::string root;
     TempConfig() {
         std::vector<char> pattern = {'/', 't', 'm', 'p', '/', 'p', 'r', 'e', 'f',
