@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "engine/app/InputScript.h"
 #include "engine/app/Runner.h"
@@ -144,6 +145,38 @@ TEST(InputScript, ActionsComeByFrameInFileOrder) {
     EXPECT_EQ(three[1]->kind, InputScript::Kind::Dump);
     EXPECT_FALSE(s.QuitsAt(8));
     EXPECT_TRUE(s.QuitsAt(9));
+}
+
+// A live script is read a frame ahead of the run: up to the first line of a later frame, or up
+// to a dump, which the driver waits for before it writes on; its end ends the run.
+TEST(InputScript, ALiveScriptIsReadUpToTheNextFrameOrTheNextDump) {
+    std::istringstream in("at 1 press 1 1\nat 3 release 1 1\nat 3 dump a\nat 4 press 2 2\n");
+    InputScript s;
+    std::string error;
+    ASSERT_TRUE(s.ReadLive(in, 1, 100, 100, error)) << error;
+    EXPECT_EQ(s.actions().size(), 2u) << "the press of frame 1 and the release of frame 3";
+    ASSERT_TRUE(s.ReadLive(in, 2, 100, 100, error));
+    EXPECT_EQ(s.actions().size(), 2u) << "nothing new is needed for frame 2";
+    ASSERT_TRUE(s.ReadLive(in, 3, 100, 100, error));
+    EXPECT_EQ(s.actions().size(), 3u) << "the reading stops at the dump";
+    EXPECT_EQ(s.At(3).size(), 2u);
+    EXPECT_FALSE(s.QuitsAt(3));
+    ASSERT_TRUE(s.ReadLive(in, 4, 100, 100, error));
+    EXPECT_EQ(s.At(4).size(), 2u) << "the press, and the end of the input";
+    EXPECT_TRUE(s.QuitsAt(4)) << "the end of the input ends the run after the frame it was met in";
+
+    struct Bad {
+        const char* text;
+        const char* error;
+    };
+    for (const Bad& bad : {Bad{"at 2 press 1 1\nat 1 press 1 1\n", "standard input:2: frame 1 lies behind"},
+                           Bad{"at 1 jump\n", "standard input:1: unknown action"},
+                           Bad{"at 1 press 900 1\n", "standard input:1: X Y lies off"}}) {
+        std::istringstream lines(bad.text);
+        InputScript live;
+        EXPECT_FALSE(live.ReadLive(lines, 1, 100, 100, error) && live.ReadLive(lines, 2, 100, 100, error)) << bad.text;
+        EXPECT_NE(error.find(bad.error), std::string::npos) << error;
+    }
 }
 
 int g_clicks = 0;

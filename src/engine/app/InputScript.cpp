@@ -54,6 +54,19 @@ bool ParseLine(const std::string& raw, InputScript::Action& a, std::string& why)
     if (in >> extra) return why = "unexpected \"" + extra + "\"", false;
     return true;
 }
+
+enum class LineRead { Blank, Action, Bad };
+
+// Line `number` of `source`: a comment or blank, an action, or a fault told in `error`.
+LineRead ReadLine(std::string line, int number, const std::string& source, InputScript::Action& a, std::string& error) {
+    if (size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+    if (line.find_first_not_of(" \t\r") == std::string::npos) return LineRead::Blank;
+    a.line = number;
+    std::string why;
+    if (ParseLine(line, a, why)) return LineRead::Action;
+    error = source + ":" + std::to_string(number) + ": " + why;
+    return LineRead::Bad;
+}
 }  // namespace
 
 bool InputScript::Parse(const std::string& text, const std::string& sourceName, std::string& error) {
@@ -63,18 +76,13 @@ bool InputScript::Parse(const std::string& text, const std::string& sourceName, 
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
-        ++number;
-        if (size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
-        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
         Action a;
-        a.line = number;
-        std::string why;
-        if (!ParseLine(line, a, why)) {
-            error = sourceName + ":" + std::to_string(number) + ": " + why;
+        const LineRead read = ReadLine(line, ++number, sourceName, a, error);
+        if (read == LineRead::Bad) {
             actions_.clear();
             return false;
         }
-        actions_.push_back(std::move(a));
+        if (read == LineRead::Action) actions_.push_back(std::move(a));
     }
     std::stable_sort(actions_.begin(), actions_.end(),
                      [](const Action& x, const Action& y) { return x.frame < y.frame; });
@@ -99,15 +107,18 @@ bool InputScript::Load(const std::string& path, std::string& error) {
 }
 
 bool InputScript::CheckOnScreen(int width, int height, std::string& error) const {
-    const float w = static_cast<float>(width), h = static_cast<float>(height);
-    for (const auto& a : actions_) {
-        if (a.kind != Kind::Press && a.kind != Kind::Move && a.kind != Kind::Release) continue;
-        if (a.x >= -w && a.x <= 2 * w && a.y >= -h && a.y <= 2 * h) continue;
-        error = source_ + ":" + std::to_string(a.line) + ": X Y lies off the " + std::to_string(width) + "x" +
-                std::to_string(height) + " screen by more than its size";
-        return false;
-    }
+    for (const auto& a : actions_)
+        if (!CheckOnScreen(a, width, height, error)) return false;
     return true;
+}
+
+bool InputScript::CheckOnScreen(const Action& a, int width, int height, std::string& error) const {
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    if (a.kind != Kind::Press && a.kind != Kind::Move && a.kind != Kind::Release) return true;
+    if (a.x >= -w && a.x <= 2 * w && a.y >= -h && a.y <= 2 * h) return true;
+    error = source_ + ":" + std::to_string(a.line) + ": X Y lies off the " + std::to_string(width) + "x" +
+            std::to_string(height) + " screen by more than its size";
+    return false;
 }
 
 std::vector<const InputScript::Action*> InputScript::At(int64_t frame) const {
@@ -121,6 +132,35 @@ bool InputScript::QuitsAt(int64_t frame) const {
     for (const auto& a : actions_)
         if (a.kind == Kind::Quit && a.frame <= frame) return true;
     return false;
+}
+
+bool InputScript::ReadLive(std::istream& in, int64_t frame, int width, int height, std::string& error) {
+    source_ = "standard input";
+    auto waiting = [&] {
+        if (actions_.empty()) return true;
+        const Action& last = actions_.back();
+        return last.frame < frame || (last.frame == frame && last.kind != Kind::Dump);
+    };
+    std::string line;
+    while (!liveEnded_ && waiting()) {
+        if (!std::getline(in, line)) {
+            liveEnded_ = true;
+            actions_.push_back({frame, Kind::Quit, 0, 0, "", liveLines_});
+            break;
+        }
+        Action a;
+        const LineRead read = ReadLine(line, ++liveLines_, source_, a, error);
+        if (read == LineRead::Bad) return false;
+        if (read == LineRead::Blank) continue;
+        if (a.frame < frame || (!actions_.empty() && a.frame < actions_.back().frame)) {
+            error = source_ + ":" + std::to_string(liveLines_) + ": frame " + std::to_string(a.frame) +
+                    " lies behind the frames read before";
+            return false;
+        }
+        if (!CheckOnScreen(a, width, height, error)) return false;
+        actions_.push_back(std::move(a));
+    }
+    return true;
 }
 
 int64_t InputScript::LastFrame() const { return actions_.empty() ? 0 : actions_.back().frame; }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <istream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,13 @@ public:
     // this size by more than the screen's own width or height: such a line is a typo.
     bool CheckOnScreen(int width, int height, std::string& error) const;
 
+    // A live script, read as the run goes (from a program that drives the game and reads its
+    // dumps). Before frame `frame` it reads lines until one is for a later frame, or is a dump
+    // for this frame or a later one: the driver waits for that dump before it writes on. At the
+    // end of the input the run ends after this frame. False with `error` for a malformed line, a
+    // position off the screen, or a frame that lies behind the frames read before.
+    bool ReadLive(std::istream& in, int64_t frame, int width, int height, std::string& error);
+
     const std::vector<Action>& actions() const { return actions_; }
     // The actions of one frame, in file order.
     std::vector<const Action*> At(int64_t frame) const;
@@ -36,8 +44,12 @@ public:
     int64_t LastFrame() const;
 
 private:
+    bool CheckOnScreen(const Action& a, int width, int height, std::string& error) const;
+
     std::vector<Action> actions_;
     std::string source_;
+    int liveLines_ = 0;
+    bool liveEnded_ = false;
 };
 
 }  // namespace Engine

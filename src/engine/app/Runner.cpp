@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iostream>
 #include <optional>
 
 #include "engine/app/Display.h"
@@ -43,6 +44,8 @@ struct Session {
     FramePacer pacer;
     bool closeRequested = false;
     bool outputFailed = false;
+    bool liveScript = false;  // --script -: read from standard input as the run goes
+    bool scriptFailed = false;
 };
 
 bool WritePng(const std::string& path, const Bitmap& picture) {
@@ -132,7 +135,17 @@ void TakeScriptOutputs(Session& s) {
     }
 }
 
+// A live script's lines up to this frame, read before the frame runs.
+void ReadLiveScript(Session& s) {
+    if (!s.liveScript || s.scriptFailed) return;
+    std::string error;
+    if (s.script.ReadLive(std::cin, s.frame, s.display.width(), s.display.height(), error)) return;
+    Log::Error("Script: " + error);
+    s.scriptFailed = true;
+}
+
 bool IsLastFrame(const Session& s) {
+    if (s.scriptFailed) return true;
     if (s.closeRequested || Application::quitRequested() || StopSignals::Requested()) return true;
     if (s.options.frames > 0 && s.frame >= s.options.frames) return true;
     return s.script.QuitsAt(s.frame);
@@ -169,6 +182,7 @@ void Loop(Session& s) {
         }
         last = start;
         ++s.frame;
+        ReadLiveScript(s);
         FeedScriptInput(s);
         Runtime::Step(step);
         TakeScriptOutputs(s);
@@ -207,7 +221,8 @@ bool ParseCommandLine(int argc, char** argv, Session& s, int& exitCode) {
         return false;
     }
     Resources::SetAppId(s.options.appId);
-    if (!s.options.script.empty() && !s.script.Load(s.options.script, error)) {
+    s.liveScript = s.options.script == "-";
+    if (!s.options.script.empty() && !s.liveScript && !s.script.Load(s.options.script, error)) {
         Log::Error("Script: " + error);
         exitCode = 2;
         return false;
@@ -294,7 +309,7 @@ int Runner::Run(int argc, char** argv, SceneTable scenes, RunnerOptions defaults
     PlayerPrefs::Save();
     s.display.Close();
     StopSignals::Restore();
-    return s.outputFailed ? 1 : 0;
+    return s.scriptFailed ? 2 : s.outputFailed ? 1 : 0;
 }
 
 }  // namespace Engine
