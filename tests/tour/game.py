@@ -64,6 +64,8 @@ class Game:
         self._send("at %d release %.1f %.1f" % (self.frame, x, y))
 
     def tap(self, thing):
+        if thing is None:
+            raise TourFailure("nothing to tap at frame %d (scenes shown: %s)" % (self.frame, ", ".join(self.last.scenes())))
         x, y = thing.centre if isinstance(thing, Thing) else thing
         self.press(x, y)
         self.frame += 1

@@ -22,6 +22,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from game import Game, TourFailure  # noqa: E402
 
 SHAPES = {"default": ["1080x1920"], "all": ["1080x1920", "1920x1080", "2048x1536"]}
+# Frames to wait for what a worker thread does in real time (saving the photo, the gallery's
+# thumbnails, the catalogue's pictures): far more than it takes on an idle machine, so a busy
+# one slows the tour down but does not fail it.
+BACKGROUND_FRAMES = 3000
 
 # The error and warning lines a tour may meet: (pattern, why it is no fault). Anything else of
 # level error or warning, and any sanitizer report, fails the tour.
@@ -198,16 +202,17 @@ def photo(t):
     t.game.tap(button)
     # One picture a visit: once saved, the button goes.
     t.wait("a saved photo", lambda s: not s.find("snapshotButton") and glob.glob(album)
-           and s.find("playAginButton", "Snapshot"), frames=900)
+           and s.find("playAginButton", "Snapshot"), frames=BACKGROUND_FRAMES)
     t.game.tap(t.game.last.find("playAginButton", "Snapshot"))
     t.wait("Home after playing again", lambda s: not s.shows("Snapshot") and s.find("picturesButton", "Home"))
 
 
 def pictures(t):
     t.game.tap(t.game.last.find("picturesButton", "Home"))
-    cell = t.wait("My pictures", lambda s: not s.shows("Home") and s.find("Grid/Content/Cell", "Gallery"), frames=900)
+    cell = t.wait("My pictures", lambda s: not s.shows("Home") and s.find("Grid/Content/Cell", "Gallery"),
+                  frames=BACKGROUND_FRAMES)
     t.game.tap(cell)
-    t.wait("a picture seen big", lambda s: big_view(s))
+    t.wait("a picture seen big", big_view, frames=BACKGROUND_FRAMES)
     t.game.back()
     t.wait("My pictures again", lambda s: not big_view(s) and s.find("Grid/Content/Cell", "Gallery"))
     t.game.back()
@@ -264,8 +269,9 @@ def rate_us(t):
 
 
 def more_games(t):
-    t.game.tap(t.game.last.find("HomeOverlay/MoreGamesButton"))
-    t.wait("more-games", t.window("MoreGames"), frames=900)
+    # The button shows once the catalogue has its pictures.
+    t.game.tap(t.wait("the more-games button", lambda s: s.find("HomeOverlay/MoreGamesButton"), BACKGROUND_FRAMES))
+    t.wait("more-games", t.window("MoreGames"), frames=BACKGROUND_FRAMES)
     t.close_window("MoreGames")
     home(t)
 
