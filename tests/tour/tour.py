@@ -69,12 +69,15 @@ class Tour:
 
     def check_log(self):
         for line in self.game.new_log_lines():
-            if SANITIZER_REPORT.search(line) or (line.startswith(("[error]", "[warning]"))
-                                                  and not any(re.search(p, line) for p, _ in EXPECTED_LOG)):
+            if unexpected(line):
                 raise TourFailure("unexpected log line after %s: %s" % (self.screen, line))
 
     def wait(self, screen, found, frames=600):
-        result = self.game.wait_for(screen, found, frames)
+        try:
+            result = self.game.wait_for(screen, found, frames)
+        except TourFailure as missing:
+            said = [line for line in self.game.new_log_lines() if unexpected(line)]
+            raise TourFailure("%s%s" % (missing, "; the log said: " + " | ".join(said) if said else ""))
         self.reached(screen)
         return result
 
@@ -116,6 +119,11 @@ class Tour:
             if item["key"] == key:
                 return item["value"]
         raise TourFailure("%s has no text %s" % (path, key))
+
+
+def unexpected(line):
+    return SANITIZER_REPORT.search(line) or (line.startswith(("[error]", "[warning]"))
+                                             and not any(re.search(p, line) for p, _ in EXPECTED_LOG))
 
 
 def same_letters(shown, text):
