@@ -5,17 +5,23 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "BenchDisplay.h"
+#include "content/SceneBuilders.h"
 #include "core/SettingsManager.h"
+#include "engine/app/Display.h"
 #include "engine/app/EngineContext.h"
+#include "engine/app/InputFeed.h"
+#include "engine/app/Renderer.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/data/Bitmap.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/data/PngCodec.h"
@@ -24,8 +30,9 @@
 #include "server/FileManager.h"
 #include "server/MoreGamesManager.h"
 #include "support/LocalHttpServer.h"
+#include "windows/WindowManager.h"
 
-// The more-games catalogue built from a local server whose three games have 4096 x 4096 icons
+// BM_CatalogueOfSixLargeImagesArrives: the more-games catalogue built from a local server whose three games have 4096 x 4096 icons
 // and banners (six large images), into an empty cache. Each frame is the whole frame loop
 // (no drawing), paced at 60 fps; reports the median and worst frame from the first frame until
 // the build has finished (at most a minute), and the peak resident memory of that run (the
@@ -62,6 +69,21 @@ std::string LargePng(uint8_t tint) {
     return std::string(png.bytes.begin(), png.bytes.end());
 }
 
+// One game of the portfolio, its icon and banner at {BASE}/icons/<id>.png and banners/<id>.png.
+std::string GameEntry(const std::string& id) {
+    return R"({"gameID":")" + id + R"(","platforms":["Android"],"ribbon":"New","title":"Game )" + id +
+           R"(","Android":{"bundleIdentifier":"com.bench.g)" + id + R"("},"appStoreID":"9)" + id +
+           R"(","urlScheme":"bench)" + id + R"(","imageUrls":{"icon":"{BASE}/icons/)" + id +
+           R"(.png","wideBanner":"{BASE}/banners/)" + id + R"(.png"}})";
+}
+
+void PublishDocument(TestSupport::LocalHttpServer& server, const std::string& games) {
+    TestSupport::LocalHttpServer::Response document;
+    document.body = R"({"Games":[)" + games + R"(],"Strips":[]})";
+    document.contentType = "application/json";
+    server.Route("/content/TuvoPortfolioV2.json", document);
+}
+
 void Publish(TestSupport::LocalHttpServer& server) {
     std::string games;
     for (int i = 0; i < kGames; ++i) {
@@ -73,15 +95,9 @@ void Publish(TestSupport::LocalHttpServer& server) {
             server.Route("/content/" + std::string(kind) + "/" + id + ".png", image);
         }
         if (i) games += ",";
-        games += R"({"gameID":")" + id + R"(","platforms":["Android"],"ribbon":"New","title":"Game )" + id +
-                 R"(","Android":{"bundleIdentifier":"com.bench.g)" + id + R"("},"appStoreID":"9)" + id +
-                 R"(","urlScheme":"bench)" + id + R"(","imageUrls":{"icon":"{BASE}/icons/)" + id +
-                 R"(.png","wideBanner":"{BASE}/banners/)" + id + R"(.png"}})";
+        games += GameEntry(id);
     }
-    TestSupport::LocalHttpServer::Response document;
-    document.body = R"({"Games":[)" + games + R"(],"Strips":[]})";
-    document.contentType = "application/json";
-    server.Route("/content/TuvoPortfolioV2.json", document);
+    PublishDocument(server, games);
 }
 
 void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
@@ -137,4 +153,93 @@ void BM_CatalogueOfSixLargeImagesArrives(benchmark::State& state) {
 }
 BENCHMARK(BM_CatalogueOfSixLargeImagesArrives)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
+}  // namespace
+
+// The whole game at 1080 x 1920 (software renderer, into memory) with a content server of
+// 1,000 or 10,000 games, each with its own icon and banner address (all served the packaged
+// pictures' bytes): from the first frame until Home stands and the catalogue is built
+// ("home_" frames and peak), then the more-games window opened and flung down and up for 600
+// frames ("window_" frames, and the peak of the whole run). Paced at 60 fps.
+namespace {
+std::string PackagedPicture(const char* path) {
+    std::ifstream in(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets/ContentServer" / path,
+                     std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void PublishMany(TestSupport::LocalHttpServer& server, int count) {
+    for (const auto& [prefix, file] :
+         {std::pair{"/content/icons/", "icons/garden.png"}, std::pair{"/content/banners/", "banners/garden.png"}}) {
+        TestSupport::LocalHttpServer::Response image;
+        image.body = PackagedPicture(file);
+        image.contentType = "image/png";
+        server.RoutePrefix(prefix, image);
+    }
+    std::string games;
+    for (int i = 0; i < count; ++i) {
+        const std::string id = std::to_string(i + 1);
+        if (i) games += ",";
+        games += GameEntry(id);
+    }
+    PublishDocument(server, games);
+}
+
+void PacedFrame(BenchDisplay::FrameTimes& times) {
+    const auto start = std::chrono::steady_clock::now();
+    times.Time([] {
+        Runtime::Step(Runtime::kFixedStep);
+        Renderer::Present();
+    });
+    std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
+}
+
+void BM_LargeCatalogue(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        EngineContext context;  // first: the display closes before it
+        Display display;
+        BenchDisplay::UseTemporaryHome();
+        PlayerPrefs::Reload();
+        PlayerPrefs::DeleteAll();
+        std::filesystem::remove_all(AppPaths::DataDir());
+        Log::SetQuiet(true);
+        TestSupport::LocalHttpServer server;
+        PublishMany(server, count);
+        if (!BenchDisplay::Open(display, 1080, 1920, BenchDisplay::Target::Headless)) {
+            state.SkipWithError("no software renderer");
+            return;
+        }
+        Runtime::Boot(SceneBuilders::BuildList());
+        auto settings = std::make_shared<TuvoCore::GameSettings>(TuvoCore::SettingsManager::instance->MainSettings());
+        settings->contentServerUrl = server.Url("/content");
+        TuvoCore::SettingsManager::instance->settings_ = settings;
+        ResetPeakMemory();
+        BenchDisplay::FrameTimes home, window;
+        auto atHome = [] {
+            const Scene* scene = SceneManager::GetActiveScene();
+            const TuvoCore::MoreGamesManager* catalogue = TuvoCore::MoreGamesManager::instance.get();
+            return scene && scene->name() == "Home" && catalogue && catalogue->startCompleted;
+        };
+        while (!atHome() && home.size() < size_t(kMaxFrames)) PacedFrame(home);
+        for (int i = 0; i < 60; ++i) PacedFrame(home);
+        state.counters["home_peak_MB"] = PeakMemoryMB();
+        state.counters["games"] = double(TuvoCore::MoreGamesManager::instance->GetActivePromoGames().size());
+        TuvoCore::WindowManager::instance->OpenWindow("MoreGames");
+        for (int i = 0; i < 600; ++i) {
+            // A fling every 40 frames, down the list and, from frame 300, back up.
+            const int phase = i % 40;
+            const float from = i < 300 ? 1500.f : 500.f, to = i < 300 ? 500.f : 1500.f;
+            if (phase == 0) InputFeed::Press(540, from);
+            if (phase > 0 && phase < 6) InputFeed::Move(540, from + (to - from) * float(phase) / 5.f);
+            if (phase == 6) InputFeed::Release(540, to);
+            PacedFrame(window);
+        }
+        state.counters["peak_MB"] = PeakMemoryMB();
+        home.Report(state, "home_");
+        window.Report(state, "window_");
+        display.Close();
+        WebRequests::Shutdown();
+    }
+}
+BENCHMARK(BM_LargeCatalogue)->Arg(1000)->Arg(10000)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3);
 }  // namespace

@@ -21,6 +21,7 @@ std::shared_ptr<const TuvoCore::GameSettings> MainSettings() {
     settings->androidIdentifier = GameIdentity::kAndroidIdentifier;
     settings->iosIdentifier = GameIdentity::kAndroidIdentifier;
     settings->makerPackagePrefix = GameIdentity::kMakerPackagePrefix;
+    settings->promotedGameCount = ArtCatalog::kPromotedGameCount;
     return settings;
 }
 

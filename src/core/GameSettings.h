@@ -25,6 +25,9 @@ struct GameSettings {
     // Root address of the content server that publishes the portfolio and its images; empty
     // means the content folder packaged with the game, read through file://.
     std::string contentServerUrl;
+    // How many of the maker's games the more-games catalogue promotes (their pictures fetched
+    // and kept); a portfolio may list thousands.
+    int32_t promotedGameCount = 6;
 };
 
 }  // namespace TuvoCore

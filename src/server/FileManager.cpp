@@ -137,21 +137,42 @@ bool FileManager::IsListed(const std::string& name) const {
     return std::find(nameList_.list.begin(), nameList_.list.end(), name) != nameList_.list.end();
 }
 
+// The list's own file decides; a list still in the preferences is an older version's and is
+// moved into the file (the key goes only once the file holds it).
 void FileManager::LoadNameList() {
-    const std::string stored = Engine::PlayerPrefs::GetString(PREFERENCES_KEY, "");
-    if (stored.empty()) return;
-    std::string error, dropped;
-    if (!ParseNameList(stored, nameList_, error, &dropped))
-        Log::Error(std::string("The stored ") + PREFERENCES_KEY + " could not be read: " + error, this);
-    if (!dropped.empty())
-        Log::Error(
-            std::string("The stored ") + PREFERENCES_KEY + " held names that are not plain file names: " + dropped,
-            this);
+    const bool inPreferences = Engine::PlayerPrefs::HasKey(PREFERENCES_KEY);
+    if (Engine::DataFiles::Exists(kNameListFile)) {
+        std::string error;
+        auto bytes = Engine::DataFiles::ReadAllBytes(kNameListFile, &error);
+        if (bytes)
+            ReadNameList(std::string(bytes->begin(), bytes->end()), kNameListFile);
+        else
+            Log::Error(std::string("The stored ") + kNameListFile + " could not be read: " + error, this);
+        if (inPreferences) Engine::PlayerPrefs::DeleteKey(PREFERENCES_KEY);
+        return;
+    }
+    if (!inPreferences) return;
+    ReadNameList(Engine::PlayerPrefs::GetString(PREFERENCES_KEY, ""), PREFERENCES_KEY);
+    if (SaveNameList()) Engine::PlayerPrefs::DeleteKey(PREFERENCES_KEY);
 }
 
-void FileManager::SaveNameList() const {
-    nlohmann::ordered_json value = {{"list", nameList_.list}};
-    Engine::PlayerPrefs::SetString(PREFERENCES_KEY, Engine::Json::Dump(value));
+void FileManager::ReadNameList(const std::string& text, const std::string& from) {
+    if (text.empty()) return;
+    std::string error, dropped;
+    if (!ParseNameList(text, nameList_, error, &dropped))
+        Log::Error("The stored " + from + " could not be read: " + error, this);
+    if (!dropped.empty())
+        Log::Error("The stored " + from + " held names that are not plain file names: " + dropped, this);
+}
+
+bool FileManager::SaveNameList() const {
+    if (storageFailed_) return false;  // the folder refused an image already; the next start relists
+    const std::string text = Engine::Json::Dump(nlohmann::ordered_json{{"list", nameList_.list}});
+    std::string error;
+    if (Engine::DataFiles::WriteAllBytes(kNameListFile, text.data(), text.size(), &error)) return true;
+    Log::Warning(std::string("The list of cached images could not be written to ") + kNameListFile + ": " + error,
+                 this);
+    return false;
 }
 
 void FileManager::Unlist(const std::string& name) {

@@ -17,7 +17,8 @@
 namespace TuvoCore {
 
 // The persistent texture file cache: images from the content server kept as PNG files in the
-// persistent data folder, a stored list of their names, and the decoded textures of the
+// persistent data folder, the list of their names (a file of its own beside them, written
+// whole and atomically, so it is kept whatever its size), and the decoded textures of the
 // current scene. Names are chosen by callers (MD5 digests or plain keys); a name that is not a
 // plain file name is refused, so nothing is ever written outside the data folder.
 // Downloaded images are decoded, shrunk and written on the cache's worker thread, one at a
@@ -29,7 +30,9 @@ public:
         std::vector<std::string> list;
     };
 
+    // Where older versions kept the name list; read once and moved into kNameListFile.
     static constexpr const char* PREFERENCES_KEY = "TuvoCore_FilesList";
+    static constexpr const char* kNameListFile = "cached_images.json";
     // A cached file larger than this is not an icon or banner of ours: it counts as damaged.
     static constexpr size_t kMaxImageFileBytes = size_t(8) << 20;
     static constexpr size_t kMaxNameLength = 128;
@@ -86,7 +89,8 @@ private:
     std::vector<std::string> StoredImageFiles() const;
     bool IsListed(const std::string& name) const;
     void LoadNameList();
-    void SaveNameList() const;
+    void ReadNameList(const std::string& text, const std::string& from);
+    bool SaveNameList() const;
     void Unlist(const std::string& name);
     bool WritePng(const std::string& name, const Engine::TexturePtr& texture);
     bool ReadAndDecode(const std::string& name, Engine::TexturePtr& texture);

@@ -144,11 +144,6 @@ std::string MoreGamesManager::PlatformTag() const {
     return std::string();
 }
 
-bool MoreGamesManager::HoldsGame(const std::string& gameId) const {
-    return std::any_of(activePromoGames_.begin(), activePromoGames_.end(),
-                       [&gameId](const GameParamsPtr& game) { return game->gameID == gameId; });
-}
-
 Engine::Routine MoreGamesManager::DownloadMoreGames() {
     if (downloadInProgress) co_return;
     const DownloadMark mark(this);
@@ -158,8 +153,8 @@ Engine::Routine MoreGamesManager::DownloadMoreGames() {
         if (!tuvoPortfolioJson_) co_return;
     }
     downloadFailCount = 0;
+    failedGames_.clear();
     const Document document = tuvoPortfolioJson_;
-    const ordered_json& games = document->at("Games");
     co_await Engine::WaitUntil([] {
         const FileManager* cache = FileManager::instance.get();
         return !cache || cache->IsReady();
@@ -169,51 +164,99 @@ Engine::Routine MoreGamesManager::DownloadMoreGames() {
         Log::Error("More games: the catalogue needs the texture file cache and the game settings", this);
         co_return;
     }
-    const std::string tag = PlatformTag();
-    const int storeValue = static_cast<int>(settings->androidStore);
+    thisGameUrlScheme = settings->schemeUrl;
+    const int promotedCount = std::max(0, settings->promotedGameCount);
+    std::vector<Candidate> candidates;
+    bool readAll = false;
+    Engine::Routine read = ReadCandidates(document, candidates, readAll);
+    co_await std::move(read);
+    if (!readAll) co_return;
+    ApplyStrips(*document, candidates);
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.game->sort > b.game->sort; });
     runningDownloads_ = 0;
+    std::vector<GameParamsPtr> chosen;
+    // Games not installed first, each checked only when its turn comes; the installed ones
+    // (all checked by then) fill what is left.
+    for (const bool installedPass : {false, true}) {
+        for (Candidate& candidate : candidates) {
+            GameParams& game = *candidate.game;
+            if (!installedPass) game.isInstalled = IsPackageInstalled(game.androidStoreId);
+            if (game.isInstalled != installedPass) continue;
+            if (PromisingCount(chosen) >= promotedCount) {
+                co_await Engine::WaitUntil([this] { return runningDownloads_ == 0; });
+                if (PromisingCount(chosen) >= promotedCount) break;
+            }
+            chosen.push_back(Promote(candidate));
+            if (runningDownloads_ >= PARALLEL_DOWNLOAD_AMOUNT)
+                co_await Engine::WaitUntil([this] { return runningDownloads_ <= PARALLEL_DOWNLOAD_AMOUNT; });
+            co_await Engine::NextFrame{};
+        }
+    }
+    co_await Engine::WaitUntil([this] { return runningDownloads_ == 0; });
+    // The document in hand is the whole truth: games of an earlier document (the packaged one,
+    // or an older answer of the server) that it no longer promotes go.
+    activePromoGames_ = std::move(chosen);
+    activePromoGames_ = GetCleanPromoGames();
+}
+
+// Every game offered in this store build that could be promoted, a slice of the document a
+// frame, so that a portfolio of thousands of games never holds a frame up. `readAll` stays
+// false when the document turned out malformed.
+Engine::Routine MoreGamesManager::ReadCandidates(Document document, std::vector<Candidate>& out, bool& readAll) {
+    const ordered_json& games = document->at("Games");
+    const std::string tag = PlatformTag();
+    const int storeValue = Settings() ? static_cast<int>(Settings()->androidStore) : 0;
     const int count = static_cast<int>(games.size());
-    std::set<std::string> offeredIds;
+    std::set<std::string> seen;
     for (int i = 0; i < count; ++i) {
+        if (i > 0 && i % kGamesReadPerFrame == 0) co_await Engine::NextFrame{};
         std::string gameId, error;
         bool offered = false;
         if (!PortfolioReader::ReadKey(games[i], tag, gameId, offered, error))
             co_return EndMalformedBuild("game " + std::to_string(i) + ": " + error);
-        if (offered) offeredIds.insert(gameId);
-        if (HoldsGame(gameId)) continue;
         if (tag.empty()) {
             Log::Error("No case found for " + std::to_string(storeValue), this);
             continue;
         }
-        if (!offered) continue;
+        if (!offered || !seen.insert(gameId).second) continue;
         PortfolioReader::Game read;
         if (!PortfolioReader::ReadGame(games[i], read, error))
             co_return EndMalformedBuild("game " + std::to_string(i) + ": " + error);
-        if (!HasUsableStoreIds(read.params)) continue;
+        if (read.params.urlScheme == thisGameUrlScheme || read.params.androidStoreId.empty() ||
+            !HasUsableStoreIds(read.params))
+            continue;
         auto game = std::make_shared<GameParams>(std::move(read.params));
         game->sort = count - i;
-        StartImage(game, read.iconUrl, true);
-        StartImage(game, read.bannerUrl, false);
-        activePromoGames_.push_back(game);
-        if (runningDownloads_ >= PARALLEL_DOWNLOAD_AMOUNT)
-            co_await Engine::WaitUntil([this] { return runningDownloads_ <= PARALLEL_DOWNLOAD_AMOUNT; });
-        co_await Engine::NextFrame{};
+        out.push_back({std::move(game), std::move(read.iconUrl), std::move(read.bannerUrl)});
     }
-    ApplyStrips(*document);
-    if (const GameSettings* now = Settings()) thisGameUrlScheme = now->schemeUrl;
-    co_await Engine::WaitUntil([this] { return runningDownloads_ == 0; });
-    activePromoGames_ = GetCleanPromoGames();
-    DropWithdrawnGames(offeredIds);
+    readAll = true;
 }
 
-// The document in hand is the whole truth: games of an earlier document (the packaged one,
-// or an older answer of the server) that it no longer offers go.
-void MoreGamesManager::DropWithdrawnGames(const std::set<std::string>& offeredIds) {
-    std::erase_if(activePromoGames_,
-                  [&offeredIds](const GameParamsPtr& game) { return !offeredIds.count(game->gameID); });
+// The held record of a game keeps its pictures; a game new to the catalogue starts fetching
+// its two and shows once both are stored.
+GameParamsPtr MoreGamesManager::Promote(const Candidate& candidate) {
+    for (const GameParamsPtr& held : activePromoGames_) {
+        if (held->gameID != candidate.game->gameID || !held->IsAvailable()) continue;
+        held->sort = candidate.game->sort;
+        held->isInstalled = candidate.game->isInstalled;
+        return held;
+    }
+    const GameParamsPtr& game = candidate.game;
+    StartImage(game, candidate.iconUrl, true);
+    StartImage(game, candidate.bannerUrl, false);
+    std::erase_if(activePromoGames_, [&game](const GameParamsPtr& held) { return held->gameID == game->gameID; });
+    activePromoGames_.push_back(game);
+    return game;
 }
 
-// A validated document never gets here; should one, the games read so far stay, and the
+// The chosen games whose pictures have not failed: stored, or still on their way.
+int MoreGamesManager::PromisingCount(const std::vector<GameParamsPtr>& chosen) const {
+    return static_cast<int>(std::count_if(
+        chosen.begin(), chosen.end(), [this](const GameParamsPtr& game) { return !failedGames_.count(game.get()); }));
+}
+
+// A validated document never gets here; should one, the catalogue stays as it was, and the
 // document is dropped so the next resume fetches it again.
 void MoreGamesManager::EndMalformedBuild(const std::string& error) {
     Log::Error("More games: the build stopped at " + error, this);
@@ -236,6 +279,7 @@ void MoreGamesManager::StartImage(const GameParamsPtr& game, const std::string& 
     if (!ContentServer::IsAllowedImageUrl(url, &reason)) {
         Log::Error("More games: refused image URL \"" + url + "\" of game " + game->gameID + ": " + reason, this);
         ++downloadFailCount;
+        failedGames_.insert(game.get());
         return;
     }
     ++runningDownloads_;
@@ -243,15 +287,16 @@ void MoreGamesManager::StartImage(const GameParamsPtr& game, const std::string& 
         (icon ? game->IconTextureName : game->BannerTextureName) = name;
         --runningDownloads_;
     };
-    auto failed = [this] {
+    auto failed = [this, game] {
         ++downloadFailCount;
+        failedGames_.insert(game.get());
         --runningDownloads_;
     };
     StartCoroutine(TextureDownloads::DownloadOrLoadTexture(TextHash::CalculateMD5Hash(url), url, std::move(stored),
                                                            std::move(failed)));
 }
 
-void MoreGamesManager::ApplyStrips(const ordered_json& document) {
+void MoreGamesManager::ApplyStrips(const ordered_json& document, std::vector<Candidate>& candidates) {
     for (const ordered_json& value : document.at("Strips")) {
         PortfolioReader::Strip strip;
         std::string error;
@@ -260,9 +305,9 @@ void MoreGamesManager::ApplyStrips(const ordered_json& document) {
             continue;
         }
         if (strip.type != "wideBanner" || !strip.firstGameId) continue;
-        for (const GameParamsPtr& game : activePromoGames_) {
-            if (game->gameID != *strip.firstGameId) continue;
-            game->sort = strip.order;
+        for (Candidate& candidate : candidates) {
+            if (candidate.game->gameID != *strip.firstGameId) continue;
+            candidate.game->sort = strip.order;
             break;
         }
     }

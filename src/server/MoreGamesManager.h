@@ -17,9 +17,11 @@
 namespace TuvoCore {
 
 // The persistent more-games catalogue, created on the Android path only: the maker's other
-// games offered in this store build, with their icons and banners in the texture file cache,
-// installed games marked and sorted last. The portfolio is fetched from the content server and
-// parsed on a worker thread; a document that cannot be used gives way to the packaged one.
+// games offered in this store build, installed games marked and sorted last. Only the first
+// `promotedGameCount` (game settings) are promoted: their icons and banners are fetched into
+// the texture file cache, a few at a time, and a game whose picture fails gives way to the
+// next. The portfolio is fetched from the content server and parsed on a worker thread; a
+// document that cannot be used gives way to the packaged one.
 class MoreGamesManager : public Engine::Component {
 public:
     using Document = std::shared_ptr<const nlohmann::ordered_json>;
@@ -62,17 +64,26 @@ public:
     int RunningDownloads() const { return runningDownloads_; }
 
 private:
+    // A game of the document that may be promoted, with the addresses of its two pictures.
+    struct Candidate {
+        GameParamsPtr game;
+        std::string iconUrl;
+        std::string bannerUrl;
+    };
+    static constexpr int kGamesReadPerFrame = 256;
+
     Engine::Routine StartSequence();
+    Engine::Routine ReadCandidates(Document document, std::vector<Candidate>& out, bool& readAll);
+    GameParamsPtr Promote(const Candidate& candidate);
+    int PromisingCount(const std::vector<GameParamsPtr>& chosen) const;
     Engine::Routine RefreshSequence();
     Engine::Routine ParseOnWorker(std::string text, std::string baseUrl, std::string platformTag, Document* out);
     Engine::Routine UsePackagedPortfolio(const std::string& platformTag);
     std::string PlatformTag() const;
-    bool HoldsGame(const std::string& gameId) const;
     bool HasUsableStoreIds(const GameParams& game) const;
     void StartImage(const GameParamsPtr& game, const std::string& url, bool icon);
-    void ApplyStrips(const nlohmann::ordered_json& document);
+    void ApplyStrips(const nlohmann::ordered_json& document, std::vector<Candidate>& candidates);
     void EndMalformedBuild(const std::string& error);
-    void DropWithdrawnGames(const std::set<std::string>& offeredIds);
     bool DocumentIsStale() const;
     void Resumed();
     void StartCatalogue();
@@ -80,6 +91,7 @@ private:
     void StoredImagesDeleted();
 
     std::unique_ptr<Engine::WorkerThread> worker_;
+    std::set<const GameParams*> failedGames_;  // a picture of theirs failed in this build
     int runningDownloads_ = 0;
     bool isReady_ = false;
     bool usingPackagedPortfolio_ = false;

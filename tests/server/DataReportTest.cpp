@@ -133,9 +133,9 @@ TEST_F(DataReportTest, ClearingCachedImagesEmptiesTheFolderAndTheNameListButKeep
     EXPECT_EQ(cache->GetFilesList().size(), 2u);
 
     EXPECT_EQ(cache->DeleteStoredImages(), 3);
-    EXPECT_EQ(DataFolderFiles(), std::vector<std::string>{DataReport::LOOKS_FILE_NAME});
+    EXPECT_EQ(DataFolderFiles(), (std::vector<std::string>{FileManager::kNameListFile, DataReport::LOOKS_FILE_NAME}));
     EXPECT_TRUE(cache->GetFilesList().empty());
-    EXPECT_EQ(Engine::PlayerPrefs::GetString(FileManager::PREFERENCES_KEY), "{\"list\":[]}");
+    EXPECT_EQ(TestSupport::TempHome::ReadFile(DataPath(FileManager::kNameListFile)), "{\"list\":[]}");
     EXPECT_FALSE(cache->TextureExists("icon_a"));
     const DataReport after = DataReport::Gather();
     EXPECT_EQ(after.cachedImages, 0);

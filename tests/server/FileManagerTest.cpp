@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/data/AtomicFile.h"
 #include "engine/data/DataFiles.h"
+#include "engine/data/Json.h"
 #include "engine/os/DeviceInfo.h"
 #include "server/ServerFixture.h"
 #include "server/TextureDownloads.h"
@@ -53,7 +54,7 @@ protected:
     bool RunToEnd(const Outcome& out) {
         return StepUntil([&out] { return out.assigned + out.failed > 0; });
     }
-    static std::string StoredList() { return PlayerPrefs::GetString(FileManager::PREFERENCES_KEY); }
+    static std::string StoredList() { return TempHome::ReadFile(DataPath(FileManager::kNameListFile)); }
 
     FileManager* cache = nullptr;
 };
@@ -155,8 +156,7 @@ TEST_F(FileManagerTest, TheExistenceCheckBringsTheListInLineWithTheDisk) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.listed) + std::to_string(c.present));
         std::filesystem::remove(DataPath("N.png"));
-        PlayerPrefs::SetString(FileManager::PREFERENCES_KEY, c.listed ? "{\"list\":[\"N\"]}" : "");
-        PlayerPrefs::Save();
+        TempHome::WriteFile(DataPath(FileManager::kNameListFile), c.listed ? "{\"list\":[\"N\"]}" : "");
         RestartEngine();
         Engine::Runtime::Boot({{"Empty", [](Engine::Scene&) {}}});
         FileManager::instance = nullptr;
@@ -219,6 +219,8 @@ TEST_F(FileManagerTest, DecodedTexturesLastUntilASceneUnloadOrLowMemory) {
     EXPECT_TRUE(Log::Contains("OnLowMemory", LogLevel::Info));
 }
 
+// The list is read on the first frame from its own file; a list that an older version left in
+// the preferences is read once and moved into the file.
 TEST_F(FileManagerTest, TheStoredListIsReadOnTheFirstFrame) {
     struct Case {
         const char* stored;
@@ -234,20 +236,57 @@ TEST_F(FileManagerTest, TheStoredListIsReadOnTheFirstFrame) {
         {"{\"list\":[\"A\",3]}", {}, true},
         {"{\"list\":[[[[[[[[[[\"deep\"]]]]]]]]]]}", {}, true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.stored);
-        PlayerPrefs::SetString(FileManager::PREFERENCES_KEY, c.stored);
-        PlayerPrefs::Save();
+    for (const bool inPreferences : {false, true}) {
+        const std::string from = inPreferences ? FileManager::PREFERENCES_KEY : FileManager::kNameListFile;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(from + ": " + c.stored);
+            Engine::DataFiles::Delete(FileManager::kNameListFile);
+            if (inPreferences)
+                PlayerPrefs::SetString(FileManager::PREFERENCES_KEY, c.stored);
+            else
+                TempHome::WriteFile(DataPath(FileManager::kNameListFile), c.stored);
+            PlayerPrefs::Save();
+            RestartEngine();
+            Engine::Runtime::Boot({{"Empty", [](Engine::Scene&) {}}});
+            FileManager::instance = nullptr;
+            Log::ClearCaptured();
+            auto* fresh = Engine::GameObject::Create("FileManager")->AddComponent<FileManager>();
+            EXPECT_FALSE(fresh->IsReady());
+            Engine::Runtime::Step();
+            EXPECT_TRUE(fresh->IsReady());
+            EXPECT_EQ(fresh->GetFilesList(), c.list);
+            EXPECT_EQ(Log::Contains(from, LogLevel::Error), c.logged);
+            EXPECT_FALSE(PlayerPrefs::HasKey(FileManager::PREFERENCES_KEY));
+            if (!inPreferences) continue;
+            FileManager::NameList moved;
+            std::string error;
+            ASSERT_TRUE(FileManager::ParseNameList(StoredList(), moved, error)) << error;
+            EXPECT_EQ(moved.list, c.list) << "moved into the file";
+        }
+    }
+}
+
+// The list's own file decides over an old copy in the preferences, and a list far beyond what
+// a preference may hold is kept from one start to the next.
+TEST_F(FileManagerTest, TheListFileDecidesAndKeepsAListOfAnySize) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 3000; ++i) names.push_back(TextHash::CalculateMD5Hash("http://127.0.0.1/" + std::to_string(i)));
+    TempHome::WriteFile(DataPath(FileManager::kNameListFile), Engine::Json::Dump({{"list", names}}));
+    PlayerPrefs::SetString(FileManager::PREFERENCES_KEY, "{\"list\":[\"OLD\"]}");
+    PlayerPrefs::Save();
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
         RestartEngine();
         Engine::Runtime::Boot({{"Empty", [](Engine::Scene&) {}}});
         FileManager::instance = nullptr;
-        Log::ClearCaptured();
-        auto* fresh = Engine::GameObject::Create("FileManager")->AddComponent<FileManager>();
-        EXPECT_FALSE(fresh->IsReady());
-        Engine::Runtime::Step();
-        EXPECT_TRUE(fresh->IsReady());
-        EXPECT_EQ(fresh->GetFilesList(), c.list);
-        EXPECT_EQ(Log::Contains(FileManager::PREFERENCES_KEY, LogLevel::Error), c.logged);
+        cache = MakeFileManager();
+        EXPECT_FALSE(PlayerPrefs::HasKey(FileManager::PREFERENCES_KEY));
+        EXPECT_EQ(cache->GetFilesList(), names);
+        if (start == 0) {
+            cache->SaveTexture("NEW", MakeTexture(2, 2));
+            names.push_back("NEW");
+        }
+        PlayerPrefs::Save();
     }
 }
 
@@ -303,8 +342,7 @@ protected:
     }
     void Forget() {
         Engine::DataFiles::Delete("icon.png");
-        PlayerPrefs::DeleteKey(FileManager::PREFERENCES_KEY);
-        PlayerPrefs::Save();
+        Engine::DataFiles::Delete(FileManager::kNameListFile);
         Restart();
     }
 };

@@ -169,6 +169,22 @@ TEST_F(MoreGamesTest, InstalledGamesGoLastAndStripsLiftTheirFirstGame) {
     }
 }
 
+// Of a portfolio of many games only the first `promotedGameCount` in the catalogue's order are
+// promoted: only their pictures are fetched, and a game whose picture fails gives way to the
+// next one; an installed game comes only when too few others are left.
+TEST_F(MoreGamesTest, OnlyThePromotedGamesAreFetchedAndAFailedOneGivesWayToTheNext) {
+    std::vector<GameRow> rows;
+    for (int i = 1; i <= 40; ++i) rows.emplace_back(std::to_string(i));
+    Publish(rows, Json::array({{{"type", "wideBanner"}, {"gameID", {"30"}}, {"order", 100}}}));
+    server.Route(PathOf("2", "banners"), Text("gone", 404));
+    Install("com.test.g1");
+    Start();
+    ASSERT_TRUE(StartCompleted());
+    EXPECT_EQ(CatalogueIds(), (std::vector<std::string>{"30", "3", "4", "5", "6", "7"}));
+    EXPECT_EQ(server.RequestCount(), 1 + 2 * 7) << "the portfolio and the pictures of 30, 2 to 7 only";
+    EXPECT_EQ(manager->downloadFailCount, 1);
+}
+
 TEST_F(MoreGamesTest, AnUnusablePortfolioGivesWayToThePackagedOne) {
     const std::string deep = std::string(200, '[') + std::string(200, ']');
     const Json validGame = {{"gameID", "7"},
@@ -255,8 +271,10 @@ TEST_F(MoreGamesTest, HostileImageAddressesAreRefusedAndNothingLeavesTheDataFold
     EXPECT_TRUE(Log::Contains("refused image URL \"file:///etc/passwd\"", LogLevel::Error));
     EXPECT_TRUE(FilesOutsideGameFolders().empty());
     const std::regex md5Png("[0-9A-F]{32}\\.png");
-    for (const auto& entry : std::filesystem::directory_iterator(Engine::AppPaths::DataDir()))
-        EXPECT_TRUE(std::regex_match(entry.path().filename().string(), md5Png)) << entry.path();
+    for (const auto& entry : std::filesystem::directory_iterator(Engine::AppPaths::DataDir())) {
+        const std::string file = entry.path().filename().string();
+        EXPECT_TRUE(std::regex_match(file, md5Png) || file == TuvoCore::FileManager::kNameListFile) << entry.path();
+    }
 }
 
 // Store identifiers go into store addresses and program launches: only their own form passes.

@@ -78,6 +78,11 @@ void LocalHttpServer::Route(const std::string& path, Response response) {
     routes_[path] = std::move(response);
 }
 
+void LocalHttpServer::RoutePrefix(const std::string& prefix, Response response) {
+    std::lock_guard lock(mutex_);
+    prefixRoutes_[prefix] = std::move(response);
+}
+
 std::string LocalHttpServer::Url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(port_) + path;
 }
@@ -101,6 +106,8 @@ LocalHttpServer::Response LocalHttpServer::Find(const std::string& path) {
         return failure;
     }
     if (it != routes_.end()) return it->second;
+    for (const auto& [prefix, response] : prefixRoutes_)
+        if (path.rfind(prefix, 0) == 0) return response;
     Response missing;
     missing.status = 404;
     missing.reason = "Not Found";

@@ -33,6 +33,9 @@ public:
     LocalHttpServer& operator=(const LocalHttpServer&) = delete;
 
     void Route(const std::string& path, Response response);
+    // Every path that starts with `prefix` and has no route of its own (thousands of images
+    // served from one body).
+    void RoutePrefix(const std::string& prefix, Response response);
     int Port() const { return port_; }
     std::string Url(const std::string& path) const;
     int RequestCount() const { return requests_.load(); }
@@ -52,6 +55,7 @@ private:
     std::atomic<int> requests_{0};
     std::mutex mutex_;
     std::map<std::string, Response> routes_;
+    std::map<std::string, Response> prefixRoutes_;
     std::map<std::string, int> failuresLeft_;
     std::vector<int> stalled_;
     std::vector<std::thread> tricklers_;
