@@ -110,11 +110,14 @@ void AddButtons(SnapshotManager& manager, GameObject* panel, const SnapshotLayou
     manager.playAgainButton = again->gameObject();
 }
 
-// Confetti raining from the top of the screen.
+// Confetti raining from the top of the screen for a few seconds, as a celebration does; then
+// the screen stands still and costs nothing.
 void AddParticles(SnapshotManager& manager, GameObject* panel) {
     GameObject* g = SceneParts::MakeNode("particles", panel, {0.5f, 1}, {0, 40}, {0, 0});
     auto* p = g->AddComponent<Engine::ParticleSystem>();
     p->sprite = Engine::Resources::LoadSprite(ArtCatalog::Ui::kConfetti);
+    p->looping = false;
+    p->duration = 3.f;
     p->emissionRate = 30;
     p->burstCount = 40;
     p->maxParticles = 160;

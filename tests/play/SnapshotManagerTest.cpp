@@ -121,6 +121,9 @@ TEST_F(SnapshotManagerTest, ArrivalPlaysParticlesAndOneCelebrationSoundAndPopsTh
     EXPECT_FLOAT_EQ(snapshot->playAgainButton->parent()->transform()->localScale.x, 1.f);
     ASSERT_TRUE(snapshot->photoPose);
     EXPECT_NEAR(snapshot->frame->transform()->localScale.x, snapshot->photoPose->layoutScale, 1e-3);
+    // The celebration ends: a screen left standing has nothing left that moves.
+    app.Step(8 * 60);
+    EXPECT_TRUE(snapshot->particles->isStopped()) << snapshot->particles->particleCount() << " particles left";
 }
 
 TEST_F(SnapshotManagerTest, AGalleryFailureIsLoggedWithAFailureCueAndNoTick) {
