@@ -9,6 +9,7 @@
 #include "engine/app/Renderer.h"
 #include "engine/base/Log.h"
 #include "engine/base/Screen.h"
+#include "engine/os/SessionBus.h"
 #include "engine/render/SoftwareStretch.h"
 
 namespace Engine {
@@ -116,6 +117,7 @@ bool Display::OpenWindow(const DisplayOptions& o) {
         SDL_ShowWindow(window_);
         return true;
     }
+    const SessionBusGuard noBusDaemon;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("Display: video could not start: ") + SDL_GetError());
         return false;

@@ -26,6 +26,7 @@
 #include "engine/os/AppPaths.h"
 #include "engine/os/DeviceInfo.h"
 #include "engine/os/FolderLock.h"
+#include "engine/os/SessionBus.h"
 #include "engine/os/StopSignals.h"
 #include "engine/os/SystemDialog.h"
 #include "engine/ui/Input.h"
@@ -236,6 +237,7 @@ bool StartSdl(const RunnerOptions& o) {
     // SDL would turn the signals into a quit event, which a headless run never reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     Uint32 systems = SDL_INIT_EVENTS | SDL_INIT_TIMER | (o.headless ? 0 : SDL_INIT_VIDEO);
+    const SessionBusGuard noBusDaemon;
     if (SDL_Init(systems) != 0) {
         Log::Error(std::string("SDL could not start: ") + SDL_GetError() +
                    (o.headless ? "" : " (without a display, run with --headless)"));
