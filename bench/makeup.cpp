@@ -54,6 +54,7 @@ Vector2 Cheek() {
 }
 
 bool Open(Display& display, BenchDisplay::Target target) {
+    BenchDisplay::UseTemporaryHome();
     if (!BenchDisplay::Open(display, kWidth, kHeight, target)) return false;
     std::vector<SceneEntry> list = SceneBuilders::BuildList();
     list[0].build = [](Scene&) { GameObject::Create("SoundManager")->AddComponent<TuvoCore::SoundManager>(); };
