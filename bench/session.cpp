@@ -2,8 +2,8 @@
 // - PeakMemory: peak resident memory of a whole scripted session (bench/session.script:
 //   splash, home, choosing a girl, the play screen with the face close-up and several
 //   categories, the photo frame), headless at 720 x 1280 and 1080 x 1920 and in a window.
-// - Idle: CPU used by a window that shows the home or the play screen with nothing moving,
-//   over a fixed wall time, as a percentage of one core.
+// - Idle: CPU used by a window that shows a screen with nothing moving (every screen a child
+//   can leave standing), over a fixed wall time, as a percentage of one core.
 // - FirstFrame: wall time from start to the end of a run of one frame in a window.
 // Windows open as the game opens them by default (--renderer auto).
 // Window cases need a display (run under `xvfb-run -a`).
@@ -136,31 +136,50 @@ void PeakMemory(benchmark::State& state, int width, int height, bool window) {
     }
 }
 
-// Home: the splash runs to its end by itself. Play: after the splash, the play button, then
-// the first girl. Measured from `from` to `to` seconds after start, when the screen stands still.
-void Idle(benchmark::State& state, bool play, double from, double to) {
+// Input for a screen left standing, at the script's 720 x 1280: each case taps its way there
+// after the splash (frame 1201 on) and then leaves the game alone.
+namespace Reach {
+const std::string kChooseGirl = "at 1201 press 360 715\nat 1203 release 360 715\n";
+std::string Tap(int frame, int x, int y) {
+    return "at " + std::to_string(frame) + " press " + std::to_string(x) + ' ' + std::to_string(y) + "\nat " +
+           std::to_string(frame + 2) + " release " + std::to_string(x) + ' ' + std::to_string(y) + '\n';
+}
+// The first girl, then three tools pulled up from the strip: the pull hint has been learned
+// and keeps still for the measured seconds, so nothing on the screen moves.
+std::string Play() {
+    std::string out = kChooseGirl + Tap(1320, 218, 400);
+    int frame = 1400;
+    for (int x : {193, 313, 433}) {
+        out += "at " + std::to_string(frame) + " press " + std::to_string(x) + " 1200\n";
+        for (int i = 1; i <= 20; ++i)
+            out += "at " + std::to_string(frame + i) + " move " + std::to_string(x + (360 - x) * i / 20) + ' ' +
+                   std::to_string(1200 - 25 * i) + '\n';
+        out += "at " + std::to_string(frame + 22) + " release 360 700\n";
+        frame += 80;
+    }
+    return out;
+}
+// The whole session of bench/session.script into the photo frame, then the picture button.
+std::string PhotoSaved() {
+    std::ifstream in(SourceDir() / "session.script");
+    std::string out;
+    for (std::string line; std::getline(in, line);)
+        if (line.find("quit") == std::string::npos) out += line + '\n';
+    return out + Tap(2760, 233, 1113);
+}
+}  // namespace Reach
+
+// Measured for ten seconds from `settle` seconds after the last input, when the screen stands
+// still (the window steps at 60 fps until the script's last action, so its frames keep time).
+void Idle(benchmark::State& state, const std::string& input, int lastFrame) {
     if (NeedsDisplay(state, true)) return;
     constexpr int kWidth = 1080, kHeight = 1920;
+    constexpr double kSettle = 12, kMeasured = 10;
+    const double from = std::max(30.0, lastFrame / 60.0 + kSettle), to = from + kMeasured;
     for (auto _ : state) {
         FreshHome home;
         fs::path script = home.root / "idle.script";
-        {
-            std::ofstream out(script);
-            if (play) {
-                out << "at 1201 press 360 715\nat 1203 release 360 715\nat 1320 press 218 400\nat 1322 release 218 "
-                       "400\n";
-                // Three tools pulled up from the strip: the pull hint has been learned and keeps
-                // still for the measured seconds, so nothing on the screen moves.
-                int frame = 1400;
-                for (int x : {193, 313, 433}) {
-                    out << "at " << frame << " press " << x << " 1200\n";
-                    for (int i = 1; i <= 20; ++i)
-                        out << "at " << frame + i << " move " << x + (360 - x) * i / 20 << ' ' << 1200 - 25 * i << '\n';
-                    out << "at " << frame + 22 << " release 360 700\n";
-                    frame += 80;
-                }
-            }
-        }
+        std::ofstream(script) << input;
         std::vector<std::string> args = GameArgs(kWidth, kHeight, true);
         args.insert(args.end(), {"--script", ScaledScript(script, kWidth, home.root / "scaled.script").string()});
         const auto start = Clock::now();
@@ -204,8 +223,21 @@ void FirstFrame(benchmark::State& state) {
 void BM_PeakMemoryHeadless720(benchmark::State& s) { PeakMemory(s, 720, 1280, false); }
 void BM_PeakMemoryHeadless1080(benchmark::State& s) { PeakMemory(s, 1080, 1920, false); }
 void BM_PeakMemoryWindow1080(benchmark::State& s) { PeakMemory(s, 1080, 1920, true); }
-void BM_IdleHomeWindow(benchmark::State& s) { Idle(s, false, 30, 40); }
-void BM_IdlePlayWindow(benchmark::State& s) { Idle(s, true, 36, 46); }
+// Every screen a child can leave standing: Home (the splash runs to its end by itself), the
+// choice of a girl, play, the photo frame after a picture was saved, the gallery, and each
+// popup (for parents behind its gate, rate us, more games, the exit dialog, the categories).
+void BM_IdleHomeWindow(benchmark::State& s) { Idle(s, "", 0); }
+void BM_IdleSelectionWindow(benchmark::State& s) { Idle(s, Reach::kChooseGirl, 1203); }
+void BM_IdlePlayWindow(benchmark::State& s) { Idle(s, Reach::Play(), 1642); }
+void BM_IdlePhotoSavedWindow(benchmark::State& s) { Idle(s, Reach::PhotoSaved(), 2762); }
+void BM_IdleGalleryWindow(benchmark::State& s) { Idle(s, Reach::Tap(1201, 113, 1166), 1203); }
+void BM_IdleForParentsGateWindow(benchmark::State& s) { Idle(s, Reach::Tap(1201, 87, 87), 1203); }
+void BM_IdleRateUsWindow(benchmark::State& s) { Idle(s, Reach::Tap(1201, 87, 233), 1203); }
+void BM_IdleMoreGamesWindow(benchmark::State& s) { Idle(s, Reach::Tap(1201, 633, 1193), 1203); }
+void BM_IdleExitDialogWindow(benchmark::State& s) { Idle(s, "at 1201 key back\n", 1201); }
+void BM_IdleCategoriesWindow(benchmark::State& s) {
+    Idle(s, Reach::kChooseGirl + Reach::Tap(1320, 218, 400) + Reach::Tap(1500, 645, 1045), 1502);
+}
 void BM_FirstFrameWindow(benchmark::State& s) { FirstFrame(s); }
 
 }  // namespace
@@ -214,5 +246,13 @@ BENCHMARK(BM_PeakMemoryHeadless720)->Iterations(1)->Unit(benchmark::kSecond)->Us
 BENCHMARK(BM_PeakMemoryHeadless1080)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_PeakMemoryWindow1080)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_IdleHomeWindow)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_IdleSelectionWindow)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_IdlePlayWindow)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_IdlePhotoSavedWindow)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_IdleGalleryWindow)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_IdleForParentsGateWindow)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_IdleRateUsWindow)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_IdleMoreGamesWindow)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_IdleExitDialogWindow)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_IdleCategoriesWindow)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_FirstFrameWindow)->Iterations(9)->Unit(benchmark::kMillisecond)->UseRealTime();
