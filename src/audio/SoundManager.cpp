@@ -54,20 +54,35 @@ void SoundManager::Start() {
 void SoundManager::OnApplicationQuit() { applicationIsQuitting_ = true; }
 
 void SoundManager::RegisterClips() {
-    // Both folders load first; the game's clips are entered before the framework's.
-    auto core = Engine::Resources::LoadAllAudio(CORE_SOUND_FOLDER);
-    auto game = Engine::Resources::LoadAllAudio(GAME_SOUND_FOLDER);
+    // Both folders are listed first; the game's clips are entered before the framework's.
+    auto core = Engine::Resources::ListAudio(CORE_SOUND_FOLDER);
+    auto game = Engine::Resources::ListAudio(GAME_SOUND_FOLDER);
     if (EnterClips(game)) EnterClips(core);
 }
 
-bool SoundManager::EnterClips(const std::vector<Engine::AudioClipPtr>& clips) {
-    for (const auto& clip : clips) {
-        if (!audioClips.emplace(clip->name(), clip).second) {
-            Log::Error("An item with the same key has already been added. Key: " + clip->name());
+bool SoundManager::EnterClips(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        const std::string name = path.substr(path.rfind('/') + 1);
+        if (!clipPaths_.emplace(name, path).second) {
+            Log::Error("An item with the same key has already been added. Key: " + name);
             return false;
         }
     }
     return true;
+}
+
+Engine::AudioClipPtr SoundManager::Clip(const std::string& clipName) {
+    if (auto loaded = audioClips.find(clipName); loaded != audioClips.end()) return loaded->second;
+    auto listed = clipPaths_.find(clipName);
+    Engine::AudioClipPtr clip = listed == clipPaths_.end() ? nullptr : Engine::Resources::LoadAudio(listed->second);
+    if (!clip) {
+        // A file that does not read is not asked for again.
+        if (listed != clipPaths_.end()) clipPaths_.erase(listed);
+        Log::Error("The clipName [" + clipName + "] was not found!");
+        return nullptr;
+    }
+    audioClips.emplace(clipName, clip);
+    return clip;
 }
 
 Engine::AudioSource* SoundManager::Channel(int32_t channel) const {
@@ -86,21 +101,18 @@ Engine::AudioSource* SoundManager::ChannelOrNew(int32_t channel) {
 
 void SoundManager::Play(const std::string& clipName, float volume, float pitch, int32_t channel, bool loop) {
     playCalled().Raise(clipName, volume, pitch, channel, loop);
-    auto found = audioClips.find(clipName);
-    if (found == audioClips.end()) {
-        Log::Error("The clipName [" + clipName + "] was not found!");
-        return;
-    }
+    const Engine::AudioClipPtr clip = Clip(clipName);
+    if (!clip) return;
     auto* source = ChannelOrNew(channel);
     source->volume = volume;
     source->pitch = pitch;
     source->loop = loop;
     if (loop) {
-        source->clip = found->second;
+        source->clip = clip;
         source->Play();
     } else {
         // The channel's volume also scales the one-shot: heard at volume x volume.
-        source->PlayOneShot(found->second, volume);
+        source->PlayOneShot(clip, volume);
     }
 }
 
@@ -143,12 +155,8 @@ int32_t SoundManager::RandomStart(size_t variantCount) {
 }
 
 float SoundManager::GetSoundLength(const std::string& clipName) {
-    auto found = audioClips.find(clipName);
-    if (found == audioClips.end()) {
-        Log::Error("The clipName [" + clipName + "] was not found!");
-        return 0.f;
-    }
-    return found->second->length();
+    const Engine::AudioClipPtr clip = Clip(clipName);
+    return clip ? clip->length() : 0.f;
 }
 
 bool SoundManager::IsPlaying(int32_t channel) {

@@ -13,7 +13,9 @@
 namespace TuvoCore {
 
 // The persistent sound-effect service: every packaged clip by name, numbered channels (audio
-// players on the service object) and the named sound events of the extra settings.
+// players on the service object) and the named sound events of the extra settings. The clips
+// are listed at the first frame and each is read from its file when first played (or asked
+// for its length), so start-up opens none of them.
 class SoundManager : public Engine::Component {
 public:
     static constexpr const char* CORE_SOUND_FOLDER = "TuvoCore/Sound";
@@ -41,7 +43,9 @@ public:
     // Read-only views for diagnostics and tests.
     bool HasChannel(int32_t channel) const { return audioSources.count(channel) != 0; }
     Engine::AudioSource* Channel(int32_t channel) const;
-    size_t clipCount() const { return audioClips.size(); }
+    size_t clipCount() const { return clipPaths_.size(); }
+    // Clips read from their files so far.
+    size_t loadedClipCount() const { return audioClips.size(); }
 
     void Awake() override;
     void Start() override;
@@ -51,12 +55,15 @@ public:
 private:
     Engine::AudioSource* ChannelOrNew(int32_t channel);
     void RegisterClips();
-    bool EnterClips(const std::vector<Engine::AudioClipPtr>& clips);
+    bool EnterClips(const std::vector<std::string>& paths);
+    // The clip of that name, read when first wanted; none (logged) when unknown or unreadable.
+    Engine::AudioClipPtr Clip(const std::string& clipName);
     void PlayLayer(const std::string& eventName, int layerIndex, const AudioStepConfigCollection& layer,
                    int32_t channel);
     int32_t RandomStart(size_t variantCount);
 
     std::map<int32_t, Engine::Ref<Engine::AudioSource>> audioSources;
+    std::map<std::string, std::string> clipPaths_;  // every clip's asset path, by clip name
     std::map<std::string, Engine::AudioClipPtr> audioClips;
     Name_AudioEvent soundsEvents;
     std::map<std::string, int32_t> soundEventIndexes;

@@ -49,11 +49,34 @@ protected:
     SoundManager* sound = nullptr;
 };
 
+// Listed at the first frame, each clip read from its file only when first wanted.
 TEST_F(SoundManagerTest, RegistersTheClipsOfBothFoldersAtItsFirstFrame) {
     EXPECT_EQ(sound->clipCount(), 8u);
+    EXPECT_EQ(sound->loadedClipCount(), 0u) << "no sound file is read at start-up";
     EXPECT_NEAR(sound->GetSoundLength("core_tone"), 0.2, 0.002);
     EXPECT_NEAR(sound->GetSoundLength("x"), 0.3, 0.002);
+    sound->Play("short");
+    sound->Play("x");
+    EXPECT_EQ(sound->loadedClipCount(), 3u);
     EXPECT_EQ(SoundManager::instance.get(), sound);
+}
+
+// A clip whose file does not read is reported as not found when first played, and its file
+// is not read again.
+TEST_F(AudioFixture, AClipThatDoesNotReadIsNotFoundAndNotReadAgain) {
+    Boot({{"TuvoCore/Sound", {{"core", 0.1}}}, {"Sound", {{"fine", 0.1}}}});
+    TestSupport::TempHome::WriteFile(home.Path("assets/Sound/broken.wav"), "RIFF but not a sound");
+    auto* sound = CreateSoundManager();
+    Runtime::Step();
+    EXPECT_EQ(sound->clipCount(), 3u);
+    for (int play = 0; play < 2; ++play) {
+        Log::ClearCaptured();
+        sound->Play("broken");
+        EXPECT_TRUE(Log::Contains("The clipName [broken] was not found!", LogLevel::Error)) << play;
+        EXPECT_EQ(sound->clipCount(), 2u) << "dropped from the list: its file is not read again";
+    }
+    sound->Play("fine");
+    EXPECT_TRUE(sound->IsPlaying(0));
 }
 
 TEST_F(SoundManagerTest, NothingIsFoundBeforeTheFirstFrame) {

@@ -355,19 +355,25 @@ TextAssetPtr Resources::LoadText(const std::string& path) {
     return std::make_shared<TextAsset>(BaseName(path), std::move(bytes));
 }
 
-std::vector<AudioClipPtr> Resources::LoadAllAudio(const std::string& folder) {
+std::vector<std::string> Resources::ListAudio(const std::string& folder) {
     const std::string trimmed = TrimSlashes(folder);
-    std::vector<AudioClipPtr> clips;
-    if (Refused(trimmed)) return clips;
+    std::vector<std::string> paths;
+    if (Refused(trimmed)) return paths;
     const fs::path dir = Full(trimmed, "");
-    if (!IsDirectory(dir)) return clips;
+    if (!IsDirectory(dir)) return paths;
     std::vector<std::string> names;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(dir, ec))
         if (entry.path().extension() == ".wav" && IsFile(entry.path())) names.push_back(entry.path().stem().string());
     std::sort(names.begin(), names.end());
-    for (const auto& name : names)
-        if (auto clip = LoadAudio(trimmed + "/" + name)) clips.push_back(std::move(clip));
+    for (const auto& name : names) paths.push_back(trimmed + "/" + name);
+    return paths;
+}
+
+std::vector<AudioClipPtr> Resources::LoadAllAudio(const std::string& folder) {
+    std::vector<AudioClipPtr> clips;
+    for (const std::string& path : ListAudio(folder))
+        if (auto clip = LoadAudio(path)) clips.push_back(std::move(clip));
     return clips;
 }
 

@@ -46,6 +46,8 @@ public:
     static AudioClipPtr LoadAudio(const std::string& path);
     // Every clip of the folder, sorted by clip name; empty when the folder is missing.
     static std::vector<AudioClipPtr> LoadAllAudio(const std::string& folder);
+    // The paths of those clips (for LoadAudio), in the same order, without reading a file.
+    static std::vector<std::string> ListAudio(const std::string& folder);
 
     // Drops cached assets that nobody else holds; returns how many went.
     static int UnloadUnused();
