@@ -241,5 +241,6 @@ void BM_LargeCatalogue(benchmark::State& state) {
         WebRequests::Shutdown();
     }
 }
-BENCHMARK(BM_LargeCatalogue)->Arg(1000)->Arg(10000)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3);
+// One run a process: the peak of a later run would start from what the earlier one left.
+BENCHMARK(BM_LargeCatalogue)->Arg(1000)->Arg(10000)->Unit(benchmark::kSecond)->Iterations(1);
 }  // namespace
