@@ -1,6 +1,7 @@
 #include "core/ScreenLoader.h"
 
 #include "core/PersistentService.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Tween.h"
@@ -130,6 +131,14 @@ void ScreenLoader::StartSlide(Engine::GameObject* oldPanel, float duration, Scre
 void ScreenLoader::FinishChange() {
     DidEndLoadingScreen();
     isLoadingScreen_ = false;
+    StartCoroutine(DropUnusedAssets());
+}
+
+// Once the old screen is destroyed (at the end of this frame), the pictures only it showed
+// leave the asset cache, so every screen visited does not stay decoded in memory.
+Engine::Routine ScreenLoader::DropUnusedAssets() {
+    co_await Engine::NextFrame{};
+    Engine::Resources::UnloadUnused();
 }
 
 void ScreenLoader::AbandonChange() {

@@ -52,6 +52,7 @@ private:
     Engine::Routine SlideSequence(float duration, ScreenTransitionDirection direction);
     void StartSlide(Engine::GameObject* oldPanel, float duration, ScreenTransitionDirection direction);
     void FinishChange();
+    Engine::Routine DropUnusedAssets();
     // A load that failed: the change ends and the screen in view stays as it is.
     void AbandonChange();
     void CarryObjectIntoNextScreen();

@@ -156,6 +156,9 @@ Engine::Routine GamePlayManager::LoadCategoryCo(int categoryIndex) {
     if (scrollView && width > 0)
         scrollView->SetHorizontalNormalizedPosition(StripStartPosition() + past * 2000.f / width);
     co_await Engine::Seconds{0.3};
+    // The old strip is gone by now: its thumbnails, and the art of items no longer held or worn,
+    // leave memory instead of piling up category after category.
+    Engine::Resources::UnloadUnused();
     if (scrollPanel) Engine::Tweens::Move(scrollPanel.get(), scrollPanelStartPos, 0.3f).SetEase(Engine::Ease::OutExpo);
     co_await Engine::Seconds{0.3};
     if (categoryButton) categoryButton->SetInteractable(true);

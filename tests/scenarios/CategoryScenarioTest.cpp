@@ -1,3 +1,4 @@
+#include "engine/assets/Resources.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/ScrollRect.h"
@@ -19,6 +20,19 @@ TEST_F(PlayScenario, CategoryChangeDropsTheStripAndLocksTheButtonForAboutSixTent
     // The old thumbnails are gone; the new strip holds the sixteen tops and no sponge.
     ASSERT_EQ(m->itemsContent->gameObject()->childCount(), 16);
     EXPECT_EQ(thumbItem(0)->ItemNumber(), 1);
+}
+
+// Only the open category's thumbnails stay in memory: the strip left behind lets its atlas go.
+TEST_F(PlayScenario, ACategoryChangeLetsTheOldStripsThumbnailsGo) {
+    OpenPlay();
+    GamePlayManager* m = manager();
+    const std::weak_ptr<Engine::SpriteAtlas> before =
+        Engine::Resources::LoadAtlas(m->panelParams[m->currentCategory].thumbsAtlasPath);
+    ASSERT_FALSE(before.expired());
+    m->LoadCategory(7);
+    ASSERT_TRUE(app.RunUntil([&] { return m->categoryButton->interactable(); }, 60));
+    EXPECT_TRUE(before.expired()) << "the strip left behind stays decoded";
+    EXPECT_EQ(m->itemsContent->gameObject()->childCount(), 16);
 }
 
 TEST_F(PlayScenario, SmoothScrollRunsToTheStartAndAnotherChangeStopsIt) {

@@ -54,6 +54,19 @@ protected:
     TestSupport::HeadlessApp app;
 };
 
+// A screen left behind takes its pictures out of memory: the home background, shown only there,
+// is not kept by the asset cache once the selection screen stands; it is read again on return.
+TEST_F(Navigation, TheScreenLeftBehindLetsItsPicturesGo) {
+    ASSERT_TRUE(ReachScene("Home"));
+    auto* background = Find("Canvas/HomeScreen")->GetComponentInChildren<Engine::Image>();
+    ASSERT_TRUE(background && background->sprite);
+    const std::weak_ptr<Engine::Sprite> homePicture = background->sprite;
+    Tap(Find("Canvas/HomeScreen/playButton"));
+    ASSERT_TRUE(ReachScene("CharacterSelect"));
+    app.Step(2);
+    EXPECT_TRUE(homePicture.expired()) << "the home screen's background stays decoded behind the selection";
+}
+
 TEST_F(Navigation, HomeToSelectionToPlayStoresTheTappedGirl) {
     ASSERT_TRUE(ReachScene("Home"));
     Tap(Find("Canvas/HomeScreen/playButton"));
