@@ -1,7 +1,8 @@
 // The game as a child sees it, run as its own process (the `tuvo` next to this benchmark):
 // - PeakMemory: peak resident memory of a whole scripted session (bench/session.script:
 //   splash, home, choosing a girl, the play screen with the face close-up and several
-//   categories, the photo frame), headless at 720 x 1280 and 1080 x 1920 and in a window.
+//   categories, the photo frame), headless at 720 x 1280 and 1080 x 1920 and in a window; and
+//   of the whole loop (bench/whole_loop.script) headless at 1080 x 1920.
 // - Idle: CPU used by a window that shows a screen with nothing moving (every screen a child
 //   can leave standing), over a fixed wall time, as a percentage of one core.
 // - FirstFrame: wall time from start to the end of a run of one frame in a window.
@@ -117,14 +118,13 @@ std::vector<std::string> GameArgs(int width, int height, bool window) {
     return args;
 }
 
-void PeakMemory(benchmark::State& state, int width, int height, bool window) {
+void PeakMemory(benchmark::State& state, int width, int height, bool window, const char* script = "session.script") {
     if (NeedsDisplay(state, window)) return;
     for (auto _ : state) {
         FreshHome home;
         std::vector<std::string> args = GameArgs(width, height, window);
-        args.insert(
-            args.end(),
-            {"--script", ScaledScript(SourceDir() / "session.script", width, home.root / "session.script").string()});
+        args.insert(args.end(),
+                    {"--script", ScaledScript(SourceDir() / script, width, home.root / "session.script").string()});
         pid_t pid = Start(args, home.root);
         int status = 0;
         rusage usage{};
@@ -223,6 +223,9 @@ void FirstFrame(benchmark::State& state) {
 void BM_PeakMemoryHeadless720(benchmark::State& s) { PeakMemory(s, 720, 1280, false); }
 void BM_PeakMemoryHeadless1080(benchmark::State& s) { PeakMemory(s, 1080, 1920, false); }
 void BM_PeakMemoryWindow1080(benchmark::State& s) { PeakMemory(s, 1080, 1920, true); }
+// bench/whole_loop.script: every category opened and one item of each worn, the tools rubbed,
+// a picture saved, the gallery and the more-games window opened.
+void BM_PeakMemoryWholeLoopHeadless1080(benchmark::State& s) { PeakMemory(s, 1080, 1920, false, "whole_loop.script"); }
 // Every screen a child can leave standing: Home (the splash runs to its end by itself), the
 // choice of a girl, play, the photo frame after a picture was saved, the gallery, and each
 // popup (for parents behind its gate, rate us, more games, the exit dialog, the categories).
@@ -245,6 +248,7 @@ void BM_FirstFrameWindow(benchmark::State& s) { FirstFrame(s); }
 BENCHMARK(BM_PeakMemoryHeadless720)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_PeakMemoryHeadless1080)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_PeakMemoryWindow1080)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_PeakMemoryWholeLoopHeadless1080)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_IdleHomeWindow)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_IdleSelectionWindow)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_IdlePlayWindow)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
