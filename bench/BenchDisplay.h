@@ -12,6 +12,7 @@
 
 #include "content/GameIdentity.h"
 #include "engine/os/AppPaths.h"
+#include "engine/os/ParallelSplit.h"
 
 #include "engine/app/Display.h"
 #include "engine/app/Renderer.h"
@@ -65,9 +66,11 @@ inline void UseTemporaryHome() {
     Engine::AppPaths::SetIdentity(GameIdentity::kCompanyName, GameIdentity::kProductName);
 }
 
-// median_ms, p99_ms and worst_ms of `ms`, their names led by `prefix`.
+// median_ms, p99_ms and worst_ms of `ms`, their names led by `prefix`, and `threads`: how many
+// threads the software renderer shares its bands among in this run.
 inline void ReportFrameTimes(benchmark::State& state, std::vector<double> ms, const std::string& prefix = "") {
     if (ms.empty()) return;
+    state.counters["threads"] = Engine::ParallelSplit::Threads();
     std::sort(ms.begin(), ms.end());
     state.counters[prefix + "median_ms"] = ms[ms.size() / 2];
     state.counters[prefix + "p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];

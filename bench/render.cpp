@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -14,16 +15,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Runtime.h"
+#include "engine/os/ParallelSplit.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 // A 1080 x 1920 frame of 200 stretched, alpha-blended sprites and 20 one-line texts, drawn by
-// the engine's renderer and by plain SDL calls that copy the same textures to the same places.
-// The ratio of the two is the engine's overhead. "software" draws into a memory surface;
-// "accelerated" needs a display (run under `xvfb-run -a`) and presents every frame. Each reports
-// its median, p99 and worst frame.
+// the engine's renderer and by plain SDL calls that copy the same textures to the same places
+// with the same tints. The ratio of the two is the engine's overhead. "software" draws into a
+// memory surface, on as many threads as the process may use and on one (`threads`); the raw
+// software case fails unless both sides give the same pixels. "accelerated" needs a display
+// (run under `xvfb-run -a`) and presents every frame. `Engine_*Moving` moves every sprite each
+// frame, so nothing the engine drew before can be reused. Each reports its median, p99 and
+// worst frame.
 
 using namespace Engine;
 
@@ -90,7 +95,7 @@ std::vector<RawCopy> RawCopies(SDL_Renderer* r) {
         Rect w = image->transform()->WorldRect();
         out.push_back({image->sprite->texture()->GetSdlTexture(r),
                        {w.x, kHeight - w.y - w.height, w.width, w.height},
-                       {255, 255, 255, Uint8(image->color.a * 255)}});
+                       {255, 255, 255, Uint8(std::lround(Mathf::Clamp01(image->color.a) * 255.f))}});
     }
     for (Text* text : g_scene.texts) {
         Affine2 m = text->transform()->LocalToWorld();
@@ -112,26 +117,62 @@ bool Open(Display& display, bool headless) {
     return headless || display.accelerated();
 }
 
-void EngineFrame(benchmark::State& state, bool headless) {
+// Every sprite a pixel to the side and back again, frame after frame.
+void MoveSprites(int frame) {
+    const float step = frame % 2 ? -1.f : 1.f;
+    for (Image* image : g_scene.images) image->transform()->anchoredPosition.x += step;
+}
+
+void EngineFrame(benchmark::State& state, bool headless, bool moving) {
     EngineContext context;  // first: the display closes before it
     Display display;
     if (!Open(display, headless)) {
         state.SkipWithError("no accelerated display (run under xvfb-run -a)");
         return;
     }
+    ParallelSplit::SetThreads(static_cast<int>(state.range(0)));
     std::vector<double> ms;
+    int frame = 0;
     for (auto _ : state) {
-        ms.push_back(BenchDisplay::TimeFrame(state, [] {
+        if (moving) MoveSprites(frame++);
+        ms.push_back(BenchDisplay::TimeFrame(state, [moving] {
             // The raw frame draws every sprite each time: so does this one (unchanged, a frame
             // would draw nothing; the accelerated one still copies its cached layers).
-            Renderer::Invalidate();
+            if (!moving) Renderer::Invalidate();
             Renderer::DrawFrame();
             Renderer::Present();
         }));
     }
     BenchDisplay::ReportFrameTimes(state, ms);
     state.counters["draws"] = Renderer::drawCalls();
+    ParallelSplit::SetThreads(0);
     display.Close();
+}
+
+void DrawRaw(SDL_Renderer* r, const std::vector<RawCopy>& copies) {
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    for (const RawCopy& c : copies) {
+        SDL_SetTextureColorMod(c.texture, c.tint.r, c.tint.g, c.tint.b);
+        SDL_SetTextureAlphaMod(c.texture, c.tint.a);
+        SDL_RenderCopyF(r, c.texture, nullptr, &c.dst);
+    }
+}
+
+// Pixels of the engine's frame and of the raw one that differ (RGB of the whole screen).
+double DifferingPixels(SDL_Renderer* r, const std::vector<RawCopy>& copies) {
+    Renderer::Invalidate();
+    Renderer::DrawFrame();
+    const Bitmap engine = Renderer::CaptureScreen();
+    DrawRaw(r, copies);
+    std::vector<uint8_t> raw(size_t(kWidth) * kHeight * 3);
+    if (engine.pixels.size() != raw.size() ||
+        SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGB24, raw.data(), kWidth * 3) != 0)
+        return -1;
+    double differing = 0;
+    for (size_t i = 0; i < raw.size(); i += 3)
+        differing += std::memcmp(&raw[i], &engine.pixels[i], 3) != 0 ? 1 : 0;
+    return differing;
 }
 
 void RawFrame(benchmark::State& state, bool headless) {
@@ -143,16 +184,18 @@ void RawFrame(benchmark::State& state, bool headless) {
     }
     SDL_Renderer* r = display.renderer();
     std::vector<RawCopy> copies = RawCopies(r);
+    if (headless) {
+        const double differing = DifferingPixels(r, copies);
+        state.counters["differing_pixels"] = differing;
+        if (differing != 0) {
+            state.SkipWithError("the raw frame does not give the engine's pixels");
+            return;
+        }
+    }
     std::vector<double> ms;
     for (auto _ : state) {
         ms.push_back(BenchDisplay::TimeFrame(state, [&] {
-            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-            SDL_RenderClear(r);
-            for (const RawCopy& c : copies) {
-                SDL_SetTextureColorMod(c.texture, c.tint.r, c.tint.g, c.tint.b);
-                SDL_SetTextureAlphaMod(c.texture, c.tint.a);
-                SDL_RenderCopyF(r, c.texture, nullptr, &c.dst);
-            }
+            DrawRaw(r, copies);
             if (!headless) SDL_RenderPresent(r);
         }));
     }
@@ -161,15 +204,20 @@ void RawFrame(benchmark::State& state, bool headless) {
     display.Close();
 }
 
-void Engine_Software(benchmark::State& s) { EngineFrame(s, true); }
+void Engine_Software(benchmark::State& s) { EngineFrame(s, true, false); }
+void Engine_SoftwareMoving(benchmark::State& s) { EngineFrame(s, true, true); }
 void Raw_Software(benchmark::State& s) { RawFrame(s, true); }
-void Engine_Accelerated(benchmark::State& s) { EngineFrame(s, false); }
+void Engine_Accelerated(benchmark::State& s) { EngineFrame(s, false, false); }
+void Engine_AcceleratedMoving(benchmark::State& s) { EngineFrame(s, false, true); }
 void Raw_Accelerated(benchmark::State& s) { RawFrame(s, false); }
 
 // Timed by the wall clock per frame: the accelerated frames' work is mostly not this thread's
 // CPU time, and picking their iteration count by it made one repetition take seconds.
+// The engine's cases run on the threads the process may use (threads:0) and on one.
 BENCHMARK(Raw_Software)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(Engine_Software)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Engine_Software)->ArgName("threads")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Engine_SoftwareMoving)->ArgName("threads")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(Raw_Accelerated)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(Engine_Accelerated)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Engine_Accelerated)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(Engine_AcceleratedMoving)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime();
 }  // namespace
