@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -19,15 +20,25 @@ namespace fs = std::filesystem;
 struct Item {
     std::string label;
     fs::path file;
+    std::string packed;  // the PNG's bytes, for a sprite of a packed atlas
 };
 
+// A packed atlas names its pack in the index; each sprite names its offset and size in it.
 static std::vector<Item> ListAtlas(const fs::path& dir) {
     std::vector<Item> items;
     std::ifstream in(dir / "index.json");
     nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
     if (j.is_discarded() || !j.contains("sprites")) return items;
+    std::string pack;
+    if (j.contains("pack") && j["pack"].is_string()) {
+        std::ifstream bytes(dir / j["pack"].get<std::string>(), std::ios::binary);
+        pack.assign(std::istreambuf_iterator<char>(bytes), std::istreambuf_iterator<char>());
+    }
     for (const auto& s : j["sprites"]) {
-        items.push_back({s.value("name", "?"), dir / s.value("file", "")});
+        Item item{s.value("name", "?"), dir / s.value("file", ""), {}};
+        const size_t offset = s.value("offset", size_t(0)), size = s.value("size", size_t(0));
+        if (size > 0 && offset <= pack.size() && size <= pack.size() - offset) item.packed = pack.substr(offset, size);
+        items.push_back(std::move(item));
     }
     return items;
 }
@@ -36,7 +47,7 @@ static std::vector<Item> ListFolder(const fs::path& dir) {
     std::vector<Item> items;
     for (const auto& e : fs::recursive_directory_iterator(dir)) {
         if (e.is_regular_file() && e.path().extension() == ".png") {
-            items.push_back({fs::relative(e.path(), dir).replace_extension().string(), e.path()});
+            items.push_back({fs::relative(e.path(), dir).replace_extension().string(), e.path(), {}});
         }
     }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.label < b.label; });
@@ -74,7 +85,10 @@ int main(int argc, char** argv) {
         // A checkerboard shows where a sprite is transparent.
         for (int y = 0; y < cell; y += 16)
             for (int x = 0; x < cell; x += 16) Fill(sheet, {cx + x, cy + y, 16, 16}, ((x + y) / 16) % 2 ? 225 : 240);
-        SDL_Surface* img = IMG_Load(items[i].file.string().c_str());
+        SDL_Surface* img =
+            items[i].packed.empty()
+                ? IMG_Load(items[i].file.string().c_str())
+                : IMG_Load_RW(SDL_RWFromConstMem(items[i].packed.data(), int(items[i].packed.size())), 1);
         std::string text = items[i].label;
         if (img) {
             SDL_Surface* rgba = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_ABGR8888, 0);

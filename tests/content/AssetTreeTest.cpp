@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -180,11 +181,21 @@ std::vector<std::string> AtlasNames(const std::string& path) {
     const auto j = ReadJson(dir / "index.json");
     EXPECT_TRUE(j.is_object() && j.contains("sprites") && j["sprites"].is_array()) << path;
     if (!j.is_object() || !j.contains("sprites")) return names;
+    // A packed atlas keeps its pictures in the one file its index names.
+    std::string pack;
+    if (j.contains("pack")) {
+        std::ifstream in(dir / j["pack"].get<std::string>(), std::ios::binary);
+        pack.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        EXPECT_FALSE(pack.empty()) << path;
+    }
     for (const auto& s : j["sprites"]) {
         names.push_back(s.value("name", ""));
         const fs::path file = dir / s.value("file", "");
-        SDL_Surface* surf = IMG_Load(file.string().c_str());
-        EXPECT_NE(surf, nullptr) << file;
+        const size_t offset = s.value("offset", size_t(0)), size = s.value("size", size_t(0));
+        const bool packed = !pack.empty() && size > 0 && offset + size <= pack.size();
+        SDL_Surface* surf = packed ? IMG_Load_RW(SDL_RWFromConstMem(pack.data() + offset, int(size)), 1)
+                                   : IMG_Load(file.string().c_str());
+        EXPECT_NE(surf, nullptr) << file << " " << names.back();
         if (surf) SDL_FreeSurface(surf);
     }
     return names;
@@ -218,8 +229,11 @@ TEST(AssetTree, CategoryIconsHaveNormalAndHighlighted) {
     }
 }
 
+// Every frame, all in one pack: start-up reads the splash in one go, not a file a frame.
 TEST(AssetTree, SplashAtlasHasEveryFrame) {
     const auto names = AtlasNames(Splash::kAtlas);
+    const fs::directory_iterator folder(AssetRoot() / (std::string(Splash::kAtlas) + ".atlas"));
+    EXPECT_EQ(std::distance(folder, fs::directory_iterator()), 2) << "index.json and sprites.pack";
     EXPECT_EQ(int(names.size()), Splash::kSpriteCount);
     const std::set<std::string> have(names.begin(), names.end());
     auto frame = [](const char* stem, int i) {

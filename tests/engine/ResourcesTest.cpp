@@ -243,6 +243,42 @@ TEST_F(ResourcesTest, AtlasSkipsBadEntriesAndKeepsTheRest) {
     EXPECT_TRUE(Log::Contains("twice", LogLevel::Warning));
 }
 
+// A packed atlas: its pictures lie one after the other in one file that the index names, each
+// entry giving its offset and size; an entry that reaches outside the pack is left out, and a
+// pack that is missing gives no atlas.
+TEST_F(ResourcesTest, APackedAtlasReadsEveryPictureFromItsOnePack) {
+    std::string pack;
+    for (const auto& [w, h] : {std::pair{8, 4}, std::pair{3, 5}}) {
+        auto encoded = PngCodec::Encode(Solid(w, h, 10, 200, 30));
+        ASSERT_TRUE(encoded.ok);
+        pack.append(encoded.bytes.begin(), encoded.bytes.end());
+    }
+    const size_t first = 0;
+    const auto firstSize = PngCodec::Encode(Solid(8, 4, 10, 200, 30)).bytes.size();
+    Text("Splash/cat.atlas/sprites.pack", pack);
+    Text("Splash/cat.atlas/index.json", R"({"pack": "sprites.pack", "sprites": [
+        {"name": "wide", "offset": )" + std::to_string(first) + R"(, "size": )" + std::to_string(firstSize) + R"(},
+        {"name": "tall", "offset": )" + std::to_string(firstSize) + R"(, "size": )" +
+                                            std::to_string(pack.size() - firstSize) + R"(, "pixelsPerUnit": 50},
+        {"name": "past", "offset": )" + std::to_string(firstSize) + R"(, "size": )" + std::to_string(pack.size()) + R"(},
+        {"name": "nothing", "offset": 0, "size": 0},
+        {"name": "file", "file": "wide.png"}]})");
+    auto atlas = Resources::LoadAtlas("Splash/cat");
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->spriteCount(), 2);
+    ASSERT_TRUE(atlas->GetSprite("wide") && atlas->GetSprite("tall"));
+    EXPECT_FLOAT_EQ(atlas->GetSprite("wide")->rect().width, 8.f);
+    EXPECT_FLOAT_EQ(atlas->GetSprite("tall")->rect().height, 5.f);
+    EXPECT_FLOAT_EQ(atlas->GetSprite("tall")->pixelsPerUnit(), 50.f);
+    EXPECT_EQ(atlas->GetSprite("tall")->texture()->bitmap().width, 3) << "decoded from its slice";
+    EXPECT_TRUE(Log::Contains("place in its pack", LogLevel::Error));
+
+    Text("Splash/gone.atlas/index.json", R"({"pack": "sprites.pack", "sprites": [{"name": "a", "offset": 0, "size": 1}]})");
+    Log::ClearCaptured();
+    EXPECT_EQ(Resources::LoadAtlas("Splash/gone"), nullptr);
+    EXPECT_TRUE(Log::Contains("Splash/gone] pack unreadable", LogLevel::Error));
+}
+
 TEST_F(ResourcesTest, DamagedAtlasIndexGivesNoneWithAnError) {
     const std::vector<std::string> damaged = {"{\"sprites\": [", "[]", "{\"sprites\": 3}", "", "{\"frames\": []}"};
     for (size_t i = 0; i < damaged.size(); ++i) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace Art {
@@ -112,7 +113,7 @@ void Output::Wav(const std::string& path, const std::vector<float>& samples, int
     ++written_;
 }
 
-Atlas::Atlas(Output& out, const std::string& path) : out_(out), path_(path) {}
+Atlas::Atlas(Output& out, const std::string& path, Storage storage) : out_(out), path_(path), storage_(storage) {}
 Atlas::~Atlas() {
     if (!finished_) Finish();
 }
@@ -122,24 +123,44 @@ void Atlas::Add(const std::string& name, const Svg& svg, int ppu, Pivot pivot) {
 }
 
 void Atlas::AddSurface(const std::string& name, SDL_Surface* surface, int ppu, Pivot pivot) {
-    SavePng(surface, out_.File(path_ + ".atlas/" + name + ".png"));
+    const fs::path file = out_.File(path_ + ".atlas/" + name + ".png");
+    SavePng(surface, file);
     SDL_FreeSurface(surface);
-    entries_.push_back({name, ppu, pivot});
+    Entry entry{name, ppu, pivot};
+    if (storage_ == Storage::Packed) {
+        std::ifstream in(file, std::ios::binary);
+        const std::vector<char> png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        fs::remove(file);
+        entry.offset = pack_.size();
+        entry.size = png.size();
+        pack_.insert(pack_.end(), png.begin(), png.end());
+    }
+    entries_.push_back(entry);
     ++out_.written_;
 }
 
 void Atlas::Finish() {
     finished_ = true;
-    std::string j = "{\"sprites\": [\n";
+    const bool packed = storage_ == Storage::Packed;
+    std::string j = packed ? "{\"pack\": \"sprites.pack\", \"sprites\": [\n" : "{\"sprites\": [\n";
     for (size_t i = 0; i < entries_.size(); ++i) {
         const Entry& e = entries_[i];
-        char buf[256];
-        std::snprintf(buf, sizeof buf,
-                      "  {\"name\": \"%s\", \"file\": \"%s.png\", \"pixelsPerUnit\": %d, \"pivot\": [%.3g, %.3g]}%s\n",
-                      e.name.c_str(), e.name.c_str(), e.ppu, e.pivot.x, e.pivot.y, i + 1 < entries_.size() ? "," : "");
+        char place[96];
+        if (packed)
+            std::snprintf(place, sizeof place, "\"offset\": %zu, \"size\": %zu", e.offset, e.size);
+        else
+            std::snprintf(place, sizeof place, "\"file\": \"%.80s.png\"", e.name.c_str());
+        char buf[384];
+        std::snprintf(buf, sizeof buf, "  {\"name\": \"%s\", %s, \"pixelsPerUnit\": %d, \"pivot\": [%.3g, %.3g]}%s\n",
+                      e.name.c_str(), place, e.ppu, e.pivot.x, e.pivot.y, i + 1 < entries_.size() ? "," : "");
         j += buf;
     }
     j += "]}\n";
+    if (packed) {
+        std::ofstream pack(out_.File(path_ + ".atlas/sprites.pack"), std::ios::binary);
+        pack.write(pack_.data(), std::streamsize(pack_.size()));
+    }
     std::ofstream(out_.File(path_ + ".atlas/index.json")) << j;
 }
 

@@ -42,10 +42,13 @@ private:
     int written_ = 0;
 };
 
-// Collects the sprites of one atlas; Finish writes index.json in insertion order.
+// Collects the sprites of one atlas; Finish writes index.json in insertion order. A packed
+// atlas keeps its pictures in one file, "sprites.pack" (the PNGs one after the other, each
+// entry naming its offset and size), so the game reads the whole atlas at once.
 class Atlas {
 public:
-    Atlas(Output& out, const std::string& path);
+    enum class Storage { Files, Packed };
+    Atlas(Output& out, const std::string& path, Storage storage = Storage::Files);
     ~Atlas();
     void Add(const std::string& name, const Svg& svg, int ppu = 100, Pivot pivot = {});
     void AddSurface(const std::string& name, SDL_Surface* surface, int ppu = 100, Pivot pivot = {});
@@ -56,9 +59,12 @@ private:
         std::string name;
         int ppu;
         Pivot pivot;
+        size_t offset = 0, size = 0;  // in the pack
     };
     Output& out_;
     std::string path_;
+    Storage storage_;
+    std::vector<char> pack_;
     std::vector<Entry> entries_;
     bool finished_ = false;
 };

@@ -87,7 +87,8 @@ float Ease(float t) { return 1 - (1 - t) * (1 - t); }
 }  // namespace
 
 void GenerateSplash(Output& out, const Context&) {
-    Atlas atlas(out, Splash::kAtlas);
+    // Packed: the splash's many frames come in one read at start-up.
+    Atlas atlas(out, Splash::kAtlas, Atlas::Storage::Packed);
     const float size = Splash::kCatFrameSize;
     // Peeking: rises from the bottom edge, blinks at frame 15, looks around, crouches to jump.
     for (int i = 1; i <= Splash::kPeakingFrames; ++i) {

@@ -161,14 +161,18 @@ Bitmap DecodeFile(const fs::path& file, const std::string& label, std::string& e
     return std::move(image.bitmap);
 }
 
-// The size a PNG file declares, when it is one of a size the decoder accepts.
+// The size PNG bytes declare, when it is one of a size the decoder accepts.
+bool ReadPngSize(const void* header, size_t size, int& width, int& height) {
+    return PngCodec::ReadHeaderSize(header, size, width, height) && width > 0 && height > 0 &&
+           width <= ImageFile::kMaxSide && height <= ImageFile::kMaxSide &&
+           static_cast<long long>(width) * height <= PngLimits{}.maxPixels;
+}
+
 bool ReadPngSize(const fs::path& file, int& width, int& height) {
     char header[24] = {};
     std::ifstream in(file, std::ios::binary);
     if (file.extension() != ".png" || !in.read(header, sizeof header)) return false;
-    return PngCodec::ReadHeaderSize(header, sizeof header, width, height) && width > 0 && height > 0 &&
-           width <= ImageFile::kMaxSide && height <= ImageFile::kMaxSide &&
-           static_cast<long long>(width) * height <= PngLimits{}.maxPixels;
+    return ReadPngSize(header, sizeof header, width, height);
 }
 
 // A PNG is read now only as far as its size, and decoded when first needed or ahead of that
@@ -190,15 +194,38 @@ TexturePtr TextureFromFile(const fs::path& file, const std::string& label) {
     return Texture::FromBitmap(std::move(bitmap));
 }
 
-// A sprite covering the whole picture of a PNG or SVG file; none with an error.
-SpritePtr SpriteFromFile(const fs::path& file, const std::string& name, const SpriteOptions& options,
-                         const std::string& label) {
-    TexturePtr texture = TextureFromFile(file, label);
+// A PNG of an atlas's pack: bytes [offset, offset + size) of `pack`, which the atlas's pictures
+// share, so the whole atlas is one read; each is decoded when first needed, as a file's is.
+TexturePtr TextureFromPack(const std::shared_ptr<const std::vector<uint8_t>>& pack, size_t offset, size_t size,
+                           const std::string& label) {
+    int width = 0, height = 0;
+    if (!ReadPngSize(pack->data() + offset, size, width, height)) {
+        Log::Error("Resources: the picture [" + label + "] in its atlas's pack is not a PNG of a usable size");
+        return nullptr;
+    }
+    auto texture = Texture::Deferred(width, height, [pack, offset, size, label](std::string& error) {
+        const std::vector<uint8_t> bytes(pack->begin() + static_cast<std::ptrdiff_t>(offset),
+                                         pack->begin() + static_cast<std::ptrdiff_t>(offset + size));
+        ImageFileResult image = ImageFile::DecodePng(bytes);
+        if (!image.ok) error = "the picture [" + label + "] cannot be decoded: " + image.error;
+        return std::move(image.bitmap);
+    });
+    DecodeAhead::Queue(texture->pendingPixels());
+    return texture;
+}
+
+SpritePtr SpriteFromTexture(TexturePtr texture, const std::string& name, const SpriteOptions& options) {
     if (!texture) return nullptr;
     // Big packaged pictures are read back by nothing; small ones may be (greyed flags).
     if (static_cast<long long>(texture->width()) * texture->height() >= kDropPixelsFrom)
         texture->DropPixelsOnceUploaded();
     return Sprite::FromTexture(std::move(texture), name, options.pixelsPerUnit, options.pivot, options.border);
+}
+
+// A sprite covering the whole picture of a PNG or SVG file; none with an error.
+SpritePtr SpriteFromFile(const fs::path& file, const std::string& name, const SpriteOptions& options,
+                         const std::string& label) {
+    return SpriteFromTexture(TextureFromFile(file, label), name, options);
 }
 
 // A file name of the atlas's own folder: no separators, no parent steps.
@@ -207,13 +234,34 @@ bool IsPlainFileName(const std::string& file) {
            Resources::IsValidPath(file) && file != ".";
 }
 
-void AddAtlasEntry(SpriteAtlas& atlas, const fs::path& folder, const nlohmann::ordered_json& entry,
+// The pictures of an atlas: files of its folder, or one pack file they all lie in.
+struct AtlasSource {
+    fs::path folder;
+    std::shared_ptr<const std::vector<uint8_t>> pack;  // none: each entry names its own file
+};
+
+// An entry's bytes in the pack: "offset" and "size", inside the pack.
+bool PackRange(const nlohmann::ordered_json& entry, size_t packSize, size_t& offset, size_t& size) {
+    const auto at = entry.find("offset"), length = entry.find("size");
+    if (at == entry.end() || length == entry.end() || !at->is_number_unsigned() || !length->is_number_unsigned())
+        return false;
+    offset = at->get<size_t>();
+    size = length->get<size_t>();
+    return size > 0 && offset <= packSize && size <= packSize - offset;
+}
+
+void AddAtlasEntry(SpriteAtlas& atlas, const AtlasSource& source, const nlohmann::ordered_json& entry,
                    const std::string& path) {
     const auto name = entry.is_object() ? entry.find("name") : entry.end();
     const auto file = entry.is_object() ? entry.find("file") : entry.end();
-    if (name == entry.end() || file == entry.end() || !name->is_string() || !file->is_string() ||
-        name->get<std::string>().empty() || !IsPlainFileName(file->get<std::string>())) {
-        Log::Error("Resources: atlas [" + path + "] has an entry without a usable name and file");
+    size_t offset = 0, size = 0;
+    const bool usable = name != entry.end() && name->is_string() && !name->get<std::string>().empty() &&
+                        (source.pack ? PackRange(entry, source.pack->size(), offset, size)
+                                     : file != entry.end() && file->is_string() &&
+                                           IsPlainFileName(file->get<std::string>()));
+    if (!usable) {
+        Log::Error("Resources: atlas [" + path + "] has an entry without a usable name and " +
+                   (source.pack ? "place in its pack" : "file"));
         return;
     }
     const std::string spriteName = name->get<std::string>();
@@ -222,8 +270,26 @@ void AddAtlasEntry(SpriteAtlas& atlas, const fs::path& folder, const nlohmann::o
         Log::Warning("Resources: atlas [" + path + "] names [" + spriteName + "] twice; the first is kept");
         return;
     }
-    auto sprite = SpriteFromFile(folder / file->get<std::string>(), spriteName, ReadOptions(entry, label), label);
+    const SpriteOptions options = ReadOptions(entry, label);
+    auto sprite = source.pack ? SpriteFromTexture(TextureFromPack(source.pack, offset, size, label), spriteName, options)
+                              : SpriteFromFile(source.folder / file->get<std::string>(), spriteName, options, label);
     if (sprite) atlas.Add(std::move(sprite));
+}
+
+// The pack an index names ("pack": a file of the atlas's folder), read whole; none when the
+// index names none, with `failed` set when it names one that cannot be read.
+std::shared_ptr<const std::vector<uint8_t>> ReadPack(const nlohmann::ordered_json& index, const fs::path& folder,
+                                                     const std::string& path, bool& failed) {
+    failed = false;
+    const auto name = index.find("pack");
+    if (name == index.end()) return nullptr;
+    auto bytes = std::make_shared<std::vector<uint8_t>>();
+    std::string error;
+    failed = !name->is_string() || !IsPlainFileName(name->get<std::string>()) ||
+             !ReadFile(folder / name->get<std::string>(), ImageFile::kMaxFileBytes, *bytes, error);
+    if (failed)
+        Log::Error("Resources: atlas [" + path + "] pack unreadable" + (error.empty() ? "" : ": " + error));
+    return failed ? nullptr : bytes;
 }
 
 SpriteAtlasPtr ReadAtlas(const std::string& path) {
@@ -243,8 +309,11 @@ SpriteAtlasPtr ReadAtlas(const std::string& path) {
                    "] index is damaged: " + (parsed.ok ? std::string("no sprites list") : parsed.error));
         return nullptr;
     }
+    bool packFailed = false;
+    const AtlasSource source{folder, ReadPack(parsed.value, folder, path, packFailed)};
+    if (packFailed) return nullptr;
     auto atlas = std::make_shared<SpriteAtlas>(BaseName(path));
-    for (const auto& entry : *sprites) AddAtlasEntry(*atlas, folder, entry, path);
+    for (const auto& entry : *sprites) AddAtlasEntry(*atlas, source, entry, path);
     return atlas;
 }
 
