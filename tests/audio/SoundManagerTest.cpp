@@ -238,20 +238,13 @@ TEST_F(SoundManagerTest, EventLayersWalkTheirVariantsInTurnFromARandomStart) {
     EXPECT_TRUE(Log::Captured().empty());
 }
 
-// "E" and the number, appended: g++ 12 at -O3 warns falsely (-Wrestrict) on `"E" + text`.
-std::string EventName(int i) {
-    std::string name = "E";
-    name += std::to_string(i);
-    return name;
-}
-
 TEST_F(SoundManagerTest, TheStartVariantIsDrawnFromEveryPosition) {
     // Each event name gets its own random start; over many names every variant starts somewhere.
     Name_AudioEvent table;
-    for (int i = 0; i < 60; ++i) table.Add(EventName(i), Event({{"first", "second", "third"}}));
+    for (int i = 0; i < 60; ++i) table.Add("E" + std::to_string(i), Event({{"first", "second", "third"}}));
     sound->AddAudioEvents(table);
     PlayRecorder recorder;
-    for (int i = 0; i < 60; ++i) sound->PlayEvent(EventName(i));
+    for (int i = 0; i < 60; ++i) sound->PlayEvent("E" + std::to_string(i));
     std::map<std::string, int> starts;
     for (const auto& c : recorder.calls) ++starts[c.clip];
     EXPECT_EQ(starts.size(), 3u);  // fails by chance with probability about 3 * (2/3)^60

@@ -58,15 +58,9 @@ Picture Load(const std::string& path, int ppu, Placement slot, float lowerBy = 0
     return p;
 }
 
-// Built by appending: g++ 12 at -O3 warns falsely (-Wrestrict) on a replace or a `+` here.
 std::string Numbered(const char* format, int n) {
-    const std::string s = format;
-    const size_t at = s.find("{0}");
-    if (at == std::string::npos) return s;
-    std::string out(s, 0, at);
-    out += std::to_string(n);
-    out.append(s, at + 3, std::string::npos);
-    return out;
+    std::string s = format;
+    return s.replace(s.find("{0}"), 3, std::to_string(n));
 }
 
 int Contrast(const uint8_t* a, const uint8_t* b) {
