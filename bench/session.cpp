@@ -159,6 +159,8 @@ std::string Play() {
     }
     return out;
 }
+// The grown-up's answer under seed 1 (5 x 3: the right-hand button), after a tap that asks.
+std::string Answered(int x, int y) { return Tap(1201, x, y) + Tap(1300, 563, 783); }
 // The whole session of bench/session.script into the photo frame, then the picture button.
 std::string PhotoSaved() {
     std::ifstream in(SourceDir() / "session.script");
@@ -181,7 +183,9 @@ void Idle(benchmark::State& state, const std::string& input, int lastFrame) {
         fs::path script = home.root / "idle.script";
         std::ofstream(script) << input;
         std::vector<std::string> args = GameArgs(kWidth, kHeight, true);
-        args.insert(args.end(), {"--script", ScaledScript(script, kWidth, home.root / "scaled.script").string()});
+        // Seeded: the grown-up's question, and so the place of its answer, is the same each run.
+        args.insert(args.end(),
+                    {"--seed", "1", "--script", ScaledScript(script, kWidth, home.root / "scaled.script").string()});
         const auto start = Clock::now();
         pid_t pid = Start(args, home.root);
         if (pid < 0) {
@@ -235,7 +239,8 @@ void BM_IdlePlayWindow(benchmark::State& s) { Idle(s, Reach::Play(), 1642); }
 void BM_IdlePhotoSavedWindow(benchmark::State& s) { Idle(s, Reach::PhotoSaved(), 2762); }
 void BM_IdleGalleryWindow(benchmark::State& s) { Idle(s, Reach::Tap(1201, 113, 1166), 1203); }
 void BM_IdleForParentsGateWindow(benchmark::State& s) { Idle(s, Reach::Tap(1201, 87, 87), 1203); }
-void BM_IdleRateUsWindow(benchmark::State& s) { Idle(s, Reach::Tap(1201, 87, 233), 1203); }
+void BM_IdleForParentsWindow(benchmark::State& s) { Idle(s, Reach::Answered(87, 87), 1302); }
+void BM_IdleRateUsWindow(benchmark::State& s) { Idle(s, Reach::Answered(87, 233), 1302); }
 void BM_IdleMoreGamesWindow(benchmark::State& s) { Idle(s, Reach::Tap(1201, 633, 1193), 1203); }
 void BM_IdleExitDialogWindow(benchmark::State& s) { Idle(s, "at 1201 key back\n", 1201); }
 void BM_IdleCategoriesWindow(benchmark::State& s) {
@@ -255,6 +260,7 @@ BENCHMARK(BM_IdlePlayWindow)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTi
 BENCHMARK(BM_IdlePhotoSavedWindow)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_IdleGalleryWindow)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_IdleForParentsGateWindow)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_IdleForParentsWindow)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_IdleRateUsWindow)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_IdleMoreGamesWindow)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_IdleExitDialogWindow)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
