@@ -170,8 +170,7 @@ double DifferingPixels(SDL_Renderer* r, const std::vector<RawCopy>& copies) {
         SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGB24, raw.data(), kWidth * 3) != 0)
         return -1;
     double differing = 0;
-    for (size_t i = 0; i < raw.size(); i += 3)
-        differing += std::memcmp(&raw[i], &engine.pixels[i], 3) != 0 ? 1 : 0;
+    for (size_t i = 0; i < raw.size(); i += 3) differing += std::memcmp(&raw[i], &engine.pixels[i], 3) != 0 ? 1 : 0;
     return differing;
 }
 

@@ -257,10 +257,13 @@ TEST_F(ResourcesTest, APackedAtlasReadsEveryPictureFromItsOnePack) {
     const auto firstSize = PngCodec::Encode(Solid(8, 4, 10, 200, 30)).bytes.size();
     Text("Splash/cat.atlas/sprites.pack", pack);
     Text("Splash/cat.atlas/index.json", R"({"pack": "sprites.pack", "sprites": [
-        {"name": "wide", "offset": )" + std::to_string(first) + R"(, "size": )" + std::to_string(firstSize) + R"(},
-        {"name": "tall", "offset": )" + std::to_string(firstSize) + R"(, "size": )" +
-                                            std::to_string(pack.size() - firstSize) + R"(, "pixelsPerUnit": 50},
-        {"name": "past", "offset": )" + std::to_string(firstSize) + R"(, "size": )" + std::to_string(pack.size()) + R"(},
+        {"name": "wide", "offset": )" + std::to_string(first) +
+                                            R"(, "size": )" + std::to_string(firstSize) + R"(},
+        {"name": "tall", "offset": )" + std::to_string(firstSize) +
+                                            R"(, "size": )" + std::to_string(pack.size() - firstSize) +
+                                            R"(, "pixelsPerUnit": 50},
+        {"name": "past", "offset": )" + std::to_string(firstSize) +
+                                            R"(, "size": )" + std::to_string(pack.size()) + R"(},
         {"name": "nothing", "offset": 0, "size": 0},
         {"name": "file", "file": "wide.png"}]})");
     auto atlas = Resources::LoadAtlas("Splash/cat");
@@ -273,7 +276,8 @@ TEST_F(ResourcesTest, APackedAtlasReadsEveryPictureFromItsOnePack) {
     EXPECT_EQ(atlas->GetSprite("tall")->texture()->bitmap().width, 3) << "decoded from its slice";
     EXPECT_TRUE(Log::Contains("place in its pack", LogLevel::Error));
 
-    Text("Splash/gone.atlas/index.json", R"({"pack": "sprites.pack", "sprites": [{"name": "a", "offset": 0, "size": 1}]})");
+    Text("Splash/gone.atlas/index.json",
+         R"({"pack": "sprites.pack", "sprites": [{"name": "a", "offset": 0, "size": 1}]})");
     Log::ClearCaptured();
     EXPECT_EQ(Resources::LoadAtlas("Splash/gone"), nullptr);
     EXPECT_TRUE(Log::Contains("Splash/gone] pack unreadable", LogLevel::Error));

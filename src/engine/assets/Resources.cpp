@@ -255,10 +255,10 @@ void AddAtlasEntry(SpriteAtlas& atlas, const AtlasSource& source, const nlohmann
     const auto name = entry.is_object() ? entry.find("name") : entry.end();
     const auto file = entry.is_object() ? entry.find("file") : entry.end();
     size_t offset = 0, size = 0;
-    const bool usable = name != entry.end() && name->is_string() && !name->get<std::string>().empty() &&
-                        (source.pack ? PackRange(entry, source.pack->size(), offset, size)
-                                     : file != entry.end() && file->is_string() &&
-                                           IsPlainFileName(file->get<std::string>()));
+    const bool usable =
+        name != entry.end() && name->is_string() && !name->get<std::string>().empty() &&
+        (source.pack ? PackRange(entry, source.pack->size(), offset, size)
+                     : file != entry.end() && file->is_string() && IsPlainFileName(file->get<std::string>()));
     if (!usable) {
         Log::Error("Resources: atlas [" + path + "] has an entry without a usable name and " +
                    (source.pack ? "place in its pack" : "file"));
@@ -271,8 +271,9 @@ void AddAtlasEntry(SpriteAtlas& atlas, const AtlasSource& source, const nlohmann
         return;
     }
     const SpriteOptions options = ReadOptions(entry, label);
-    auto sprite = source.pack ? SpriteFromTexture(TextureFromPack(source.pack, offset, size, label), spriteName, options)
-                              : SpriteFromFile(source.folder / file->get<std::string>(), spriteName, options, label);
+    auto sprite = source.pack
+                      ? SpriteFromTexture(TextureFromPack(source.pack, offset, size, label), spriteName, options)
+                      : SpriteFromFile(source.folder / file->get<std::string>(), spriteName, options, label);
     if (sprite) atlas.Add(std::move(sprite));
 }
 
@@ -287,8 +288,7 @@ std::shared_ptr<const std::vector<uint8_t>> ReadPack(const nlohmann::ordered_jso
     std::string error;
     failed = !name->is_string() || !IsPlainFileName(name->get<std::string>()) ||
              !ReadFile(folder / name->get<std::string>(), ImageFile::kMaxFileBytes, *bytes, error);
-    if (failed)
-        Log::Error("Resources: atlas [" + path + "] pack unreadable" + (error.empty() ? "" : ": " + error));
+    if (failed) Log::Error("Resources: atlas [" + path + "] pack unreadable" + (error.empty() ? "" : ": " + error));
     return failed ? nullptr : bytes;
 }
 
