@@ -3,6 +3,7 @@
 #include "core/ParentsSettings.h"
 #include "core/PersistentService.h"
 #include "core/SettingsManager.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -54,12 +55,25 @@ void BackgroundMusic::LoadBackgroundMusic(Engine::Scene* scene) {
     const auto* entry = bgMusics.Find(scene->name());
     if (!entry || !*entry) return;
     const BackgroundMusicConfig& config = **entry;
+    const Engine::AudioClipPtr clip = ClipOf(config);
+    if (!clip && !config.clipPath.empty()) return;  // logged; the music in play goes on
     // The same clip goes on from where it is, at the volume it started with.
-    if (config.audioClip == audioSource->clip) return;
-    audioSource->clip = config.audioClip;
+    if (clip == audioSource->clip) return;
+    audioSource->clip = clip;
     audioSource->volume = config.volume;
     audioSource->pitch = config.pitch;
     audioSource->Play();
+}
+
+Engine::AudioClipPtr BackgroundMusic::ClipOf(const BackgroundMusicConfig& config) {
+    if (config.audioClip || config.clipPath.empty()) return config.audioClip;
+    auto read = readClips_.find(config.clipPath);
+    if (read == readClips_.end()) {
+        Engine::AudioClipPtr clip = Engine::Resources::LoadAudio(config.clipPath);
+        if (!clip) Engine::Log::Error("BackgroundMusic: no music clip at [" + config.clipPath + "]", this);
+        read = readClips_.emplace(config.clipPath, clip).first;
+    }
+    return read->second;
 }
 
 }  // namespace TuvoCore

@@ -1,4 +1,7 @@
 #pragma once
+#include <map>
+#include <string>
+
 #include "core/Name_Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Event.h"
@@ -26,7 +29,11 @@ public:
     void OnDestroy() override;
 
 private:
+    // The entry's clip, read from its path the first time the entry is played.
+    Engine::AudioClipPtr ClipOf(const BackgroundMusicConfig& config);
+
     Engine::Ref<Engine::AudioSource> audioSource;
+    std::map<std::string, Engine::AudioClipPtr> readClips_;  // by asset path
     Name_Audio bgMusics;
     Engine::EventToken sceneLoadedToken_ = 0;
     Engine::EventToken musicVolumeToken_ = 0;

@@ -6,8 +6,6 @@
 #include <string>
 
 #include "content/ArtCatalog.h"
-#include "engine/assets/Resources.h"
-#include "engine/base/Log.h"
 
 namespace SoundTables {
 
@@ -54,12 +52,10 @@ TuvoCore::Name_AudioEvent AudioEvents() {
 
 TuvoCore::Name_Audio BackgroundMusics() {
     TuvoCore::Name_Audio musics;
-    for (const auto& music : ArtCatalog::kMusic) {
-        auto clip = Engine::Resources::LoadAudio(music.clipPath);
-        if (!clip) Engine::Log::Error(std::string("SoundTables: no music clip at [") + music.clipPath + "]");
-        musics.Add(music.sceneName,
-                   std::make_shared<TuvoCore::BackgroundMusicConfig>(TuvoCore::BackgroundMusicConfig{clip, 0.6f, 1.f}));
-    }
+    // Each loop is read when its scene first plays it, not at start-up.
+    for (const auto& music : ArtCatalog::kMusic)
+        musics.Add(music.sceneName, std::make_shared<TuvoCore::BackgroundMusicConfig>(
+                                        TuvoCore::BackgroundMusicConfig{nullptr, 0.6f, 1.f, music.clipPath}));
     return musics;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "AudioTestSupport.h"
+#include "engine/assets/Resources.h"
 #include "audio/BackgroundMusic.h"
 #include "core/ParentsSettings.h"
 #include "engine/core/SceneManager.h"
@@ -28,7 +29,7 @@ BackgroundMusic* CreateBackgroundMusic() {
 }
 
 std::shared_ptr<BackgroundMusicConfig> Music(AudioClipPtr clip, float volume = 1.f, float pitch = 1.f) {
-    return std::make_shared<BackgroundMusicConfig>(BackgroundMusicConfig{std::move(clip), volume, pitch});
+    return std::make_shared<BackgroundMusicConfig>(BackgroundMusicConfig{std::move(clip), volume, pitch, {}});
 }
 
 class BackgroundMusicTest : public AudioFixture {
@@ -62,6 +63,31 @@ protected:
     BackgroundMusic* music = nullptr;
     AudioClipPtr clip1, clip2, clip3;
 };
+
+// An entry that names its clip by path reads it when its scene first plays it, once; a path
+// with no clip behind it is logged and leaves the music as it was.
+TEST_F(BackgroundMusicTest, AClipNamedByPathIsReadWhenItsSceneFirstPlaysIt) {
+    WriteSoundFolders(home.Path("assets"), {{"Music", {{"loop", 5.0}}}});
+    Name_Audio table;
+    auto byPath = std::make_shared<BackgroundMusicConfig>(BackgroundMusicConfig{nullptr, 0.6f, 1.f, "Music/loop"});
+    table.Add("A", byPath);
+    table.Add("B", byPath);
+    table.Add("C", std::make_shared<BackgroundMusicConfig>(BackgroundMusicConfig{nullptr, 1.f, 1.f, "Music/none"}));
+    music->AddAudio(table);
+    EXPECT_EQ(Resources::cachedCount(), 0) << "nothing read before the scene plays";
+    Load("A");
+    ASSERT_EQ(Voices().size(), 1u);
+    const AudioClipPtr first = Voices()[0].clip;
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->name(), "loop");
+    Load("B");
+    ASSERT_EQ(Voices().size(), 1u);
+    EXPECT_EQ(Voices()[0].clip, first) << "the same clip goes on";
+    Load("C");
+    EXPECT_TRUE(Log::Contains("BackgroundMusic: no music clip at [Music/none]", LogLevel::Error));
+    ASSERT_EQ(Voices().size(), 1u);
+    EXPECT_EQ(Voices()[0].clip, first);
+}
 
 TEST_F(BackgroundMusicTest, TheSameClipGoesOnWithTheVolumeItStartedWith) {
     AddStandardTable();

@@ -53,9 +53,12 @@ TEST_F(SoundTablesTest, EveryMusicEntryNamesABuiltSceneAndHasItsClip) {
     std::set<const AudioClip*> clips;
     for (const auto& [scene, config] : musics) {
         EXPECT_TRUE(scenes.count(scene)) << scene;
-        ASSERT_TRUE(config && config->audioClip) << scene;
-        EXPECT_GT(config->audioClip->length(), 0.f) << scene;
-        clips.insert(config->audioClip.get());
+        ASSERT_TRUE(config) << scene;
+        EXPECT_FALSE(config->audioClip) << scene << ": read when its scene first plays it";
+        const auto clip = Resources::LoadAudio(config->clipPath);
+        ASSERT_TRUE(clip) << scene << ": " << config->clipPath;
+        EXPECT_GT(clip->length(), 0.f) << scene;
+        clips.insert(clip.get());
     }
     EXPECT_EQ(clips.size(), musics.Count()) << "each scene has a loop of its own";
     EXPECT_FALSE(musics.Find("CompanySplash")) << "the splash plays its own logo music";
