@@ -195,7 +195,11 @@ Engine::Routine MoreGamesManager::DownloadMoreGames() {
     }
     co_await Engine::WaitUntil([this] { return runningDownloads_ == 0; });
     // The document in hand is the whole truth: games of an earlier document (the packaged one,
-    // or an older answer of the server) that it no longer promotes go.
+    // or an older answer of the server) that it no longer promotes go. So do the chosen ones
+    // that a clearing of the cached images took out of the catalogue meanwhile.
+    std::erase_if(chosen, [this](const GameParamsPtr& game) {
+        return std::find(activePromoGames_.begin(), activePromoGames_.end(), game) == activePromoGames_.end();
+    });
     activePromoGames_ = std::move(chosen);
     activePromoGames_ = GetCleanPromoGames();
 }
