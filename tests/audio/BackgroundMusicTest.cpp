@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "AudioTestSupport.h"
-#include "engine/assets/Resources.h"
 #include "audio/BackgroundMusic.h"
 #include "core/ParentsSettings.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/SceneManager.h"
 
 using namespace Engine;
