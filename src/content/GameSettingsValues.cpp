@@ -7,6 +7,7 @@
 #include "content/PersistentObjectList.h"
 #include "content/SoundTables.h"
 #include "content/WindowTable.h"
+#include "server/ContentServer.h"
 
 namespace GameSettingsValues {
 
@@ -21,6 +22,8 @@ std::shared_ptr<const TuvoCore::GameSettings> MainSettings() {
     settings->androidIdentifier = GameIdentity::kAndroidIdentifier;
     settings->iosIdentifier = GameIdentity::kAndroidIdentifier;
     settings->makerPackagePrefix = GameIdentity::kMakerPackagePrefix;
+    // Empty: the catalogue packaged with the game.
+    settings->contentServerUrl = TuvoCore::ContentServer::ServerUrlFromEnvironment();
     return settings;
 }
 
