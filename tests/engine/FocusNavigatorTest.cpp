@@ -42,6 +42,7 @@ protected:
         SDL_Event e{};
         e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
         e.key.keysym.sym = key;
+        e.key.keysym.scancode = key == SDLK_ESCAPE ? SDL_SCANCODE_ESCAPE : SDL_SCANCODE_UNKNOWN;
         Input::FeedEvent(e);
     }
     static void Tap(SDL_Keycode key) {
@@ -183,6 +184,24 @@ TEST_F(FocusNavigatorTest, AHeldPointerIsPulledMovedByTheArrowsAndLetGoWhereTheH
     EXPECT_TRUE(movedWhenLetGo);
     EXPECT_EQ(drags->positions.back().y, 100.f) << "moved where the holder lets go";
     EXPECT_FALSE(Input::GetMouseButton(0));
+
+    // The back key while holding puts the load back where the hold began, and is no back key.
+    FocusNavigator::Hold(
+        {500, 300}, {500, 400},
+        [] {
+            return Vector2{500, 800};
+        },
+        [](bool, Vector2 at) { return at; });
+    Frames(4);
+    ASSERT_TRUE(FocusNavigator::IsHolding());
+    Tap(SDLK_ESCAPE);
+    EXPECT_FALSE(Input::BackKeyDown());
+    Frames(1);
+    EXPECT_FALSE(FocusNavigator::IsHolding());
+    EXPECT_EQ(drags->positions.back().y, 300.f);
+    Key(SDLK_ESCAPE, true);
+    Frames(1);
+    EXPECT_TRUE(Input::BackKeyDown()) << "without a hold it is the back key";
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ git ls-files -z --cached --others --exclude-standard | while IFS= read -r -d '' 
 done | xargs -0 cp -p --parents -t "$tree"
 rm -f "$out"/tuvo_*
 
-(cd "$tree" && DEB_BUILD_OPTIONS="parallel=$jobs noautodbgsym" \
+# gzip instead of xz: the same package, packed in a third of the time (a release build keeps xz).
+(cd "$tree" && DEB_BUILD_OPTIONS="parallel=$jobs noautodbgsym" DPKG_DEB_COMPRESSOR_TYPE=gzip \
   dpkg-buildpackage -b -us -uc -nc >"$out/build.log" 2>&1) || {
   tail -40 "$out/build.log"
   echo "package: dpkg-buildpackage failed; whole log in $out/build.log" >&2

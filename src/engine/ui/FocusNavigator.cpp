@@ -356,10 +356,12 @@ void FocusNavigator::PointerUsed() {
     d.shown = false;
 }
 
-void FocusNavigator::Back() {
+bool FocusNavigator::Back() {
     auto& d = D();
-    if (d.hold.stage != HoldStage::None) LetGo(d.hold.at);
     EndTap();
+    if (d.hold.stage == HoldStage::None) return false;
+    LetGo(d.hold.from);
+    return true;
 }
 
 void FocusNavigator::Hold(Vector2 from, Vector2 pulledTo, std::function<Vector2()> target,

@@ -30,8 +30,9 @@ public:
     static void Submit(bool down);
     // A mouse or finger was used: the ring goes, a hold ends where it is.
     static void PointerUsed();
-    // The back key: a hold ends where it is first.
-    static void Back();
+    // The back key: true when it put a held pointer's load back where the hold began (the key
+    // then does nothing else).
+    static bool Back();
 
     // The virtual pointer goes down at `from`, moves to `pulledTo` in the next frame and to
     // `target()` in the one after; then each arrow moves it a step. The next press asks

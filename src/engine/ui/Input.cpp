@@ -158,8 +158,7 @@ void Handle(const Queued& q) {
         case Kind::Move: HandleMove(q); break;
         case Kind::Up: HandleUp(q); break;
         case Kind::Back:
-            FocusNavigator::Back();
-            D().back = true;
+            if (!FocusNavigator::Back()) D().back = true;
             break;
         case Kind::Text: InputField::DeliverText(q.text); break;
         case Kind::Backspace: InputField::DeliverKey(InputField::Key::Backspace); break;
