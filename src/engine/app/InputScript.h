@@ -19,9 +19,9 @@ public:
         int64_t frame = 0;
         Kind kind = Kind::Quit;
         float x = 0, y = 0;
-        int arrow = 0;  // an Arrow's FocusDirection
         std::string file;
         int line = 0;
+        int arrow = 0;  // an Arrow's FocusDirection
     };
 
     // False with `error` ("script.txt:3: ...") when a line does not follow the format.

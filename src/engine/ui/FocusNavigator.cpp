@@ -53,7 +53,7 @@ struct NavigatorData {
     Rect shownRect;
 };
 
-StateSlot<NavigatorData> slot;
+StateSlot<NavigatorData> slot{"FocusNavigator"};
 NavigatorData& D() { return slot.Get(); }
 
 // World space: y grows upwards.
