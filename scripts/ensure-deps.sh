@@ -7,6 +7,7 @@ PACKAGES=(
   fonts-sil-andika fonts-noto-core fonts-noto-cjk
   cmake ninja-build g++ clang libclang-rt-14-dev clang-tidy clang-format pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth python3 desktop-file-utils appstream
+  debhelper dpkg-dev lintian fakeroot
 )
 
 ensure_deps() {

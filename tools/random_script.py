@@ -2,7 +2,10 @@
 """Writes a seeded random input script for the runner's --script option: taps, drags and
 strip swipes all over the screen, now and then the back key, ending with quit.
 
-    tools/random_script.py --seed 7 --frames 60000 --size 720x1280 > random.txt
+    tools/random_script.py --seed 7 --frames 60000 --size 360x640 > random.txt
+
+--size is the screen the positions are drawn on (default 720x1280); give the game the same
+size (--size 360x640 above).
 """
 import argparse
 import random

@@ -7,6 +7,7 @@
 #include "content/PersistentObjectList.h"
 #include "content/SoundTables.h"
 #include "content/WindowTable.h"
+#include "server/ContentServer.h"
 
 namespace GameSettingsValues {
 
@@ -22,6 +23,8 @@ std::shared_ptr<const TuvoCore::GameSettings> MainSettings() {
     settings->iosIdentifier = GameIdentity::kAndroidIdentifier;
     settings->makerPackagePrefix = GameIdentity::kMakerPackagePrefix;
     settings->promotedGameCount = ArtCatalog::kPromotedGameCount;
+    // Empty: the catalogue packaged with the game.
+    settings->contentServerUrl = TuvoCore::ContentServer::ServerUrlFromEnvironment();
     return settings;
 }
 

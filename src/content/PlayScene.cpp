@@ -10,6 +10,7 @@
 #include "engine/base/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Collider2D.h"
+#include "engine/ui/Focusable.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
@@ -18,6 +19,7 @@
 #include "play/ChosenGirl.h"
 #include "play/ContentTouchManager.h"
 #include "play/GamePlayManager.h"
+#include "play/GirlFocus.h"
 #include "play/GirlReaction.h"
 #include "play/GraphicIgnoreRaycast.h"
 #include "play/PullHint.h"
@@ -201,11 +203,18 @@ void BuildStage(GameObject* panel, const StageLayout& layout, GamePlayManager* m
 
 // A clear area over the whole stage, under the strip and the buttons: a press on what the girl
 // wears picks it up again.
-void BuildTakeOffArea(GameObject* panel) {
+// The girl is a stop of the focus ring all the same: taps on her reach this area.
+void BuildTakeOffArea(GameObject* panel, GameObject* character) {
     GameObject* area = Engine::GameObject::Create("takeOffArea", panel);
     area->transform()->Stretch();
     area->AddComponent<Engine::Image>()->color = {1, 1, 1, 0};
     area->AddComponent<WornItemPicker>();
+    auto* focusable = character->AddComponent<Engine::Focusable>();
+    focusable->tapsReach = area;
+    // Her head and body, about the height of the buttons beside her: the node itself is far
+    // bigger than the screen when she is shown to the waist.
+    focusable->area = SceneParts::MakeNode("focusArea", character, kCentre, {0, 60}, {500, 900})->transform();
+    character->AddComponent<GirlFocus>();
 }
 
 // The strip: a panel along the bottom with a horizontal scroll view of thumbnails.
@@ -296,6 +305,8 @@ void BuildStartAgain(GameObject* panel, bool landscape) {
     Engine::Image* button =
         SceneParts::MakeImage("startAgainButton", panel, ArtCatalog::Ui::kStartAgainButton, anchor, position);
     auto* startAgain = button->gameObject()->AddComponent<StartAgainButton>();
+    // Held down by Enter as by a finger.
+    button->gameObject()->AddComponent<Engine::Focusable>();
     const Vector2 size = button->transform()->sizeDelta;
     Engine::Image* ring = SceneParts::MakeImage("holdRing", button->gameObject(), ArtCatalog::Ui::kHoldRing, kCentre,
                                                 {0, 0}, {size.x * 1.3f, size.y * 1.3f});
@@ -349,7 +360,7 @@ void BuildPlay(Engine::Scene&) {
     // After the manager, so the stage is dressed for the girl before her kept look goes on.
     panel->AddComponent<LookKeeper>()->parts = PlayContent::MakeLookParts(UsesBigLips());
     BuildStage(panel, layout, manager);
-    BuildTakeOffArea(panel);
+    BuildTakeOffArea(panel, manager->character.get());
     auto* reaction = panel->AddComponent<GirlReaction>();
     reaction->character = manager->character;
     for (const char* clip : ArtCatalog::Sounds::kGirlHappy) reaction->soundNames.push_back(clip);

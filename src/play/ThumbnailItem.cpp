@@ -1,16 +1,29 @@
 #include "play/ThumbnailItem.h"
 
+#include <algorithm>
+
 #include "audio/SoundManager.h"
 #include "engine/base/Log.h"
+#include "engine/base/Screen.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/FocusNavigator.h"
+#include "play/GamePlayManager.h"
 #include "play/ItemUser.h"
 #include "play/TapDresser.h"
+#include "play/WearableItem.h"
 
 Engine::Ref<ItemUser> ThumbnailItem::itemUser;
 
 namespace {
 constexpr int kStageDepth = 4;  // thumbnail -> content -> viewport -> strip panel -> stage
+
+Engine::Vector2 GirlCentre() {
+    GamePlayManager* play = GamePlayManager::instance.get();
+    if (play && play->character) return play->character->transform()->WorldRect().center();
+    return {Engine::Screen::width() / 2.f, Engine::Screen::height() / 2.f};
 }
+}  // namespace
 
 ThumbnailItem::ThumbnailItem() { wantsUpdate_ = false; }
 
@@ -95,4 +108,21 @@ void ThumbnailItem::Appear() {
 
 void ThumbnailItem::PlaySound(const std::string& clipName) {
     if (TuvoCore::SoundManager* sound = TuvoCore::SoundManager::instance.get()) sound->Play(clipName);
+}
+
+void ThumbnailItem::OnSubmit() {
+    if (!image_ || !image_->enabled() || itemUser) return;  // worn, or another item in hand
+    const Engine::Rect r = transform()->WorldRect();
+    const Engine::Vector2 from = r.center();
+    // Straight up, far enough to be a pull and not a scroll of the strip.
+    const Engine::Vector2 pulled{from.x, from.y + std::max(r.height, 3.f * Engine::EventSystem::pixelDragThreshold())};
+    Engine::Ref<ThumbnailItem> self = this;
+    Engine::FocusNavigator::Hold(from, pulled, GirlCentre, [self, from](bool moved, Engine::Vector2 at) {
+        ThumbnailItem* thumbnail = self.get();
+        if (moved || !thumbnail) return at;
+        // The held copy goes back to the strip; a worn item's thumbnail stays hidden.
+        const bool wearable = dynamic_cast<WearableItem*>(itemUser.get()) != nullptr;
+        if (TapDresser::PutOn(*thumbnail) && wearable) thumbnail->needToAppearAfterRelease = false;
+        return from;
+    });
 }

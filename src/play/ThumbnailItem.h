@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Prefab.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/ISubmitHandler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 
@@ -12,8 +13,10 @@ class ItemUser;
 
 // One picture in the play screen's strip. Pulled upwards it hides itself and spawns its in-play
 // item; tapped it plays its click sound and animation. Pointer events reach it through the
-// strip's ContentTouchManager.
-class ThumbnailItem : public Engine::Component {
+// strip's ContentTouchManager. Enter on it (the focus ring) pulls it out as a finger would and
+// holds it over the girl: the arrows then move it (a makeup tool rubs), and the next Enter lets
+// it go there, or, when no arrow was used, puts it on at once as the tap option does.
+class ThumbnailItem : public Engine::Component, public Engine::ISubmitHandler {
 public:
     ThumbnailItem();
 
@@ -39,6 +42,7 @@ public:
     void Appear();
 
     void OnEnable() override;
+    void OnSubmit() override;
 
 private:
     void TakeParts();

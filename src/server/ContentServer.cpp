@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
 #include "core/SettingsManager.h"
 #include "engine/assets/Resources.h"
+#include "engine/base/Log.h"
 #include "engine/base/Url.h"
 #include "server/PortfolioFiles.h"
 
@@ -23,6 +25,47 @@ bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
 bool Fail(std::string* reason, const char* text) {
     if (reason) *reason = text;
     return false;
+}
+
+// What every address must be: present, of a bounded length, without spaces or control bytes.
+bool IsPlainAddress(const std::string& url, std::string* reason) {
+    if (url.empty()) return Fail(reason, "empty address");
+    if (url.size() > 2048) return Fail(reason, "address longer than 2048 characters");
+    const bool spaceOrControl = std::any_of(url.begin(), url.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte <= 0x20 || byte == 0x7f;
+    });
+    return !spaceOrControl || Fail(reason, "address with spaces or control characters");
+}
+
+bool IsHostName(std::string_view host) {
+    if (host.empty() || host.size() > 253 || host.front() == '.' || host.front() == '-') return false;
+    return std::all_of(host.begin(), host.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.'; });
+}
+
+bool IsBracketedIpv6(std::string_view host) {
+    if (host.size() < 4 || host.front() != '[' || host.back() != ']') return false;
+    return std::all_of(host.begin() + 1, host.end() - 1,
+                       [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) || c == ':' || c == '.'; });
+}
+
+bool IsPort(std::string_view port) {
+    if (port.empty() || port.size() > 5 ||
+        !std::all_of(port.begin(), port.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+        return false;
+    const int value = std::stoi(std::string(port));
+    return value >= 1 && value <= 65535;
+}
+
+// "host", "host:port", "[v6]" or "[v6]:port".
+bool IsAuthority(std::string_view authority) {
+    const size_t close = authority.rfind(']');
+    const size_t colon = authority.rfind(':');
+    const bool hasPort = colon != std::string_view::npos && (close == std::string_view::npos || colon > close);
+    const std::string_view host = hasPort ? authority.substr(0, colon) : authority;
+    if (hasPort && !IsPort(authority.substr(colon + 1))) return false;
+    return IsBracketedIpv6(host) || IsHostName(host);
 }
 }  // namespace
 
@@ -83,14 +126,41 @@ bool ContentServer::IsInsideFileFolder(const std::string& url, const std::string
 }
 
 bool ContentServer::IsAllowedImageUrl(const std::string& url, std::string* reason) {
-    if (url.empty()) return Fail(reason, "empty address");
-    if (url.size() > 2048) return Fail(reason, "address longer than 2048 characters");
-    if (std::any_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20; }))
-        return Fail(reason, "address with spaces or control characters");
+    if (!IsPlainAddress(url, reason)) return false;
     if (StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://")) return true;
     if (!StartsWithNoCase(url, "file://")) return Fail(reason, "only http, https and the content folder are allowed");
     if (IsInsideFileFolder(url, EmbeddedFolderUrl()) || IsInsideFileFolder(url, BaseUrl())) return true;
     return Fail(reason, "a file address outside the content folder");
+}
+
+bool ContentServer::IsAllowedServerUrl(const std::string& url, std::string* reason) {
+    if (!IsPlainAddress(url, reason)) return false;
+    size_t authorityStart = 0;
+    if (StartsWithNoCase(url, "http://"))
+        authorityStart = 7;
+    else if (StartsWithNoCase(url, "https://"))
+        authorityStart = 8;
+    else
+        return Fail(reason, "only http and https addresses are allowed");
+    const size_t authorityEnd = std::min(url.find_first_of("/?#", authorityStart), url.size());
+    const std::string_view authority = std::string_view(url).substr(authorityStart, authorityEnd - authorityStart);
+    if (authority.find('@') != std::string_view::npos) return Fail(reason, "an address with a user or password");
+    if (!IsAuthority(authority)) return Fail(reason, "no valid host (and port) after the scheme");
+    if (url.find_first_of("?#", authorityEnd) != std::string::npos)
+        return Fail(reason, "an address with a query or fragment");
+    return true;
+}
+
+std::string ContentServer::ServerUrlFromEnvironment() {
+    const char* value = std::getenv("TUVO_CONTENT_URL");
+    if (!value || !*value) return {};
+    std::string reason;
+    if (!IsAllowedServerUrl(value, &reason)) {
+        Engine::Log::Warning("TUVO_CONTENT_URL is not used (" + reason + "); the packaged catalogue is shown");
+        return {};
+    }
+    Engine::Log::Info(std::string("The maker's games are fetched from TUVO_CONTENT_URL: ") + value);
+    return value;
 }
 
 Engine::Routine ContentServer::FetchDocument(std::string url, Engine::WebResult* out) {

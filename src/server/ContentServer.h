@@ -33,6 +33,13 @@ public:
     static Engine::JsonResult ParseDocument(std::string_view text, const std::string& baseUrl,
                                             const std::atomic<bool>* stop = nullptr);
     static bool IsAllowedImageUrl(const std::string& url, std::string* reason = nullptr);
+    // An address the catalogue may be fetched from instead of the packaged folder: http or
+    // https, a host (name, IPv4 or [IPv6]) with an optional port, no user or password, a path
+    // of printable characters and no query or fragment (the document's name is appended).
+    static bool IsAllowedServerUrl(const std::string& url, std::string* reason = nullptr);
+    // The environment's TUVO_CONTENT_URL when it is an allowed server address, else empty (with
+    // a warning that says why, never the address itself: it could carry a password).
+    static std::string ServerUrlFromEnvironment();
     // GETs `url` into `out` and ends when the answer is there; the request is released however
     // the routine ends. `out` must outlive the routine (the caller awaits it).
     static Engine::Routine FetchDocument(std::string url, Engine::WebResult* out);

@@ -109,6 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ScriptCase{"# a comment\n\nat 1 press 10 20\nat 2 move 11.5 20\nat 3 release 12 20  # up\n", true, 3, ""},
         ScriptCase{"at 5 key back\nat 6 screenshot out dir/a b.png\nat 7 dump d.json\nat 8 quit\r\n", true, 4, ""},
+        ScriptCase{"at 1 key left\nat 2 key right\nat 3 key up\nat 4 key down\nat 5 key enter\n", true, 5, ""},
         ScriptCase{"at 1 press 10\n", false, 0, "s.txt:1"}, ScriptCase{"at 0 quit\n", false, 0, "s.txt:1"},
         ScriptCase{"at 1 quit\npress 1 2\n", false, 0, "s.txt:2"}, ScriptCase{"at 1 key home\n", false, 0, "back"},
         ScriptCase{"at 1 jump\n", false, 0, "jump"}, ScriptCase{"at 1 press 1 2 3\n", false, 0, "unexpected"},

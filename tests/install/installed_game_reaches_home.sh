@@ -2,11 +2,18 @@
 # Installs the build into a fresh prefix, moves the prefix (installs must be relocatable),
 # starts the installed game headless from an unrelated folder and checks that Home is shown.
 set -euo pipefail
+source "$(dirname "$0")/reaches_home.sh"
 build=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cmake --install "$build" --prefix "$work/first" >/dev/null
-mv "$work/first" "$work/moved prefix #1"
+cmake --install "$build" --prefix "$work/first place" >/dev/null
+# The menu entry names the installed program, quoted as the desktop entry rules want a path
+# with a space.
+entry="$work/first place/share/applications/com.tuvo.dressup.desktop"
+grep -qxF "Exec=\"$work/first place/bin/tuvo\"" "$entry" || {
+  echo "the menu entry does not name the installed program:"; grep ^Exec "$entry"; exit 1; }
+desktop-file-validate "$entry"
+mv "$work/first place" "$work/moved prefix #1"
 prefix="$work/moved prefix #1"
 for f in bin/tuvo share/applications/com.tuvo.dressup.desktop share/metainfo/com.tuvo.dressup.metainfo.xml \
          share/icons/hicolor/scalable/apps/com.tuvo.dressup.svg share/com.tuvo.dressup/Localization; do
@@ -27,25 +34,8 @@ done
 mkdir -p "$work/elsewhere" "$work/lone"
 cd "$work/elsewhere"
 
-# reaches_home PROGRAM [VAR=VALUE ...]: a first launch shows Home at frame 480 without errors.
-reaches_home() {
-  local program=$1; shift
-  rm -rf "$work/home"; mkdir -p "$work/home"
-  env -u TUVO_ASSET_DIR HOME="$work/home" XDG_CONFIG_HOME= XDG_DATA_HOME= SDL_AUDIODRIVER=dummy "$@" \
-    "$program" --headless --frames 480 --dump "$work/scene.json" 2>"$work/log.txt" || {
-    cat "$work/log.txt"; exit 1; }
-  python3 - "$work/scene.json" "$work/log.txt" <<'PY'
-import json, sys
-scene = json.load(open(sys.argv[1]))
-shown = {o["scene"] for o in scene["objects"] if o["active"]}
-errors = [l for l in open(sys.argv[2]) if l.startswith("[error]")]
-if "Home" not in shown or errors:
-    sys.exit(f"scenes shown: {sorted(shown)}; errors: {errors}")
-PY
-}
-
-reaches_home "$prefix/bin/tuvo"
+reaches_home "$work" "$prefix/bin/tuvo"
 # A program with no assets of its own finds them through the environment.
 cp "$prefix/bin/tuvo" "$work/lone/tuvo"
-reaches_home "$work/lone/tuvo" TUVO_ASSET_DIR="$prefix/share/com.tuvo.dressup"
+reaches_home "$work" "$work/lone/tuvo" TUVO_ASSET_DIR="$prefix/share/com.tuvo.dressup"
 echo "installed game reached Home"

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -9,16 +13,20 @@
 #include "content/OverlayTemplates.h"
 #include "content/SceneBuilders.h"
 #include "core/ScreenLoader.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Tween.h"
 #include "engine/data/PlayerPrefs.h"
+#include "engine/data/PngCodec.h"
+#include "engine/net/WebRequests.h"
 #include "engine/os/AndroidBridge.h"
 #include "engine/os/AppPaths.h"
 #include "server/MoreGames.h"
 #include "server/MoreGamesManager.h"
 #include "support/GameScenario.h"
 #include "support/HeadlessApp.h"
+#include "support/LocalHttpServer.h"
 #include "support/TempHome.h"
 #include "windows/ParentalControl.h"
 #include "windows/WindowManager.h"
@@ -259,3 +267,60 @@ TEST_F(MoreGamesScenario, TheSecondSnapshotVisitOpensTheWindowUnlessTheCatalogue
 }
 
 }  // namespace
+
+// A tester's or the maker's own catalogue server, named by TUVO_CONTENT_URL at start, replaces
+// the packaged catalogue in the whole game.
+TEST_F(MoreGamesScenario, TheContentUrlSettingShowsTheCatalogueOfAnotherServer) {
+    TestSupport::LocalHttpServer server;
+    Engine::Bitmap pixels;
+    pixels.width = pixels.height = 8;
+    pixels.pixels.assign(8 * 8 * 4, 200);
+    const auto png = Engine::PngCodec::Encode(pixels);
+    TestSupport::LocalHttpServer::Response image;
+    image.body.assign(png.bytes.begin(), png.bytes.end());
+    image.contentType = "image/png";
+    server.Route("/content/icons/far.png", image);
+    server.Route("/content/banners/far.png", image);
+    TestSupport::LocalHttpServer::Response document;
+    document.contentType = "application/json";
+    document.body =
+        nlohmann::json{
+            {"Games",
+             {{{"gameID", "far"},
+               {"platforms", {"Android"}},
+               {"ribbon", "New"},
+               {"title", "Far Away Game"},
+               {"Android", {{"bundleIdentifier", "com.tuvo.faraway"}}},
+               {"appStoreID", "977"},
+               {"urlScheme", "faraway"},
+               {"imageUrls", {{"icon", "{BASE}/icons/far.png"}, {"wideBanner", "{BASE}/banners/far.png"}}}}}},
+            {"Strips", nlohmann::json::array()}}
+            .dump();
+    server.Route("/content/TuvoPortfolioV2.json", document);
+    // The pictures the packaged document names under the server ({BASE}/common/...), as a
+    // maker's server holds them too.
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(Engine::Resources::Root()) /
+                                                                 "ContentServer/common")) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        image.body.assign(std::istreambuf_iterator<char>(file), {});
+        server.Route("/content/common/" + entry.path().filename().string(), image);
+    }
+    setenv("TUVO_CONTENT_URL", server.Url("/content/").c_str(), 1);
+    const bool booted = app.Boot(SceneBuilders::BuildList(), kWidth, kHeight);
+    unsetenv("TUVO_CONTENT_URL");
+    ASSERT_TRUE(booted);
+    // Between frames it waits on the network, so a busy machine cannot use up the frames.
+    bool ready = false;
+    for (int frame = 0; frame < 3000 && !ready; ++frame) {
+        app.Step();
+        ready = ActiveScene() == "Home" && Ready() && !Catalogue()->UsesPackagedPortfolio();
+        if (Engine::WebRequests::ActiveCount() > 0) Engine::WebRequests::WaitForActivity(5);
+    }
+    ASSERT_TRUE(ready) << "the catalogue never came from " << server.Url("/content/");
+    const auto games = Catalogue()->GetActivePromoGames();
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0]->gameTitle, "Far Away Game");
+    EXPECT_GE(server.RequestCount(), 3) << "the document, the icon and the banner";
+    EXPECT_TRUE(app.LogContains("fetched from TUVO_CONTENT_URL"));
+    EXPECT_FALSE(app.LogContains("404")) << "every address asked for lies on the server";
+}

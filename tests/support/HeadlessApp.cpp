@@ -1,10 +1,13 @@
 #include "support/HeadlessApp.h"
 
+#include <SDL.h>
+
 #include "engine/app/InputFeed.h"
 #include "engine/app/Renderer.h"
 #include "engine/app/SceneDump.h"
 #include "engine/base/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/Input.h"
 
 namespace TestSupport {
 
@@ -32,6 +35,9 @@ void HeadlessApp::Restart() {
 
 void HeadlessApp::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
+        // Events a test pushed into SDL's queue reach the game as the runner hands them over.
+        SDL_Event event;
+        while (SDL_WasInit(SDL_INIT_EVENTS) && SDL_PollEvent(&event)) Engine::Input::FeedEvent(event);
         Engine::Runtime::Step(Engine::Runtime::kFixedStep);
         Engine::Renderer::Present();
     }

@@ -12,5 +12,10 @@ void InputFeed::Press(float x, float y, int id) { Input::InjectPointerDown(id, T
 void InputFeed::Move(float x, float y, int id) { Input::InjectPointerMove(id, ToWorld(x, y)); }
 void InputFeed::Release(float x, float y, int id) { Input::InjectPointerUp(id, ToWorld(x, y)); }
 void InputFeed::Back() { Input::InjectBackKey(); }
+void InputFeed::Arrow(FocusDirection direction) { Input::InjectFocusMove(direction); }
+void InputFeed::Enter() {
+    Input::InjectFocusPress(true);
+    Input::InjectFocusPress(false);
+}
 
 }  // namespace Engine

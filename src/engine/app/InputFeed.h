@@ -13,6 +13,9 @@ public:
     static void Move(float x, float y, int pointerId = Input::kMouseId);
     static void Release(float x, float y, int pointerId = Input::kMouseId);
     static void Back();
+    // An arrow key, and Enter going down and up, for the focus ring.
+    static void Arrow(FocusDirection direction);
+    static void Enter();
 };
 
 }  // namespace Engine

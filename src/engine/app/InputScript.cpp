@@ -37,8 +37,17 @@ bool ParseLine(const std::string& raw, InputScript::Action& a, std::string& why)
         if (!ReadNumber(in, a.x) || !ReadNumber(in, a.y)) return why = verb + " takes X Y", false;
     } else if (verb == "key") {
         std::string key;
-        if (!(in >> key) || key != "back") return why = "the only key is \"back\"", false;
-        a.kind = InputScript::Kind::Back;
+        static constexpr const char* kArrows[] = {"left", "right", "up", "down"};
+        if (!(in >> key)) return why = "key takes back, left, right, up, down or enter", false;
+        const auto arrow = std::find(std::begin(kArrows), std::end(kArrows), key);
+        if (key == "back")
+            a.kind = InputScript::Kind::Back;
+        else if (key == "enter")
+            a.kind = InputScript::Kind::Enter;
+        else if (arrow != std::end(kArrows))
+            a.kind = InputScript::Kind::Arrow, a.arrow = static_cast<int>(arrow - std::begin(kArrows));
+        else
+            return why = "key takes back, left, right, up, down or enter", false;
     } else if (verb == "screenshot" || verb == "dump") {
         a.kind = verb == "dump" ? InputScript::Kind::Dump : InputScript::Kind::Screenshot;
         std::getline(in >> std::ws, a.file);

@@ -7,19 +7,21 @@
 namespace Engine {
 
 // A replay of input and captures, read from a text file of lines
-//   at FRAME press|move|release X Y  |  at FRAME key back  |  at FRAME screenshot FILE
+//   at FRAME press|move|release X Y  |  at FRAME key back|left|right|up|down|enter
+//   at FRAME screenshot FILE
 //   at FRAME dump FILE  |  at FRAME quit
 // with "#" comments and blank lines allowed. Frames count from 1; X and Y are screen pixels
 // with the origin at the top left.
 class InputScript {
 public:
-    enum class Kind { Press, Move, Release, Back, Screenshot, Dump, Quit };
+    enum class Kind { Press, Move, Release, Back, Arrow, Enter, Screenshot, Dump, Quit };
     struct Action {
         int64_t frame = 0;
         Kind kind = Kind::Quit;
         float x = 0, y = 0;
         std::string file;
         int line = 0;
+        int arrow = 0;  // an Arrow's FocusDirection
     };
 
     // False with `error` ("script.txt:3: ...") when a line does not follow the format.

@@ -98,6 +98,17 @@ void OnWindowEvent(Session& s, const SDL_WindowEvent& w) {
     }
 }
 
+// A controller sends its events once opened; SDL announces every one plugged in, also those
+// there at start.
+void OpenController(int deviceIndex) {
+    if (SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex))
+        Log::Info(std::string("Game controller: ") + (SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "?"));
+}
+
+void CloseController(SDL_JoystickID id) {
+    if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(id)) SDL_GameControllerClose(pad);
+}
+
 void PumpEvents(Session& s) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -109,6 +120,8 @@ void PumpEvents(Session& s) {
             case SDL_APP_WILLENTERBACKGROUND: NotifyPause(true); break;
             case SDL_APP_DIDENTERFOREGROUND: NotifyPause(false); break;
             case SDL_WINDOWEVENT: OnWindowEvent(s, e.window); break;
+            case SDL_CONTROLLERDEVICEADDED: OpenController(e.cdevice.which); break;
+            case SDL_CONTROLLERDEVICEREMOVED: CloseController(e.cdevice.which); break;
             default: break;
         }
     }
@@ -122,6 +135,8 @@ void FeedScriptInput(const Session& s) {
             case InputScript::Kind::Move: InputFeed::Move(a->x, a->y); break;
             case InputScript::Kind::Release: InputFeed::Release(a->x, a->y); break;
             case InputScript::Kind::Back: InputFeed::Back(); break;
+            case InputScript::Kind::Arrow: InputFeed::Arrow(static_cast<FocusDirection>(a->arrow)); break;
+            case InputScript::Kind::Enter: InputFeed::Enter(); break;
             default: break;
         }
     }
@@ -243,6 +258,9 @@ bool StartSdl(const RunnerOptions& o) {
                    (o.headless ? "" : " (without a display, run with --headless)"));
         return false;
     }
+    // Without controller support the game still plays with the keyboard and pointer.
+    if (!o.headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::Info(std::string("No game controllers: ") + SDL_GetError());
     return true;
 }
 

@@ -138,6 +138,8 @@ std::string RunnerOptions::HelpText(const std::string& program) {
            "  at FRAME move X Y       primary pointer moves\n"
            "  at FRAME release X Y    primary pointer goes up\n"
            "  at FRAME key back       the back key (Escape)\n"
+           "  at FRAME key left|right|up|down|enter\n"
+           "                          an arrow key or Enter, for the focus ring\n"
            "  at FRAME screenshot FILE\n"
            "  at FRAME dump FILE\n"
            "  at FRAME quit\n"

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <vector>
 
@@ -10,13 +11,14 @@
 #include "engine/base/StateSlot.h"
 #include "engine/core/Application.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiStates.h"
 #include "engine/ui/UiSystems.h"
 
 namespace Engine {
 namespace {
-enum class Kind { Down, Move, Up, Back, Text, Backspace, Submit, CancelAll };
+enum class Kind { Down, Move, Up, Back, Text, Backspace, Submit, CancelAll, Navigate, Press, Let };
 
 struct Queued {
     Kind kind = Kind::Move;
@@ -40,6 +42,9 @@ struct InputData {
     std::map<SDL_FingerID, int> fingers;
     bool primaryDown = false, primaryUp = false, back = false;
     Vector2 lastPosition;
+    // The controller's left stick, per axis: -1 or 1 once pushed past the threshold, until it
+    // comes back near the middle (one ring step per push).
+    std::array<int, 2> stick{0, 0};
 };
 
 StateSlot<InputData> slot{"Input"};
@@ -90,10 +95,14 @@ Held* FindHeld(int id) {
     return nullptr;
 }
 
+// The mouse and the focus ring's pointer are no fingers.
+bool IsFinger(int id) { return id >= 0; }
+
 bool IsDropped(int id) { return std::find(D().dropped.begin(), D().dropped.end(), id) != D().dropped.end(); }
 
 void HandleDown(const Queued& q) {
     auto& d = D();
+    if (q.id != FocusNavigator::kPointerId) FocusNavigator::PointerUsed();
     if (FindHeld(q.id)) return;
     if (!Application::multiTouchEnabled() && !d.held.empty()) {
         d.dropped.push_back(q.id);
@@ -106,6 +115,7 @@ void HandleDown(const Queued& q) {
 }
 
 void HandleMove(const Queued& q) {
+    if (q.id != FocusNavigator::kPointerId) FocusNavigator::PointerUsed();
     if (IsDropped(q.id)) return;
     if (Held* h = FindHeld(q.id)) {
         h->position = q.position;
@@ -147,22 +157,86 @@ void Handle(const Queued& q) {
         case Kind::Down: HandleDown(q); break;
         case Kind::Move: HandleMove(q); break;
         case Kind::Up: HandleUp(q); break;
-        case Kind::Back: D().back = true; break;
+        case Kind::Back:
+            if (!FocusNavigator::Back()) D().back = true;
+            break;
         case Kind::Text: InputField::DeliverText(q.text); break;
         case Kind::Backspace: InputField::DeliverKey(InputField::Key::Backspace); break;
         case Kind::Submit: InputField::DeliverKey(InputField::Key::Submit); break;
         case Kind::CancelAll: HandleCancelAll(); break;
+        case Kind::Navigate: FocusNavigator::Navigate(static_cast<FocusDirection>(q.id)); break;
+        case Kind::Press: FocusNavigator::Submit(true); break;
+        case Kind::Let: FocusNavigator::Submit(false); break;
     }
 }
 
+bool IsSubmitKey(SDL_Keycode key) { return key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE; }
+
+// Arrows move the focus ring (held down, they repeat); Enter and Space press what it is on,
+// or end a text field's entry while one has the focus.
 void FeedKey(const SDL_KeyboardEvent& k) {
-    if (k.repeat && k.keysym.sym != SDLK_BACKSPACE) return;
+    const SDL_Keycode key = k.keysym.sym;
+    if (k.type == SDL_KEYUP) {
+        if (IsSubmitKey(key) && !InputField::focused()) Input::InjectFocusPress(false);
+        return;
+    }
+    switch (key) {
+        case SDLK_LEFT: Input::InjectFocusMove(FocusDirection::Left); return;
+        case SDLK_RIGHT: Input::InjectFocusMove(FocusDirection::Right); return;
+        case SDLK_UP: Input::InjectFocusMove(FocusDirection::Up); return;
+        case SDLK_DOWN: Input::InjectFocusMove(FocusDirection::Down); return;
+        default: break;
+    }
+    if (k.repeat && key != SDLK_BACKSPACE) return;
     if (k.keysym.scancode == SDL_SCANCODE_ESCAPE || k.keysym.scancode == SDL_SCANCODE_AC_BACK)
         Input::InjectBackKey();
-    else if (k.keysym.sym == SDLK_BACKSPACE)
+    else if (key == SDLK_BACKSPACE)
         Input::InjectBackspace();
-    else if (k.keysym.sym == SDLK_RETURN || k.keysym.sym == SDLK_KP_ENTER)
+    else if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && InputField::focused())
         Input::InjectSubmit();
+    else if (IsSubmitKey(key) && !InputField::focused())
+        Input::InjectFocusPress(true);
+}
+
+// A game controller as SDL's GameController maps it: the d-pad moves the ring, A presses, B is
+// the back key.
+void FeedControllerButton(const SDL_ControllerButtonEvent& b) {
+    const bool down = b.type == SDL_CONTROLLERBUTTONDOWN;
+    switch (b.button) {
+        case SDL_CONTROLLER_BUTTON_A: Input::InjectFocusPress(down); return;
+        case SDL_CONTROLLER_BUTTON_B:
+            if (down) Input::InjectBackKey();
+            return;
+        default: break;
+    }
+    if (!down) return;
+    switch (b.button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: Input::InjectFocusMove(FocusDirection::Left); return;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: Input::InjectFocusMove(FocusDirection::Right); return;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: Input::InjectFocusMove(FocusDirection::Up); return;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: Input::InjectFocusMove(FocusDirection::Down); return;
+        default: return;
+    }
+}
+
+// The left stick pushed past half way is one step; it must come back near the middle first.
+void FeedControllerAxis(const SDL_ControllerAxisEvent& a) {
+    constexpr int kPushed = 16000, kRest = 8000;
+    const bool horizontal = a.axis == SDL_CONTROLLER_AXIS_LEFTX;
+    if (!horizontal && a.axis != SDL_CONTROLLER_AXIS_LEFTY) return;
+    int& state = D().stick[horizontal ? 0 : 1];
+    if (std::abs(a.value) < kRest) {
+        state = 0;
+        return;
+    }
+    const int pushed = a.value >= kPushed ? 1 : a.value <= -kPushed ? -1 : 0;
+    if (pushed == 0 || pushed == state) return;
+    state = pushed;
+    // SDL's y axis grows downwards.
+    if (horizontal)
+        Input::InjectFocusMove(pushed < 0 ? FocusDirection::Left : FocusDirection::Right);
+    else
+        Input::InjectFocusMove(pushed < 0 ? FocusDirection::Up : FocusDirection::Down);
 }
 }  // namespace
 
@@ -198,7 +272,11 @@ void Input::FeedEvent(const SDL_Event& e) {
             Push({Kind::Up, slot, FromTouch(e.tfinger.x, e.tfinger.y), {}});
             return;
         }
-        case SDL_KEYDOWN: FeedKey(e.key); return;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: FeedKey(e.key); return;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: FeedControllerButton(e.cbutton); return;
+        case SDL_CONTROLLERAXISMOTION: FeedControllerAxis(e.caxis); return;
         case SDL_TEXTINPUT: InjectText(e.text.text); return;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) InjectCancelAll();
@@ -215,6 +293,8 @@ void Input::InjectText(const std::string& utf8) { Push({Kind::Text, 0, {}, utf8}
 void Input::InjectBackspace() { Push({Kind::Backspace, 0, {}, {}}); }
 void Input::InjectSubmit() { Push({Kind::Submit, 0, {}, {}}); }
 void Input::InjectCancelAll() { Push({Kind::CancelAll, 0, {}, {}}); }
+void Input::InjectFocusMove(FocusDirection direction) { Push({Kind::Navigate, static_cast<int>(direction), {}, {}}); }
+void Input::InjectFocusPress(bool down) { Push({down ? Kind::Press : Kind::Let, 0, {}, {}}); }
 
 void Input::ProcessFrame() {
     auto& d = D();
@@ -244,18 +324,18 @@ bool Input::BackKeyDown() { return D().back; }
 
 int Input::touchCount() {
     int n = 0;
-    for (const Held& h : D().held) n += h.id != kMouseId;
-    for (const Touch& t : D().endedThisFrame) n += t.fingerId != kMouseId;
+    for (const Held& h : D().held) n += IsFinger(h.id);
+    for (const Touch& t : D().endedThisFrame) n += IsFinger(t.fingerId);
     return n;
 }
 
 Touch Input::GetTouch(int index) {
     for (const Held& h : D().held) {
-        if (h.id == kMouseId) continue;
+        if (!IsFinger(h.id)) continue;
         if (index-- == 0) return {h.id, h.position, h.position - h.framePosition, h.phase};
     }
     for (const Touch& t : D().endedThisFrame) {
-        if (t.fingerId == kMouseId) continue;
+        if (!IsFinger(t.fingerId)) continue;
         if (index-- == 0) return t;
     }
     return {};

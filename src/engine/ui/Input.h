@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/base/Math.h"
+#include "engine/ui/FocusNavigator.h"
 
 union SDL_Event;
 
@@ -16,7 +17,7 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-// Mouse, touch, keys and typed text. The runner feeds every SDL event; tests and scripted
+// Mouse, touch, keys, game controllers and typed text. The runner feeds every SDL event; tests and scripted
 // runs inject pointers and keys directly. Everything that arrives is queued and becomes
 // pointer events at the start of the next frame, in arrival order (moves of one pointer
 // between other events merge, so a drag's delta is the movement of the frame). Positions are
@@ -35,6 +36,9 @@ public:
     static void InjectSubmit();
     // The window lost the pointer: every gesture ends as cancelled.
     static void InjectCancelAll();
+    // An arrow key (d-pad, stick) and Enter (Space, A) going down or up, for the focus ring.
+    static void InjectFocusMove(FocusDirection direction);
+    static void InjectFocusPress(bool down);
 
     // Button 0 is the primary pointer: the left mouse button or any finger.
     static bool GetMouseButton(int button);

@@ -1,5 +1,6 @@
 #include "engine/ui/ScrollRect.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -212,6 +213,27 @@ void ScrollRect::LateUpdate() {
 void ScrollRect::OnDisable() {
     dragging_ = false;
     velocity_ = {0, 0};
+}
+
+namespace {
+// How far [low, high] must move to lie inside [viewLow, viewHigh] (its low end first when longer).
+float ShiftInto(float low, float high, float viewLow, float viewHigh) {
+    if (low < viewLow) return viewLow - low;
+    if (high > viewHigh) return std::max(viewHigh - high, viewLow - low);
+    return 0.f;
+}
+}  // namespace
+
+void ScrollRect::ScrollToShow(const Rect& worldRect) {
+    RectTransform* view = ViewRect();
+    if (!view || !content) return;
+    const Rect v = view->WorldRect();
+    const Vector2 shift{horizontal ? ShiftInto(worldRect.x, worldRect.x + worldRect.width, v.x, v.x + v.width) : 0.f,
+                        vertical ? ShiftInto(worldRect.y, worldRect.y + worldRect.height, v.y, v.y + v.height) : 0.f};
+    if (shift.x == 0.f && shift.y == 0.f) return;
+    StopMovement();
+    const Vector3 at = content->position();
+    content->SetPosition({at.x + shift.x, at.y + shift.y, at.z});
 }
 
 }  // namespace Engine

@@ -49,6 +49,8 @@ public:
     void SetVelocity(Vector2 v) { velocity_ = v; }
     bool isDragging() const { return dragging_; }
     void StopMovement() { velocity_ = {0, 0}; }
+    // Moves the content the least that puts `worldRect` (a part of it) inside the viewport.
+    void ScrollToShow(const Rect& worldRect);
 
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
     void OnBeginDrag(PointerEventData& eventData) override;

@@ -7,6 +7,7 @@ void UiStates::AddTo(OwnedStates& into) {
     into.push_back(NewInput());
     into.push_back(NewEventSystem());
     into.push_back(NewInputFocus());
+    into.push_back(NewFocusNavigator());
     into.push_back(NewTriggers());
     into.push_back(NewCanvases());
     into.push_back(NewAnimators());

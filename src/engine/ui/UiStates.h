@@ -15,6 +15,7 @@ struct UiStates {
     static std::unique_ptr<OwnedState> NewInput();
     static std::unique_ptr<OwnedState> NewEventSystem();
     static std::unique_ptr<OwnedState> NewInputFocus();
+    static std::unique_ptr<OwnedState> NewFocusNavigator();
     static std::unique_ptr<OwnedState> NewTriggers();
     static std::unique_ptr<OwnedState> NewCanvases();
     static std::unique_ptr<OwnedState> NewAnimators();

@@ -5,6 +5,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/ParticleSystem.h"
@@ -30,6 +31,7 @@ void UiSystems::EnsureInstalled() {
     Runtime::AddHook(FramePhase::BeginFrame, [] {
         Animator::RestoreAll();
         Canvas::RefreshAll();
+        FocusNavigator::BeginFrame();
         Input::ProcessFrame();
     });
     Runtime::AddHook(FramePhase::AfterUpdate, [] {
@@ -40,6 +42,7 @@ void UiSystems::EnsureInstalled() {
         TriggerSystem::Step();
         Animator::ApplyAll();
         ParticleSystem::StepAll();
+        FocusNavigator::AfterUpdate();
     });
 }
 
