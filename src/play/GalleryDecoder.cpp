@@ -13,9 +13,12 @@ struct GalleryDecoder::Batch {
     std::vector<Result> results;
 };
 
-GalleryDecoder::GalleryDecoder() : worker_(std::make_unique<Engine::WorkerThread>()) {}
+GalleryDecoder::GalleryDecoder(DecodeFunction decode)
+    : decode_(std::move(decode)), worker_(std::make_unique<Engine::WorkerThread>()) {}
 
-GalleryDecoder::~GalleryDecoder() { worker_->Join(); }
+// Leaving the gallery does not wait for the batch under way: the worker is told to stop and
+// ends on its own (a picture that takes long to decode holds nobody up).
+GalleryDecoder::~GalleryDecoder() = default;
 
 bool GalleryDecoder::Same(const Request& a, const Request& b) { return a.path == b.path && a.thumbnail == b.thumbnail; }
 
@@ -56,8 +59,11 @@ void GalleryDecoder::StartBatch() {
         queue_.pop_front();
     }
     running_ = batch;
-    worker_->Start([batch] {
-        for (const Request& request : batch->requests) batch->results.push_back(Decode(request));
+    worker_->Start([batch, decode = decode_](const Engine::WorkerThread::StopFlag& stop) {
+        for (const Request& request : batch->requests) {
+            if (stop.load()) return;
+            batch->results.push_back(decode(request));
+        }
     });
 }
 

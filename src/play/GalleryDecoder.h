@@ -30,7 +30,11 @@ public:
     // A picture of more pixels than a large tablet screen is no picture of this game.
     static constexpr int64_t kMaxPixels = 4096LL * 4096LL;
 
-    GalleryDecoder();
+    using DecodeFunction = std::function<Result(const Request&)>;
+
+    // `decode` runs on the worker for each request (tests hand in one of their own).
+    explicit GalleryDecoder(DecodeFunction decode = Decode);
+    // Does not wait for a batch under way: leaving the gallery never blocks.
     ~GalleryDecoder();
 
     // Queues the request unless the same one is queued or running.
@@ -51,6 +55,7 @@ private:
     void StartBatch();
 
     struct Batch;
+    DecodeFunction decode_;
     std::deque<Request> queue_;
     std::shared_ptr<Batch> running_;
     std::unique_ptr<Engine::WorkerThread> worker_;

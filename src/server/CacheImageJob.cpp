@@ -13,7 +13,6 @@ CacheImageJob::CacheImageJob(std::vector<uint8_t> body, std::string fileName, in
 void CacheImageJob::Run(const Engine::WorkerThread::StopFlag& stop) {
     if (Prepare(stop)) Store();
     body_ = {};
-    done_.store(true, std::memory_order_release);
 }
 
 bool CacheImageJob::Prepare(const Engine::WorkerThread::StopFlag& stop) {

@@ -1,5 +1,4 @@
 #pragma once
-#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,7 +11,8 @@ namespace TuvoCore {
 
 // The heavy part of taking a downloaded image into the texture file cache, done on a worker
 // thread so no frame waits for it: check the declared size, decode, shrink to the cache's
-// largest side, encode, and write the file. The main thread reads the result once IsDone().
+// largest side, encode, and write the file. The main thread reads the result once the worker
+// that ran it reports done and its owner has marked it delivered (IsDone()).
 class CacheImageJob {
 public:
     struct Result {
@@ -29,7 +29,9 @@ public:
                   Engine::PngLimits limits = Engine::PngLimits{});
 
     void Run(const Engine::WorkerThread::StopFlag& stop);
-    bool IsDone() const { return done_.load(std::memory_order_acquire); }
+    // Main thread: the worker that ran Run() reported done.
+    void MarkDelivered() { delivered_ = true; }
+    bool IsDone() const { return delivered_; }
     Result& result() { return result_; }
 
 private:
@@ -41,7 +43,7 @@ private:
     int maxSide_;
     Engine::PngLimits limits_;
     Result result_;
-    std::atomic<bool> done_{false};
+    bool delivered_ = false;
 };
 
 }  // namespace TuvoCore

@@ -38,10 +38,16 @@ void FileManager::Start() {
 }
 
 void FileManager::Update() {
-    if (queuedJobs_.empty() || imageWorker_.IsRunning()) return;
+    if (runningJob_) {
+        if (!imageWorker_.IsDone()) return;
+        runningJob_->MarkDelivered();
+        runningJob_.reset();
+    }
+    if (queuedJobs_.empty()) return;
     std::shared_ptr<CacheImageJob> job = queuedJobs_.front();
-    if (imageWorker_.Start([job](const Engine::WorkerThread::StopFlag& stop) { job->Run(stop); }))
-        queuedJobs_.pop_front();
+    if (!imageWorker_.Start([job](const Engine::WorkerThread::StopFlag& stop) { job->Run(stop); })) return;
+    queuedJobs_.pop_front();
+    runningJob_ = std::move(job);
 }
 
 std::shared_ptr<CacheImageJob> FileManager::QueueImage(const std::string& name, std::vector<uint8_t> body) {

@@ -110,6 +110,7 @@ private:
     std::map<std::string, std::vector<uint8_t>> unsavedImages_;  // encoded, while storage fails
     std::deque<std::shared_ptr<CacheImageJob>> queuedJobs_;
     Engine::Event<> storedImagesDeleted_;
+    std::shared_ptr<CacheImageJob> runningJob_;  // on imageWorker_ until it reports done
     Engine::WorkerThread imageWorker_;
 };
 

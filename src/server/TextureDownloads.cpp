@@ -72,7 +72,7 @@ Engine::Routine TextureDownloads::DownloadTexture(std::string uri,
         std::make_shared<CacheImageJob>(std::move(pending->result.body), std::string(), FileManager::kMaxImageSide);
     Engine::WorkerThread worker;
     worker.Start([job](const Engine::WorkerThread::StopFlag& stop) { job->Run(stop); });
-    const CacheImageJob* working = job.get();
+    const Engine::WorkerThread* working = &worker;
     co_await Engine::WaitUntil([working] { return working->IsDone(); });
     if (!job->result().ok) {
         Engine::Log::Error(job->result().error + " (" + uri + ")");

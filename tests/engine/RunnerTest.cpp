@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/app/InputScript.h"
 #include "engine/app/Runner.h"
@@ -11,6 +12,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/data/Json.h"
 #include "engine/data/PngCodec.h"
+#include "engine/os/WorkerThread.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -270,6 +272,30 @@ TEST_F(RunnerRun, PressOutsideTheButtonDoesNotClick) {
 TEST_F(RunnerRun, FrameLimitEndsTheRun) {
     EXPECT_EQ(Run({"--headless", "--size", "64x64", "--frames", "3", "--dump", File("d.json")}), 0);
     EXPECT_EQ(Json::Parse(TempHome::ReadFile(File("d.json"))).value["frame"], 3);
+}
+
+// A scene whose background job never ends, nor checks its stop flag (a decoder stuck in a
+// library's loop): quitting waits about a second for it, says so, and ends the process anyway
+// with the run's exit code.
+void BuildSceneWithAStuckJob(Scene&) {
+    auto* stuck = new WorkerThread();  // left to the stuck thread
+    stuck->Start([] {
+        for (;;) std::this_thread::yield();
+    });
+}
+
+void RunWithAStuckJob() {
+    std::vector<std::string> args{"tuvo", "--headless", "--frames", "3"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    Runner::Run(static_cast<int>(argv.size()), argv.data(), {{{"Stuck", BuildSceneWithAStuckJob}}, {}});
+    std::exit(3);  // a run that returns did not end the process itself
+}
+
+TEST(RunnerQuit, AStuckBackgroundJobDoesNotKeepTheGameOpen) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(RunWithAStuckJob(), ::testing::ExitedWithCode(0),
+                "Background work did not end within a second of quitting");
 }
 
 TEST_F(RunnerRun, BadInputGivesExitCodesNotCrashes) {

@@ -6,6 +6,7 @@
 
 #include "engine/data/PngCodec.h"
 #include "engine/net/WebRequests.h"
+#include "engine/os/FrameLock.h"
 #include "support/EngineFixture.h"
 #include "support/LocalHttpServer.h"
 #include "support/TempHome.h"
@@ -37,11 +38,17 @@ protected:
         EngineFixture::TearDown();
     }
 
+    // What a frame does with the requests: counts itself (results keep to frames), then polls.
+    static void Frame() {
+        Engine::FrameLock::BeginFrame();
+        WebRequests::Poll();
+    }
+
     // Frames until `done`, with curl's own wait between them; bounded so a fault fails, not hangs.
     static bool RunUntil(const std::function<bool()>& done) {
         for (int frame = 0; frame < 5000 && !done(); ++frame) {
             WebRequests::WaitForActivity(20);
-            WebRequests::Poll();
+            Frame();
         }
         return done();
     }
@@ -211,7 +218,7 @@ TEST_F(WebRequestsTest, CancelledRequestsNeverCallBack) {
     EXPECT_TRUE(WebRequests::Cancel(stalled));
     EXPECT_FALSE(WebRequests::Cancel(stalled));
     EXPECT_EQ(WebRequests::ActiveCount(), 0u);
-    for (int frame = 0; frame < 5; ++frame) WebRequests::Poll();
+    for (int frame = 0; frame < 5; ++frame) Frame();
     EXPECT_EQ(calls, 0);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -9,8 +10,10 @@
 
 #include "engine/base/Log.h"
 #include "engine/data/Json.h"
+#include "engine/os/FrameLock.h"
 #include "engine/os/WorkerThread.h"
 
+using Engine::FrameLock;
 using Engine::Log;
 using Engine::LogLevel;
 using Engine::WorkerThread;
@@ -72,7 +75,7 @@ TEST(WorkerThreadTest, JoinAllWaitsForEveryWorker) {
         workers.push_back(std::make_unique<WorkerThread>());
         workers.back()->Start([&results, i] { results[i] = i + 1; });
     }
-    WorkerThread::JoinAll();
+    EXPECT_TRUE(WorkerThread::JoinAll(600000));
     for (int i = 0; i < 4; ++i) {
         EXPECT_TRUE(workers[i]->IsDone());
         EXPECT_EQ(results[i], i + 1);
@@ -114,11 +117,90 @@ TEST(WorkerThreadTest, QuittingStopsAJobThatChecksItsFlag) {
         });
         while (!started.load()) std::this_thread::yield();
         if (viaJoinAll) {
-            WorkerThread::JoinAll();
+            EXPECT_TRUE(WorkerThread::JoinAll(600000));
             EXPECT_TRUE(worker->IsDone());
         }
         worker.reset();
     }
+    EXPECT_TRUE(WorkerThread::JoinAll(600000)) << "the job left by the destructor ends once asked";
+}
+
+// A job that blocks until the test releases it, as a decoder stuck on a hostile picture does.
+struct WedgedJob {
+    std::atomic<bool> started{false};
+    std::atomic<bool> released{false};
+    std::function<void()> Job() {
+        return [this] {
+            started = true;
+            while (!released.load()) std::this_thread::yield();
+        };
+    }
+};
+
+// Nobody waits on it for ever: its owner goes at once, quitting waits no longer than asked and
+// says that a job is still running, and the job is reaped once it ends.
+TEST(WorkerThreadTest, AWedgedJobHoldsUpNeitherItsOwnerNorQuitting) {
+    WedgedJob wedged;
+    auto worker = std::make_unique<WorkerThread>();
+    ASSERT_TRUE(worker->Start(wedged.Job()));
+    while (!wedged.started.load()) std::this_thread::yield();
+    worker.reset();  // returns although the job runs on
+    EXPECT_FALSE(WorkerThread::JoinAll(1));
+    wedged.released = true;
+    EXPECT_TRUE(WorkerThread::JoinAll(600000));
+}
+
+// Stepped by a fixed frame, a result arrives kDeliveryFrames frames after its job was handed
+// over however fast the job was, and that frame waits for a job that is slower.
+class WorkerThreadLockedTest : public ::testing::Test {
+protected:
+    void SetUp() override { FrameLock::SetLocked(true); }
+    void TearDown() override {
+        FrameLock::SetLocked(false);
+        FrameLock::SetLateLimit(FrameLock::kDefaultLateLimitMs);
+    }
+    static void Frames(int n) {
+        for (int i = 0; i < n; ++i) FrameLock::BeginFrame();
+    }
+};
+
+TEST_F(WorkerThreadLockedTest, AResultArrivesAtItsFrameNeitherEarlierNorLater) {
+    WorkerThread fast;
+    ASSERT_TRUE(fast.Start([] {}));
+    WorkerThread::WaitWhileAnyRuns(600000);  // it has ended
+    for (int frame = 0; frame < FrameLock::kDeliveryFrames; ++frame) {
+        EXPECT_FALSE(fast.IsDone()) << "frame " << frame;
+        EXPECT_TRUE(fast.IsRunning());
+        Frames(1);
+    }
+    EXPECT_TRUE(fast.IsDone());
+
+    WedgedJob slow;
+    WorkerThread worker;
+    ASSERT_TRUE(worker.Start(slow.Job()));
+    Frames(FrameLock::kDeliveryFrames);
+    std::thread releaser([&slow] {
+        while (!slow.started.load()) std::this_thread::yield();
+        slow.released = true;
+    });
+    EXPECT_TRUE(worker.IsDone()) << "the due frame waits for the job";
+    releaser.join();
+}
+
+TEST_F(WorkerThreadLockedTest, AFrameWaitsForALateJobOnlyUpToTheLimit) {
+    Log::SetQuiet(true);
+    Log::ClearCaptured();
+    FrameLock::SetLateLimit(1);
+    WedgedJob wedged;
+    WorkerThread worker;
+    ASSERT_TRUE(worker.Start(wedged.Job()));
+    Frames(FrameLock::kDeliveryFrames);
+    EXPECT_FALSE(worker.IsDone());
+    EXPECT_TRUE(Log::Contains("late; frames go on without it", LogLevel::Warning));
+    wedged.released = true;
+    WorkerThread::WaitWhileAnyRuns(600000);
+    EXPECT_TRUE(worker.IsDone()) << "once late, it is reported when it ends";
+    Log::SetQuiet(false);
 }
 
 // A parse on a worker ends at the next token once the stop flag is up.

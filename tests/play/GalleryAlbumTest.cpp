@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 
 #include "engine/data/BitmapScaler.h"
 #include "engine/data/PngCodec.h"
 #include "engine/os/AppPaths.h"
+#include "engine/os/WorkerThread.h"
 #include "play/GalleryAlbum.h"
 #include "play/GalleryDecoder.h"
 #include "support/PngBytes.h"
@@ -118,4 +121,27 @@ TEST_F(GalleryDecoderTest, RequestsThatScrolledAwayBeforeTheyStartedAreNeverDeco
         std::this_thread::yield();
     }
     EXPECT_EQ(results, GalleryDecoder::kBatch);
+}
+
+// Leaving My pictures destroys its decoder: that never waits for a picture that does not come
+// back (a hostile file the decoder is stuck on), and quitting waits for it only as long as it
+// asks. The stuck decode is left to end on its own.
+TEST_F(GalleryDecoderTest, ADecoderStuckOnAPictureHoldsUpNeitherLeavingNorQuitting) {
+    struct Wedge {
+        std::atomic<bool> started{false};
+        std::atomic<bool> released{false};
+    };
+    auto wedge = std::make_shared<Wedge>();
+    auto decoder = std::make_unique<GalleryDecoder>([wedge](const GalleryDecoder::Request& request) {
+        wedge->started = true;
+        while (!wedge->released.load()) std::this_thread::yield();
+        return GalleryDecoder::Result{request, {}, "released"};
+    });
+    decoder->Want({home.Path("1.png"), true, 8, 8});
+    decoder->Poll();
+    while (!wedge->started.load()) std::this_thread::yield();
+    decoder.reset();  // returns while the decode is stuck
+    EXPECT_FALSE(Engine::WorkerThread::JoinAll(1));
+    wedge->released = true;
+    EXPECT_TRUE(Engine::WorkerThread::JoinAll(600000));
 }

@@ -7,6 +7,7 @@
 #include "engine/core/CoreStates.h"
 #include "engine/data/DataStates.h"
 #include "engine/net/NetStates.h"
+#include "engine/os/FrameLock.h"
 #include "engine/os/OsStates.h"
 #include "engine/ui/UiStates.h"
 
@@ -22,11 +23,14 @@ EngineContext::EngineContext() {
     AssetStates::AddTo(states_);
     UiStates::AddTo(states_);
     AppStates::AddTo(states_);
+    wasLocked_ = FrameLock::locked();
+    FrameLock::SetLocked(true);
 }
 
 EngineContext::~EngineContext() {
     CoreStates::CloseWorld();
     while (!states_.empty()) states_.pop_back();
+    FrameLock::SetLocked(wasLocked_);
 }
 
 }  // namespace Engine

@@ -21,6 +21,8 @@ namespace Engine {
 // Contexts nest: while one lives, a newer one's state is current, and the older one's is
 // current again when the newer one goes. Destroy them in the reverse order of making them. A
 // context may be destroyed from a frame hook: the frame under way stops there.
+// A context steps by a fixed frame unless its runner paces a window, so it locks the results of
+// background work to frames (FrameLock) while it lives.
 class EngineContext {
 public:
     EngineContext();
@@ -30,6 +32,7 @@ public:
 
 private:
     OwnedStates states_;  // bottom-up; destroyed top-down
+    bool wasLocked_ = false;  // the frame lock of an outer context
 };
 
 }  // namespace Engine

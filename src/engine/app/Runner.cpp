@@ -4,7 +4,9 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -26,9 +28,12 @@
 #include "engine/os/AppPaths.h"
 #include "engine/os/DeviceInfo.h"
 #include "engine/os/FolderLock.h"
+#include "engine/os/FrameLock.h"
 #include "engine/os/SessionBus.h"
 #include "engine/os/StopSignals.h"
 #include "engine/os/SystemDialog.h"
+#include "engine/os/WorkerThread.h"
+#include "engine/render/DecodeAhead.h"
 #include "engine/ui/Input.h"
 
 namespace Engine {
@@ -36,6 +41,7 @@ namespace {
 constexpr double kMaxFrameStep = 0.25;  // a stall (debugger, dragging the window) is not a leap
 constexpr int kOwnMappingFrom = 256 * 1024;
 constexpr int kExitAlreadyOpen = 3;
+constexpr int kQuitWaitMs = 1000;
 
 struct Session {
     RunnerOptions options;
@@ -246,6 +252,17 @@ bool ParseCommandLine(int argc, char** argv, Session& s, int& exitCode) {
     return true;
 }
 
+// Asks every background job to stop and gives them all about a second together; true when
+// every one has ended.
+bool EndBackgroundWork() {
+    const auto start = std::chrono::steady_clock::now();
+    bool ended = WorkerThread::JoinAll(kQuitWaitMs);
+    const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    ended = DecodeAhead::StopWithin(std::max(0, kQuitWaitMs - static_cast<int>(spent.count()))) && ended;
+    if (!ended) Log::Warning("Background work did not end within a second of quitting; the game ends without it");
+    return ended;
+}
+
 bool StartSdl(const RunnerOptions& o) {
     // The Android back key only arrives with this hint; Escape works everywhere.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -288,6 +305,8 @@ int Runner::Run(int argc, char** argv, SceneTable scenes, RunnerOptions defaults
     s.options = std::move(defaults);
     int exitCode = 0;
     if (!ParseCommandLine(argc, argv, s, exitCode)) return exitCode;
+    // A window is paced by the clock: its background results arrive when they are ready.
+    FrameLock::SetLocked(s.options.headless);
     if (!StartSdl(s.options)) return 1;
     StopSignals::Clear();
     StopSignals::Install();
@@ -327,9 +346,17 @@ int Runner::Run(int argc, char** argv, SceneTable scenes, RunnerOptions defaults
     Application::NotifyQuit();
     DeviceInfo::RaiseQuit();
     PlayerPrefs::Save();
+    const bool workEnded = EndBackgroundWork();
     s.display.Close();
     StopSignals::Restore();
-    return s.scriptFailed ? 2 : s.outputFailed ? 1 : 0;
+    exitCode = s.scriptFailed ? 2 : s.outputFailed ? 1 : 0;
+    if (!workEnded) {
+        // A stuck job would hold the process at its end (a thread cannot be stopped from outside);
+        // what the game writes is crash-safe, so it ends here.
+        std::fflush(nullptr);
+        std::_Exit(exitCode);
+    }
+    return exitCode;
 }
 
 }  // namespace Engine

@@ -10,6 +10,8 @@
 #include "engine/core/World.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/net/WebRequests.h"
+#include "engine/os/FrameLock.h"
+#include "engine/render/DecodeAhead.h"
 
 namespace Engine {
 namespace {
@@ -55,6 +57,8 @@ void Runtime::Boot(std::vector<SceneEntry> buildList) {
 void Runtime::Step(double unscaledDelta) {
     const uint64_t serial = R().serial;
     Time::BeginFrame(unscaledDelta);
+    FrameLock::BeginFrame();
+    DecodeAhead::BeginFrame();
     WebRequests::Poll();  // completion callbacks run on this thread, before the frame's updates
     if (!RunHooks(FramePhase::BeginFrame, serial)) return;
     World::RunStarts();

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <chrono>
 #include <exception>
 #include <map>
 #include <memory>
@@ -10,6 +12,7 @@
 #include "engine/base/StateSlot.h"
 #include "engine/net/NetStates.h"
 #include "engine/net/WebRequestLog.h"
+#include "engine/os/FrameLock.h"
 
 namespace Engine {
 namespace {
@@ -25,6 +28,9 @@ struct Request {
     bool overLimit = false;
     bool done = false;
     bool inMulti = false;
+    uint64_t dueFrame = 0;  // under the frame lock, reported from this frame on
+    bool local = false;     // a file:// read, which the due frame waits for
+    bool late = false;      // waited for once in vain: reported when it ends
     CURLcode code = CURLE_OK;
     std::string statusLine;
     std::string earlyError;
@@ -144,6 +150,8 @@ WebRequestId Start(const std::string& url, bool image, WebRequests::TextCallback
     request->onImage = std::move(onImage);
     request->maxBody = s.options.maxBodyBytes;
     request->imageLimits = s.options.imageLimits;
+    request->dueFrame = FrameLock::DueFrame();
+    request->local = url.rfind("file://", 0) == 0;
     CURLM* multi = Multi();
     request->easy = multi ? curl_easy_init() : nullptr;
     if (request->easy) {
@@ -234,6 +242,52 @@ void CollectFinished() {
     }
 }
 
+bool Reportable(const Request& r) { return r.late || FrameLock::IsDue(r.dueFrame); }
+
+bool WaitedFor(const Request& r) { return r.local && !r.done && Reportable(r); }
+
+// Under the frame lock: moves transfers on until every file read due now has finished, for at
+// most the late limit; one that has not then is reported when it ends. Answers of the network
+// are not waited for: they come when a server sends them, and a stalled one ends on its own
+// time limits, which frames must not wait out.
+void FinishDueRequests() {
+    State& s = S();
+    auto dueUnfinished = [&s] {
+        return std::any_of(s.requests.begin(), s.requests.end(),
+                           [](const auto& entry) { return WaitedFor(*entry.second); });
+    };
+    const auto deadline = FrameLock::LateDeadline();
+    while (dueUnfinished()) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            for (auto& [id, request] : s.requests)
+                if (WaitedFor(*request)) request->late = true;
+            FrameLock::ReportLate("A web request");
+            return;
+        }
+        curl_multi_poll(s.multi, nullptr, 0, static_cast<int>(std::min<int64_t>(left.count(), 100)), nullptr);
+        int running = 0;
+        curl_multi_perform(s.multi, &running);
+        CollectFinished();
+    }
+}
+
+// The finished requests that may be reported now, in the order to report them; the rest stay.
+// Under the frame lock that order is the order they were made in, not the order they ended.
+std::vector<WebRequestId> TakeReportable() {
+    State& s = S();
+    std::vector<WebRequestId> now, later;
+    for (WebRequestId id : s.finished) {
+        auto it = s.requests.find(id);
+        if (it == s.requests.end()) continue;
+        (Reportable(*it->second) ? now : later).push_back(id);
+    }
+    s.finished.swap(later);
+    if (FrameLock::locked()) std::sort(now.begin(), now.end());
+    return now;
+}
+
 }  // namespace
 
 std::unique_ptr<OwnedState> NetStates::NewWebRequests() { return slot.Fill(); }
@@ -265,11 +319,10 @@ void WebRequests::Poll() {
     if (s.polling || s.requests.empty()) return;  // a callback that polls again is ignored
     s.polling = true;
     int running = 0;
-    curl_multi_perform(s.multi, &running);
+    if (s.multi) curl_multi_perform(s.multi, &running);
     CollectFinished();
-    std::vector<WebRequestId> finished;
-    finished.swap(s.finished);
-    for (WebRequestId id : finished) {
+    if (FrameLock::locked() && s.multi) FinishDueRequests();
+    for (WebRequestId id : TakeReportable()) {
         auto it = s.requests.find(id);
         if (it == s.requests.end()) continue;  // cancelled by an earlier callback
         std::unique_ptr<Request> request = std::move(it->second);

@@ -40,7 +40,10 @@ struct WebOptions {
 
 // GET requests on libcurl's multi interface. Nothing blocks: Poll() (once a frame, from the
 // frame loop) moves every transfer on and runs the callbacks of finished ones, on the main
-// thread. Only http, https and file URLs are fetched; redirects may only lead to http(s).
+// thread. While results are locked to frames (FrameLock: headless runs, tests) a request's
+// callback runs FrameLock::kDeliveryFrames frames after it was made or later, never earlier,
+// callbacks of one frame in the order the requests were made; that frame waits for a file://
+// read that is late (answers of the network come when a server sends them). Only http, https and file URLs are fetched; redirects may only lead to http(s).
 class WebRequests {
 public:
     using TextCallback = std::function<void(const WebResult&)>;

@@ -8,10 +8,16 @@
 namespace Engine {
 
 // Runs one job on its own thread. The main thread polls IsDone() once a frame; after it reads
-// true, everything the job wrote is visible to it (the flag is released after the job). The
-// thread is joined by Join(), by the destructor, or for every worker alive by JoinAll() at quit.
-// The destructor and JoinAll() first raise the job's stop flag, so a long job that checks it
-// never holds up quitting.
+// true, everything the job wrote is visible to it (the flag is released after the job).
+//
+// While results are locked to frames (FrameLock: headless runs, tests), a job started in frame
+// F reads done from frame F + FrameLock::kDeliveryFrames on, never earlier, and that frame
+// waits for a job that is late (up to the lock's late limit). A window run sees a job done as
+// soon as it is.
+//
+// Nobody waits on a worker for ever: the destructor asks a running job to stop and leaves it to
+// end on its own (what it captured by value stays alive), and JoinAll() at quit waits a bounded
+// time. Join() waits for the job; call it only once IsDone() or where waiting is intended.
 class WorkerThread {
 public:
     WorkerThread();
@@ -32,13 +38,18 @@ public:
     const std::string& Error() const;
     void Join();
 
-    static void JoinAll();
+    // Asks every job to stop and waits at most `maxMs` for all of them (also those whose owner
+    // is gone) to end; true when none runs any more. For quitting.
+    static bool JoinAll(int maxMs);
     // Blocks until no worker's job is running, or for at most `maxMs`. For loops that step
     // frames far faster than a job can finish, so they wait on the job rather than count frames.
     static void WaitWhileAnyRuns(int maxMs);
 
 private:
     struct Shared;
+    bool Finished() const;
+    static bool AnyRunsLocked();
+    static bool AnyRuns();
     std::shared_ptr<Shared> shared_;
     std::thread thread_;
 };

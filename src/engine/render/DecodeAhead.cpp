@@ -1,10 +1,13 @@
 #include "engine/render/DecodeAhead.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "engine/os/FrameLock.h"
 
 namespace Engine {
 namespace {
@@ -18,6 +21,12 @@ struct Worker {
     bool enabled = true;
     bool stop = false;
     bool busy = false;
+    bool exited = false;
+    // A sleeping worker looks at its queue again only when told to. Runs locked to frames tell
+    // it at the start of a frame only, so what it decodes does not depend on when in the frame
+    // a picture was queued or taken.
+    bool go = false;
+    bool goAtNextFrame = false;
 
     ~Worker() {
         {
@@ -52,7 +61,8 @@ struct Worker {
                 busy = false;
                 idle.notify_all();
                 // A new picture in the queue or one taken from the budget wakes it.
-                wake.wait(lock);
+                wake.wait(lock, [this] { return go || stop; });
+                go = false;
                 continue;
             }
             busy = true;
@@ -67,7 +77,18 @@ struct Worker {
             if (decoded) waiting.push_back(next);
         }
         busy = false;
+        exited = true;
         idle.notify_all();
+    }
+
+    // Holding `mutex`.
+    void Tell() {
+        if (FrameLock::locked()) {
+            goAtNextFrame = true;
+            return;
+        }
+        go = true;
+        wake.notify_one();
     }
 };
 
@@ -80,8 +101,8 @@ Worker& W() {
 // Through the lock, so a worker between its budget check and its wait still hears it.
 void WakeWorker() {
     Worker& w = W();
-    { std::lock_guard<std::mutex> lock(w.mutex); }
-    w.wake.notify_one();
+    std::lock_guard<std::mutex> lock(w.mutex);
+    w.Tell();
 }
 
 }  // namespace
@@ -96,7 +117,16 @@ void DecodeAhead::Queue(std::weak_ptr<PendingPixels> pixels) {
             PendingPixels::SetTakenListener(WakeWorker);
             w.thread = std::thread([&w] { w.Run(); });
         }
+        w.Tell();
     }
+}
+
+void DecodeAhead::BeginFrame() {
+    Worker& w = W();
+    std::lock_guard<std::mutex> lock(w.mutex);
+    if (!w.goAtNextFrame) return;
+    w.goAtNextFrame = false;
+    w.go = true;
     w.wake.notify_one();
 }
 
@@ -120,8 +150,24 @@ void DecodeAhead::WaitUntilIdle() {
     Worker& w = W();
     std::unique_lock<std::mutex> lock(w.mutex);
     if (!w.thread.joinable()) return;
+    w.go = true;
     w.wake.notify_all();
     w.idle.wait(lock, [&w] { return !w.busy && !w.MayDecode(); });
+}
+
+bool DecodeAhead::StopWithin(int maxMs) {
+    Worker& w = W();
+    std::unique_lock<std::mutex> lock(w.mutex);
+    w.stop = true;
+    w.queue.clear();
+    if (!w.thread.joinable()) return true;
+    w.wake.notify_all();
+    if (!w.idle.wait_for(lock, std::chrono::milliseconds(maxMs), [&w] { return w.exited; })) return false;
+    lock.unlock();
+    w.thread.join();
+    lock.lock();
+    w.stop = w.exited = false;  // a later queue starts a new one
+    return true;
 }
 
 }  // namespace Engine

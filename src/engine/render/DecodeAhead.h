@@ -22,6 +22,12 @@ public:
     // Returns once the worker has nothing it may decode now: the queue is empty or the budget
     // is full (tests).
     static void WaitUntilIdle();
+    // The frame loop, at the start of each frame: a worker told something since the last one
+    // (while runs are locked to frames) looks at its queue now.
+    static void BeginFrame();
+    // For quitting: drops the queue and ends the worker, waiting at most `maxMs` for the picture
+    // it decodes; true when it has ended (a picture queued later starts it again).
+    static bool StopWithin(int maxMs);
 };
 
 }  // namespace Engine
