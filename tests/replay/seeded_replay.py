@@ -80,13 +80,25 @@ class ScriptWriter:
         self.scratch = tempfile.mkdtemp(dir=game.work)
 
     def look(self, ready, what, step=STEP_SCAN):
+        # Most things show soon: a short look first, a long one only when that fails.
+        for ahead in (SCAN_FRAMES // 5, SCAN_FRAMES):
+            found = self.look_ahead(ready, what, step, ahead)
+            if found:
+                return found
+        if self.explore:
+            for o in self.last_dump["objects"]:
+                if o["active"]:
+                    print(o["scene"], o["path"], o["screenRect"])
+        sys.exit(f"not reached within {SCAN_FRAMES} frames of frame {self.frame}: {what}")
+
+    def look_ahead(self, ready, what, step, ahead):
         first = self.frame
-        frames = range(first, first + SCAN_FRAMES, step)
+        frames = range(first, first + ahead, step)
         dumps = [f"at {f} dump scan-{f}.json" for f in frames]
         for name in os.listdir(self.scratch):
             if name.startswith("scan-"):
                 os.remove(os.path.join(self.scratch, name))
-        self.game.run(self.lines + dumps + [f"at {first + SCAN_FRAMES} quit"], self.scratch)
+        self.game.run(self.lines + dumps + [f"at {first + ahead} quit"], self.scratch)
         before = None
         for f in frames:
             with open(os.path.join(self.scratch, f"scan-{f}.json")) as fp:
@@ -97,11 +109,8 @@ class ScriptWriter:
                                                           and on_screen(found, dump))):
                 return f, found, dump
             before = found if isinstance(found, dict) else None
-        if self.explore:
-            for o in dump["objects"]:
-                if o["active"]:
-                    print(o["scene"], o["path"], o["screenRect"])
-        sys.exit(f"not reached within {SCAN_FRAMES} frames of frame {first}: {what}")
+        self.last_dump = dump
+        return None
 
     def tap(self, suffix, scene=None, settle=30):
         f, entry, _ = self.look(lambda d: find(d, suffix, scene), suffix)
