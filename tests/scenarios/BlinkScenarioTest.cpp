@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include "engine/base/Random.h"
@@ -31,9 +32,11 @@ protected:
 };
 
 TEST_F(BlinkScenario, SheBlinksEveryThreeToSixSecondsForAMoment) {
+    SCOPED_TRACE("replay with Engine::Random::SetSeed(" + std::to_string(Engine::Random::Seed()) + ")");
     OpenPlay();
     ASSERT_TRUE(lids()->sprite) << "her closed lids are drawn";
-    const std::vector<int> closed = ClosedFrames(13);
+    constexpr double kSeconds = 13;
+    const std::vector<int> closed = ClosedFrames(kSeconds);
     ASSERT_FALSE(closed.empty());
     // Runs of consecutive closed frames: each about 0.15 s, starting 3 to 6 s apart.
     std::vector<std::pair<int, int>> runs;
@@ -43,6 +46,9 @@ TEST_F(BlinkScenario, SheBlinksEveryThreeToSixSecondsForAMoment) {
         else
             runs.back().second = f;
     }
+    // A blink under way when the watch began or ended is seen only in part.
+    if (runs.back().second == static_cast<int>(kSeconds * 60.0) - 1) runs.pop_back();
+    if (!runs.empty() && runs.front().first == 0) runs.erase(runs.begin());
     ASSERT_GE(runs.size(), 2u);
     for (size_t i = 0; i < runs.size(); ++i) {
         const int length = runs[i].second - runs[i].first + 1;
