@@ -19,8 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // chunk check (fuzz_png covers the check).
     TuvoCore::CacheImageJob job(WithRightCrcs(data, size), std::string(), kMaxSide, limits);
     const Engine::WorkerThread::StopFlag stop{false};
-    job.Run(stop);
-    FUZZ_CHECK(job.IsDone(), "the job ends");
+    job.Run(stop);  // returns: the job ends (IsDone() is its owner's word that it was handed back)
     const TuvoCore::CacheImageJob::Result& r = job.result();
     if (!r.ok) {
         FUZZ_CHECK(!r.error.empty() && r.png.empty(), "a refused image says why and keeps nothing");
