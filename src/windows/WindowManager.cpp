@@ -173,7 +173,7 @@ void WindowManager::CloseFrontPopup(Engine::Component* front) {
     else if (auto* window = dynamic_cast<Window*>(front))
         window->CloseWindow();
     else if (auto* gate = dynamic_cast<ParentalControl*>(front))
-        gate->Hide(-1);
+        gate->Hide();
     else if (auto* banner = dynamic_cast<TuvoNotification*>(front))
         banner->CloseWindow();
     else

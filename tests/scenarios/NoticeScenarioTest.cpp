@@ -93,19 +93,12 @@ protected:
     }
     void Wait(double seconds) { app.Step(static_cast<int>(seconds * 60.0 + 0.999)); }
 
-    // Reads the task, works it out and taps the label that shows the product (or another one).
+    // Reads the task, works it out and types the product (or one more) on the pad.
     void AnswerGate(bool right) {
         ASSERT_TRUE(app.RunUntil([this] { return gate()->IsShown(); }, 10));
         int a = 0, b = 0;
         ASSERT_EQ(std::sscanf(gate()->drill->text.c_str(), "%dx%d=", &a, &b), 2) << gate()->drill->text;
-        const std::string product = std::to_string(a * b);
-        int chosen = -1;
-        for (int i = 0; i < static_cast<int>(gate()->answersTexts.size()); ++i) {
-            const bool isProduct = gate()->answersTexts[i]->text == product;
-            if (isProduct == right) chosen = i;
-        }
-        ASSERT_GE(chosen, 0);
-        Tap(gate()->answersButtons[chosen]->gameObject());
+        for (Engine::Button* key : gate()->KeysFor(right ? a * b : a * b + 1)) Tap(key->gameObject());
         EXPECT_FALSE(gate()->IsShown());
     }
 
