@@ -23,6 +23,8 @@
 #include "engine/ui/Text.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizedText.h"
+#include "server/DataReport.h"
+#include "server/DataReportWindow.h"
 #include "support/GameScenario.h"
 #include "support/HeadlessApp.h"
 #include "support/TempHome.h"
@@ -161,10 +163,12 @@ protected:
         const std::string logical = SentenceShown(*localized);
         if (logical.empty()) return;
         const std::u32string source = Engine::Utf8::Decode(logical);
-        if (GetParam().rtl)
+        if (GetParam().rtl) {
             CheckRightToLeft(source, lines);
-        else
+            CheckRightToLeftLineOrder(source, lines);
+        } else {
             CheckLineStarts(source, lines);
+        }
     }
 
     // The logical sentence behind a text component: its key's sentence, or what code pushed.
@@ -193,6 +197,35 @@ protected:
             drawn = FirstWord(top.substr(run));
         }
         EXPECT_EQ(Engine::Utf8::Encode(drawn), Engine::Utf8::Encode(first)) << "laid out left to right";
+    }
+
+    // Read right to left, line under line from the top, the right-to-left words come in the
+    // sentence's order: no paragraph's lines stand bottom to top.
+    static void CheckRightToLeftLineOrder(const std::u32string& source, const std::vector<std::string>& lines) {
+        std::vector<std::u32string> read;
+        for (const std::string& line : lines) {
+            std::vector<std::u32string> words = RightToLeftWords(Engine::Utf8::Decode(line));
+            for (auto word = words.rbegin(); word != words.rend(); ++word)
+                read.emplace_back(word->rbegin(), word->rend());
+        }
+        const std::vector<std::u32string> written = RightToLeftWords(source);
+        ASSERT_EQ(read.size(), written.size()) << "words lost or added";
+        for (size_t i = 0; i < read.size(); ++i)
+            ASSERT_EQ(Engine::Utf8::Encode(read[i]), Engine::Utf8::Encode(written[i]))
+                << "word " << i << " out of order: the lines do not read top to bottom";
+    }
+    // The right-to-left letters of each word that has some, in the order they stand.
+    static std::vector<std::u32string> RightToLeftWords(const std::u32string& text) {
+        std::vector<std::u32string> words(1);
+        for (char32_t c : text) {
+            if (c == U' ' || c == U'\n') {
+                if (!words.back().empty()) words.emplace_back();
+            } else if (IsStrongRTL(c)) {
+                words.back() += c;
+            }
+        }
+        if (words.back().empty()) words.pop_back();
+        return words;
     }
 
     // Left to right the lines are the sentence in order; each starts where ICU allows a break.
@@ -243,8 +276,18 @@ TEST_P(LanguageTable, EveryScreenAndPopupReadsWell) {
     app.Back();
     app.Step(25);
 
-    for (const char* window : {"ForParents", "PrivacyPolicy", "TermsOfUse", "SignIn", "RateUs", "MoreGames"})
+    for (const char* window :
+         {"ForParents", "PrivacyPolicy", "TermsOfUse", "SignIn", "RateUs", "MoreGames", "ParentsSettings"})
         OpenAndCheck(window);
+    // What this app sends and keeps: a page made by code from the language's sentences.
+    auto* report = dynamic_cast<TuvoCore::DataReportWindow*>(Windows()->OpenWindow("DataReport"));
+    ASSERT_NE(report, nullptr);
+    app.Step(3);
+    pushed = {{report->text.get(), TuvoCore::DataReportWindow::Compose(TuvoCore::DataReport::Gather())}};
+    CheckShown("data report");
+    pushed.clear();
+    app.Back();
+    app.Step(25);
 
     // Texts made by code in the current language go the same way.
     auto* message = dynamic_cast<TuvoCore::Message*>(Windows()->OpenWindow("Message"));
@@ -284,7 +327,7 @@ TEST_P(LanguageTable, EveryScreenAndPopupReadsWell) {
     ASSERT_NE(Windows()->OpenWindow("Categories"), nullptr);
     app.Step(3);
     CheckShown("category window");
-    EXPECT_EQ(checkedScreens, 15);
+    EXPECT_EQ(checkedScreens, 17);
     // Languages without spaces wrap their long paragraphs: the line starts were looked at.
     if (GetParam().key == "localizedText_th" || GetParam().key == "localizedText_ja") {
         EXPECT_GT(multiLine, 0);
