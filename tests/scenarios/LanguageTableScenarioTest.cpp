@@ -4,6 +4,7 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include <cctype>
 #include <map>
 #include <memory>
 #include <set>
@@ -80,8 +81,12 @@ std::u32string LastWord(const std::u32string& s) {
     }
 }
 
-// Where ICU lets a line start, asked directly (not through the game's breaker).
-std::set<size_t> IcuLineStarts(const std::u32string& text) {
+// Where ICU lets a line start, asked directly (not through the game's breaker), with the Thai
+// repetition mark standing apart as Thai spelling writes it ("อื่น ๆ"): written against its word
+// ICU's dictionary loses the word before it.
+std::set<size_t> IcuLineStarts(std::u32string text) {
+    for (char32_t& c : text)
+        if (c == U'ๆ') c = U' ';
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::BreakIterator> it(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
     std::vector<size_t> charAt;
@@ -153,6 +158,15 @@ protected:
             if (text.horizontalOverflow == Engine::HorizontalWrapMode::Wrap && r.width > 0) {
                 EXPECT_LE(font.MeasureAdvance(l, size, text.fontStyle), r.width + 1) << "sticks out: " << line;
             }
+        }
+        // A size keeps its unit on its line ("0 B" never ends one line with "0").
+        for (size_t i = 1; i < lines.size() && !GetParam().rtl; ++i) {
+            std::string before = lines[i - 1];
+            while (!before.empty() && before.back() == ' ') before.pop_back();
+            const bool number = !before.empty() && std::isdigit(static_cast<unsigned char>(before.back()));
+            const std::string& next = lines[i];
+            const bool unit = next.rfind("B", 0) == 0 || next.rfind("KB", 0) == 0 || next.rfind("MB", 0) == 0;
+            EXPECT_FALSE(number && unit) << "a number and its unit on two lines: " << before << " / " << next;
         }
         for (char32_t c : shown) letters += (c != U' ' && c != U'\n');
         if (text.text.find('<') == std::string::npos) {
@@ -228,9 +242,18 @@ protected:
         return words;
     }
 
-    // Left to right the lines are the sentence in order; each starts where ICU allows a break.
+    // Left to right the lines are the sentence in order; each starts where ICU allows a break,
+    // and never inside a word that ICU's dictionary is known to cut where the text is written
+    // the usual way (Thai "เกม" before "อื่นๆ").
     void CheckLineStarts(const std::u32string& source, const std::vector<std::string>& lines) {
         if (lines.size() < 2) return;
+        static const std::u32string kWholeWords[] = {U"เกม", U"อื่นๆ"};
+        const auto inWholeWord = [&source](size_t at) {
+            for (const std::u32string& word : kWholeWords)
+                for (size_t p = source.find(word); p != std::u32string::npos; p = source.find(word, p + 1))
+                    if (p < at && at < p + word.size()) return true;
+            return false;
+        };
         const std::set<size_t> starts = IcuLineStarts(source);
         size_t at = 0;
         for (const std::string& line : lines) {
@@ -239,6 +262,7 @@ protected:
             if (source.compare(at, l.size(), l) != 0) return;  // reordered or shortened: not this check
             const bool afterBreak = at > 0 && source[at - 1] == U'\n';
             EXPECT_TRUE(afterBreak || starts.count(at)) << "a line starts inside a word: " << line;
+            EXPECT_FALSE(inWholeWord(at)) << "a line starts inside a word: " << line;
             ++multiLine;
             at += l.size();
         }
