@@ -15,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
+#include "localization/LocalizationManager.h"
 #include "localization/LocalizedText.h"
 #include "windows/AndroidDialog.h"
 #include "windows/ExitDialog.h"
@@ -125,6 +126,11 @@ void WindowManager::OpenNotification(const std::string& message) {
     notification->SetActive(true);
     if (auto* banner = notification->GetComponent<TuvoNotification>())
         LocalizedText::ShowInCurrentLanguage(banner->message.get(), message);
+}
+
+void WindowManager::OpenLocalizedNotification(const std::string& textKey) {
+    const LocalizationManager* localization = LocalizationManager::instance.get();
+    OpenNotification(localization ? localization->GetLocalizedSentence(textKey).sentence : textKey);
 }
 
 void WindowManager::PlayHideSound() { PlaySound(prentelControlHideSoundName); }
