@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "localization/LocalizedText.h"
 #include "windows/AndroidDialog.h"
 #include "windows/ExitDialog.h"
 #include "windows/ParentalControl.h"
@@ -154,9 +155,20 @@ void BuildNotification(GameObject* canvas, TuvoCore::WindowManager* manager) {
 }
 
 constexpr Vector2 kExitPanelSize{860, 620};
-constexpr Vector2 kExitButtonSize{330, 130};
-constexpr float kExitButtonX = 190;
 constexpr float kExitButtonY = -190;
+
+// The two answers of the exit question, for a child who cannot read them: "no" keeps playing,
+// the bigger button with the play sign in the green of the play button; "yes" is smaller,
+// quieter, with a door.
+struct ExitAnswerLook {
+    const char* name;
+    const char* pill;
+    const char* icon;
+    Vector2 size;
+    float x;
+};
+constexpr ExitAnswerLook kStay{"No", ArtCatalog::Ui::kTextButton, ArtCatalog::Ui::kStayIcon, {410, 150}, -155};
+constexpr ExitAnswerLook kLeave{"Yes", ArtCatalog::Ui::kLeaveButton, ArtCatalog::Ui::kDoorIcon, {290, 116}, 225};
 
 // A caption laid out by the text component (font per font type, right-to-left layout); the
 // dialog pushes its sentence in when it shows.
@@ -165,11 +177,15 @@ Engine::Text* ExitLabel(const char* name, GameObject* parent, int fontSize, Vect
     return PopupParts::Localize(PopupParts::Label(name, parent, "", fontSize, position, size, bold), "");
 }
 
-Engine::Button* ExitAnswer(const char* name, GameObject* panel, float x, Engine::Ref<Engine::Text>& caption) {
-    Engine::Button* button =
-        PopupParts::PictureButton(name, panel, ArtCatalog::Ui::kTextButton, {x, kExitButtonY}, kExitButtonSize);
-    caption =
-        ExitLabel("Caption", button->gameObject(), 52, {0, 0}, {kExitButtonSize.x - 60, kExitButtonSize.y - 40}, true);
+Engine::Button* ExitAnswer(const ExitAnswerLook& look, GameObject* panel, Engine::Ref<Engine::Text>& caption) {
+    Engine::Button* button = PopupParts::PictureButton(look.name, panel, look.pill, {look.x, kExitButtonY}, look.size);
+    const float iconSize = look.size.y - 36;
+    const float iconX = -look.size.x / 2 + 24 + iconSize / 2;
+    GameObject* icon = PopupParts::Node("Picture", button->gameObject(), kCentre, {iconX, 4}, {iconSize, iconSize});
+    PopupParts::Picture(icon, look.icon);
+    const float captionLeft = iconX + iconSize / 2 + 8, captionRight = look.size.x / 2 - 30;
+    caption = ExitLabel("Caption", button->gameObject(), static_cast<int>(look.size.y * 0.4f),
+                        {(captionLeft + captionRight) / 2, 0}, {captionRight - captionLeft, look.size.y - 40}, true);
     return button;
 }
 
@@ -180,9 +196,12 @@ void BuildExitDialog(GameObject* canvas, TuvoCore::WindowManager* manager) {
     GameObject* panel = PopupParts::Node("Window", root, kCentre, {0, 0}, kExitPanelSize);
     PopupParts::Picture(panel, ArtCatalog::Ui::kSmallPanel)->raycastTarget = true;
     dialog->title = ExitLabel("Title", panel, 60, {0, 200}, {kExitPanelSize.x - 120, 100}, true);
+    // One line, shrunk to the box where it is long, rather than two lines at the largest size.
+    dialog->title->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
+    dialog->title->GetComponent<TuvoCore::LocalizedText>()->rtlData.lines = false;
     dialog->message = ExitLabel("Message", panel, 44, {0, 30}, {kExitPanelSize.x - 120, 200});
-    dialog->noButton = ExitAnswer("No", panel, -kExitButtonX, dialog->noText);
-    dialog->yesButton = ExitAnswer("Yes", panel, kExitButtonX, dialog->yesText);
+    dialog->noButton = ExitAnswer(kStay, panel, dialog->noText);
+    dialog->yesButton = ExitAnswer(kLeave, panel, dialog->yesText);
     dialog->BindButtons();
     root->SetActive(false);
     manager->androidDialog->exitDialog = dialog;
