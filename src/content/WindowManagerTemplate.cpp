@@ -10,7 +10,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
-#include "localization/LocalizedText.h"
 #include "windows/AndroidDialog.h"
 #include "windows/ExitDialog.h"
 #include "windows/ParentalControl.h"
@@ -93,9 +92,9 @@ Engine::Image* Backdrop(GameObject* object) {
 void BuildTask(GameObject* panel, const GateLayout& l, TuvoCore::ParentalControl* gate) {
     // Laid-out English; the localized text component puts the language's words in. The gate
     // outlives scene loads, so its texts follow a language change when it shows again.
-    PopupParts::Localize(
+    PopupParts::OneLine(PopupParts::Localize(
         PopupParts::Label("Title", panel, "Ask a grown-up", 60, {l.textX, l.titleY}, {l.textWidth, 90}, true),
-        "parental_gate_title", true);
+        "parental_gate_title", true));
     PopupParts::Localize(PopupParts::Label("Hint", panel, "Type the answer", 42, {l.textX, l.hintY}, {l.textWidth, 64}),
                          "parental_gate_hint", true);
     gate->drillWords = PopupParts::Localize(
@@ -195,10 +194,7 @@ void BuildExitDialog(GameObject* canvas, TuvoCore::WindowManager* manager) {
     auto* dialog = root->AddComponent<TuvoCore::ExitDialog>();
     GameObject* panel = PopupParts::Node("Window", root, kCentre, {0, 0}, kExitPanelSize);
     PopupParts::Picture(panel, ArtCatalog::Ui::kSmallPanel)->raycastTarget = true;
-    dialog->title = ExitLabel("Title", panel, 60, {0, 200}, {kExitPanelSize.x - 120, 100}, true);
-    // One line, shrunk to the box where it is long, rather than two lines at the largest size.
-    dialog->title->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
-    dialog->title->GetComponent<TuvoCore::LocalizedText>()->rtlData.lines = false;
+    dialog->title = PopupParts::OneLine(ExitLabel("Title", panel, 60, {0, 200}, {kExitPanelSize.x - 120, 100}, true));
     dialog->message = ExitLabel("Message", panel, 44, {0, 30}, {kExitPanelSize.x - 120, 200});
     dialog->noButton = ExitAnswer(kStay, panel, dialog->noText);
     dialog->yesButton = ExitAnswer(kLeave, panel, dialog->yesText);

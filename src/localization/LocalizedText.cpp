@@ -84,7 +84,8 @@ void LocalizedText::ChangeText(const std::string& txt, LocalizationFontType requ
     }
     if (!ignoreRTL) {
         RTLUtils::RTLData data = rtlData;
-        if (data.lines) LayOutGroupAbove(*element);
+        // Left to right the text's own wrapping makes the same lines; only reordered text needs them first.
+        if (data.lines && CurrentLanguageIsRTL()) LayOutGroupAbove(*element);
         if (forceRTLInRTLLanguage && CurrentLanguageIsRTL()) data.forceRTL = true;
         if (std::optional<std::string> laidOut = RTLUtils::GetRTLText(txt, &data, element))
             element->text = std::move(*laidOut);
