@@ -188,6 +188,26 @@ TEST_F(PictureScenario, GoldenSnapshotFrame) {
     ExpectGolden(app.Capture(), "snapshot");
 }
 
+// The parental gate as a grown-up meets it (the seeded task, nothing typed yet) and the exit
+// question with its pictures, over Home.
+TEST_F(PictureScenario, GoldenParentalGate) {
+    Boot(kGoldenWidth, kGoldenHeight);
+    Open("Home");
+    HideMoreGamesButton();
+    TuvoCore::WindowManager::instance->OpenPerentalControlWithAction([] {});
+    app.Step(30);
+    ExpectGolden(app.Capture(), "parental_gate");
+}
+
+TEST_F(PictureScenario, GoldenExitDialog) {
+    Boot(kGoldenWidth, kGoldenHeight);
+    Open("Home");
+    HideMoreGamesButton();
+    app.Back();
+    app.Step(30);
+    ExpectGolden(app.Capture(), "exit_dialog");
+}
+
 // ---- review by eye --------------------------------------------------------------------------
 
 class ReviewTour : public PictureScenario {
