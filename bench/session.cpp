@@ -160,7 +160,9 @@ std::string Play() {
     return out;
 }
 // The grown-up's answer under seed 1 (4 x 5: 2, 0 and the tick on the pad), after a tap that asks.
-std::string Answered(int x, int y) { return Tap(1201, x, y) + Tap(1300, 360, 628) + Tap(1310, 360, 963) + Tap(1320, 521, 963); }
+std::string Answered(int x, int y) {
+    return Tap(1201, x, y) + Tap(1300, 360, 628) + Tap(1310, 360, 963) + Tap(1320, 521, 963);
+}
 // The whole session of bench/session.script into the photo frame, then the picture button.
 std::string PhotoSaved() {
     std::ifstream in(SourceDir() / "session.script");

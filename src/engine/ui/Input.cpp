@@ -211,8 +211,12 @@ void FeedKey(const SDL_KeyboardEvent& k) {
         Input::InjectBackspace();
     else if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && InputField::focused())
         Input::InjectSubmit();
-    else if (IsSubmitKey(key) && !InputField::focused())
+    else if (IsSubmitKey(key) && !InputField::focused()) {
         Input::InjectFocusPress(true);
+        // With no ring to press, return is the frame's submit for whatever listens to keys (the
+        // parental gate's answer, typed with the keyboard's digits).
+        if (key != SDLK_SPACE && !FocusNavigator::ringShown()) Input::InjectSubmit();
+    }
 }
 
 // A game controller as SDL's GameController maps it: the d-pad moves the ring, A presses, B is
