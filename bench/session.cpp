@@ -159,8 +159,10 @@ std::string Play() {
     }
     return out;
 }
-// The grown-up's answer under seed 1 (5 x 3: the right-hand button), after a tap that asks.
-std::string Answered(int x, int y) { return Tap(1201, x, y) + Tap(1300, 563, 783); }
+// The grown-up's answer under seed 1 (4 x 5: 2, 0 and the tick on the pad), after a tap that asks.
+std::string Answered(int x, int y) {
+    return Tap(1201, x, y) + Tap(1300, 360, 628) + Tap(1310, 360, 963) + Tap(1320, 521, 963);
+}
 // The whole session of bench/session.script into the photo frame, then the picture button.
 std::string PhotoSaved() {
     std::ifstream in(SourceDir() / "session.script");
@@ -239,8 +241,8 @@ void BM_IdlePlayWindow(benchmark::State& s) { Idle(s, Reach::Play(), 1642); }
 void BM_IdlePhotoSavedWindow(benchmark::State& s) { Idle(s, Reach::PhotoSaved(), 2762); }
 void BM_IdleGalleryWindow(benchmark::State& s) { Idle(s, Reach::Tap(1201, 113, 1166), 1203); }
 void BM_IdleForParentsGateWindow(benchmark::State& s) { Idle(s, Reach::Tap(1201, 87, 87), 1203); }
-void BM_IdleForParentsWindow(benchmark::State& s) { Idle(s, Reach::Answered(87, 87), 1302); }
-void BM_IdleRateUsWindow(benchmark::State& s) { Idle(s, Reach::Answered(87, 233), 1302); }
+void BM_IdleForParentsWindow(benchmark::State& s) { Idle(s, Reach::Answered(87, 87), 1322); }
+void BM_IdleRateUsWindow(benchmark::State& s) { Idle(s, Reach::Answered(87, 233), 1322); }
 void BM_IdleMoreGamesWindow(benchmark::State& s) { Idle(s, Reach::Tap(1201, 633, 1193), 1203); }
 void BM_IdleExitDialogWindow(benchmark::State& s) { Idle(s, "at 1201 key back\n", 1201); }
 void BM_IdleCategoriesWindow(benchmark::State& s) {

@@ -226,7 +226,12 @@ inline constexpr const char* kPlayAgainButton = "UI/Buttons/play_again";
 inline constexpr const char* kPicturesButton = "UI/Buttons/pictures";  // a picture frame: the child's album
 inline constexpr const char* kDeleteButton = "UI/Buttons/delete";      // a bin: delete a picture (for grown-ups)
 inline constexpr const char* kTextButton = "UI/Buttons/text_button";   // wide pill for labelled buttons
-inline constexpr const char* kAnswerButton = "UI/Buttons/answer";      // parental gate answers
+inline constexpr const char* kAnswerButton = "UI/Buttons/answer";      // a digit key of the parental gate
+inline constexpr const char* kDeleteKey = "UI/Buttons/key_delete";     // the gate's key that takes a digit back
+inline constexpr const char* kSubmitKey = "UI/Buttons/key_submit";     // the gate's key that answers (a tick)
+inline constexpr const char* kLeaveButton = "UI/Buttons/leave_button";  // pill of the exit dialog's "yes"
+inline constexpr const char* kStayIcon = "UI/Icons/stay";               // "keep playing": a play sign
+inline constexpr const char* kDoorIcon = "UI/Icons/door";               // "leave the game": an open door
 inline constexpr const char* kWindowPanel = "UI/Panels/window";
 inline constexpr const char* kSmallPanel = "UI/Panels/small_window";
 inline constexpr const char* kNotificationPanel = "UI/Panels/notification";
@@ -257,7 +262,7 @@ inline constexpr const char* kConfetti = "UI/Particles/confetti";
 inline constexpr const char* kHintHand = "UI/Hint/hand";  // shows how to pull an item out
 inline constexpr const char* kStartAgainButton = "UI/Buttons/start_again";
 inline constexpr const char* kHoldRing = "UI/Buttons/hold_ring";  // fills round while held
-inline constexpr std::array<const char*, 44> kAll = {kPlayButton,
+inline constexpr std::array<const char*, 49> kAll = {kPlayButton,
                                                      kHomeButton,
                                                      kCameraButton,
                                                      kBackButton,
@@ -273,6 +278,11 @@ inline constexpr std::array<const char*, 44> kAll = {kPlayButton,
                                                      kPlayAgainButton,
                                                      kTextButton,
                                                      kAnswerButton,
+                                                     kDeleteKey,
+                                                     kSubmitKey,
+                                                     kLeaveButton,
+                                                     kStayIcon,
+                                                     kDoorIcon,
                                                      kWindowPanel,
                                                      kSmallPanel,
                                                      kNotificationPanel,
@@ -447,8 +457,9 @@ inline constexpr const char* kPrivacyText = "TuvoCore/Text/privacy";
 inline constexpr const char* kTermsText = "TuvoCore/Text/tou";
 
 // Keys of the framework files (every localized language defines all of them). "languages" has
-// the slot {0} for the number of languages.
-inline constexpr std::array<const char*, 30> kCoreTextKeys = {"languages",
+// the slot {0} for the number of languages, "parental_gate_words" {0} and {1} for the gate's
+// factors, each named by "parental_gate_factor_N".
+inline constexpr std::array<const char*, 36> kCoreTextKeys = {"languages",
                                                               "android_dialog_title",
                                                               "android_dialog_message",
                                                               "yes",
@@ -477,6 +488,12 @@ inline constexpr std::array<const char*, 30> kCoreTextKeys = {"languages",
                                                               "message_got_it",
                                                               "parental_gate_title",
                                                               "parental_gate_hint",
+                                                              "parental_gate_words",
+                                                              "parental_gate_factor_2",
+                                                              "parental_gate_factor_3",
+                                                              "parental_gate_factor_4",
+                                                              "parental_gate_factor_5",
+                                                              "store_not_opened",
                                                               "close"};
 // Keys of the game files. "category_<key>" names each category (CategoryInfo::key).
 inline constexpr std::array<const char*, 9> kGameTextKeys = {

@@ -65,6 +65,12 @@ Engine::Text* Localize(Engine::Text* label, const std::string& key, bool followL
     return label;
 }
 
+Engine::Text* OneLine(Engine::Text* label) {
+    label->horizontalOverflow = Engine::HorizontalWrapMode::Overflow;
+    if (auto* localized = label->GetComponent<TuvoCore::LocalizedText>()) localized->rtlData.lines = false;
+    return label;
+}
+
 Engine::Button* PictureButton(const std::string& name, Engine::GameObject* parent, const std::string& spritePath,
                               Engine::Vector2 position, Engine::Vector2 size) {
     auto* object = Node(name, parent, kCentre, position, size);

@@ -30,6 +30,9 @@ Engine::Text* Label(const std::string& name, Engine::GameObject* parent, const s
 // direction); `followLanguage` for labels of the persistent popup layer, which no scene
 // reload rebuilds, so they fetch again when shown after a language change.
 Engine::Text* Localize(Engine::Text* label, const std::string& key, bool followLanguage = false);
+// Keeps a localized label on one line, shrunk to its box where it is long, rather than on two
+// lines at its largest size (right-to-left ones too).
+Engine::Text* OneLine(Engine::Text* label);
 // A button with its picture, a rectangle of `size` at `position` (centre anchors).
 Engine::Button* PictureButton(const std::string& name, Engine::GameObject* parent, const std::string& spritePath,
                               Engine::Vector2 position, Engine::Vector2 size);

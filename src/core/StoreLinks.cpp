@@ -26,23 +26,26 @@ std::pair<std::string, std::string> StoreLinks::GetStoreUrl(const std::string& r
     return {"market://details?id=" + storeId, "https://play.google.com/store/apps/details?id=" + storeId};
 }
 
-void StoreLinks::RateApp() {
+bool StoreLinks::RateApp() {
     const GameSettings* settings = MainSettingsOrNone();
-    if (!settings) return;
+    if (!settings) return false;
     auto [app, web] = GetStoreUrl(settings->androidIdentifier);
-    OpenSpecialUrlAndroid(app, web, nullptr);
+    return OpenSpecialUrlAndroid(app, web, nullptr);
 }
 
-void StoreLinks::OpenSpecialUrlAndroid(const std::string& url, const std::string& fallbackUrl,
+bool StoreLinks::OpenSpecialUrlAndroid(const std::string& url, const std::string& fallbackUrl,
                                        const std::function<void()>& fallbackAction) {
-    if (Engine::AndroidBridge::StartViewIntent(url)) return;
+    if (Engine::AndroidBridge::StartViewIntent(url)) return true;
     if (!fallbackUrl.empty()) {
         std::string error;
-        if (!Engine::AndroidBridge::StartViewIntent(fallbackUrl, &error))
-            Engine::Log::Error("StoreLinks: could not open " + fallbackUrl + ": " + error);
-        return;
+        if (Engine::AndroidBridge::StartViewIntent(fallbackUrl, &error)) return true;
+        // A desktop without a store or a browser: the parent is told on the screen.
+        Engine::Log::Warning("StoreLinks: could not open " + fallbackUrl + ": " + error);
+        return false;
     }
-    if (fallbackAction) fallbackAction();
+    if (!fallbackAction) return false;
+    fallbackAction();
+    return true;
 }
 
 }  // namespace TuvoCore

@@ -10,8 +10,12 @@ class StoreLinks {
 public:
     // The store app's link (first) and the web page of the same app (second).
     static std::pair<std::string, std::string> GetStoreUrl(const std::string& storeId);
-    static void RateApp();
-    static void OpenSpecialUrlAndroid(const std::string& url, const std::string& fallbackUrl,
+    // Opens this app's store page; false when neither the store nor its web page could be
+    // opened (a desktop without a store or a browser), so the caller can tell the parent.
+    static bool RateApp();
+    // The link, else the fallback address, else the fallback action; false when nothing opened
+    // and there was no action to run.
+    static bool OpenSpecialUrlAndroid(const std::string& url, const std::string& fallbackUrl,
                                       const std::function<void()>& fallbackAction);
 };
 

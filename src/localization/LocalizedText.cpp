@@ -2,6 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
 #include "localization/LocalizationManager.h"
 #include "localization/SystemLanguage.h"
@@ -25,6 +27,16 @@ bool LanguageReadsLeftToRight() {
 bool CurrentLanguageIsRTL() {
     LocalizationManager* manager = LocalizationManager::instance.get();
     return manager && manager->currentLanguage.isRTL;
+}
+
+// A paragraph whose width a layout group decides has no width before the group's first pass,
+// and lines made then would be left to the text's own wrapping after they were reordered
+// (a right-to-left paragraph would read bottom to top). Lay the group out first.
+void LayOutGroupAbove(Engine::Text& element) {
+    if (element.transform()->rect().width > 0) return;
+    Engine::GameObject* parent = element.gameObject()->parent();
+    if (parent && parent->GetComponent<Engine::LayoutGroup>())
+        Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(parent->transform());
 }
 }  // namespace
 
@@ -72,6 +84,8 @@ void LocalizedText::ChangeText(const std::string& txt, LocalizationFontType requ
     }
     if (!ignoreRTL) {
         RTLUtils::RTLData data = rtlData;
+        // Left to right the text's own wrapping makes the same lines; only reordered text needs them first.
+        if (data.lines && CurrentLanguageIsRTL()) LayOutGroupAbove(*element);
         if (forceRTLInRTLLanguage && CurrentLanguageIsRTL()) data.forceRTL = true;
         if (std::optional<std::string> laidOut = RTLUtils::GetRTLText(txt, &data, element))
             element->text = std::move(*laidOut);

@@ -34,16 +34,15 @@ std::vector<std::u32string> Split(const std::u32string& text, char32_t separator
     return parts;
 }
 
-// The text cut at every space (kept at the end of its word) and, inside words, wherever the
-// line breaker allows a line to start: Thai and CJK words carry no spaces between them.
+// The text cut wherever the line breaker allows a line to start (after spaces, and inside the
+// words of Thai and CJK, which carry no spaces); spaces stay at the end of their word, and a
+// number and its unit stay one word.
 std::vector<std::u32string> Words(const std::u32string& text) {
     const std::vector<bool> breaks = Engine::LineBreaker::BreakOpportunities(text);
     std::vector<std::u32string> words(1);
     for (size_t i = 0; i < text.size(); ++i) {
-        const char32_t c = text[i];
-        if (breaks[i] && text[i - 1] != U' ' && !words.back().empty()) words.emplace_back();
-        words.back() += c;
-        if (c == U' ') words.emplace_back();
+        if (breaks[i] && !words.back().empty()) words.emplace_back();
+        words.back() += text[i];
     }
     return words;
 }

@@ -6,6 +6,7 @@
 #include "core/StoreLinks.h"
 #include "engine/base/Screen.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "windows/RateUs.h"
 #include "windows/WindowManager.h"
 
 namespace TuvoCore {
@@ -59,7 +60,10 @@ void ForParents::Settings() { Open(Constants::WindowsNames::ParentsSettings); }
 void ForParents::SignIn() { Open(Constants::WindowsNames::SignIn); }
 
 // The window stands behind the gate already; the store opens without a second one.
-void ForParents::RateApp() { StoreLinks::RateApp(); }
+void ForParents::RateApp() {
+    if (!StoreLinks::RateApp() && WindowManager::instance)
+        WindowManager::instance->OpenLocalizedNotification(RateUs::kStoreNotOpenedKey);
+}
 
 void ForParents::PrivacyPolicy() { Open(Constants::WindowsNames::PrivacyPolicy); }
 

@@ -1,10 +1,11 @@
 #include "windows/ParentalControl.h"
 
-#include <algorithm>
-
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Input.h"
+#include "localization/LocalizationManager.h"
+#include "localization/LocalizedText.h"
 #include "windows/WindowManager.h"
 
 namespace TuvoCore {
@@ -12,22 +13,35 @@ namespace TuvoCore {
 namespace {
 constexpr int kFactorMin = 2;
 constexpr int kFactorMax = 5;
-constexpr int kWrongAnswerMin = 1;
-constexpr int kWrongAnswerMax = 25;
+// Shown in the answer box before anything is typed.
+constexpr const char* kNothingTyped = "?";
 
 int DefaultRandomRange(int minInclusive, int maxInclusive) { return Engine::Random::Range(minInclusive, maxInclusive); }
+
+void PutSlot(std::string& text, const std::string& slot, const std::string& value) {
+    const auto at = text.find(slot);
+    if (at != std::string::npos) text.replace(at, slot.size(), value);
+}
+
+std::string Sentence(const std::string& key) {
+    const LocalizationManager* manager = LocalizationManager::instance.get();
+    return manager ? manager->GetLocalizedSentence(key).sentence : key;
+}
 }  // namespace
 
 ParentalControl::ParentalControl() : randomRange(DefaultRandomRange) {}
 
 std::string ParentalControl::FormatDrill(int first, int second) {
     std::string text = drillFormat;
-    auto put = [&text](const std::string& slot, int value) {
-        auto at = text.find(slot);
-        if (at != std::string::npos) text.replace(at, slot.size(), std::to_string(value));
-    };
-    put("{0}", first);
-    put("{1}", second);
+    PutSlot(text, "{0}", std::to_string(first));
+    PutSlot(text, "{1}", std::to_string(second));
+    return text;
+}
+
+std::string ParentalControl::DrillInWords(int first, int second) {
+    std::string text = Sentence(kWordsKey);
+    PutSlot(text, "{0}", Sentence(kFactorKeyPrefix + std::to_string(first)));
+    PutSlot(text, "{1}", Sentence(kFactorKeyPrefix + std::to_string(second)));
     return text;
 }
 
@@ -48,20 +62,32 @@ bool ParentalControl::IsShown() const {
 
 std::string ParentalControl::TaskText() const { return drill ? drill->text : std::string(); }
 
-std::vector<std::string> ParentalControl::AnswerLabels() const {
-    std::vector<std::string> labels;
-    for (const auto& label : answersTexts) labels.push_back(label ? label->text : std::string());
-    return labels;
+std::string ParentalControl::TaskWords() const { return drillWords ? drillWords->text : std::string(); }
+
+std::vector<Engine::Button*> ParentalControl::KeysFor(int answer) const {
+    std::vector<Engine::Button*> keys;
+    for (char c : std::to_string(answer))
+        if (c >= '0' && c <= '9') keys.push_back(digitButtons[static_cast<size_t>(c - '0')].get());
+    keys.push_back(submitButton.get());
+    return keys;
 }
 
-void ParentalControl::BindAnswerButtons() {
+void ParentalControl::BindKeys() {
     Engine::Ref<ParentalControl> self(this);
-    for (int i = 0; i < static_cast<int>(answersButtons.size()); ++i) {
-        if (!answersButtons[i]) continue;
-        answersButtons[i]->onClick.Add([self, i] {
-            if (self) self->Hide(i);
+    for (int digit = 0; digit < static_cast<int>(digitButtons.size()); ++digit) {
+        if (!digitButtons[static_cast<size_t>(digit)]) continue;
+        digitButtons[static_cast<size_t>(digit)]->onClick.Add([self, digit] {
+            if (self) self->TypeDigit(digit);
         });
     }
+    if (deleteButton)
+        deleteButton->onClick.Add([self] {
+            if (self) self->DeleteDigit();
+        });
+    if (submitButton)
+        submitButton->onClick.Add([self] {
+            if (self) self->Submit();
+        });
 }
 
 Engine::Routine ParentalControl::Init(Action right, Action wrong) {
@@ -69,16 +95,14 @@ Engine::Routine ParentalControl::Init(Action right, Action wrong) {
         Engine::Log::Info("The parental gate is already open; the new request is dropped.", gameObject());
         co_return;
     }
-    if (answersButtons.empty() || answersButtons.size() != answersTexts.size()) {
-        Engine::Log::Error("The parental gate has no answer buttons to show.", gameObject());
+    if (!submitButton) {
+        Engine::Log::Error("The parental gate has no number pad to show.", gameObject());
         co_return;
     }
     settingUp_ = true;
     const int generation = generation_;
     onRightAnswer = std::move(right);
     onWrongAnswer = std::move(wrong);
-    const int last = static_cast<int>(answersButtons.size()) - 1;
-    correctAnswerIndex = std::clamp(Draw(0, last), 0, last);
     co_await Engine::NextFrame{};
     if (generation != generation_) co_return;
     const int first = Draw(kFactorMin, kFactorMax);
@@ -90,31 +114,42 @@ Engine::Routine ParentalControl::Init(Action right, Action wrong) {
 }
 
 void ParentalControl::ShowTask(int first, int second) {
+    rightAnswer_ = first * second;
     if (drill) drill->text = FormatDrill(first, second);
-    const int rightAnswer = first * second;
-    auto& rightButton = answersButtons[correctAnswerIndex];
-    if (onRightAnswer && rightButton)
-        runtimeListeners_.emplace_back(correctAnswerIndex, rightButton->onClick.Add(onRightAnswer));
-    if (answersTexts[correctAnswerIndex]) answersTexts[correctAnswerIndex]->text = std::to_string(rightAnswer);
-    FillWrongAnswers(rightAnswer);
+    if (drillWords) LocalizedText::ShowInCurrentLanguage(drillWords.get(), DrillInWords(first, second));
+    typed_.clear();
+    ShowTyped();
     SetShown(true);
 }
 
-void ParentalControl::FillWrongAnswers(int rightAnswer) {
-    std::vector<int> placed;
-    for (int i = 0; i < static_cast<int>(answersTexts.size()); ++i) {
-        if (i == correctAnswerIndex) continue;
-        int v = Draw(kWrongAnswerMin, kWrongAnswerMax);
-        auto taken = [&](int n) {
-            if (n == rightAnswer) return true;
-            for (int p : placed)
-                if (p == n) return true;
-            return false;
-        };
-        while (taken(v)) ++v;
-        placed.push_back(v);
-        if (answersTexts[i]) answersTexts[i]->text = std::to_string(v);
+void ParentalControl::ShowTyped() {
+    if (answerText) answerText->text = typed_.empty() ? kNothingTyped : typed_;
+}
+
+void ParentalControl::TypeDigit(int digit) {
+    if (!IsShown() || digit < 0 || digit > 9 || typed_.size() >= kMaxDigits) return;
+    typed_ += static_cast<char>('0' + digit);
+    ShowTyped();
+}
+
+void ParentalControl::DeleteDigit() {
+    if (!IsShown() || typed_.empty()) return;
+    typed_.pop_back();
+    ShowTyped();
+}
+
+void ParentalControl::Submit() {
+    if (!IsShown() || typed_.empty()) return;
+    const bool right = typed_ == std::to_string(rightAnswer_);
+    if (!right) {
+        Refuse();
+        return;
     }
+    // Taken out first: the action may open the gate again for another request.
+    Action action = std::move(onRightAnswer);
+    onRightAnswer = nullptr;
+    Close();
+    if (action) action();
 }
 
 void ParentalControl::SetShown(bool shown) {
@@ -122,28 +157,30 @@ void ParentalControl::SetShown(bool shown) {
     if (auto* panel = Panel()) panel->SetActive(shown);
 }
 
-void ParentalControl::RemoveRuntimeListeners() {
-    // Only the listener of the right answer is ever added at run time, so removing ours covers
-    // both rules: the right-answer action, or every run-time listener when there was none.
-    for (const auto& [index, token] : runtimeListeners_) {
-        if (index >= 0 && index < static_cast<int>(answersButtons.size()) && answersButtons[index])
-            answersButtons[index]->onClick.Remove(token);
-    }
-    runtimeListeners_.clear();
-}
-
-void ParentalControl::Hide(int buttonIndex) {
-    // Nothing to hide: a stray second call must not count as another wrong answer.
-    if (!IsShown() && !settingUp_) return;
-    RemoveRuntimeListeners();
+bool ParentalControl::Close() {
+    if (!IsShown() && !settingUp_) return false;
     ++generation_;
     settingUp_ = false;
+    typed_.clear();
     SetShown(false);
-    // The click that named the right answer runs the right-answer action itself: its listener
-    // list was fixed before this removal.
-    if (buttonIndex == correctAnswerIndex) return;
+    return true;
+}
+
+void ParentalControl::Refuse() {
+    // Nothing to hide: a stray second call must not count as another wrong answer.
+    if (!Close()) return;
     if (onWrongAnswer) onWrongAnswer();
     if (WindowManager::instance) WindowManager::instance->PlayHideSound();
+}
+
+void ParentalControl::Hide() { Refuse(); }
+
+void ParentalControl::Update() {
+    if (!IsShown()) return;
+    for (char c : Engine::Input::TypedText())
+        if (c >= '0' && c <= '9') TypeDigit(c - '0');
+    if (Engine::Input::BackspaceDown()) DeleteDigit();
+    if (Engine::Input::SubmitDown()) Submit();
 }
 
 void ParentalControl::OnDisable() {

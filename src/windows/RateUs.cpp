@@ -4,6 +4,7 @@
 #include "core/StoreLinks.h"
 #include "engine/core/Tween.h"
 #include "engine/data/PlayerPrefs.h"
+#include "windows/WindowManager.h"
 
 namespace TuvoCore {
 
@@ -20,7 +21,8 @@ void RateUs::Start() {
 
 void RateUs::RateApp() {
     // The window itself stands behind the gate, so the store opens without asking again.
-    StoreLinks::RateApp();
+    if (!StoreLinks::RateApp() && WindowManager::instance)
+        WindowManager::instance->OpenLocalizedNotification(kStoreNotOpenedKey);
     CloseWindow();
 }
 

@@ -14,6 +14,8 @@ class RateUs : public Window {
 public:
     static constexpr float OPEN_TIME = 0.5f;
     static constexpr float CLOSE_TIME = 0.5f;
+    // What the parent reads when the store could not be opened (a desktop without one).
+    static constexpr const char* kStoreNotOpenedKey = "store_not_opened";
 
     Engine::Ref<Engine::GameObject> window;
     Engine::Vector3 startScale{0, 0, 0};

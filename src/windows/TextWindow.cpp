@@ -18,6 +18,8 @@ bool TextWindow::ShowLocalizedDocument(const std::string& documentKey) {
     if (!localized) {
         localized = object->AddComponent<LocalizedText>();
         localized->rtlData.align = true;
+        // A Hebrew document that starts with the game's Latin name still reads right to left.
+        localized->forceRTLInRTLLanguage = true;
     }
     localized->ChangeText(found->second);
     return true;

@@ -15,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
+#include "localization/LocalizationManager.h"
 #include "localization/LocalizedText.h"
 #include "windows/AndroidDialog.h"
 #include "windows/ExitDialog.h"
@@ -127,6 +128,11 @@ void WindowManager::OpenNotification(const std::string& message) {
         LocalizedText::ShowInCurrentLanguage(banner->message.get(), message);
 }
 
+void WindowManager::OpenLocalizedNotification(const std::string& textKey) {
+    const LocalizationManager* localization = LocalizationManager::instance.get();
+    OpenNotification(localization ? localization->GetLocalizedSentence(textKey).sentence : textKey);
+}
+
 void WindowManager::PlayHideSound() { PlaySound(prentelControlHideSoundName); }
 
 void WindowManager::ShowAndroidDialog() {
@@ -173,7 +179,7 @@ void WindowManager::CloseFrontPopup(Engine::Component* front) {
     else if (auto* window = dynamic_cast<Window*>(front))
         window->CloseWindow();
     else if (auto* gate = dynamic_cast<ParentalControl*>(front))
-        gate->Hide(-1);
+        gate->Hide();
     else if (auto* banner = dynamic_cast<TuvoNotification*>(front))
         banner->CloseWindow();
     else

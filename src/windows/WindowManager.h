@@ -42,6 +42,8 @@ public:
     void OpenWindowWithPerentalControl(const std::string& windowName);
     void OpenPerentalControlWithAction(std::function<void()> action);
     void OpenNotification(const std::string& message);
+    // The banner with the sentence of `textKey` in the current language.
+    void OpenLocalizedNotification(const std::string& textKey);
     void PlayHideSound();
     void ShowAndroidDialog();
     // What the back key acts on: the exit question, the banner, the gate, or the first open

@@ -85,9 +85,12 @@ TEST_F(StoreLinksTest, RateAppOpensTheStoreAppOrFallsBackToItsWebPage) {
         UseStore(c.store);
         EXPECT_EQ(StoreLinks::GetStoreUrl("com.tuvo.dressup"), std::make_pair(c.app, c.web));
 
+        handlers = {};  // neither a store nor a browser: the caller is told
+        EXPECT_FALSE(StoreLinks::RateApp());
+
         handlers = {{"https", true}};  // no store app on the desktop
         AndroidBridge::ClearCalls();
-        StoreLinks::RateApp();
+        EXPECT_TRUE(StoreLinks::RateApp());
         EXPECT_EQ(Opened(), (std::vector<std::pair<std::string, bool>>{{c.app, false}, {c.web, true}}));
 
         handlers = {{"https", true}, {"market", true}, {"amzn", true}};

@@ -129,6 +129,8 @@ const LineCase kLineCases[] = {
     {"HebrewBrokenThenReordered", H1 H1 H1 " " H2 H2 H2 " " H3 H3 H3, H1 H1 H1 " " H2 H2 H2 " ", 0,
      " " H2 H2 H2 " " H1 H1 H1 "\n" H3 H3 H3},
     {"HebrewWithNumberAcrossLines", H1 H1 H1 " 12345 " H2 H2, H1 H1 H1 " 12345 ", 0, " 12345 " H1 H1 H1 "\n" H2 H2},
+    {"HebrewNumberKeepsItsUnit", H1 H1 H1 " 0 B", H1 H1 H1 " 0 ", 0, " " H1 H1 H1 "\n0 B"},
+    {"ASpaceBeforeAnExclamationMarkIsNoBreak", "aaaaaaa !", "aaaaaaaa", 0, "aaaaaaa !"},
     {"TagsAreNotMeasured", "~<b>~aaa~</b>~ bbb ccc", "aaaaaaaaaa", 0, "<b>aaa</b> bbb \nccc"},
     {"ExistingBreakResetsTheWidth", "aaaaaa\nbbb ccc", "aaaaaaaaaa", 0, "aaaaaa\nbbb ccc"},
 };

@@ -258,7 +258,7 @@ struct Watch {
     bool faceZoomPending = false;
     bool facePointKnown = false;
     Vector2 facePoint;
-    int rightAnswerFrame = -1000;
+    int answerFrame = -1000;
     bool forParentsOpen = false;
 };
 
@@ -298,14 +298,13 @@ protected:
         }
     }
 
+    // An answer reaches the gate only through its submit key: the parents' window may open
+    // only just after a release there (whether the typed digits were right, the gate decides).
     void NoteGateAnswer(int frame, Vector2 at) {
         auto* windows = TuvoCore::WindowManager::instance.get();
         TuvoCore::ParentalControl* gate = windows ? windows->parentalControl.get() : nullptr;
-        if (!gate || !gate->IsShown()) return;
-        const int right = gate->correctAnswerIndex;
-        if (right >= 0 && right < static_cast<int>(gate->answersButtons.size()) && gate->answersButtons[right] &&
-            Contains(gate->answersButtons[right]->gameObject(), at))
-            watch_.rightAnswerFrame = frame;
+        if (!gate || !gate->IsShown() || !gate->submitButton) return;
+        if (Contains(gate->submitButton->gameObject(), at)) watch_.answerFrame = frame;
     }
 
     // The first broken invariant after `frame`, or "".
@@ -353,7 +352,7 @@ protected:
 
     std::string CheckFace() {
         GamePlayManager* play = GamePlayManager::instance.get();
-        if (play != watch_.play) watch_ = {play, false, false, {}, watch_.rightAnswerFrame, watch_.forParentsOpen};
+        if (play != watch_.play) watch_ = {play, false, false, {}, watch_.answerFrame, watch_.forParentsOpen};
         if (!play || !play->screen || !play->faceZoomTarget) return "";
         if (play->lastZoomMode != ZoomMode::Face) {
             watch_.faceZoomPending = true;
@@ -392,8 +391,8 @@ protected:
             open |= child->name == "ForParents" && !child->destroyRequested();
         const bool opened = open && !watch_.forParentsOpen;
         watch_.forParentsOpen = open;
-        if (opened && frame - watch_.rightAnswerFrame > kAnswerWindow)
-            return "the parents' window opened without the right answer";
+        if (opened && frame - watch_.answerFrame > kAnswerWindow)
+            return "the parents' window opened without an answer at the gate";
         return "";
     }
 

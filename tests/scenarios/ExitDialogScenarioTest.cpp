@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
 #include <string>
 
 #include "content/GameIdentity.h"
@@ -63,6 +65,23 @@ protected:
     TestSupport::HeadlessApp app;
 };
 
+// The share of the pixels of a button's picture (its child "Picture") close to a colour.
+double ShareOfPictureNear(const Engine::Bitmap& shot, const Engine::Button& button, std::array<int, 3> colour) {
+    const Engine::GameObject* picture = button.gameObject()->FindDescendant("Picture");
+    if (!picture) return 0;
+    const Engine::Rect r = picture->transform()->WorldRect();
+    int near = 0, all = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+            const int row = shot.height - 1 - y;
+            if (x < 0 || row < 0 || x >= shot.width || row >= shot.height) continue;
+            const uint8_t* p = shot.at(x, row);
+            ++all;
+            near += std::abs(p[0] - colour[0]) + std::abs(p[1] - colour[1]) + std::abs(p[2] - colour[2]) < 60;
+        }
+    return all ? static_cast<double>(near) / all : 0;
+}
+
 // Every character of the laid-out text has a glyph in the label's font (or its fallbacks).
 void ExpectCovered(const Engine::Text& label) {
     for (char32_t c : Engine::Utf8::Decode(label.text))
@@ -114,6 +133,17 @@ TEST_P(ExitDialogScenario, ShowsTheLanguageAboveEverythingAndAnswers) {
     // Drawn: the message's lines have pixels.
     ASSERT_FALSE(dialog->message->LaidOutLines().empty());
     EXPECT_GT(dialog->message->LaidOutLines().front().size(), 0u);
+    EXPECT_EQ(dialog->title->LaidOutLines().size(), 1u) << "the title fits on one line";
+
+    // For a child who cannot read: "no" is the bigger button and shows the white disc of the
+    // play sign, "yes" shows the wooden door.
+    const Engine::Rect no = dialog->noButton->transform()->WorldRect();
+    const Engine::Rect yes = dialog->yesButton->transform()->WorldRect();
+    EXPECT_GT(no.width * no.height, 1.5f * yes.width * yes.height);
+    app.Step(20);  // the dialog has popped in
+    const Engine::Bitmap shot = app.Capture();
+    EXPECT_GT(ShareOfPictureNear(shot, *dialog->noButton, {255, 255, 255}), 0.3) << "no play sign on no";
+    EXPECT_GT(ShareOfPictureNear(shot, *dialog->yesButton, {0xc9, 0x8a, 0x4b}), 0.15) << "no door on yes";
 
     switch (c.answer) {
         case Answer::Yes: Tap(dialog->yesButton->gameObject()); break;

@@ -87,11 +87,7 @@ protected:
         ASSERT_TRUE(app.RunUntil([] { return Gate()->IsShown(); }, 10));
         int a = 0, b = 0;
         ASSERT_EQ(std::sscanf(Gate()->drill->text.c_str(), "%dx%d=", &a, &b), 2);
-        for (size_t i = 0; i < Gate()->answersTexts.size(); ++i)
-            if ((Gate()->answersTexts[i]->text == std::to_string(a * b)) == right) {
-                Tap(Gate()->answersButtons[i]->gameObject());
-                return;
-            }
+        for (Engine::Button* key : Gate()->KeysFor(right ? a * b : a * b + 1)) Tap(key->gameObject());
     }
     bool ConfirmShown() const { return Gallery()->confirmPanel->activeInHierarchy(); }
 

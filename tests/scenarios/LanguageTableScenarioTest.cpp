@@ -4,6 +4,7 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include <cctype>
 #include <map>
 #include <memory>
 #include <set>
@@ -23,6 +24,8 @@
 #include "engine/ui/Text.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizedText.h"
+#include "server/DataReport.h"
+#include "server/DataReportWindow.h"
 #include "support/GameScenario.h"
 #include "support/HeadlessApp.h"
 #include "support/TempHome.h"
@@ -78,8 +81,12 @@ std::u32string LastWord(const std::u32string& s) {
     }
 }
 
-// Where ICU lets a line start, asked directly (not through the game's breaker).
-std::set<size_t> IcuLineStarts(const std::u32string& text) {
+// Where ICU lets a line start, asked directly (not through the game's breaker), with the Thai
+// repetition mark standing apart as Thai spelling writes it ("อื่น ๆ"): written against its word
+// ICU's dictionary loses the word before it.
+std::set<size_t> IcuLineStarts(std::u32string text) {
+    for (char32_t& c : text)
+        if (c == U'ๆ') c = U' ';
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::BreakIterator> it(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
     std::vector<size_t> charAt;
@@ -152,6 +159,15 @@ protected:
                 EXPECT_LE(font.MeasureAdvance(l, size, text.fontStyle), r.width + 1) << "sticks out: " << line;
             }
         }
+        // A size keeps its unit on its line ("0 B" never ends one line with "0").
+        for (size_t i = 1; i < lines.size() && !GetParam().rtl; ++i) {
+            std::string before = lines[i - 1];
+            while (!before.empty() && before.back() == ' ') before.pop_back();
+            const bool number = !before.empty() && std::isdigit(static_cast<unsigned char>(before.back()));
+            const std::string& next = lines[i];
+            const bool unit = next.rfind("B", 0) == 0 || next.rfind("KB", 0) == 0 || next.rfind("MB", 0) == 0;
+            EXPECT_FALSE(number && unit) << "a number and its unit on two lines: " << before << " / " << next;
+        }
         for (char32_t c : shown) letters += (c != U' ' && c != U'\n');
         if (text.text.find('<') == std::string::npos) {
             EXPECT_EQ(drawnLetters, letters) << "cut off";
@@ -161,10 +177,12 @@ protected:
         const std::string logical = SentenceShown(*localized);
         if (logical.empty()) return;
         const std::u32string source = Engine::Utf8::Decode(logical);
-        if (GetParam().rtl)
+        if (GetParam().rtl) {
             CheckRightToLeft(source, lines);
-        else
+            CheckRightToLeftLineOrder(source, lines);
+        } else {
             CheckLineStarts(source, lines);
+        }
     }
 
     // The logical sentence behind a text component: its key's sentence, or what code pushed.
@@ -195,9 +213,47 @@ protected:
         EXPECT_EQ(Engine::Utf8::Encode(drawn), Engine::Utf8::Encode(first)) << "laid out left to right";
     }
 
-    // Left to right the lines are the sentence in order; each starts where ICU allows a break.
+    // Read right to left, line under line from the top, the right-to-left words come in the
+    // sentence's order: no paragraph's lines stand bottom to top.
+    static void CheckRightToLeftLineOrder(const std::u32string& source, const std::vector<std::string>& lines) {
+        std::vector<std::u32string> read;
+        for (const std::string& line : lines) {
+            std::vector<std::u32string> words = RightToLeftWords(Engine::Utf8::Decode(line));
+            for (auto word = words.rbegin(); word != words.rend(); ++word)
+                read.emplace_back(word->rbegin(), word->rend());
+        }
+        const std::vector<std::u32string> written = RightToLeftWords(source);
+        ASSERT_EQ(read.size(), written.size()) << "words lost or added";
+        for (size_t i = 0; i < read.size(); ++i)
+            ASSERT_EQ(Engine::Utf8::Encode(read[i]), Engine::Utf8::Encode(written[i]))
+                << "word " << i << " out of order: the lines do not read top to bottom";
+    }
+    // The right-to-left letters of each word that has some, in the order they stand.
+    static std::vector<std::u32string> RightToLeftWords(const std::u32string& text) {
+        std::vector<std::u32string> words(1);
+        for (char32_t c : text) {
+            if (c == U' ' || c == U'\n') {
+                if (!words.back().empty()) words.emplace_back();
+            } else if (IsStrongRTL(c)) {
+                words.back() += c;
+            }
+        }
+        if (words.back().empty()) words.pop_back();
+        return words;
+    }
+
+    // Left to right the lines are the sentence in order; each starts where ICU allows a break,
+    // and never inside a word that ICU's dictionary is known to cut where the text is written
+    // the usual way (Thai "เกม" before "อื่นๆ").
     void CheckLineStarts(const std::u32string& source, const std::vector<std::string>& lines) {
         if (lines.size() < 2) return;
+        static const std::u32string kWholeWords[] = {U"เกม", U"อื่นๆ"};
+        const auto inWholeWord = [&source](size_t at) {
+            for (const std::u32string& word : kWholeWords)
+                for (size_t p = source.find(word); p != std::u32string::npos; p = source.find(word, p + 1))
+                    if (p < at && at < p + word.size()) return true;
+            return false;
+        };
         const std::set<size_t> starts = IcuLineStarts(source);
         size_t at = 0;
         for (const std::string& line : lines) {
@@ -206,6 +262,7 @@ protected:
             if (source.compare(at, l.size(), l) != 0) return;  // reordered or shortened: not this check
             const bool afterBreak = at > 0 && source[at - 1] == U'\n';
             EXPECT_TRUE(afterBreak || starts.count(at)) << "a line starts inside a word: " << line;
+            EXPECT_FALSE(inWholeWord(at)) << "a line starts inside a word: " << line;
             ++multiLine;
             at += l.size();
         }
@@ -243,8 +300,18 @@ TEST_P(LanguageTable, EveryScreenAndPopupReadsWell) {
     app.Back();
     app.Step(25);
 
-    for (const char* window : {"ForParents", "PrivacyPolicy", "TermsOfUse", "SignIn", "RateUs", "MoreGames"})
+    for (const char* window :
+         {"ForParents", "PrivacyPolicy", "TermsOfUse", "SignIn", "RateUs", "MoreGames", "ParentsSettings"})
         OpenAndCheck(window);
+    // What this app sends and keeps: a page made by code from the language's sentences.
+    auto* report = dynamic_cast<TuvoCore::DataReportWindow*>(Windows()->OpenWindow("DataReport"));
+    ASSERT_NE(report, nullptr);
+    app.Step(3);
+    pushed = {{report->text.get(), TuvoCore::DataReportWindow::Compose(TuvoCore::DataReport::Gather())}};
+    CheckShown("data report");
+    pushed.clear();
+    app.Back();
+    app.Step(25);
 
     // Texts made by code in the current language go the same way.
     auto* message = dynamic_cast<TuvoCore::Message*>(Windows()->OpenWindow("Message"));
@@ -284,7 +351,7 @@ TEST_P(LanguageTable, EveryScreenAndPopupReadsWell) {
     ASSERT_NE(Windows()->OpenWindow("Categories"), nullptr);
     app.Step(3);
     CheckShown("category window");
-    EXPECT_EQ(checkedScreens, 15);
+    EXPECT_EQ(checkedScreens, 17);
     // Languages without spaces wrap their long paragraphs: the line starts were looked at.
     if (GetParam().key == "localizedText_th" || GetParam().key == "localizedText_ja") {
         EXPECT_GT(multiLine, 0);

@@ -192,7 +192,7 @@ TEST_F(MoreGamesScenario, TheHomeButtonOpensTheCatalogueAndAStorePageWaitsForThe
     Tap(first->bannerImage->gameObject());
     app.Step(2);
     ASSERT_TRUE(Gate()->IsShown());
-    Tap(Gate()->answersButtons[Gate()->correctAnswerIndex]->gameObject());
+    for (Engine::Button* key : Gate()->KeysFor(Gate()->RightAnswer())) Tap(key->gameObject());
     EXPECT_FALSE(Gate()->IsShown());
     ASSERT_EQ(ViewIntents(), 2) << "the store app first, then its web page";
     EXPECT_EQ(AndroidBridge::Calls()[AndroidBridge::Calls().size() - 2].args[0],

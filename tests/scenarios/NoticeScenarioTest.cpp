@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "content/SceneBuilders.h"
 #include "core/ScreenLoader.h"
 #include "engine/assets/Resources.h"
+#include "engine/base/Utf8.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -19,6 +21,7 @@
 #include "engine/os/IosHost.h"
 #include "engine/os/SystemDialog.h"
 #include "engine/ui/Text.h"
+#include "localization/LocalizationManager.h"
 #include "play/GamePlayManager.h"
 #include "screens/HomeLayout.h"
 #include "support/GameScenario.h"
@@ -93,19 +96,12 @@ protected:
     }
     void Wait(double seconds) { app.Step(static_cast<int>(seconds * 60.0 + 0.999)); }
 
-    // Reads the task, works it out and taps the label that shows the product (or another one).
+    // Reads the task, works it out and types the product (or one more) on the pad.
     void AnswerGate(bool right) {
         ASSERT_TRUE(app.RunUntil([this] { return gate()->IsShown(); }, 10));
         int a = 0, b = 0;
         ASSERT_EQ(std::sscanf(gate()->drill->text.c_str(), "%dx%d=", &a, &b), 2) << gate()->drill->text;
-        const std::string product = std::to_string(a * b);
-        int chosen = -1;
-        for (int i = 0; i < static_cast<int>(gate()->answersTexts.size()); ++i) {
-            const bool isProduct = gate()->answersTexts[i]->text == product;
-            if (isProduct == right) chosen = i;
-        }
-        ASSERT_GE(chosen, 0);
-        Tap(gate()->answersButtons[chosen]->gameObject());
+        for (Engine::Button* key : gate()->KeysFor(right ? a * b : a * b + 1)) Tap(key->gameObject());
         EXPECT_FALSE(gate()->IsShown());
     }
 
@@ -174,6 +170,51 @@ TEST_F(NoticeScenario, NeverAgainRemovesTheRateUsButtonForGood) {
     EXPECT_NE(InScene(OverlayTemplates::kForParentsButtonName), nullptr);
     EXPECT_EQ(InScene(OverlayTemplates::kRateUsButtonName), nullptr);
 }
+
+// This machine has no store and no browser: rate now tells the parent so in the banner, in the
+// current language, instead of only writing a log line.
+struct StoreCase {
+    const char* title;
+    const char* country;
+    int systemLanguage;
+    const char* button;  // where rate now is: the rate-us window or the for-parents menu
+};
+
+class RateNowWithoutAStore : public NoticeScenario, public ::testing::WithParamInterface<StoreCase> {};
+
+TEST_P(RateNowWithoutAStore, TellsTheParentTheStoreCouldNotBeOpened) {
+    Engine::PlayerPrefs::SetString("tuvocore_country", GetParam().country);
+    Engine::PlayerPrefs::SetInt("tuvocore_language", GetParam().systemLanguage);
+    Engine::PlayerPrefs::Save();
+    BootInto("Home");
+    const bool fromMenu = std::string(GetParam().button) == "ForParents";
+    Tap(InScene(fromMenu ? OverlayTemplates::kForParentsButtonName : OverlayTemplates::kRateUsButtonName));
+    AnswerGate(true);
+    GameObject* window = OpenWindow(GetParam().button);
+    ASSERT_NE(window, nullptr);
+    Wait(0.6);
+    Tap(window->FindDescendant(fromMenu ? "Rate" : "RateNow"));
+    app.Step(10);
+    GameObject* banner = windows()->notification.get();
+    ASSERT_TRUE(banner->activeSelf()) << "no message for the parent";
+    const std::string expected =
+        TuvoCore::LocalizationManager::instance->GetLocalizedSentence("store_not_opened").sentence;
+    const std::string shown = banner->GetComponentInChildren<Engine::Text>()->text;
+    EXPECT_NE(expected, "store_not_opened");
+    const auto letters = [](const std::string& s) {
+        std::u32string u = Engine::Utf8::Decode(s);
+        u.erase(std::remove_if(u.begin(), u.end(), [](char32_t c) { return c == U' ' || c == U'\n'; }), u.end());
+        std::sort(u.begin(), u.end());
+        return u;
+    };
+    EXPECT_EQ(letters(shown), letters(expected)) << shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RateNowWithoutAStore,
+                         ::testing::Values(StoreCase{"EnglishRateUs", "United States", 10, "RateUs"},
+                                           StoreCase{"HebrewRateUs", "Israel", 17, "RateUs"},
+                                           StoreCase{"EnglishForParents", "United States", 10, "ForParents"}),
+                         [](const auto& info) { return std::string(info.param.title); });
 
 TEST_F(NoticeScenario, WithNeverAgainStoredNoScreenHasARateUsButton) {
     Engine::PlayerPrefs::SetInt(kNeverKey, 1);

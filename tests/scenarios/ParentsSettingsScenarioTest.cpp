@@ -97,13 +97,7 @@ protected:
         ASSERT_TRUE(app->RunUntil([] { return Gate()->IsShown(); }, 10));
         int a = 0, b = 0;
         ASSERT_EQ(std::sscanf(Gate()->drill->text.c_str(), "%dx%d=", &a, &b), 2);
-        const std::string product = std::to_string(a * b);
-        for (size_t i = 0; i < Gate()->answersTexts.size(); ++i)
-            if ((Gate()->answersTexts[i]->text == product) == right) {
-                Tap(Gate()->answersButtons[i]->gameObject());
-                return;
-            }
-        FAIL() << "no answer to tap";
+        for (Engine::Button* key : Gate()->KeysFor(right ? a * b : a * b + 1)) Tap(key->gameObject());
     }
     TuvoCore::ParentsSettingsWindow* OpenSettings() {
         [&] {

@@ -188,6 +188,26 @@ TEST_F(PictureScenario, GoldenSnapshotFrame) {
     ExpectGolden(app.Capture(), "snapshot");
 }
 
+// The parental gate as a grown-up meets it (the seeded task, nothing typed yet) and the exit
+// question with its pictures, over Home.
+TEST_F(PictureScenario, GoldenParentalGate) {
+    Boot(kGoldenWidth, kGoldenHeight);
+    Open("Home");
+    HideMoreGamesButton();
+    TuvoCore::WindowManager::instance->OpenPerentalControlWithAction([] {});
+    app.Step(30);
+    ExpectGolden(app.Capture(), "parental_gate");
+}
+
+TEST_F(PictureScenario, GoldenExitDialog) {
+    Boot(kGoldenWidth, kGoldenHeight);
+    Open("Home");
+    HideMoreGamesButton();
+    app.Back();
+    app.Step(30);
+    ExpectGolden(app.Capture(), "exit_dialog");
+}
+
 // ---- review by eye --------------------------------------------------------------------------
 
 class ReviewTour : public PictureScenario {
@@ -228,6 +248,11 @@ protected:
         Shoot("popup_parental_gate");
         app.Back();
         app.Step(60);
+        app.Back();  // the exit question at home
+        app.Step(30);
+        Shoot("popup_exit_dialog");
+        app.Back();
+        app.Step(30);
     }
     void Play() {
         Open("Play");
@@ -305,18 +330,45 @@ protected:
         }
     }
 
+    // The shape of TUVO_REVIEW_SIZE, in the language of TUVO_REVIEW_LANGUAGE (its file key's
+    // ending: "he", "th", ...; default English).
+    void BootReviewSize() {
+        const std::string size = EnvOr("TUVO_REVIEW_SIZE", "1080x1920");
+        const auto x = size.find('x');
+        ASSERT_NE(x, std::string::npos) << size;
+        const std::string language = "localizedText_" + EnvOr("TUVO_REVIEW_LANGUAGE", "en");
+        bool known = false;
+        for (const ArtCatalog::CountryInfo& country : ArtCatalog::kCountries)
+            for (int i = 0; i < country.languageCount; ++i)
+                if (country.languages[static_cast<size_t>(i)].languageKey == language) {
+                    Engine::PlayerPrefs::SetString("tuvocore_country", country.title);
+                    Engine::PlayerPrefs::SetInt("tuvocore_language",
+                                                country.languages[static_cast<size_t>(i)].systemLanguage);
+                    known = true;
+                }
+        ASSERT_TRUE(known) << "no language " << language;
+        Engine::PlayerPrefs::Save();
+        Boot(std::stoi(size.substr(0, x)), std::stoi(size.substr(x + 1)));
+    }
+
     std::string dir = EnvOr("TUVO_REVIEW_DIR", "");
 };
 
 // One screen shape per run (TUVO_REVIEW_SIZE, default 1080x1920); tools/review runs all three.
 TEST_F(ReviewTour, EveryScreen) {
     if (dir.empty()) GTEST_SKIP() << "set TUVO_REVIEW_DIR (tools/review does)";
-    const std::string size = EnvOr("TUVO_REVIEW_SIZE", "1080x1920");
-    const auto x = size.find('x');
-    ASSERT_NE(x, std::string::npos) << size;
-    Boot(std::stoi(size.substr(0, x)), std::stoi(size.substr(x + 1)));
+    BootReviewSize();
     Screens();
     Play();
+}
+
+// Home and its popups only, quicker to look at in one language after a change to a window.
+TEST_F(ReviewTour, Popups) {
+    if (dir.empty()) GTEST_SKIP() << "set TUVO_REVIEW_DIR (tools/review --popups does)";
+    BootReviewSize();
+    Open("Home");
+    Shoot("home");
+    Popups();
 }
 
 }  // namespace

@@ -169,6 +169,11 @@ protected:
         const Engine::Rect r = g->transform()->WorldRect();
         return {r.x + r.width / 2, r.y + r.height / 2};
     }
+    // Taps the digits of `answer` on the gate's pad, then its submit key.
+    void TypeOnPad(int answer) {
+        for (Engine::Button* key : gate()->KeysFor(answer)) Tap(Centre(key->gameObject()));
+    }
+    int WrongAnswer() const { return gate()->RightAnswer() + 1; }
     int ViewIntents() const {
         int n = 0;
         for (const auto& call : AndroidBridge::Calls()) n += call.name == "StartViewIntent";
@@ -297,12 +302,12 @@ TEST_F(MoreGamesScreensTest, AnInstalledProgramOfAnotherMakerStartsOnlyAfterTheR
     Frames(2);
     ASSERT_TRUE(gate()->IsShown());
     EXPECT_TRUE(launches.empty());
-    Tap(gate()->answersButtons[gate()->correctAnswerIndex == 0 ? 1 : 0]->transform()->position());
+    TypeOnPad(WrongAnswer());
     EXPECT_TRUE(launches.empty()) << "a wrong answer starts nothing";
     Tap(centre);
     Frames(2);
     ASSERT_TRUE(gate()->IsShown());
-    Tap(gate()->answersButtons[gate()->correctAnswerIndex]->transform()->position());
+    TypeOnPad(gate()->RightAnswer());
     ASSERT_EQ(launches.size(), 1u);
     EXPECT_EQ(launches[0], (std::vector<std::string>{"gtk-launch", "com.test.g2"}));
     EXPECT_EQ(ViewIntents(), 0);
@@ -322,8 +327,7 @@ TEST_F(MoreGamesScreensTest, AGameNotInstalledOpensItsStorePageOnlyAfterTheRight
     Frames(2);
     ASSERT_TRUE(gate()->IsShown());
     EXPECT_EQ(ViewIntents(), 0);
-    const int wrong = gate()->correctAnswerIndex == 0 ? 1 : 0;
-    Tap(gate()->answersButtons[wrong]->transform()->position());
+    TypeOnPad(WrongAnswer());
     EXPECT_FALSE(gate()->IsShown());
     EXPECT_EQ(ViewIntents(), 0);
     EXPECT_TRUE(launches.empty());
@@ -331,7 +335,7 @@ TEST_F(MoreGamesScreensTest, AGameNotInstalledOpensItsStorePageOnlyAfterTheRight
     Tap(centre);
     Frames(2);
     ASSERT_TRUE(gate()->IsShown());
-    Tap(gate()->answersButtons[gate()->correctAnswerIndex]->transform()->position());
+    TypeOnPad(gate()->RightAnswer());
     EXPECT_FALSE(gate()->IsShown());
     // The store app is not on this desktop, so its web page opens.
     ASSERT_EQ(ViewIntents(), 2);

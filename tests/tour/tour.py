@@ -234,15 +234,14 @@ def big_view(s):
 
 
 def answer_gate(t, screen):
-    """The parental gate: reads the multiplication and taps the right answer."""
+    """The parental gate: reads the multiplication, types the product on its pad and confirms it."""
     drill = t.wait("the gate before %s" % screen, lambda s: s.find("ParentalControl/Panel/Drill"))
     a, b = (int(n) for n in re.findall(r"\d+", drill.text))
-    product = str(a * b)
-    answers = [x for x in t.game.last.things if re.search(r"ParentalControl/Panel/Answer\d/Label$", x.path)]
-    right = [x for x in answers if x.text == product]
-    if not right:
-        raise TourFailure("the gate before %s offers no %s among %s" % (screen, product, [x.text for x in answers]))
-    t.game.tap(right[0])
+    for key in ["Key%s" % digit for digit in str(a * b)] + ["Submit"]:
+        thing = t.game.last.find("ParentalControl/Panel/" + key)
+        if not thing:
+            raise TourFailure("the gate before %s has no key %s" % (screen, key))
+        t.game.tap(thing)
 
 
 def for_parents(t):

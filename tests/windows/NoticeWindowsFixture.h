@@ -71,11 +71,10 @@ protected:
         ASSERT_NE(button, nullptr) << name;
         button->Press();
     }
-    // Answers the gate that is up, right or wrong, with a real tap on the answer.
+    // Answers the gate that is up, right or wrong, with real taps on the pad.
     void AnswerGate(bool right) {
         ASSERT_TRUE(gate()->IsShown());
-        Tap(AnswerPoint(right ? gate()->correctAnswerIndex : WrongIndex()));
-        Frames(1);
+        TypeOnPad(right ? gate()->RightAnswer() : WrongAnswer());
     }
 
     std::set<std::string> schemes{"https"};  // a desktop browser, no store app

@@ -142,13 +142,21 @@ protected:
         Engine::Input::InjectBackKey();
         Engine::Runtime::Step();
     }
-    // Screen position of an answer button's centre.
-    Engine::Vector2 AnswerPoint(int index) const { return gate()->answersButtons[index]->transform()->position(); }
+    // Screen position of a button's centre.
+    static Engine::Vector2 Centre(const Engine::Button* button) { return button->transform()->position(); }
     static void Tap(Engine::Vector2 p, int finger = 0) {
         Engine::Input::InjectPointerDown(finger, p);
         Engine::Input::InjectPointerUp(finger, p);
     }
-    int WrongIndex() const { return gate()->correctAnswerIndex == 0 ? 1 : 0; }
+    // Taps the digits of `answer` on the gate's pad and then its submit key, a frame each.
+    void TypeOnPad(int answer) {
+        for (Engine::Button* key : gate()->KeysFor(answer)) {
+            Tap(Centre(key));
+            Frames(1);
+        }
+    }
+    // Never the product: the gate refuses it.
+    int WrongAnswer() const { return gate()->RightAnswer() + 1; }
 
     std::vector<std::string> sounds;
     int guardedRuns = 0;

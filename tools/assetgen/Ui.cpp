@@ -22,6 +22,49 @@ Svg RoundButton(Color c) {
 
 void Glyph(Svg& s, const std::string& d) { s.Shape(d, kWhite, OutlineColor(Rgb(0xffffff))); }
 
+// A square key of the gate's number pad, as the digit keys are, in its own colour.
+Svg KeyTile(Color c) {
+    Svg s(0, 0, 150, 150);
+    s.Shape(Path::RoundRect(8, 12, 134, 130, 30), Darker(c, 0.25f), Flat());
+    s.Shape(Path::RoundRect(8, 6, 134, 130, 30), c);
+    return s;
+}
+
+// The pad's two keys without a digit: an arrow with a cross that takes a digit back, and a
+// tick that answers, in the green of going on.
+void GateKeys(Output& out) {
+    Svg back = KeyTile(Rgb(0xf29a8c));
+    Glyph(back, Path::Poly({{30, 70}, {56, 42}, {120, 42}, {120, 98}, {56, 98}}));
+    back.Stroke(Path().M(74, 56).L(100, 84).M(100, 56).L(74, 84).str(), Rgb(0xf29a8c), 10);
+    out.Sprite(Ui::kDeleteKey, back);
+    Svg tick = KeyTile(Rgb(0x5cc86a));
+    tick.Stroke(Path().M(40, 72).L(64, 96).L(112, 46).str(), kWhite, 18);
+    out.Sprite(Ui::kSubmitKey, tick);
+}
+
+// The exit dialog: "no" keeps playing (the play sign in the green of the play button), "yes"
+// leaves through an open door on a pill of its own, quieter colour.
+void ExitDialogArt(Output& out) {
+    Svg pill(0, 0, 360, 120);
+    const Color leave = Rgb(0x9aa0b4);
+    pill.Shape(Path::RoundRect(8, 14, 344, 100, 50), Darker(leave, 0.25f), Flat());
+    pill.Shape(Path::RoundRect(8, 6, 344, 100, 50), leave);
+    out.Sprite(Ui::kLeaveButton, pill);
+
+    Svg stay(0, 0, 120, 120);
+    stay.Circle(60, 60, 54, kWhite, Flat());
+    stay.Shape(Path::Poly({{46, 32}, {92, 60}, {46, 88}}), Rgb(0x5cc86a), OutlineColor(Rgb(0x5cc86a)));
+    out.Sprite(Ui::kStayIcon, stay);
+
+    Svg door(0, 0, 120, 120);
+    const Color wood = Rgb(0xc98a4b);
+    door.Shape(Path::RoundRect(22, 10, 76, 102, 8), Rgb(0x5a4a6e), Flat());    // the dark doorway
+    door.Shape(Path::Poly({{22, 10}, {70, 20}, {70, 104}, {22, 112}}), wood);  // the door swung open
+    door.Circle(60, 64, 5, Rgb(0xffe08a), Flat());
+    door.Shape(Path::RoundRect(14, 108, 92, 8, 4), kWhite, Flat());
+    out.Sprite(Ui::kDoorIcon, door);
+}
+
 void Buttons(Output& out) {
     auto button = [&](const char* path, Color c, auto draw) {
         Svg s = RoundButton(c);
@@ -105,27 +148,29 @@ void Buttons(Output& out) {
         s.Shape(Path::RoundRect(8, 6, 344, 100, 50), Rgb(0x5cc86a));
         out.Sprite(Ui::kTextButton, s);
     }
-    {
-        Svg s(0, 0, 150, 150);
-        s.Shape(Path::RoundRect(8, 12, 134, 130, 30), Darker(Rgb(0xffc145), 0.25f), Flat());
-        s.Shape(Path::RoundRect(8, 6, 134, 130, 30), Rgb(0xffc145));
-        out.Sprite(Ui::kAnswerButton, s);
-    }
+    out.Sprite(Ui::kAnswerButton, KeyTile(Rgb(0xffc145)));
+    GateKeys(out);
+    ExitDialogArt(out);
 }
 
-void Panel(Output& out, const char* path, float w, float h, Color border, float r = 60) {
+void Panel(Output& out, const char* path, float w, float h, Color border, float r = 60, bool sliced = false) {
     Svg s(0, 0, w, h);
     s.Shape(Path::RoundRect(10, 10, w - 20, h - 20, r), border);
     s.Shape(Path::RoundRect(30, 30, w - 60, h - 60, r - 16), Rgb(0xfffaf6), Flat());
     for (float x : {70.0f, w - 70.0f}) s.Shape(Path::Heart(x, 34, 30), Lighter(border, 0.5f), Flat());
-    out.Sprite(path, s);
+    // A sliced panel keeps its round corners and hearts when it is stretched to a screen's shape.
+    constexpr int kCorner = 100;
+    if (sliced)
+        out.SlicedSprite(path, s, {kCorner, kCorner, kCorner, kCorner});
+    else
+        out.Sprite(path, s);
 }
 
 void Panels(Output& out) {
     Panel(out, Ui::kWindowPanel, 900, 1200, Rgb(0xb48cf2));
     Panel(out, Ui::kSmallPanel, 800, 600, Rgb(0x57c7e3));
     Panel(out, Ui::kNotificationPanel, 800, 180, Rgb(0xffc145), 50);
-    Panel(out, Ui::kParentalGatePanel, 900, 700, Rgb(0x6b8cff));
+    Panel(out, Ui::kParentalGatePanel, 900, 700, Rgb(0x6b8cff), 60, true);
     Svg back(0, 0, 16, 16);
     back.Shape(Path::RoundRect(0, 0, 16, 16, 0), Rgb(0x2a1830), [] {
         Style s = Flat();

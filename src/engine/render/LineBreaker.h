@@ -6,7 +6,9 @@ namespace Engine {
 
 // Where a line may break, by the Unicode line-breaking rules as ICU's line break iterator
 // applies them: dictionary breaks inside Thai, Lao, Khmer and Burmese words, the CJK rules (no
-// line starts with a closing bracket, "。", "、" or "ー"), breaks after spaces and hyphens.
+// line starts with a closing bracket, "。", "、" or "ー"), breaks after spaces and hyphens; and
+// two rules of its own: a Thai word before the repetition mark "ๆ" stays whole, and a number
+// stays on the line of its unit ("0 B", "12.5 KB").
 // Shared by the text's wrapping and the right-to-left layout. Main thread only.
 class LineBreaker {
 public:

@@ -41,6 +41,9 @@ struct InputData {
     std::vector<int> dropped;  // pointers refused by the multi-touch switch
     std::map<SDL_FingerID, int> fingers;
     bool primaryDown = false, primaryUp = false, back = false;
+    // Typing that no focused input field took, this frame.
+    std::string typed;
+    bool backspace = false, submit = false;
     Vector2 lastPosition;
     // The controller's left stick, per axis: -1 or 1 once pushed past the threshold, until it
     // comes back near the middle (one ring step per push).
@@ -152,6 +155,20 @@ void HandleCancelAll() {
     EventSystem::CancelAll();
 }
 
+void HandleText(const std::string& text) {
+    if (InputField::focused())
+        InputField::DeliverText(text);
+    else
+        D().typed += text;
+}
+
+void HandleKey(InputField::Key key, bool& unclaimed) {
+    if (InputField::focused())
+        InputField::DeliverKey(key);
+    else
+        unclaimed = true;
+}
+
 void Handle(const Queued& q) {
     switch (q.kind) {
         case Kind::Down: HandleDown(q); break;
@@ -160,9 +177,9 @@ void Handle(const Queued& q) {
         case Kind::Back:
             if (!FocusNavigator::Back()) D().back = true;
             break;
-        case Kind::Text: InputField::DeliverText(q.text); break;
-        case Kind::Backspace: InputField::DeliverKey(InputField::Key::Backspace); break;
-        case Kind::Submit: InputField::DeliverKey(InputField::Key::Submit); break;
+        case Kind::Text: HandleText(q.text); break;
+        case Kind::Backspace: HandleKey(InputField::Key::Backspace, D().backspace); break;
+        case Kind::Submit: HandleKey(InputField::Key::Submit, D().submit); break;
         case Kind::CancelAll: HandleCancelAll(); break;
         case Kind::Navigate: FocusNavigator::Navigate(static_cast<FocusDirection>(q.id)); break;
         case Kind::Press: FocusNavigator::Submit(true); break;
@@ -194,8 +211,12 @@ void FeedKey(const SDL_KeyboardEvent& k) {
         Input::InjectBackspace();
     else if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && InputField::focused())
         Input::InjectSubmit();
-    else if (IsSubmitKey(key) && !InputField::focused())
+    else if (IsSubmitKey(key) && !InputField::focused()) {
         Input::InjectFocusPress(true);
+        // With no ring to press, return is the frame's submit for whatever listens to keys (the
+        // parental gate's answer, typed with the keyboard's digits).
+        if (key != SDLK_SPACE && !FocusNavigator::ringShown()) Input::InjectSubmit();
+    }
 }
 
 // A game controller as SDL's GameController maps it: the d-pad moves the ring, A presses, B is
@@ -299,6 +320,8 @@ void Input::InjectFocusPress(bool down) { Push({down ? Kind::Press : Kind::Let, 
 void Input::ProcessFrame() {
     auto& d = D();
     d.primaryDown = d.primaryUp = d.back = false;
+    d.typed.clear();
+    d.backspace = d.submit = false;
     d.endedThisFrame.clear();
     for (auto& h : d.held) {
         h.framePosition = h.position;
@@ -321,6 +344,9 @@ bool Input::GetMouseButtonDown(int button) { return button == 0 && D().primaryDo
 bool Input::GetMouseButtonUp(int button) { return button == 0 && D().primaryUp; }
 Vector2 Input::mousePosition() { return D().held.empty() ? D().lastPosition : D().held.front().position; }
 bool Input::BackKeyDown() { return D().back; }
+const std::string& Input::TypedText() { return D().typed; }
+bool Input::BackspaceDown() { return D().backspace; }
+bool Input::SubmitDown() { return D().submit; }
 
 int Input::touchCount() {
     int n = 0;

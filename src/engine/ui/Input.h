@@ -47,6 +47,11 @@ public:
     static Vector2 mousePosition();
     // The back key (Escape, or the Android back key) went down in this frame.
     static bool BackKeyDown();
+    // Typed in this frame while no input field had the focus: the text (SDL text input, so the
+    // keyboard's layout decides the characters), and whether backspace or return went down.
+    static const std::string& TypedText();
+    static bool BackspaceDown();
+    static bool SubmitDown();
     static int touchCount();
     static Touch GetTouch(int index);
 

@@ -30,7 +30,9 @@ public:
     Transition transition = Transition::None;
     Ref<Graphic> targetGraphic;
     Color normalColor = Color::White();
-    Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
+    // A mouse resting on a control has not touched it: by default hovering shows nothing, or a
+    // key the pointer was last released on would keep looking pressed.
+    Color highlightedColor = Color::White();
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     float colorMultiplier = 1.f;
