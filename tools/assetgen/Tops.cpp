@@ -286,9 +286,9 @@ void Frills(Svg& s, const TopPaint& p) {
     Body(s, p, {{236, 424}, {364, 424}, {374, 470}, {366, 560}, {374, 624}, {226, 624}, {234, 560}, {226, 470}});
     for (auto [y, shade] : {std::pair{636.0f, 0.3f}, {614.0f, 0.15f}, {592.0f, 0.0f}})
         Frill(s, 222, 378, y, 24, Lighter(p.trim, shade));
-    // The off-shoulder ruffle, in two layers.
-    Frill(s, 192, 408, 438, 26, Lighter(p.trim, 0.2f));
-    Frill(s, 196, 404, 416, 26, p.trim);
+    // The off-shoulder ruffle, in two layers, its top edge along the vest's neckline.
+    Frill(s, 192, 408, 418, 26, Lighter(p.trim, 0.2f));
+    Frill(s, 198, 402, 394, 26, p.trim);
 }
 // 16: a sleeveless top with a big frilled bib and flutter caps over her shoulders.
 void FrillBib(Svg& s, const TopPaint& p) {
