@@ -10,6 +10,7 @@
 #include "content/ArtCatalog.h"
 #include "engine/core/RectTransform.h"
 #include "play/ChosenGirl.h"
+#include "play/Hat.h"
 #include "scenarios/DressUpFixture.h"
 #include "support/Pictures.h"
 
@@ -150,6 +151,13 @@ TEST_F(PlayLooks, WhatIsPlacedLastShowsInFront) {
     PutOn(2, OnCharacter(ArtCatalog::Slot::kHat));
     EXPECT_GT(hat->GetSiblingIndex(), clip->GetSiblingIndex()) << "the new hat is drawn over the clip";
     EXPECT_LT(Differing(app.Capture(), Without(clip), clipBox), clipPixels / 4);
+    // A press there takes the one in front.
+    const Vector2 onClip = Now("sikot");
+    Press(onClip);
+    app.Step(2);
+    EXPECT_NE(dynamic_cast<Hat*>(ThumbnailItem::itemUser.get()), nullptr) << "picked up what is behind";
+    Release(onClip);
+    app.Step(2);
 }
 
 // The lenses are tinted glass: another eye colour shows through them.
