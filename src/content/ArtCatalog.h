@@ -102,13 +102,17 @@ inline constexpr Placement kSunglasses = {0, 260, 230, 90};
 inline constexpr Placement kHairClip = {-70, 360, 80, 60};
 // Trigger areas the scene builder can use (tags "DropArea", "Hair", "Lips", ...).
 inline constexpr Placement kDropArea = {0, -10, 320, 940};
+// Earrings and necklaces are small: a drop anywhere on her head (beside her face, on her chin)
+// or round her neck and chest puts them on, as generous as a top's area.
+inline constexpr Placement kEarringsDropArea = {0, 235, 380, 290};
+inline constexpr Placement kNecklaceDropArea = {0, 60, 320, 220};
 }  // namespace Slot
 
 // Draw order of the character node's children, back to front.
 inline constexpr std::array<const char*, 22> kLayerOrder = {
     "wings",         "body",      "bottom",  "top",        "waist",   "hands",    "necklace", "eyeColor",
     "eyeShadow",     "eyelashes", "mascara", "blink",      "blush",   "lipstick", "hair",     "earrings",
-    "hairAccessory", "sikot",     "hat",     "sunglasses", "glitter", "dropArea"};
+    "hairAccessory", "hat",       "sikot",   "sunglasses", "glitter", "dropArea"};
 
 // ---------------------------------------------------------------------------------------------
 // Item art (the paths the play screen's resource table names; {0} = item number from 1).

@@ -12,6 +12,10 @@ namespace PlayContent {
 
 namespace {
 
+// The categories seen whole: their items are worn on her body, and wings at half body would
+// reach past the screen's sides.
+bool SeenAtFullBody(const std::string& key) { return key == "wings" || key == "tops" || key == "skirts"; }
+
 void AddThumbnailAnimations(Engine::Animator* animator) {
     animator->AddState("idle", Engine::AnimationClip::Still());
     animator->AddState("appear", Engine::AnimationClip::Pop(), "idle");
@@ -35,6 +39,7 @@ std::vector<GamePlayManager::PanelParams> MakePanelParams() {
         p.addingItem = AddingItemTemplate(i);
         if (info.haveSponge) p.eraserItem = EraserItemTemplate(i);
         p.itemScale = 1.f;
+        p.fullBodyOnOpen = SeenAtFullBody(info.key);
         table.push_back(std::move(p));
     }
     return table;
@@ -71,8 +76,8 @@ std::vector<LookKeeper::PartParams> MakeLookParts(bool bigLips) {
         {"hair", Kind::Hair, G::hairColorItemsPath, false, 4},
         {"earrings", Kind::Slot, G::earringsItemsPath, false, 9},
         {"hairAccessory", Kind::Slot, G::hairAccessoriesItemsPath, false, -1},
-        {"sikot", Kind::Placed, G::hairClipItemsPath, true, 13},
         {"hat", Kind::Placed, G::hatsItemsPath, true, 5},
+        {"sikot", Kind::Placed, G::hairClipItemsPath, true, 13},
         {"sunglasses", Kind::Placed, G::sunglassesItemsPath, true, 12},
     };
 }

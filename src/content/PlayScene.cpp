@@ -7,6 +7,7 @@
 #include "content/SceneBuilders.h"
 #include "content/SceneParts.h"
 #include "engine/assets/Resources.h"
+#include "engine/base/Log.h"
 #include "engine/base/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Collider2D.h"
@@ -48,9 +49,9 @@ struct StageLayout {
     float bgHalfScale;
 };
 // Portrait: the top buttons take the top 200 units; her head and upper body fill the screen
-// at 2.4. Landscape: the buttons stand beside her, so she may use nearly the whole height,
-// keeping room over her head for a hat.
-constexpr StageLayout kPortrait = {240, 200, {0, -300}, 2.4f, {0, -84}, 1.2f, {0, -150}, 1.25f};
+// at 2.3, a hat's brim clear of the buttons down the sides. Landscape: the buttons stand
+// beside her, so she may use nearly the whole height, keeping room over her head for a hat.
+constexpr StageLayout kPortrait = {240, 200, {0, -300}, 2.3f, {0, -84}, 1.2f, {0, -150}, 1.25f};
 constexpr StageLayout kLandscape = {200, 75, {0, -225}, 1.45f, {0, 0}, 1.f, {0, -100}, 1.25f};
 // Of her 1000 units of height about 905 are drawn (hair top to shoes), centred 12 units below
 // the middle of the picture.
@@ -84,6 +85,15 @@ Engine::Image* Slot(const std::string& name, GameObject* character, const ArtCat
     node->tag = tag;
     node->AddComponent<Engine::Collider2D>();
     return image;
+}
+
+// A slot whose small art would make a small target: its tagged area is `area` instead.
+void SlotWithDropArea(const std::string& name, GameObject* character, const ArtCatalog::Placement& at,
+                      const ArtCatalog::Placement& area, const char* tag) {
+    auto* collider = Slot(name, character, at, tag)->gameObject()->GetComponent<Engine::Collider2D>();
+    collider->useRectTransformRect = false;
+    collider->size = {area.width, area.height};
+    collider->offset = {area.x - at.x, area.y - at.y};
 }
 
 Engine::Image* Art(const std::string& name, GameObject* character, const ArtCatalog::Placement& at) {
@@ -120,7 +130,7 @@ GameObject* BuildCharacter(GameObject* stage, const StageLayout& layout, GamePla
     Slot("top", character, S::kTop, "DressTop");
     Slot("waist", character, S::kWaist, "Waist");
     manager->characterHandsImage = Art("hands", character, S::kHands);
-    Slot("necklace", character, S::kNecklace, "Neckless");
+    SlotWithDropArea("necklace", character, S::kNecklace, S::kNecklaceDropArea, "Neckless");
     Slot("eyeColor", character, S::kEyes, "Eyes");
     FaceLayer("eyeShadow", character, S::kEyes, "EyeShadow");
     manager->defaultEyelashesImage = Art("eyelashes", character, S::kEyes);
@@ -132,10 +142,11 @@ GameObject* BuildCharacter(GameObject* stage, const StageLayout& layout, GamePla
     hair->gameObject()->tag = "Hair";
     hair->gameObject()->AddComponent<Engine::Collider2D>();
     manager->hairImage = hair;
-    Slot("earrings", character, S::kEarrings, "Earings");
+    SlotWithDropArea("earrings", character, S::kEarrings, S::kEarringsDropArea, "Earings");
     Slot("hairAccessory", character, S::kHairAccessory, "HairAccessory");
-    PlacedChild("sikot", character, S::kHairClip);
+    // A clip in her hair shows over a hat; whatever is placed last comes to the front.
     PlacedChild("hat", character, S::kHat);
+    PlacedChild("sikot", character, S::kHairClip);
     PlacedChild("sunglasses", character, S::kSunglasses);
     GameObject* glitter = SceneParts::MakeNode("glitter", character, kCentre, {0, 0}, {0, 0});
     glitter->AddComponent<Engine::ParticleSystem>()->sprite = Engine::Resources::LoadSprite(ArtCatalog::Ui::kSparkle);
@@ -224,8 +235,11 @@ void BuildStrip(GameObject* panel, const StageLayout& layout, GamePlayManager* m
     rect->anchorMin = {0, 0};
     rect->anchorMax = {1, 0};
     rect->pivot = {0.5f, 0};
-    rect->anchoredPosition = {0, 0};
-    rect->sizeDelta = {0, layout.stripHeight};
+    // A little past the screen's bottom edge, so no row of pixels under it is left uncovered
+    // whatever the screen's size rounds to.
+    constexpr float kBleed = 4;
+    rect->anchoredPosition = {0, -kBleed};
+    rect->sizeDelta = {0, layout.stripHeight + kBleed};
     auto* background = strip->AddComponent<Engine::Image>();
     background->sprite = Engine::Resources::LoadSprite(ArtCatalog::Ui::kStripPanel);
 
@@ -271,17 +285,53 @@ void Bind(Engine::Button* button, GamePlayManager* manager, F action) {
     });
 }
 
+// The buttons along the top, in a column down each side: her head, with a hat on it, fills the
+// middle at every zoom, so nothing stands over it. Start is the left (the right when reading
+// right to left: FlipLayout mirrors the anchors). A new top button takes the next free row of
+// a side here.
+enum class Side { Start, End };
+struct TopButton {
+    const char* name;
+    Side side;
+    int row;  // from the top
+};
+constexpr TopButton kTopButtons[] = {
+    {"homeButton", Side::Start, 0},
+    {"startAgainButton", Side::Start, 1},
+    {"cameraButton", Side::End, 0},
+};
+constexpr float kButtonInset = 110;  // from the screen's edges to a corner button's middle
+constexpr float kTopRowStep = 250;
+
+struct Place {
+    Vector2 anchor;
+    Vector2 position;
+};
+Place TopButtonPlace(const std::string& name) {
+    for (const TopButton& b : kTopButtons)
+        if (name == b.name) {
+            const bool start = b.side == Side::Start;
+            return {{start ? 0.f : 1.f, 1},
+                    {start ? kButtonInset : -kButtonInset, -kButtonInset - kTopRowStep * b.row}};
+        }
+    Engine::Log::Error("Play screen: no place for the top button " + name);
+    return {{0, 1}, {kButtonInset, -kButtonInset}};
+}
+
+Engine::Button* MakeTopButton(const char* name, GameObject* panel, const char* sprite) {
+    const Place at = TopButtonPlace(name);
+    return SceneParts::MakeButton(name, panel, sprite, at.anchor, at.position);
+}
+
 void BuildButtons(GameObject* panel, const StageLayout& layout, GamePlayManager* manager) {
     namespace Ui = ArtCatalog::Ui;
-    constexpr float kInset = 110;
-    const float aboveStrip = layout.stripHeight + kInset;
-    Engine::Button* home = SceneParts::MakeButton("homeButton", panel, Ui::kHomeButton, {0, 1}, {kInset, -kInset});
-    Engine::Button* camera =
-        SceneParts::MakeButton("cameraButton", panel, Ui::kCameraButton, {1, 1}, {-kInset, -kInset});
+    const float aboveStrip = layout.stripHeight + kButtonInset;
+    Engine::Button* home = MakeTopButton("homeButton", panel, Ui::kHomeButton);
+    Engine::Button* camera = MakeTopButton("cameraButton", panel, Ui::kCameraButton);
     Engine::Button* zoom =
-        SceneParts::MakeButton("zoomInButton", panel, Ui::kZoomOutButton, {0, 0}, {kInset, aboveStrip});
+        SceneParts::MakeButton("zoomInButton", panel, Ui::kZoomOutButton, {0, 0}, {kButtonInset, aboveStrip});
     Engine::Button* category =
-        SceneParts::MakeButton("categoryButton", panel, Ui::kCategoryButton, {1, 0}, {-kInset, aboveStrip});
+        SceneParts::MakeButton("categoryButton", panel, Ui::kCategoryButton, {1, 0}, {-kButtonInset, aboveStrip});
     Bind(home, manager, &GamePlayManager::HomeScreen);
     Bind(camera, manager, &GamePlayManager::Snapshot);
     Bind(zoom, manager, &GamePlayManager::ZoomToModeFromButton);
@@ -295,15 +345,11 @@ void BuildButtons(GameObject* panel, const StageLayout& layout, GamePlayManager*
 }
 
 // Held for a second it undresses the girl, with a ring filling round while held and confetti
-// when it is full. Portrait: top centre, between home and camera, above her head. Landscape:
-// under the home button, because there her head reaches the top of the screen.
-void BuildStartAgain(GameObject* panel, bool landscape) {
-    constexpr float kInset = 110;
-    constexpr float kBelowHome = 250;
-    const Vector2 anchor = landscape ? Vector2{0, 1} : Vector2{0.5f, 1};
-    const Vector2 position = landscape ? Vector2{kInset, -kInset - kBelowHome} : Vector2{0, -kInset};
+// when it is full. Under the home button, away from her head.
+void BuildStartAgain(GameObject* panel) {
+    const Place at = TopButtonPlace("startAgainButton");
     Engine::Image* button =
-        SceneParts::MakeImage("startAgainButton", panel, ArtCatalog::Ui::kStartAgainButton, anchor, position);
+        SceneParts::MakeImage("startAgainButton", panel, ArtCatalog::Ui::kStartAgainButton, at.anchor, at.position);
     auto* startAgain = button->gameObject()->AddComponent<StartAgainButton>();
     // Held down by Enter as by a finger.
     button->gameObject()->AddComponent<Engine::Focusable>();
@@ -366,7 +412,7 @@ void BuildPlay(Engine::Scene&) {
     for (const char* clip : ArtCatalog::Sounds::kGirlHappy) reaction->soundNames.push_back(clip);
     BuildStrip(panel, layout, manager);
     BuildButtons(panel, layout, manager);
-    BuildStartAgain(panel, SceneParts::IsLandscape());
+    BuildStartAgain(panel);
     BuildPullHint(panel);
 }
 

@@ -82,8 +82,11 @@ GalleryDecoder::Result GalleryDecoder::Decode(const Request& request) {
     Engine::PngDecodeResult decoded = Engine::PngCodec::Decode(bytes, limits);
     if (!decoded.ok) return result.error = decoded.error, result;
     if (request.thumbnail) {
-        result.bitmap = Engine::BitmapScaler::SquareThumbnail(decoded.bitmap, request.width);
-        Engine::BitmapScaler::RoundCorners(result.bitmap, request.width * 0.12f);
+        // The whole picture, her head and feet included: the big view shows it until the
+        // full-size one arrives.
+        result.bitmap = Engine::BitmapScaler::Fit(decoded.bitmap, request.width, request.height);
+        const int side = std::min(result.bitmap.width, result.bitmap.height);
+        Engine::BitmapScaler::RoundCorners(result.bitmap, float(side) * 0.12f);
     } else {
         result.bitmap = Engine::BitmapScaler::Fit(decoded.bitmap, request.width, request.height);
     }

@@ -9,7 +9,7 @@
 #include "engine/os/WorkerThread.h"
 
 // Decodes the gallery's pictures off the main thread, a few at a time on one worker: rounded
-// square thumbnails for the grid and screen-sized pictures for the big view. The main thread
+// thumbnails of the whole picture for the grid and screen-sized pictures for the big view. The main thread
 // asks for what is on screen, forgets what scrolled away before it was started, and picks up
 // finished pictures once a frame.
 class GalleryDecoder {
@@ -17,7 +17,7 @@ public:
     struct Request {
         std::string path;
         bool thumbnail = true;
-        int width = 0;  // the thumbnail's side, or the big picture's largest size
+        int width = 0;  // the largest size of the picture wanted (a thumbnail's cell is square)
         int height = 0;
     };
     struct Result {

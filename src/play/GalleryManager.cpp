@@ -68,6 +68,7 @@ void GalleryManager::MakeCells(int count) {
         object->transform()->Place({0, 1}, {0.5f, 0.5f}, {0, 0}, {cellSize_, cellSize_});
         auto* image = object->AddComponent<Engine::Image>();
         image->color = {1, 1, 1, 0};
+        image->preserveAspect = true;  // the whole picture, letterboxed in its square cell
         auto* button = object->AddComponent<Engine::Button>();
         Cell cell{object, image, -1};
         const size_t slot = cells_.size();

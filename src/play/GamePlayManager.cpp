@@ -136,7 +136,9 @@ void GamePlayManager::CreateScrollerItem(Engine::Vector2 anchor, const Engine::S
 }
 
 void GamePlayManager::LoadCategory(int categoryIndex) {
-    if (categoryIndex == 7 || categoryIndex == 8) instance->ZoomToMode(ZoomMode::FullBody);
+    if (categoryIndex >= 0 && categoryIndex < static_cast<int>(panelParams.size()) &&
+        panelParams[categoryIndex].fullBodyOnOpen)
+        ZoomToMode(ZoomMode::FullBody);
     StartCoroutine(LoadCategoryCo(categoryIndex));
 }
 

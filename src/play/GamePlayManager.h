@@ -29,6 +29,8 @@ public:
         Engine::Prefab addingItem;
         Engine::Prefab eraserItem;
         float itemScale = 1.f;
+        // Opening the category zooms out to her whole body (clothes, wings).
+        bool fullBodyOnOpen = false;
     };
     // One selectable character.
     struct CharacterParams {

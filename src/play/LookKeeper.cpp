@@ -1,5 +1,7 @@
 #include "play/LookKeeper.h"
 
+#include <algorithm>
+
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Image.h"
@@ -107,6 +109,16 @@ bool LookKeeper::UsualPlace(const std::string& part, Engine::Vector3& localPosit
 int LookKeeper::ItemNumberOn(const PartParams& part) const {
     const Engine::Image* art = ImageOf(PartNode(part));
     return art && art->sprite ? ItemNumberOf(part, art->sprite->name()) : 0;
+}
+
+void LookKeeper::BringToFront(Engine::GameObject* placedNode) {
+    const LookKeeper* keeper = instance.get();
+    if (!keeper || !placedNode) return;
+    int front = -1;
+    for (const PartParams& part : keeper->parts)
+        if (Engine::GameObject* node = part.kind == PartKind::Placed ? keeper->PartNode(part) : nullptr)
+            if (node->parent() == placedNode->parent()) front = std::max(front, node->GetSiblingIndex());
+    if (front > placedNode->GetSiblingIndex()) placedNode->SetSiblingIndex(front);
 }
 
 int LookKeeper::DefaultHair() const {

@@ -51,6 +51,9 @@ public:
     bool UsualPlace(const std::string& part, Engine::Vector3& localPosition, Engine::Vector2& pivot) const;
     // The item number of the art the part shows, or 0.
     int ItemNumberOn(const PartParams& part) const;
+    // A placed part just put on is drawn over every other placed part: what a child has just
+    // placed is never hidden behind a hat or glasses placed before.
+    static void BringToFront(Engine::GameObject* placedNode);
 
 private:
     std::string ArtPath(const PartParams& part, int item) const;

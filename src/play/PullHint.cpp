@@ -9,6 +9,7 @@
 #include "engine/ui/Input.h"
 #include "play/GamePlayManager.h"
 #include "play/ItemUser.h"
+#include "play/LookKeeper.h"
 #include "play/ThumbnailItem.h"
 
 int PullHint::pullsThisRun = 0;
@@ -70,7 +71,9 @@ Engine::RectTransform* PullHint::FirstVisibleThumbnail() const {
     for (const auto& child : content->gameObject()->children()) {
         const auto* thumbnail = child->GetComponent<ThumbnailItem>();
         const Engine::Image* image = thumbnail ? thumbnail->image() : nullptr;
-        if (image && image->enabled() && image->sprite && InsideScreenRect(view, child->transform()->position()))
+        // A sponge (item 0) takes colour off: on a bare face it shows nothing happening.
+        if (image && image->enabled() && image->sprite && thumbnail->ItemNumber() > 0 &&
+            InsideScreenRect(view, child->transform()->position()))
             return child->transform();
     }
     return nullptr;
@@ -81,7 +84,7 @@ bool PullHint::Show() {
     Engine::RectTransform* thumbnail = FirstVisibleThumbnail();
     if (!hint || !play || !play->character || !thumbnail) return false;
     from_ = thumbnail->position();
-    to_ = play->character->transform()->position();
+    to_ = WhereItGoesOn(*play);
     if (Engine::Image* ghost = item.get()) {
         ghost->sprite = thumbnail->gameObject()->GetComponent<Engine::Image>()->sprite;
         ghost->transform()->sizeDelta = thumbnail->sizeDelta;
@@ -91,6 +94,16 @@ bool PullHint::Show() {
     hint->gameObject()->SetActive(true);
     Animate(0.f);
     return true;
+}
+
+// The part of her that the strip's items go on (the lashes for a mascara, her top for a top),
+// so the hand shows the item going on; the middle of her when no part takes them.
+Engine::Vector3 PullHint::WhereItGoesOn(const GamePlayManager& play) {
+    if (const LookKeeper* keeper = LookKeeper::instance.get())
+        for (const LookKeeper::PartParams& part : keeper->parts)
+            if (part.category == play.currentCategory)
+                if (const Engine::GameObject* node = keeper->PartNode(part)) return node->transform()->position();
+    return play.character->transform()->position();
 }
 
 void PullHint::Hide() {

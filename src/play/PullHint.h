@@ -4,8 +4,11 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
 
+class GamePlayManager;
+
 // Shows how an item is taken: after a while without a touch a hand takes the first visible
-// thumbnail of the strip and pulls it upwards onto the girl, twice, then rests. Any touch hides
+// thumbnail of the strip (never a sponge) and pulls it upwards onto the part of the girl it
+// goes on, twice, then rests. Any touch hides
 // it at once. Once the child has pulled items out often enough it stays away for the run,
 // unless nobody touches the screen for a long time. It never takes a touch.
 class PullHint : public Engine::Component {
@@ -34,8 +37,10 @@ private:
     bool Show();
     void Hide();
     void Animate(float t);
-    // The first thumbnail of the strip that is shown and inside the strip's view, or none.
+    // The first thumbnail of the strip that puts something on, is shown and inside the strip's
+    // view, or none.
     Engine::RectTransform* FirstVisibleThumbnail() const;
+    static Engine::Vector3 WhereItGoesOn(const GamePlayManager& play);
 
     float idle_ = 0.f;
     float shownFor_ = 0.f;

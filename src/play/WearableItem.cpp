@@ -11,6 +11,7 @@
 #include "play/ChosenGirl.h"
 #include "play/GamePlayManager.h"
 #include "play/GirlReaction.h"
+#include "play/LookKeeper.h"
 #include "play/UseSound.h"
 
 namespace {
@@ -166,6 +167,7 @@ void WearableItem::ReleasePlaced() {
         if (config_.nativeSizeInSlot) art->SetNativeSize();
     }
     child->SetActive(true);
+    LookKeeper::BringToFront(child);
     RememberWornThumbnail();
     GirlReaction::Cheer();
 }
@@ -198,7 +200,9 @@ bool WearableItem::FingerOnArea() {
     Engine::GameObject* area = CharacterArea(AreaTag());
     if (!area) return false;
     const Engine::Vector3 local = area->transform()->InverseTransformPoint(transform()->position());
-    if (!area->transform()->rect().Contains({local.x, local.y})) return false;
+    const auto* collider = area->GetComponent<Engine::Collider2D>();
+    const Engine::Rect rect = collider ? collider->LocalRect() : area->transform()->rect();
+    if (!rect.Contains({local.x, local.y})) return false;
     if (config_.variant != Variant::Placed) slotImage = area->GetComponent<Engine::Image>();
     return true;
 }

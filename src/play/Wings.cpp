@@ -8,7 +8,7 @@ Wings::Wings()
     : WearableItem(Config{.variant = Variant::Slot,
                           .artPath = GamePlayManager::wingsItemsPath,
                           .nativeSizeAtSetUp = true,
-                          .zoomAtSetUp = ZoomMode::HalfBody,
+                          .zoomAtSetUp = ZoomMode::FullBody,
                           .areaTag = "Wings",
                           .placedChildName = nullptr,
                           .nativeSizeInSlot = true,

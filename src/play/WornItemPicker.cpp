@@ -44,14 +44,20 @@ bool WornItemPicker::Shows(const Engine::Image* image, Engine::Vector2 screenPoi
 const LookKeeper::PartParams* WornItemPicker::WornPartAt(Engine::Vector2 screenPoint) {
     LookKeeper* keeper = LookKeeper::instance.get();
     if (!keeper) return nullptr;
-    // Placed items first, then slot items, each front to back.
+    // Placed items first, then slot items, each front to back: the one drawn in front is the
+    // one taken (placed items change their order as they are put on).
     for (LookKeeper::PartKind kind : {LookKeeper::PartKind::Placed, LookKeeper::PartKind::Slot}) {
-        for (auto it = keeper->parts.rbegin(); it != keeper->parts.rend(); ++it) {
-            if (it->kind != kind || it->category < 0) continue;
-            Engine::GameObject* node = keeper->PartNode(*it);
+        const LookKeeper::PartParams* front = nullptr;
+        int frontIndex = -1;
+        for (const LookKeeper::PartParams& part : keeper->parts) {
+            if (part.kind != kind || part.category < 0) continue;
+            Engine::GameObject* node = keeper->PartNode(part);
             const Engine::Image* art = node ? node->GetComponent<Engine::Image>() : nullptr;
-            if (IsWorn(*it, node, art) && Shows(art, screenPoint)) return &*it;
+            if (!IsWorn(part, node, art) || !Shows(art, screenPoint)) continue;
+            const int index = node->GetSiblingIndex();
+            if (index >= frontIndex) front = &part, frontIndex = index;
         }
+        if (front) return front;
     }
     return nullptr;
 }

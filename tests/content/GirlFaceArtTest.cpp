@@ -12,9 +12,12 @@
 #include <vector>
 
 #include "content/ArtCatalog.h"
+#include "support/Pictures.h"
 
 namespace fs = std::filesystem;
 using namespace ArtCatalog;
+using Pictures::Contrast;
+using Pictures::IsWhite;
 
 namespace {
 
@@ -61,18 +64,6 @@ Picture Load(const std::string& path, int ppu, Placement slot, float lowerBy = 0
 std::string Numbered(const char* format, int n) {
     std::string s = format;
     return s.replace(s.find("{0}"), 3, std::to_string(n));
-}
-
-int Contrast(const uint8_t* a, const uint8_t* b) {
-    int d = 0;
-    for (int c = 0; c < 3; ++c) d = std::max(d, std::abs(int(a[c]) - int(b[c])));
-    return d;
-}
-
-// The white of an eye, shaded or not; no skin is this pale and grey.
-bool IsWhite(const uint8_t* p) {
-    const int low = std::min({p[0], p[1], p[2]}), high = std::max({p[0], p[1], p[2]});
-    return low > 190 && high - low < 30;
 }
 
 struct Girl {

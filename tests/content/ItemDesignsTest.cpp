@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <set>
@@ -140,6 +141,48 @@ TEST(ItemDesigns, EveryBottomHidesTheShortsUnderIt) {
             for (float x = 215; x < 385; x += 1.0f)
                 if (InShorts(x, y) && a.At(int((x - left) * k), int((y - top) * k)) < 250) ++bare;
         EXPECT_EQ(bare, 0) << path << " leaves " << bare << " square body units of the shorts showing";
+    }
+}
+
+// Body pixels from each pixel of a region of her body picture to her nearest opaque pixel
+// (steps along rows and columns), for the region `x0, y0, width, height` of the body picture.
+std::vector<int> DistanceToHer(const Alpha& body, int x0, int y0, int width, int height) {
+    std::vector<int> d(size_t(width * height), 1 << 20);
+    std::vector<int> queue;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (body.At(x0 + x, y0 + y) >= 128) {
+                d[size_t(y * width + x)] = 0;
+                queue.push_back(y * width + x);
+            }
+    for (size_t next = 0; next < queue.size(); ++next) {
+        const int at = queue[next], x = at % width, y = at / width;
+        for (auto [nx, ny] : {std::pair{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}}) {
+            if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+            int& there = d[size_t(ny * width + nx)];
+            if (there > d[size_t(at)] + 1) there = d[size_t(at)] + 1, queue.push_back(ny * width + nx);
+        }
+    }
+    return d;
+}
+
+// Ruffles belong on the sleeve, the shoulder or the hem they trim: no part of a ruffled top
+// stands off her arms, body and hips much further than a plain long sleeve (10 units) does.
+TEST(ItemDesigns, RuffledTopsLieOnHerArmsBodyAndHips) {
+    const Alpha body = LoadAlpha(AssetRoot() / (Format(kCharacterPath, 1) + ".png"));
+    ASSERT_GT(body.width, 0);
+    const float k = float(body.width) / kCharacterWidth;  // pixels per body unit
+    const int left = int((kCharacterWidth / 2 + Slot::kTop.x - Slot::kTop.width / 2) * k);
+    const int top = int((kCharacterHeight / 2 - Slot::kTop.y - Slot::kTop.height / 2) * k);
+    for (int n : {kFirstLongSleeveTop, 15, 16}) {
+        const std::string path = Format(kTopsPath, n);
+        const Alpha a = LoadAlpha(AssetRoot() / (path + ".png"));
+        const std::vector<int> d = DistanceToHer(body, left, top, a.width, a.height);
+        float furthest = 0;
+        for (int y = 0; y < a.height; ++y)
+            for (int x = 0; x < a.width; ++x)
+                if (a.At(x, y) >= 128) furthest = std::max(furthest, float(d[size_t(y * a.width + x)]) / k);
+        EXPECT_LE(furthest, 14.f) << path << " stands " << furthest << " body units off her";
     }
 }
 

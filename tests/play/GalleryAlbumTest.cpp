@@ -69,14 +69,15 @@ TEST(GalleryAlbumNames, OnlyTheGamesOwnNamesCount) {
     }
 }
 
-TEST_F(GalleryDecoderTest, AThumbnailIsARoundedSquareOfTheAskedSide) {
+// The whole picture, head to feet, within the cell's square.
+TEST_F(GalleryDecoderTest, AThumbnailIsTheWholePictureRoundedWithinTheAskedSide) {
     const GalleryDecoder::Result r = GalleryDecoder::Decode({Write("1.png", PngOf(90, 160)), true, 64, 64});
     ASSERT_TRUE(r.error.empty()) << r.error;
-    EXPECT_EQ(r.bitmap.width, 64);
+    EXPECT_EQ(r.bitmap.width, 36);
     EXPECT_EQ(r.bitmap.height, 64);
     EXPECT_EQ(r.bitmap.at(0, 0)[3], 0) << "the corner is cut away";
-    EXPECT_EQ(r.bitmap.at(32, 32)[3], 255);
-    EXPECT_EQ(r.bitmap.at(32, 32)[0], 120);
+    EXPECT_EQ(r.bitmap.at(18, 32)[3], 255);
+    EXPECT_EQ(r.bitmap.at(18, 32)[0], 120);
 }
 
 TEST_F(GalleryDecoderTest, ABigPictureShrinksToFitTheScreenAndKeepsItsShape) {

@@ -63,7 +63,7 @@ struct ZoomFirstCase {
 
 class CategoryZoom : public PlayScenario, public ::testing::WithParamInterface<ZoomFirstCase> {};
 
-TEST_P(CategoryZoom, TopsAndSkirtsShowTheWholeGirl) {
+TEST_P(CategoryZoom, TopsSkirtsAndWingsShowTheWholeGirl) {
     OpenPlay();
     manager()->LoadCategory(GetParam().category);
     EXPECT_EQ(manager()->originalZoom, GetParam().expected);
@@ -71,7 +71,7 @@ TEST_P(CategoryZoom, TopsAndSkirtsShowTheWholeGirl) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Categories, CategoryZoom,
-                         ::testing::Values(ZoomFirstCase{7, ZoomMode::FullBody}, ZoomFirstCase{8, ZoomMode::FullBody},
-                                           ZoomFirstCase{5, ZoomMode::HalfBody}, ZoomFirstCase{0, ZoomMode::HalfBody},
-                                           ZoomFirstCase{14, ZoomMode::HalfBody}),
+                         ::testing::Values(ZoomFirstCase{6, ZoomMode::FullBody}, ZoomFirstCase{7, ZoomMode::FullBody},
+                                           ZoomFirstCase{8, ZoomMode::FullBody}, ZoomFirstCase{5, ZoomMode::HalfBody},
+                                           ZoomFirstCase{0, ZoomMode::HalfBody}, ZoomFirstCase{14, ZoomMode::HalfBody}),
                          [](const auto& info) { return "Category" + std::to_string(info.param.category); });

@@ -117,9 +117,13 @@ TEST_F(GalleryScenario, TheHomeFrameButtonOpensTheAlbumAndBackReturnsHome) {
     ASSERT_EQ(Gallery()->pictures().size(), 1u);
     EXPECT_FALSE(Gallery()->emptyView->activeInHierarchy());
 
-    // Tap to see it big; the big picture replaces the thumbnail once decoded.
+    // Tap to see it big: at once the whole picture (its thumbnail, letterboxed), never a crop of
+    // it; the big picture replaces the thumbnail once decoded.
     Tap(CellOf(0));
     EXPECT_EQ(Gallery()->current(), 0);
+    ASSERT_TRUE(Gallery()->bigImage->sprite);
+    const Engine::Texture& first = *Gallery()->bigImage->sprite->texture();
+    EXPECT_NEAR(float(first.width()) / float(first.height()), 54.f / 96.f, 0.03f) << "not the picture's shape";
     ASSERT_TRUE(Decoded());
     ASSERT_TRUE(Gallery()->bigImage->sprite);
     EXPECT_EQ(Gallery()->bigImage->sprite->texture()->width(), 54) << "the whole picture, not the square thumbnail";

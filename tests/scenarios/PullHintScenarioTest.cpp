@@ -22,7 +22,7 @@ TEST_F(Hint, AppearsAfterTheIdleTimePullsUpwardsAndHidesOnATouch) {
     Wait(0.4);
     ASSERT_TRUE(HandShown());
     const float start = HandY();
-    EXPECT_NEAR(hint()->hint->position().x, thumbCentre(0).x, 1.f) << "on the first visible thumbnail";
+    EXPECT_NEAR(hint()->hint->position().x, thumbCentre(1).x, 1.f) << "on the first visible item, not the sponge";
     Wait(0.8);
     EXPECT_GT(HandY(), start + 50.f) << "the hand pulls upwards onto the girl";
 
@@ -31,6 +31,21 @@ TEST_F(Hint, AppearsAfterTheIdleTimePullsUpwardsAndHidesOnATouch) {
     EXPECT_FALSE(HandShown());
     EXPECT_TRUE(ThumbnailItem::itemUser) << "the hint took no touch";
     LetGo();
+}
+
+// The hand pulls a mascara (the sponge takes nothing off a bare face) up to her lashes, where
+// it goes on.
+TEST_F(Hint, ShowsAnItemGoingOnWhereItIsWorn) {
+    OpenPlay();
+    Wait(5.2);
+    ASSERT_TRUE(HandShown());
+    EXPECT_NE(hint()->item->sprite, manager()->spongeThumb);
+    EXPECT_EQ(hint()->item->sprite, thumbItem(1)->image()->sprite);
+    Wait(PullHint::kGestureSeconds * 0.7);
+    const Engine::Vector3 hand = hint()->hint->position();
+    const Engine::RectTransform* lashes = Part("mascara")->transform();
+    const Engine::Vector3 local = lashes->InverseTransformPoint(hand);
+    EXPECT_TRUE(lashes->rect().Contains({local.x, local.y})) << "the hand ends on her lashes";
 }
 
 TEST_F(Hint, RestsAfterTwoGesturesAndComesBackAfterAnotherIdleWhile) {

@@ -65,4 +65,15 @@ std::string Difference::Describe() const {
            std::to_string(bottom) + " (origin top left)";
 }
 
+int Contrast(const uint8_t* a, const uint8_t* b) {
+    int d = 0;
+    for (int c = 0; c < 3; ++c) d = std::max(d, std::abs(int(a[c]) - int(b[c])));
+    return d;
+}
+
+bool IsWhite(const uint8_t* p) {
+    const int low = std::min({p[0], p[1], p[2]}), high = std::max({p[0], p[1], p[2]});
+    return low > 190 && high - low < 30;
+}
+
 }  // namespace Pictures

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/data/Bitmap.h"
@@ -22,5 +23,10 @@ struct Difference {
     std::string Describe() const;
 };
 Difference Compare(const Engine::Bitmap& got, const Engine::Bitmap& want, int channelTolerance);
+
+// The largest difference of the red, green and blue channels of two pixels.
+int Contrast(const uint8_t* a, const uint8_t* b);
+// The white of an eye, shaded or not; no skin is this pale and grey.
+bool IsWhite(const uint8_t* rgb);
 
 }  // namespace Pictures

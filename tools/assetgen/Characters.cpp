@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "Groups.h"
 #include "Items.h"
@@ -90,6 +91,33 @@ void ClipToCircle(SDL_Surface* s, float radius) {
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
 }
 
+// Her eye (DrawEyeBase) with its outline, and the lid over it: the lid's lower edge runs just
+// outside the eye's outline, so no colour lies on the white; its upper edge stays under every
+// girl's brow and sweeps out a little at the outer corner.
+constexpr float kEyeCx = 252, kEyeCy = 240, kEyeRx = 28.5f, kEyeRy = 32.5f;
+
+// The upper half of an ellipse round the eye's middle, from the outer corner to the inner.
+std::vector<Pt> EyeLidArc(float rx, float ry) {
+    std::vector<Pt> pts;
+    constexpr int kSteps = 32;
+    for (int i = 0; i <= kSteps; ++i) {
+        const float a = 3.14159265f * (1.0f + float(i) / kSteps);
+        pts.push_back({kEyeCx + rx * std::cos(a), kEyeCy + ry * std::sin(a)});
+    }
+    return pts;
+}
+
+std::string EyeLidPath() {
+    std::vector<Pt> upper = EyeLidArc(kEyeRx + 6, kEyeRy + 11);
+    upper.front() = {kEyeCx - kEyeRx - 9, kEyeCy - 8};  // the outer corner's sweep
+    const std::vector<Pt> lower = EyeLidArc(kEyeRx + 1, kEyeRy + 1);
+    Path p;
+    p.M(lower.front().x, lower.front().y);
+    for (const Pt& q : upper) p.L(q.x, q.y);
+    for (auto it = lower.rbegin(); it != lower.rend(); ++it) p.L(it->x, it->y);
+    return p.Z().str();
+}
+
 void DrawLashes(Svg& s, Color c, float width, float flick) {
     BothSides(s, [&] {
         s.Stroke(Path().M(224, 238).Q(226, 207, 252, 207).Q(277, 207, 281, 232).str(), c, width);
@@ -144,12 +172,14 @@ void FaceLayers(Output& out) {
             BothSides(s, [&] { s.GradientFill(Path::Ellipse(228, 290, 34, 22), g); });
             out.Sprite(name(kBlushPath, n), s, kPpuFace);
         }
-        {  // eye shadow: a soft crescent over each upper lid
+        {  // eye shadow: on each upper lid, between the lash line and the brow
             Svg s = SlotCanvas(Slot::kEyes);
-            const std::string g = s.LinearGradient(MakeupColor(3, n), 0.95f, MakeupColor(3, n), 0.35f);
+            const Color c = MakeupColor(3, n);
+            const std::string g = s.LinearGradient(Lighter(c, 0.1f), 0.8f, c, 1.0f);
             BothSides(s, [&] {
-                s.GradientFill(
-                    Path().M(221, 238).C(220, 196, 284, 196, 284, 238).C(272, 214, 233, 214, 221, 238).Z().str(), g);
+                s.GradientFill(EyeLidPath(), g);
+                // A pale shimmer along the lash line: the colour reads on dark skin as on fair.
+                s.Stroke(Path::Smooth(EyeLidArc(kEyeRx + 4.5f, kEyeRy + 5.5f)), Lighter(c, 0.6f), 2.5f, 0.9f);
             });
             out.Sprite(name(kEyeShadowPath, n), s, kPpuFace);
         }

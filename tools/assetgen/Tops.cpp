@@ -246,37 +246,63 @@ void Batwing(Svg& s, const TopPaint& p) {
     Torso(s, p);
     s.Shape(Path::RoundRect(230, 598, 140, 28, 10), p.trim);
 }
-// 14: a poncho over a long-sleeved top, pointed in front, with a fringe.
+// 14: a soft poncho over a long-sleeved top: it falls from her shoulders in folds to a rounded
+// point, a fringe along its hem and a tie with pompoms at the neck.
 void Capelet(Svg& s, const TopPaint& p) {
     LongSleeves(s, p);
     Torso(s, p);
-    const std::vector<Pt> cape = {{300, 396}, {392, 392}, {456, 596}, {300, 664}, {144, 596}, {208, 392}};
-    for (int i = 0; i <= 12; ++i) {
-        const float t = float(i) / 12.0f, x = 150 + 300 * t, y = 596 + 62 * (1 - std::abs(2 * t - 1));
-        s.Stroke(Path().M(x, y - 6).L(x, y + 14).str(), p.trim, 4);
+    const std::vector<Pt> hem = {{154, 552}, {188, 584}, {226, 614}, {264, 640}, {300, 656},
+                                 {336, 640}, {374, 614}, {412, 584}, {446, 552}};
+    for (size_t i = 0; i < hem.size(); ++i) {
+        const Pt h = hem[i];
+        const float lean = (h.x - 300) / 150 * 5;  // the strands fall outwards a little
+        s.Stroke(Path().M(h.x, h.y - 6).L(h.x + lean, h.y + 16).str(), p.trim, 4.5f);
+        if (i + 1 < hem.size()) {
+            const Pt m = {(h.x + hem[i + 1].x) / 2, (h.y + hem[i + 1].y) / 2};
+            s.Stroke(Path().M(m.x, m.y - 6).L(m.x + lean, m.y + 15).str(), p.trim, 4.5f);
+        }
     }
-    s.Shape(Path::Blob(cape, 0.25f), Lighter(p.c, 0.15f));
+    std::vector<Pt> cape = {{300, 398}, {346, 390}, {392, 406}, {422, 450}, {438, 500}, {446, 552}};
+    cape.insert(cape.end(), hem.rbegin() + 1, hem.rend() - 1);
+    for (const Pt q : {Pt{154, 552}, Pt{162, 500}, Pt{178, 450}, Pt{208, 406}, Pt{254, 390}}) cape.push_back(q);
+    s.Shape(Path::Blob(cape, 0.7f), Lighter(p.c, 0.15f));
     Pattern(s, cape, p.pattern, p.print, 24);
-    s.Shape(Path::Blob({{262, 392}, {300, 388}, {338, 392}, {300, 430}}, 0.6f), p.trim);
+    // Folds: soft lines from the shoulders, wider apart towards the hem.
+    const Color fold = Darker(p.c, 0.2f);
+    for (auto [x0, x1, bend] :
+         {std::tuple{246.0f, 206.0f, -10.0f}, {272.0f, 262.0f, -6.0f}, {328.0f, 338.0f, 6.0f}, {354.0f, 394.0f, 10.0f}})
+        s.Stroke(Path().M(x0, 440).Q((x0 + x1) / 2 + bend, 530, x1, 600).str(), fold, 3, 0.5f);
+    s.Shape(Path::Blob({{262, 392}, {300, 386}, {338, 392}, {300, 432}}, 0.6f), p.trim);
+    for (float x : {290.0f, 310.0f}) {
+        s.Stroke(Path().M(300, 424).L(x, 462).str(), p.trim, 3);
+        s.Circle(x, 466, 7, Lighter(p.trim, 0.2f));
+    }
 }
-// 15: a blouse whose long sleeves are three tiers of frills.
+// 15: an off-shoulder ruffle blouse: a wide ruffle across her chest and upper arms, slim long
+// sleeves under it ending in a flounce at each wrist, three tiers of ruffles over her hips.
 void Frills(Svg& s, const TopPaint& p) {
-    Sleeves(s, p, kLongSleeve);
+    Sleeves(s, p, {{200, 430}, {242, 430}, {218, 520}, {200, 600}, {166, 600}, {180, 514}, {194, 440}});
+    Both(s, [&] { Frill(s, 156, 206, 592, 28, p.trim); });
+    Body(s, p, {{236, 424}, {364, 424}, {374, 470}, {366, 560}, {374, 624}, {226, 624}, {234, 560}, {226, 470}});
+    for (auto [y, shade] : {std::pair{636.0f, 0.3f}, {614.0f, 0.15f}, {592.0f, 0.0f}})
+        Frill(s, 222, 378, y, 24, Lighter(p.trim, shade));
+    // The off-shoulder ruffle, in two layers, its top edge along the vest's neckline.
+    Frill(s, 192, 408, 418, 26, Lighter(p.trim, 0.2f));
+    Frill(s, 198, 402, 394, 26, p.trim);
+}
+// 16: a sleeveless top with a big frilled bib and flutter caps over her shoulders.
+void FrillBib(Svg& s, const TopPaint& p) {
     Both(s, [&] {
-        for (auto [x0, x1, y] :
-             {std::tuple{166.0f, 254.0f, 440.0f}, {150.0f, 242.0f, 518.0f}, {142.0f, 228.0f, 596.0f}})
-            Frill(s, x0, x1, y, 36, p.trim);
+        // From the shoulder seam over the top of her arm, scalloped along its lower edge.
+        Path cap;
+        cap.M(266, 388).Q(232, 384, 210, 400).Q(194, 414, 192, 440);
+        cap.Q(202, 454, 212, 442).Q(222, 458, 232, 444).Q(242, 454, 248, 438);
+        s.Shape(cap.L(252, 404).Z().str(), p.trim);
     });
     Torso(s, p);
-    Frill(s, 214, 386, 604, 36, p.trim);
-}
-// 16: a sleeveless top with a big frilled bib and frills on the shoulders.
-void FrillBib(Svg& s, const TopPaint& p) {
-    Torso(s, p);
-    Both(s, [&] { Frill(s, 196, 254, 394, 20, p.trim); });
     s.Shape(Path::Blob({{256, 400}, {300, 416}, {344, 400}, {350, 470}, {300, 500}, {250, 470}}, 0.6f),
             Lighter(p.trim, 0.3f));
-    Frill(s, 248, 352, 470, 20, Lighter(p.trim, 0.3f));
+    Frill(s, 252, 348, 470, 20, Lighter(p.trim, 0.3f));
     Hem(s, p.c, 618);
 }
 

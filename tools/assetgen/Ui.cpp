@@ -178,8 +178,10 @@ void Panels(Output& out) {
         return s;
     }());
     out.Sprite(Ui::kBackdrop, back);
+    // Rounded at the top only: its sides and bottom run off the picture, so the strip reaches the
+    // screen's edges and nothing of her shows beside or below it.
     Svg strip(0, 0, 1200, 220);
-    strip.Shape(Path::RoundRect(6, 6, 1188, 208, 60), Rgb(0xffe3ef), OutlineColor(Rgb(0xf39bc0)));
+    strip.Shape(Path::RoundRect(-6, 6, 1212, 300, 60), Rgb(0xffe3ef), OutlineColor(Rgb(0xf39bc0)));
     out.Sprite(Ui::kStripPanel, strip);
     Svg field(0, 0, 600, 100);
     field.Shape(Path::RoundRect(6, 6, 588, 88, 24), kWhite, OutlineColor(Rgb(0xb0a0c8)));
