@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <set>
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -108,16 +110,27 @@ protected:
     void Enter(int frames = 3) { Press(SDLK_RETURN, SDL_SCANCODE_RETURN, SDL_CONTROLLER_BUTTON_A, frames); }
     void Back() { Press(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, SDL_CONTROLLER_BUTTON_B); }
 
+    static FocusDirection Opposite(FocusDirection w) {
+        switch (w) {
+            case FocusDirection::Left: return FocusDirection::Right;
+            case FocusDirection::Right: return FocusDirection::Left;
+            case FocusDirection::Up: return FocusDirection::Down;
+            case FocusDirection::Down: return FocusDirection::Up;
+        }
+        return w;
+    }
     static bool IsOn(const GameObject* target) {
         for (const GameObject* g = FocusNavigator::focused(); g; g = g->parent())
             if (g == target) return true;
         return false;
     }
     // The arrows a child would press to bring the ring onto `target`: towards it, the longer
-    // way first, the other when that way leads nowhere.
+    // way first, then the other ways; an arrow already tried from a stop is not tried there again,
+    // so a way that leads round in a circle is given up for another.
     ::testing::AssertionResult MoveRingTo(const GameObject* target) {
         if (!target) return ::testing::AssertionFailure() << "no target";
-        for (int press = 0; press < 30 && !IsOn(target); ++press) {
+        std::set<std::pair<const GameObject*, FocusDirection>> tried;
+        for (int press = 0; press < 40 && !IsOn(target); ++press) {
             const GameObject* from = FocusNavigator::focused();
             if (!from) return ::testing::AssertionFailure() << "the ring is on nothing";
             const Engine::Vector2 d =
@@ -125,8 +138,13 @@ protected:
             const FocusDirection horizontal = d.x < 0 ? FocusDirection::Left : FocusDirection::Right;
             const FocusDirection vertical = d.y < 0 ? FocusDirection::Down : FocusDirection::Up;
             const bool wide = std::fabs(d.x) > std::fabs(d.y);
-            Arrow(wide ? horizontal : vertical);
-            if (FocusNavigator::focused() == from) Arrow(wide ? vertical : horizontal);
+            const FocusDirection ways[] = {wide ? horizontal : vertical, wide ? vertical : horizontal,
+                                           Opposite(wide ? vertical : horizontal), Opposite(wide ? horizontal : vertical)};
+            const FocusDirection* way = std::find_if(std::begin(ways), std::end(ways),
+                                                     [&](FocusDirection w) { return !tried.count({from, w}); });
+            if (way == std::end(ways)) break;
+            tried.insert({from, *way});
+            Arrow(*way);
         }
         if (IsOn(target)) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure()
@@ -244,12 +262,25 @@ TEST_P(KeyboardScenario, HomeToASavedPhotoWithoutAPointer) {
     EXPECT_TRUE(top->enabled() && top->gameObject()->activeInHierarchy()) << "the top is on";
     EXPECT_FALSE(strip[0]->image()->enabled()) << "its thumbnail left the strip";
 
-    // The zoom and, beside it towards the middle, the girl are stops too; then the camera.
+    // The zoom, the category button beside it in the bottom row, and the girl over the strip are
+    // stops too; then the camera.
     ASSERT_TRUE(MoveRingTo(play->zoomInButton->gameObject()));
     const bool zoomOnTheLeft = play->zoomInButton->transform()->WorldRect().center().x < app.width() / 2.f;
     Arrow(zoomOnTheLeft ? FocusDirection::Right : FocusDirection::Left);
     ASSERT_NE(FocusNavigator::focused(), nullptr);
-    EXPECT_EQ(FocusNavigator::focused()->name, "character");
+    EXPECT_EQ(FocusNavigator::focused()->name, "categoryButton");
+    strip = Thumbnails();
+    ASSERT_FALSE(strip.empty());
+    // The thumbnail nearest the middle of the screen, right under her.
+    const auto middle = std::min_element(strip.begin(), strip.end(), [this](auto* a, auto* b) {
+        const float mid = app.width() / 2.f;
+        return std::fabs(a->transform()->WorldRect().center().x - mid) <
+               std::fabs(b->transform()->WorldRect().center().x - mid);
+    });
+    ASSERT_TRUE(MoveRingTo((*middle)->gameObject()));
+    Arrow(FocusDirection::Up);
+    ASSERT_NE(FocusNavigator::focused(), nullptr);
+    EXPECT_EQ(FocusNavigator::focused()->name, "character") << "she stands over the strip";
     ASSERT_TRUE(MoveRingTo(play->cameraButton.get()));
     Enter();
     ASSERT_TRUE(ReachScene("Snapshot"));

@@ -156,6 +156,8 @@ GameObject* Nearest(const std::vector<GameObject*>& stops, Vector2 point) {
     return best;
 }
 
+bool Within(float value, float low, float length) { return low <= value && value <= low + length; }
+
 // Whether `to` lies the arrow's way from `from`: its middle is further that way, and it does not
 // reach round the middle of `from` (a stop that spans the other, as the girl spans the strip
 // she stands over, is not beside it).
@@ -169,14 +171,14 @@ bool Beyond(const Rect& from, const Rect& to, FocusDirection direction) {
     return forward ? middle > start : middle < start;
 }
 
-// The nearest stop the arrow's way, beside the stop (overlapping it across the arrow) or else
-// within 45 degrees of the arrow: the gap between the edges along the arrow counts much more than
-// the offset of the middles across it, so a stop in line wins over a nearer one aside.
+// The nearest stop the arrow's way, by the tiers below; within a tier the gap between the edges
+// along the arrow counts much more than the offset of the middles across it.
 GameObject* NextStop(const std::vector<GameObject*>& stops, const GameObject& from, FocusDirection direction) {
     const Rect a = StopRect(from);
     const bool horizontal = direction == FocusDirection::Left || direction == FocusDirection::Right;
     GameObject* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
+    int bestTier = 4;
     for (GameObject* g : stops) {
         if (g == &from) continue;
         const Rect b = StopRect(*g);
@@ -187,10 +189,16 @@ GameObject* NextStop(const std::vector<GameObject*>& stops, const GameObject& fr
         const float along = horizontal ? b.center().x - a.center().x : b.center().y - a.center().y;
         const bool inBeam =
             horizontal ? b.y < a.y + a.height && a.y < b.y + b.height : b.x < a.x + a.width && a.x < b.x + b.width;
-        if (!inBeam && std::fabs(along) < std::fabs(aside)) continue;
-        // A stop beside this one comes before any off to the side.
-        const float score = 13.f * gap * gap + aside * aside + (inBeam ? 0.f : 1e12f);
-        if (score < bestScore) bestScore = score, best = g;
+        // Across the arrow, each one's middle within the other's span: the two stand in one row
+        // (home and the camera), which an overlap alone (the tall girl between them) is not.
+        const bool inRow = horizontal ? Within(a.center().y, b.y, b.height) && Within(b.center().y, a.y, a.height)
+                                      : Within(a.center().x, b.x, b.width) && Within(b.center().x, a.x, a.width);
+        // A stop in the same row comes first, then one beside this one, then any within 45 degrees,
+        // then the rest of the arrow's side of the screen, so an arrow never stops dead while
+        // something lies that way (the girl in the middle has nothing within 45 degrees of her sides).
+        const int tier = inRow ? 0 : inBeam ? 1 : std::fabs(along) >= std::fabs(aside) ? 2 : 3;
+        const float score = 13.f * gap * gap + aside * aside;
+        if (tier < bestTier || (tier == bestTier && score < bestScore)) bestTier = tier, bestScore = score, best = g;
     }
     return best;
 }
