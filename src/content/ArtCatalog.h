@@ -257,7 +257,10 @@ inline constexpr const char* kConfetti = "UI/Particles/confetti";
 inline constexpr const char* kHintHand = "UI/Hint/hand";  // shows how to pull an item out
 inline constexpr const char* kStartAgainButton = "UI/Buttons/start_again";
 inline constexpr const char* kHoldRing = "UI/Buttons/hold_ring";  // fills round while held
-inline constexpr std::array<const char*, 44> kAll = {kPlayButton,
+inline constexpr const char* kUndoButton = "UI/Buttons/undo";     // a curved arrow back
+inline constexpr const char* kMusicOnButton = "UI/Buttons/music_on";    // a speaker with sound waves
+inline constexpr const char* kMusicOffButton = "UI/Buttons/music_off";  // the speaker crossed out
+inline constexpr std::array<const char*, 47> kAll = {kPlayButton,
                                                      kHomeButton,
                                                      kCameraButton,
                                                      kBackButton,
@@ -300,7 +303,10 @@ inline constexpr std::array<const char*, 44> kAll = {kPlayButton,
                                                      kConfetti,
                                                      kHintHand,
                                                      kStartAgainButton,
-                                                     kHoldRing};
+                                                     kHoldRing,
+                                                     kUndoButton,
+                                                     kMusicOnButton,
+                                                     kMusicOffButton};
 }  // namespace Ui
 
 // Backgrounds: 2000 x 2000 units (1600 px at pixels per unit 80), centred; crop to the screen.

@@ -25,6 +25,7 @@
 #include "play/PullHint.h"
 #include "play/StartAgainButton.h"
 #include "play/StripTiles.h"
+#include "play/UndoButton.h"
 #include "play/WornItemPicker.h"
 
 namespace SceneBuilders {
@@ -263,6 +264,40 @@ void BuildStrip(GameObject* panel, const StageLayout& layout, GamePlayManager* m
                                                             {0, -layout.stripHeight - 60}, {0, 0}, {0.5f, 0});
 }
 
+// The buttons along the top, by screen shape. Portrait: one row above her head, start again in
+// the middle between undo and the speaker. Landscape: her head reaches the top of the screen,
+// so they stand in the two columns beside her.
+struct TopButtonPlace {
+    const char* name;
+    Vector2 anchor;
+    Vector2 position;
+};
+constexpr float kInset = 110;
+constexpr TopButtonPlace kPortraitTop[] = {
+    {"homeButton", {0, 1}, {kInset, -kInset}},     {"musicButton", {0.5f, 1}, {-220, -kInset}},
+    {"startAgainButton", {0.5f, 1}, {0, -kInset}}, {"undoButton", {0.5f, 1}, {220, -kInset}},
+    {"cameraButton", {1, 1}, {-kInset, -kInset}},
+};
+constexpr TopButtonPlace kLandscapeTop[] = {
+    {"homeButton", {0, 1}, {kInset, -kInset}},
+    {"startAgainButton", {0, 1}, {kInset, -kInset - 250}},
+    {"undoButton", {0, 1}, {kInset + 230, -kInset - 250}},
+    {"cameraButton", {1, 1}, {-kInset, -kInset}},
+    {"musicButton", {1, 1}, {-kInset, -kInset - 230}},
+};
+
+TopButtonPlace TopPlace(const std::string& name, bool landscape) {
+    const auto& table = landscape ? kLandscapeTop : kPortraitTop;
+    for (const TopButtonPlace& place : table)
+        if (name == place.name) return place;
+    return {"", kCentre, {0, 0}};
+}
+
+Engine::Button* TopButton(const std::string& name, GameObject* panel, const char* sprite) {
+    const TopButtonPlace place = TopPlace(name, SceneParts::IsLandscape());
+    return SceneParts::MakeButton(name, panel, sprite, place.anchor, place.position);
+}
+
 template <typename F>
 void Bind(Engine::Button* button, GamePlayManager* manager, F action) {
     Engine::Ref<GamePlayManager> ref(manager);
@@ -273,11 +308,9 @@ void Bind(Engine::Button* button, GamePlayManager* manager, F action) {
 
 void BuildButtons(GameObject* panel, const StageLayout& layout, GamePlayManager* manager) {
     namespace Ui = ArtCatalog::Ui;
-    constexpr float kInset = 110;
     const float aboveStrip = layout.stripHeight + kInset;
-    Engine::Button* home = SceneParts::MakeButton("homeButton", panel, Ui::kHomeButton, {0, 1}, {kInset, -kInset});
-    Engine::Button* camera =
-        SceneParts::MakeButton("cameraButton", panel, Ui::kCameraButton, {1, 1}, {-kInset, -kInset});
+    Engine::Button* home = TopButton("homeButton", panel, Ui::kHomeButton);
+    Engine::Button* camera = TopButton("cameraButton", panel, Ui::kCameraButton);
     Engine::Button* zoom =
         SceneParts::MakeButton("zoomInButton", panel, Ui::kZoomOutButton, {0, 0}, {kInset, aboveStrip});
     Engine::Button* category =
@@ -292,18 +325,20 @@ void BuildButtons(GameObject* panel, const StageLayout& layout, GamePlayManager*
     manager->categoryButton = category;
     manager->zoomButtonSprites = {Engine::Resources::LoadSprite(Ui::kZoomInButton),
                                   Engine::Resources::LoadSprite(Ui::kZoomOutButton)};
+    Engine::Button* undo = TopButton("undoButton", panel, Ui::kUndoButton);
+    undo->gameObject()->AddComponent<UndoButton>();
+    // The arrow points back, which right to left is the other way.
+    if (TuvoCore::FlipLayout::IsRightToLeft()) TuvoCore::FlipLayout::MirrorPicture(*undo->transform());
+    const TopButtonPlace music = TopPlace("musicButton", SceneParts::IsLandscape());
+    SceneParts::MakeMusicButton(panel, music.anchor, music.position);
 }
 
 // Held for a second it undresses the girl, with a ring filling round while held and confetti
-// when it is full. Portrait: top centre, between home and camera, above her head. Landscape:
-// under the home button, because there her head reaches the top of the screen.
+// when it is full.
 void BuildStartAgain(GameObject* panel, bool landscape) {
-    constexpr float kInset = 110;
-    constexpr float kBelowHome = 250;
-    const Vector2 anchor = landscape ? Vector2{0, 1} : Vector2{0.5f, 1};
-    const Vector2 position = landscape ? Vector2{kInset, -kInset - kBelowHome} : Vector2{0, -kInset};
+    const TopButtonPlace place = TopPlace("startAgainButton", landscape);
     Engine::Image* button =
-        SceneParts::MakeImage("startAgainButton", panel, ArtCatalog::Ui::kStartAgainButton, anchor, position);
+        SceneParts::MakeImage(place.name, panel, ArtCatalog::Ui::kStartAgainButton, place.anchor, place.position);
     auto* startAgain = button->gameObject()->AddComponent<StartAgainButton>();
     // Held down by Enter as by a finger.
     button->gameObject()->AddComponent<Engine::Focusable>();

@@ -41,6 +41,8 @@ constexpr Vector2 kFrameSize{800, 1000};
 constexpr Vector2 kPhotoSize{680, 880};
 constexpr float kButtonSize = 240;
 constexpr float kTickSize = 320;
+constexpr float kCornerButtonSize = 180;
+constexpr float kCornerInset = 130;
 
 // The carried girl arrives at scale 0.26 (SnapshotManager), 555 units above the centre of the node that
 // receives her. That node is scaled and lowered so she stands whole inside the photo area.
@@ -108,6 +110,10 @@ void AddButtons(SnapshotManager& manager, GameObject* panel, const SnapshotLayou
     });
     manager.snapshotButton = snapshot->gameObject();
     manager.playAgainButton = again->gameObject();
+    // In the top corner the parents' padlock leaves free (it stays on the left in every language).
+    Engine::Button* music = SceneParts::MakeMusicButton(panel, {1, 1}, {-kCornerInset, -kCornerInset},
+                                                        {kCornerButtonSize, kCornerButtonSize});
+    manager.hiddenForPicture.push_back(music->gameObject());
 }
 
 // Confetti raining from the top of the screen for a few seconds, as a celebration does; then

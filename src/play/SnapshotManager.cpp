@@ -144,6 +144,7 @@ void SnapshotManager::OnEndLoadingScreen(Engine::GameObject* movedObject) {
 void SnapshotManager::PressSnapshotButton() {
     if (snapshotButton) snapshotButton->SetActive(false);
     if (playAgainButton) playAgainButton->SetActive(false);
+    ShowControls(false);
     if (auto* overlay = Overlay()) overlay->Hide();
     if (particles && particles->isPlaying()) particles->Pause();
     if (PhotoPose* pose = photoPose.get()) pose->Strike();
@@ -177,6 +178,7 @@ Engine::Routine SnapshotManager::RecordFrame() {
     if (particles && particles->isPaused()) particles->Play();
     if (snapshotButton) snapshotButton->SetActive(true);
     if (playAgainButton) playAgainButton->SetActive(true);
+    ShowControls(true);
     if (!error.empty()) {
         if (PhotoPose* pose = photoPose.get()) pose->Relax();
         ShowSaveFailure();
@@ -209,6 +211,11 @@ Engine::Routine SnapshotManager::SaveInBackground(std::shared_ptr<SaveJob> job) 
     co_await Engine::WaitUntil{[worker] { return worker->IsDone(); }};
     saver_->Join();
     if (!saver_->Error().empty()) job->result.error = saver_->Error();
+}
+
+void SnapshotManager::ShowControls(bool shown) {
+    for (const auto& control : hiddenForPicture)
+        if (control) control->SetActive(shown);
 }
 
 void SnapshotManager::ShowTickMark() {

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -47,6 +48,8 @@
 #include "play/HairColor.h"
 #include "play/Hat.h"
 #include "play/ItemUser.h"
+#include "play/LookKeeper.h"
+#include "play/LookStore.h"
 #include "play/Necklace.h"
 #include "play/SnapshotManager.h"
 #include "play/Sunglasses.h"
@@ -211,6 +214,12 @@ private:
         if (r <= 10 && play->zoomInButton) return (void)Tap(frame, ScreenCentre(play->zoomInButton->gameObject()));
         if (r <= 14 && play->cameraButton) return (void)Tap(frame, ScreenCentre(play->cameraButton.get()));
         if (r <= 22 && play->categoryButton) return (void)Tap(frame, ScreenCentre(play->categoryButton->gameObject()));
+        // Undo, often several times in a row: down to the look she came with and on.
+        if (GameObject* undo = play->gameObject()->FindDescendant("undoButton"); r <= 32 && undo) {
+            int f = frame;
+            for (int taps = Roll(1, 4); taps > 0; --taps) f = Tap(f, ScreenCentre(undo)) + Roll(0, 6);
+            return;
+        }
         int f = Pull(frame, play);
         // A quick re-pull while the stage still flies home.
         while (Chance(35)) f = Pull(f + Roll(1, 20), play);
@@ -260,6 +269,7 @@ struct Watch {
     Vector2 facePoint;
     int rightAnswerFrame = -1000;
     bool forParentsOpen = false;
+    int lookUnkeptFrames = 0;
 };
 
 class ChildScenario : public ::testing::TestWithParam<uint64_t> {
@@ -315,6 +325,7 @@ protected:
         if (std::string e = CheckStrip(); !e.empty()) return e;
         if (std::string e = CheckFace(); !e.empty()) return e;
         if (std::string e = CheckSnapshot(); !e.empty()) return e;
+        if (std::string e = CheckKeptLook(); !e.empty()) return e;
         return CheckGate(frame);
     }
 
@@ -372,6 +383,25 @@ protected:
         out << "the face landed at (" << face.x << ", " << face.y << "), not at (" << watch_.facePoint.x << ", "
             << watch_.facePoint.y << ")";
         return out.str();
+    }
+
+    // What she shows is what is kept, after undos too (a change made after the keeper's turn in
+    // a frame is kept in the next).
+    std::string CheckKeptLook() {
+        const LookKeeper* keeper = LookKeeper::instance.get();
+        if (!keeper || Changing() || ActiveScene() != "Play") return "";
+        const std::optional<Look> kept = LookStore::Get(keeper->character());
+        const Look shown = keeper->Capture();
+        const bool same = shown == kept.value_or(Look{});
+        watch_.lookUnkeptFrames = same ? 0 : watch_.lookUnkeptFrames + 1;
+        if (watch_.lookUnkeptFrames > 1) {
+            std::string e = "the kept look is not the one she shows:";
+            for (const auto& [part, p] : shown.parts) e += " " + part + "=" + std::to_string(p.item);
+            e += " kept:";
+            for (const auto& [part, p] : kept.value_or(Look{}).parts) e += " " + part + "=" + std::to_string(p.item);
+            return e;
+        }
+        return "";
     }
 
     static std::string CheckSnapshot() {
