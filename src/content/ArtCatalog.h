@@ -309,6 +309,23 @@ inline constexpr std::array<const char*, 47> kAll = {kPlayButton,
                                                      kMusicOffButton};
 }  // namespace Ui
 
+// The photo frame's studio: scenes behind her and frames round the picture. Number 0 of each is
+// the photo as it always was (a plain pale backdrop, the golden frame); the others are drawn.
+// A backdrop covers the photo (680 x 880 units); a frame is 800 x 1000 units round it, sliced
+// 60 units from each edge like the golden one. Each has a small picture to choose it by.
+namespace Studio {
+inline constexpr int kBackdropCount = 9;
+inline constexpr const char* kBackdropPath = "Studio/Backdrops/backdrop_{0}";             // 1..8
+inline constexpr const char* kBackdropThumbPath = "Studio/Backdrops/backdrop_thumb_{0}";  // 0..8, round
+inline constexpr std::array<const char*, kBackdropCount> kBackdropNames = {
+    "today", "garden", "beach", "stage", "starry_night", "castle_hall", "snowy_park", "rainbow_sky", "bedroom"};
+inline constexpr int kFrameCount = 4;
+inline constexpr const char* kFramePath = "Studio/Frames/frame_{0}";             // 1..3; 0 is Ui::kSnapshotFrame
+inline constexpr const char* kFrameThumbPath = "Studio/Frames/frame_thumb_{0}";  // 0..3
+inline constexpr std::array<const char*, kFrameCount> kFrameNames = {"today", "wooden", "flower_ring", "film_strip"};
+inline constexpr const char* kChosenRing = "Studio/chosen_ring";  // round the chosen backdrop or frame
+}  // namespace Studio
+
 // Backgrounds: 2000 x 2000 units (1600 px at pixels per unit 80), centred; crop to the screen.
 namespace Backgrounds {
 inline constexpr const char* kSplash = "Backgrounds/splash";

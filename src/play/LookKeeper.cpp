@@ -21,13 +21,6 @@ std::string FileNamePart(const std::string& path) {
 
 Engine::Image* ImageOf(Engine::GameObject* node) { return node ? node->GetComponent<Engine::Image>() : nullptr; }
 
-void SaveNowIfChanged() {
-    if (LookStore::IsDirty())
-        LookStore::Save();
-    else
-        LookStore::FinishWriting();
-}
-
 }  // namespace
 
 void LookKeeper::Awake() { instance = this; }
@@ -92,16 +85,16 @@ void LookKeeper::Restore(const Look& look) {
 
 void LookKeeper::OnDestroy() {
     // The last frame's look is the one to keep: the girl may already be taken apart here.
-    SaveNowIfChanged();
+    LookStore::SaveNowIfChanged();
     if (instance == this) instance.reset();
 }
 
 // The system may end a paused game without another frame.
 void LookKeeper::OnApplicationPause(bool paused) {
-    if (paused) SaveNowIfChanged();
+    if (paused) LookStore::SaveNowIfChanged();
 }
 
-void LookKeeper::OnApplicationQuit() { SaveNowIfChanged(); }
+void LookKeeper::OnApplicationQuit() { LookStore::SaveNowIfChanged(); }
 
 Engine::GameObject* LookKeeper::PartNode(const PartParams& part) const {
     Engine::GameObject* girl = girl_.get();

@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ParticleSystem.h"
 #include "play/PhotoPose.h"
+#include "play/StudioManager.h"
 
 namespace Engine {
 class WorkerThread;
@@ -36,6 +37,8 @@ public:
     Engine::Ref<PhotoPose> photoPose;
     Engine::Ref<Engine::GameObject> characterAnimFrame;
     Engine::Ref<Engine::GameObject> screen;
+    // The backdrop and frame choices of the photo.
+    Engine::Ref<StudioManager> studio;
     // Controls around the frame that the picture leaves out (the speaker button, ...).
     std::vector<Engine::Ref<Engine::GameObject>> hiddenForPicture;
     std::string vSoundName;

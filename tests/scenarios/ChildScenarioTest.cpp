@@ -52,6 +52,7 @@
 #include "play/LookStore.h"
 #include "play/Necklace.h"
 #include "play/SnapshotManager.h"
+#include "play/StudioManager.h"
 #include "play/Sunglasses.h"
 #include "play/ThumbnailItem.h"
 #include "play/Waist.h"
@@ -409,9 +410,14 @@ protected:
         GameObject* root = Engine::SceneManager::GetActiveScene()->Find("SnapshotManager");
         auto* snapshot = root ? root->GetComponent<SnapshotManager>() : nullptr;
         if (!snapshot || !snapshot->frameMask || snapshot->frameMask->childCount() == 0) return "";
-        const Engine::Vector3 s = snapshot->frameMask->GetChild(0)->transform()->localScale;
+        const Engine::Vector3 s =
+            snapshot->frameMask->GetChild(snapshot->frameMask->childCount() - 1)->transform()->localScale;
         if (std::fabs(s.x - 0.26f) > 1e-4f || std::fabs(s.y - 0.26f) > 1e-4f)
             return "the girl is framed at scale " + std::to_string(s.x) + ", not 0.26";
+        // The studio shows what is kept for her photo.
+        if (const StudioManager* studio = snapshot->studio.get();
+            studio && LookStore::GetStudio(studio->character).value_or(Studio{}) != studio->studio())
+            return "the studio choices shown are not the kept ones";
         return "";
     }
 

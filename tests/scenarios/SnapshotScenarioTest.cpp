@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ArtCatalog.h"
 #include "content/GameIdentity.h"
 #include "content/OverlayTemplates.h"
 #include "content/SceneBuilders.h"
@@ -22,7 +23,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "play/GamePlayManager.h"
+#include "play/LookStore.h"
 #include "play/SnapshotManager.h"
+#include "play/StudioManager.h"
 #include "screens/EndSessionLayout.h"
 #include "screens/HomeLayout.h"
 #include "support/HeadlessApp.h"
@@ -125,6 +128,10 @@ protected:
         SceneBuilders::RegisterScenes();
         std::error_code ec;
         fs::remove_all(fs::path(Engine::AppPaths::PicturesDir()) / GameIdentity::kProductName, ec);
+        // Every test starts with the photo as it always was: no studio choices kept.
+        LookStore::FinishWriting();
+        fs::remove(LookStore::FilePath(), ec);
+        LookStore::Reload();
         const auto [width, height] = ScreenSize();
         ASSERT_TRUE(app.Boot(SceneBuilders::BuildList(), width, height));
         ASSERT_TRUE(app.RunUntil([] { return TuvoCore::ScreenLoader::instance.get() != nullptr; }, 10));
@@ -386,6 +393,93 @@ TEST_F(SnapshotScenario, EveryVisitCountsAndPicturesOfTwoVisitsGetTwoNames) {
         EXPECT_FALSE(stem.empty());
         EXPECT_TRUE(std::all_of(stem.begin(), stem.end(), [](char c) { return c >= '0' && c <= '9'; })) << stem;
     }
+}
+
+// ---- the studio -----------------------------------------------------------------------------
+
+// The share of the picture's pixels within a few steps of `rgb`.
+double ShareOf(const Engine::Bitmap& b, uint32_t rgb) {
+    const int r = int(rgb >> 16), g = int((rgb >> 8) & 0xff), bl = int(rgb & 0xff);
+    int n = 0;
+    for (int y = 0; y < b.height; ++y)
+        for (int x = 0; x < b.width; ++x) {
+            const uint8_t* p = b.at(x, y);
+            n += std::abs(p[0] - r) <= 6 && std::abs(p[1] - g) <= 6 && std::abs(p[2] - bl) <= 6;
+        }
+    return double(n) / (double(b.width) * b.height);
+}
+
+constexpr uint32_t kBeachSea = 0x36a9d9;
+constexpr uint32_t kFilmStrip = 0x33303a;
+
+class Studio : public SnapshotScenario {
+protected:
+    GameObject* Choice(SnapshotManager* snapshot, const std::string& name) const {
+        return snapshot->studio->gameObject()->scene()->Find(name);
+    }
+    GameObject* InSnapshot(const std::string& name) const {
+        for (GameObject* root : Engine::SceneManager::GetActiveScene()->GetRootGameObjects())
+            if (GameObject* found = root->FindDescendant(name)) return found;
+        return nullptr;
+    }
+    // A finger across the photo, `dx` screen pixels sideways.
+    void SwipePhoto(SnapshotManager* snapshot, float dx) {
+        const Engine::Vector3 c = snapshot->studio->transform()->TransformPoint({0, 0, 0});
+        const float y = float(app.height()) - c.y;
+        app.Press(c.x, y);
+        app.Step();
+        for (int i = 1; i <= 8; ++i) {
+            app.Move(c.x + dx * float(i) / 8, y);
+            app.Step();
+        }
+        app.Release(c.x + dx, y);
+        app.Step(2);
+    }
+};
+
+TEST_F(Studio, TheChosenBackdropAndFrameAreInTheSavedPictureAndComeBackForHer) {
+    ASSERT_NE(DressedCharacterInPlay(), nullptr);
+    SnapshotManager* snapshot = EnterSnapshotFromPlay();
+    ASSERT_NE(snapshot, nullptr);
+    ASSERT_NE(snapshot->studio, nullptr);
+    EXPECT_EQ(snapshot->studio->studio(), ::Studio{}) << "the first time, the photo as it always was";
+    EXPECT_TRUE(InSnapshot("backdrop_today")->FindDescendant("chosen")->activeSelf());
+    Tap(InSnapshot("backdrop_beach"));
+    Tap(InSnapshot("frame_film_strip"));
+    EXPECT_TRUE(InSnapshot("backdrop_beach")->FindDescendant("chosen")->activeSelf());
+    EXPECT_FALSE(InSnapshot("backdrop_today")->FindDescendant("chosen")->activeSelf());
+    TakePicture(snapshot);
+    const std::vector<fs::path> pictures = Pictures();
+    ASSERT_EQ(pictures.size(), 1u);
+    const Engine::Bitmap saved = ReadPng(pictures[0]);
+    EXPECT_GT(ShareOf(saved, kBeachSea), 0.03) << "the sea of the beach is behind her";
+    EXPECT_GT(ShareOf(saved, kFilmStrip), 0.03) << "the film strip is round the picture";
+    EXPECT_TRUE(InSnapshot("backdrops")->activeSelf()) << "the choices are back after the picture";
+
+    // Her next visit starts with them again, also after the game was closed.
+    Engine::SceneManager::LoadScene("Play");
+    app.Step(3);
+    LookStore::FinishWriting();
+    LookStore::Reload();
+    snapshot = EnterSnapshotFromPlay();
+    ASSERT_NE(snapshot, nullptr);
+    EXPECT_EQ(snapshot->studio->studio().backdrop, 2);
+    EXPECT_EQ(snapshot->studio->studio().frame, 3);
+    EXPECT_TRUE(InSnapshot("frame_film_strip")->FindDescendant("chosen")->activeSelf());
+}
+
+TEST_F(Studio, ASwipeOverThePhotoGoesThroughTheBackdropsRoundAndRound) {
+    Engine::SceneManager::LoadScene("Play");
+    app.Step(3);
+    SnapshotManager* snapshot = EnterSnapshotFromPlay();
+    ASSERT_NE(snapshot, nullptr);
+    SwipePhoto(snapshot, -200);
+    EXPECT_EQ(snapshot->studio->studio().backdrop, 1) << "the finger to the left brings the next";
+    SwipePhoto(snapshot, 200);
+    SwipePhoto(snapshot, 200);
+    EXPECT_EQ(snapshot->studio->studio().backdrop, ArtCatalog::Studio::kBackdropCount - 1) << "round to the last";
+    SwipePhoto(snapshot, -30);
+    EXPECT_EQ(snapshot->studio->studio().backdrop, ArtCatalog::Studio::kBackdropCount - 1) << "a short slide is none";
 }
 
 // The saved picture at the phone, the wide and the tablet shape (half their pixels, the same

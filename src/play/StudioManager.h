@@ -1,0 +1,45 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "play/Studio.h"
+
+// The photo frame's studio: the child picks the scene behind the girl (from a row of round
+// pictures, or by swiping the photo) and the frame round it; both show in the saved picture.
+// The girl's last choices are kept with her look and come back on her next visit.
+class StudioManager : public Engine::Component {
+public:
+    // Editor-set. Backdrop art by number; an empty path is the plain photo (no picture).
+    std::vector<std::string> backdropPaths;
+    std::vector<std::string> framePaths;
+    // Behind the girl, covering the photo; and the frame's art.
+    Engine::Ref<Engine::Image> backdrop;
+    Engine::Ref<Engine::Image> frameArt;
+    // The mark on the chosen choice of each row, by number.
+    std::vector<Engine::Ref<Engine::GameObject>> backdropMarks;
+    std::vector<Engine::Ref<Engine::GameObject>> frameMarks;
+    int character = 1;
+
+    StudioManager() { wantsUpdate_ = false; }
+    void Start() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+    void ChooseBackdrop(int number);
+    void ChooseFrame(int number);
+    // The next (+1) or previous (-1) backdrop, round from the last to the first.
+    void StepBackdrop(int step);
+    const Studio& studio() const { return studio_; }
+
+private:
+    void Show();
+    void Keep();
+    static int Valid(int number, size_t count, const char* what);
+
+    Studio studio_;
+};
