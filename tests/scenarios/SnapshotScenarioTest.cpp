@@ -22,6 +22,7 @@
 #include "engine/os/AppPaths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "localization/LocalizationManager.h"
 #include "play/GamePlayManager.h"
 #include "play/LookStore.h"
 #include "play/SnapshotManager.h"
@@ -480,6 +481,37 @@ TEST_F(Studio, ASwipeOverThePhotoGoesThroughTheBackdropsRoundAndRound) {
     EXPECT_EQ(snapshot->studio->studio().backdrop, ArtCatalog::Studio::kBackdropCount - 1) << "round to the last";
     SwipePhoto(snapshot, -30);
     EXPECT_EQ(snapshot->studio->studio().backdrop, ArtCatalog::Studio::kBackdropCount - 1) << "a short slide is none";
+}
+
+// Right to left the choices read from the right, a swipe the other way brings the next, and
+// the play screen's undo arrow points back to the right.
+TEST_F(Studio, RightToLeftTheRowsAndTheSwipeAndTheUndoArrowAreMirrored) {
+    auto* localization = TuvoCore::LocalizationManager::instance.get();
+    ASSERT_NE(localization, nullptr);
+    for (const auto& [country, languages] : localization->GetSupportedCountries())
+        for (const auto& language : languages.supportedLanguages)
+            if (language.isRTL && !localization->currentLanguage.isRTL) localization->SetLanguage(country, language);
+    ASSERT_TRUE(localization->currentLanguage.isRTL);
+    Engine::SceneManager::LoadScene("Play");
+    app.Step(3);
+    GameObject* undo = GamePlayManager::instance->gameObject()->FindDescendant("undoButton");
+    ASSERT_NE(undo, nullptr);
+    EXPECT_LT(undo->transform()->localScale.x, 0.f);
+    EXPECT_LT(undo->transform()->WorldRect().center().x, GamePlayManager::instance->gameObject()
+                                                             ->FindDescendant("startAgainButton")
+                                                             ->transform()
+                                                             ->WorldRect()
+                                                             .center()
+                                                             .x)
+        << "undo stands on the reading side's end of start again";
+    SnapshotManager* snapshot = EnterSnapshotFromPlay();
+    ASSERT_NE(snapshot, nullptr);
+    EXPECT_GT(InSnapshot("backdrop_today")->transform()->WorldRect().center().x,
+              InSnapshot("backdrop_garden")->transform()->WorldRect().center().x);
+    EXPECT_GT(InSnapshot("frame_today")->transform()->WorldRect().center().x,
+              InSnapshot("frame_wooden")->transform()->WorldRect().center().x);
+    SwipePhoto(snapshot, 200);
+    EXPECT_EQ(snapshot->studio->studio().backdrop, 1);
 }
 
 // The saved picture at the phone, the wide and the tablet shape (half their pixels, the same

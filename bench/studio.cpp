@@ -1,0 +1,133 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "BenchDisplay.h"
+#include "audio/SoundManager.h"
+#include "content/SceneBuilders.h"
+#include "engine/app/Display.h"
+#include "engine/app/EngineContext.h"
+#include "engine/app/InputFeed.h"
+#include "engine/app/Renderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "play/GamePlayManager.h"
+#include "play/SnapshotManager.h"
+#include "play/StudioManager.h"
+
+// The photo frame's studio at 1080 x 1920 on the software renderer: the frame cost of the
+// photo screen with a drawn backdrop and another frame chosen, confetti falling (median, p99,
+// worst of 600 frames); the resident memory the studio's art adds once every choice was shown;
+// and the time from the picture button to the saved file with a backdrop and a frame.
+
+using namespace Engine;
+
+namespace {
+constexpr int kWidth = 1080, kHeight = 1920, kFrames = 600;
+
+std::vector<SceneEntry> BuildList() {
+    std::vector<SceneEntry> list = SceneBuilders::BuildList();
+    list[0].build = [](Scene&) { GameObject::Create("SoundManager")->AddComponent<TuvoCore::SoundManager>(); };
+    return list;
+}
+
+void Frame() {
+    Runtime::Step(Runtime::kFixedStep);
+    Renderer::Present();
+}
+
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0);
+}
+
+void Tap(GameObject* g) {
+    const Vector3 p = g->transform()->TransformPoint({0, 0, 0});
+    InputFeed::Press(p.x, kHeight - p.y);
+    Frame();
+    InputFeed::Release(p.x, kHeight - p.y);
+    Frame();
+}
+
+// The photo screen as the camera button opens it, the girl arrived and the buttons in.
+SnapshotManager* OpenPhotoScreen(Display& display) {
+    BenchDisplay::UseTemporaryHome();
+    if (!BenchDisplay::Open(display, kWidth, kHeight, BenchDisplay::Target::Headless)) return nullptr;
+    Runtime::Boot(BuildList());
+    Frame();
+    SceneManager::LoadScene("Play");
+    for (int i = 0; i < 3; ++i) Frame();
+    if (!GamePlayManager::instance) return nullptr;
+    Tap(GamePlayManager::instance->cameraButton.get());
+    for (int i = 0; i < 200; ++i) Frame();
+    GameObject* root = SceneManager::GetActiveScene()->Find("SnapshotManager");
+    return root ? root->GetComponent<SnapshotManager>() : nullptr;
+}
+
+void BM_PhotoScreenWithStudio(benchmark::State& state) {
+    EngineContext context;  // first: the display closes before it
+    Display display;
+    SnapshotManager* snapshot = OpenPhotoScreen(display);
+    if (!snapshot || !snapshot->studio) {
+        state.SkipWithError("no photo screen");
+        return;
+    }
+    const double before = ResidentMegabytes();
+    // Every choice shown once, so all the studio's art has been drawn.
+    for (int b = 1; b < ArtCatalog::Studio::kBackdropCount; ++b) {
+        snapshot->studio->ChooseBackdrop(b);
+        Frame();
+    }
+    for (int f = 1; f < ArtCatalog::Studio::kFrameCount; ++f) {
+        snapshot->studio->ChooseFrame(f);
+        Frame();
+    }
+    state.counters["studio_rss_mb"] = ResidentMegabytes() - before;
+    snapshot->studio->ChooseBackdrop(3);
+    snapshot->studio->ChooseFrame(2);
+    for (auto _ : state) {
+        BenchDisplay::FrameTimes times;
+        for (int i = 0; i < kFrames; ++i) times.Time(Frame);
+        times.Report(state);
+    }
+    display.Close();
+}
+BENCHMARK(BM_PhotoScreenWithStudio)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_SavePhotoWithStudio(benchmark::State& state) {
+    EngineContext context;
+    Display display;
+    SnapshotManager* snapshot = OpenPhotoScreen(display);
+    if (!snapshot || !snapshot->studio) {
+        state.SkipWithError("no photo screen");
+        return;
+    }
+    snapshot->studio->ChooseBackdrop(5);
+    snapshot->studio->ChooseFrame(1);
+    Frame();
+    for (auto _ : state) {
+        // From the tap to the flash, which shows once the file is written.
+        const auto start = std::chrono::steady_clock::now();
+        Tap(snapshot->snapshotButton.get());
+        int frames = 0;
+        while (!snapshot->whiteScreen->activeSelf() && frames < 600) {
+            Frame();
+            ++frames;
+        }
+        state.counters["save_ms"] =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        state.counters["save_frames"] = frames;
+    }
+    display.Close();
+}
+BENCHMARK(BM_SavePhotoWithStudio)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
