@@ -8,6 +8,7 @@
 
 #include "BenchDisplay.h"
 #include "audio/SoundManager.h"
+#include "content/ArtCatalog.h"
 #include "content/SceneBuilders.h"
 #include "engine/app/Display.h"
 #include "engine/app/EngineContext.h"
@@ -19,12 +20,13 @@
 #include "engine/ui/Image.h"
 #include "play/GamePlayManager.h"
 #include "play/SnapshotManager.h"
+#include "play/StickerPiece.h"
 #include "play/StudioManager.h"
 
 // The photo frame's studio at 1080 x 1920 on the software renderer: the frame cost of the
-// photo screen with a drawn backdrop and another frame chosen, confetti falling (median, p99,
-// worst of 600 frames); the resident memory the studio's art adds once every choice was shown;
-// and the time from the picture button to the saved file with a backdrop and a frame.
+// photo screen with a drawn backdrop, another frame and 20 stickers (turned and grown), confetti
+// falling (median, p99, worst of 600 frames); the resident memory the studio's art adds once
+// every choice and sticker was shown; and the time from the picture button to the saved file.
 
 using namespace Engine;
 
@@ -72,6 +74,20 @@ SnapshotManager* OpenPhotoScreen(Display& display) {
     return root ? root->GetComponent<SnapshotManager>() : nullptr;
 }
 
+// 20 stickers over the photo, of 20 kinds, each turned and grown a little differently.
+void AddStickers(StudioManager& studio) {
+    const Vector3 c = studio.transform()->TransformPoint({0, 0, 0});
+    for (int i = 0; i < 20; ++i) {
+        const Vector2 at{c.x + float((i % 5) - 2) * 110, c.y + float((i / 5) - 2) * 160};
+        if (StickerPiece* piece = studio.AddSticker(1 + i, at)) {
+            piece->BeginTurn();
+            piece->TurnAndGrow(0.8f + 0.05f * float(i % 7), float(i * 17));
+        }
+    }
+    studio.StickersChanged();
+    studio.Select(nullptr);
+}
+
 void BM_PhotoScreenWithStudio(benchmark::State& state) {
     EngineContext context;  // first: the display closes before it
     Display display;
@@ -90,7 +106,10 @@ void BM_PhotoScreenWithStudio(benchmark::State& state) {
         snapshot->studio->ChooseFrame(f);
         Frame();
     }
+    AddStickers(*snapshot->studio);
+    Frame();
     state.counters["studio_rss_mb"] = ResidentMegabytes() - before;
+    state.counters["stickers"] = static_cast<double>(snapshot->studio->studio().stickers.size());
     snapshot->studio->ChooseBackdrop(3);
     snapshot->studio->ChooseFrame(2);
     for (auto _ : state) {
@@ -112,6 +131,7 @@ void BM_SavePhotoWithStudio(benchmark::State& state) {
     }
     snapshot->studio->ChooseBackdrop(5);
     snapshot->studio->ChooseFrame(1);
+    AddStickers(*snapshot->studio);
     Frame();
     for (auto _ : state) {
         // From the tap to the flash, which shows once the file is written.

@@ -324,6 +324,12 @@ inline constexpr const char* kFramePath = "Studio/Frames/frame_{0}";            
 inline constexpr const char* kFrameThumbPath = "Studio/Frames/frame_thumb_{0}";  // 0..3
 inline constexpr std::array<const char*, kFrameCount> kFrameNames = {"today", "wooden", "flower_ring", "film_strip"};
 inline constexpr const char* kChosenRing = "Studio/chosen_ring";  // round the chosen backdrop or frame
+// Stickers, 200 x 200 units: stars, hearts, a crown, a kitten, balloons, flowers, speech
+// bubbles without words, sparkles, a rainbow, the sun, the moon, a butterfly, a cupcake, a bow,
+// a music note. The handle at a placed sticker's corner turns and grows it with a mouse.
+inline constexpr int kStickerCount = 24;
+inline constexpr const char* kStickerPath = "Studio/Stickers/sticker_{0}";  // 1..24
+inline constexpr const char* kStickerHandle = "Studio/sticker_handle";
 }  // namespace Studio
 
 // Backgrounds: 2000 x 2000 units (1600 px at pixels per unit 80), centred; crop to the screen.

@@ -13,12 +13,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "localization/FlipLayout.h"
 #include "play/ChosenGirl.h"
 #include "play/GallerySwipe.h"
 #include "play/GamePlayManager.h"
 #include "play/PhotoPose.h"
 #include "play/SnapshotManager.h"
+#include "play/StickerSource.h"
 #include "play/StudioManager.h"
 #include "screens/EndSessionLayout.h"
 
@@ -40,23 +42,29 @@ struct SnapshotLayout {
     bool backdropsInColumn;
     Vector2 framesPosition;
     bool framesInColumn;
+    // The sticker strip: its middle and size.
+    Vector2 stickersPosition;
+    Vector2 stickersSize;
 };
 // Portrait: the frame stays below the padlock and star column and above the two buttons; the
 // frames to choose from stand in a row between the padlock and the speaker, the backdrops in
-// a row between the photo and the buttons.
-constexpr SnapshotLayout kPortrait{{0, 40},   0.94f, {0.5f, 0}, {-190, 250}, {190, 250},
-                                   {0, -510}, false, {0, 830},  false};
+// a row between the photo and the buttons, the stickers between the frames and the photo.
+constexpr SnapshotLayout kPortrait{{0, 40}, 0.94f,    {0.5f, 0}, {-190, 250}, {190, 250}, {0, -510},
+                                   false,   {0, 830}, false,     {110, 665},  {820, 120}};
 // Landscape: the frame sits midway between the for-parents button's column (about 260 units
 // from the left edge) and the buttons' column (420 from the right edge), so on a 4:3 tablet
 // its corner stays clear of the padlock; the backdrops stand in a column to its left, the
-// frames in one to its right.
-constexpr SnapshotLayout kLandscape{{-80, 0},  0.9f, {1, 0.5f}, {-300, 160}, {-300, -160},
-                                    {-520, 0}, true, {345, 0},  true};
+// frames in one to its right, the stickers in a row under it.
+constexpr SnapshotLayout kLandscape{{-80, 30}, 0.8f,      {1, 0.5f}, {-300, 160}, {-300, -160}, {-490, 30},
+                                    true,      {305, 30}, true,      {-80, -460}, {720, 110}};
 constexpr float kBackdropChoiceSize = 100;
 constexpr float kBackdropChoiceStep = 112;
 constexpr float kBackdropChoiceStepInColumn = 104;
 constexpr Vector2 kFrameChoiceSize{96, 120};
 constexpr float kFrameChoiceStep = 136;
+constexpr float kStickerSize = 140;       // on the photo, at first
+constexpr float kStickerChoiceSize = 96;  // on the strip
+constexpr float kStickerChoiceStep = 108;
 
 constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kFrameSize{800, 1000};
@@ -99,12 +107,16 @@ void AddFrame(SnapshotManager& manager, GameObject* panel, const SnapshotLayout&
         Picture("backdrop", mask, ArtCatalog::Ui::kWhite, {kPhotoSize.x / kPhotoZoom, kPhotoSize.y / kPhotoZoom});
     backdrop->transform()->anchoredPosition = {0, -lift / kPhotoZoom};
     backdrop->SetEnabled(false);
+    // The stickers, over her (the snapshot moves them over the girl when she arrives).
+    GameObject* stickers = SceneParts::MakeNode("stickers", mask, kCentre, {0, -lift / kPhotoZoom}, {0, 0});
     Engine::Image* art = Picture("frameArt", frame, ArtCatalog::Ui::kSnapshotFrame, {0, 0});
     art->type = Engine::Image::Type::Sliced;
     art->transform()->Stretch();
     auto* studio = photo->gameObject()->AddComponent<StudioManager>();
     studio->backdrop = backdrop;
     studio->frameArt = art;
+    studio->stickerLayer = stickers->transform();
+    studio->stickerSize = kStickerSize / kPhotoZoom;
     // Swiping the photo goes through the backdrops: the next comes in from the reading side.
     photo->raycastTarget = true;
     auto* swipe = photo->gameObject()->AddComponent<GallerySwipe>();
@@ -175,6 +187,45 @@ void AddStudioChoices(SnapshotManager& manager, GameObject* panel, const Snapsho
     for (GameObject* row : {backdrops, frames}) row->AddComponent<TuvoCore::FlipLayout>();
     manager.hiddenForPicture.push_back(backdrops);
     manager.hiddenForPicture.push_back(frames);
+}
+
+// The strip of stickers: a row that scrolls sideways; a sticker pulled out of it goes on the
+// photo, a sticker dropped back on it comes off.
+void AddStickerStrip(SnapshotManager& manager, GameObject* panel, const SnapshotLayout& layout) {
+    namespace S = ArtCatalog::Studio;
+    StudioManager* studio = manager.studio.get();
+    Engine::Image* strip = SceneParts::MakeImage("stickerStrip", panel, ArtCatalog::Ui::kStripPanel, kCentre,
+                                                 layout.stickersPosition, layout.stickersSize);
+    strip->type = Engine::Image::Type::Sliced;
+    GameObject* viewport = GameObject::Create("viewport", strip->gameObject());
+    viewport->transform()->Stretch();
+    viewport->AddComponent<Engine::RectMask2D>();
+    GameObject* content = GameObject::Create("content", viewport);
+    Engine::RectTransform* rect = content->transform();
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {0, 1};
+    rect->pivot = {0, 0.5f};
+    rect->anchoredPosition = {0, 0};
+    rect->sizeDelta = {kStickerChoiceStep * S::kStickerCount + kStickerChoiceStep / 2, 0};
+    auto* scroll = strip->gameObject()->AddComponent<Engine::ScrollRect>();
+    scroll->content = rect;
+    scroll->viewport = viewport->transform();
+    scroll->horizontal = true;
+    scroll->vertical = false;
+    for (int k = 1; k <= S::kStickerCount; ++k) {
+        const std::string art = GamePlayManager::FormatPath(S::kStickerPath, k);
+        studio->stickerPaths.push_back(art);
+        Engine::Image* choice = SceneParts::MakeImage("sticker_" + std::to_string(k), content, art, {0, 0.5f},
+                                                      {kStickerChoiceStep * (float(k) - 0.25f), 0},
+                                                      {kStickerChoiceSize, kStickerChoiceSize});
+        auto* source = choice->gameObject()->AddComponent<StickerSource>();
+        source->kind = k;
+        source->studio = studio;
+        source->scroll = scroll;
+    }
+    studio->stickerStrip = strip->transform();
+    studio->handlePath = S::kStickerHandle;
+    manager.hiddenForPicture.push_back(strip->gameObject());
 }
 
 // A round button inside a holder that pops in from nothing once the character has arrived.
@@ -273,6 +324,7 @@ void BuildSnapshot(Engine::Scene&) {
     AddFrame(*manager, panel, layout);
     AddButtons(*manager, panel, layout);
     AddStudioChoices(*manager, panel, layout);
+    AddStickerStrip(*manager, panel, layout);
     AddFlashAndTickLayer(*manager, panel);
     AddEndSessionOverlay();
 }

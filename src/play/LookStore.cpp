@@ -124,7 +124,31 @@ std::optional<Studio> DecodeStudio(const Json& value) {
         if (!v.is_number_integer() || v.get<int64_t>() < 0 || v.get<int64_t>() > kMaxStudioChoice) return std::nullopt;
         *field = static_cast<int>(v.get<int64_t>());
     }
+    if (!value.contains("stickers")) return studio;
+    const Json& stickers = value["stickers"];
+    if (!stickers.is_array() || stickers.size() > Studio::kMaxStickers) return std::nullopt;
+    for (const Json& sticker : stickers) {
+        if (!sticker.is_object() || !sticker.contains("sticker") || !sticker["sticker"].is_number_integer())
+            return std::nullopt;
+        const int64_t kind = sticker["sticker"].get<int64_t>();
+        const auto x = Number(sticker, "x", 0.f, -kMaxCoordinate, kMaxCoordinate);
+        const auto y = Number(sticker, "y", 0.f, -kMaxCoordinate, kMaxCoordinate);
+        const auto scale = Number(sticker, "scale", 1.f, 0.01f, 100.f);
+        const auto angle = Number(sticker, "angle", 0.f, -kMaxCoordinate, kMaxCoordinate);
+        if (kind < 1 || kind > kMaxStudioChoice || !x || !y || !scale || !angle) return std::nullopt;
+        studio.stickers.push_back({static_cast<int>(kind), *x, *y, *scale, *angle});
+    }
     return studio;
+}
+
+Json EncodeStudio(const Studio& studio) {
+    Json out = {{"backdrop", studio.backdrop}, {"frame", studio.frame}};
+    if (studio.stickers.empty()) return out;
+    Json stickers = Json::array();
+    for (const Studio::Sticker& s : studio.stickers)
+        stickers.push_back({{"sticker", s.kind}, {"x", s.x}, {"y", s.y}, {"scale", s.scale}, {"angle", s.angle}});
+    out["stickers"] = std::move(stickers);
+    return out;
 }
 
 void DecodeStudios(const Json& doc, LookStore::Studios& studios) {
@@ -237,8 +261,7 @@ std::string LookStore::Encode(const Looks& looks, const Studios& studios) {
     Json doc = {{"format", kFormat}, {"version", kFormatVersion}, {"girls", std::move(girls)}};
     if (!studios.empty()) {
         Json all = Json::object();
-        for (const auto& [character, studio] : studios)
-            all[std::to_string(character)] = {{"backdrop", studio.backdrop}, {"frame", studio.frame}};
+        for (const auto& [character, studio] : studios) all[std::to_string(character)] = EncodeStudio(studio);
         doc["studios"] = std::move(all);
     }
     return Engine::Json::Dump(doc, 1) + "\n";

@@ -129,6 +129,9 @@ void SnapshotManager::OnEndLoadingScreen(Engine::GameObject* movedObject) {
         character->localScale = {0.26f, 0.26f, 1};
         character->SetLocalPosition({0, 0, 0});
         character->anchoredPosition = {0, 555};
+        // The stickers stay over her.
+        if (StudioManager* studio = this->studio.get(); studio && studio->stickerLayer)
+            studio->stickerLayer->gameObject()->SetAsLastSibling();
     }
     if (frame) {
         const Engine::Vector3 laidOut = frame->transform()->localScale;
@@ -145,6 +148,7 @@ void SnapshotManager::PressSnapshotButton() {
     if (snapshotButton) snapshotButton->SetActive(false);
     if (playAgainButton) playAgainButton->SetActive(false);
     ShowControls(false);
+    if (StudioManager* studio = this->studio.get()) studio->Select(nullptr);
     if (auto* overlay = Overlay()) overlay->Hide();
     if (particles && particles->isPlaying()) particles->Pause();
     if (PhotoPose* pose = photoPose.get()) pose->Strike();

@@ -8,6 +8,8 @@
 #include "engine/ui/Image.h"
 #include "play/Studio.h"
 
+class StickerPiece;
+
 // The photo frame's studio: the child picks the scene behind the girl (from a row of round
 // pictures, or by swiping the photo) and the frame round it; both show in the saved picture.
 // The girl's last choices are kept with her look and come back on her next visit.
@@ -22,6 +24,13 @@ public:
     // The mark on the chosen choice of each row, by number.
     std::vector<Engine::Ref<Engine::GameObject>> backdropMarks;
     std::vector<Engine::Ref<Engine::GameObject>> frameMarks;
+    // Sticker art by kind (kind k is entry k - 1), the layer over her that holds the placed
+    // stickers, the strip they come from and go back to, and the corner handle's picture.
+    std::vector<std::string> stickerPaths;
+    Engine::Ref<Engine::RectTransform> stickerLayer;
+    Engine::Ref<Engine::RectTransform> stickerStrip;
+    std::string handlePath;
+    float stickerSize = 140;
     int character = 1;
 
     StudioManager() { wantsUpdate_ = false; }
@@ -36,10 +45,21 @@ public:
     void StepBackdrop(int step);
     const Studio& studio() const { return studio_; }
 
+    // A new sticker of `kind` on the photo under the screen point; none when the photo is full.
+    StickerPiece* AddSticker(int kind, Engine::Vector2 screenPoint);
+    // The one the handle shows on; none hides it (for the picture).
+    void Select(StickerPiece* piece);
+    // Let go at `screenPoint`: over the strip it comes off, elsewhere it stays where it is.
+    void Dropped(StickerPiece* piece, Engine::Vector2 screenPoint);
+    // A sticker moved, grew or turned: kept for her photo.
+    void StickersChanged();
+
 private:
     void Show();
     void Keep();
+    StickerPiece* MakeSticker(const Studio::Sticker& sticker);
     static int Valid(int number, size_t count, const char* what);
 
     Studio studio_;
+    bool multiTouchBefore_ = false;
 };

@@ -159,11 +159,11 @@ namespace {
 // a reader of before the studio passes over them, and an unreadable entry costs no look.
 TEST_F(LookStoreTest, StudioChoicesRoundTripBesideTheLooksAndOlderFilesReadUnchanged) {
     WriteGeneration(2);
-    LookStore::PutStudio(3, {4, 2});
+    LookStore::PutStudio(3, {4, 2, {{7, 10.5f, -20, 1.5f, 30}}});
     ASSERT_TRUE(LookStore::Save());
     LookStore::Reload();
     EXPECT_EQ(ReadGeneration(), 2);
-    EXPECT_EQ(LookStore::GetStudio(3), (Studio{4, 2}));
+    EXPECT_EQ(LookStore::GetStudio(3), (Studio{4, 2, {{7, 10.5f, -20, 1.5f, 30}}}));
     EXPECT_FALSE(LookStore::GetStudio(1)) << "a girl whose photo was never set up has none";
 
     const std::string before =
@@ -176,8 +176,12 @@ TEST_F(LookStoreTest, StudioChoicesRoundTripBesideTheLooksAndOlderFilesReadUncha
     };
     const Case cases[] = {
         {"none", "", std::nullopt},
-        {"kept", ", \"studios\": {\"2\": {\"backdrop\": 7, \"frame\": 1}}", Studio{7, 1}},
-        {"backdropOnly", ", \"studios\": {\"2\": {\"backdrop\": 3}}", Studio{3, 0}},
+        {"kept", ", \"studios\": {\"2\": {\"backdrop\": 7, \"frame\": 1}}", Studio{7, 1, {}}},
+        {"backdropOnly", ", \"studios\": {\"2\": {\"backdrop\": 3}}", Studio{3, 0, {}}},
+        {"stickers", ", \"studios\": {\"2\": {\"stickers\": [{\"sticker\": 3, \"x\": 5, \"angle\": -90}]}}",
+         Studio{0, 0, {{3, 5, 0, 1, -90}}}},
+        {"stickerWithoutKind", ", \"studios\": {\"2\": {\"stickers\": [{\"x\": 5}]}}", std::nullopt},
+        {"stickerTooBig", ", \"studios\": {\"2\": {\"stickers\": [{\"sticker\": 3, \"scale\": 1e9}]}}", std::nullopt},
         {"negative", ", \"studios\": {\"2\": {\"backdrop\": -1}}", std::nullopt},
         {"notANumber", ", \"studios\": {\"2\": {\"frame\": \"wooden\"}}", std::nullopt},
         {"badGirl", ", \"studios\": {\"x\": {\"frame\": 1}}", std::nullopt},

@@ -52,6 +52,8 @@
 #include "play/LookStore.h"
 #include "play/Necklace.h"
 #include "play/SnapshotManager.h"
+#include "play/StickerPiece.h"
+#include "play/StickerSource.h"
 #include "play/StudioManager.h"
 #include "play/Sunglasses.h"
 #include "play/ThumbnailItem.h"
@@ -176,6 +178,7 @@ private:
         GamePlayManager* play = GamePlayManager::instance.get();
         const int r = Roll(1, 100);
         if (scene == "Play" && play && !Changing() && r <= 45) return PlanPlay(frame, play);
+        if (scene == "Snapshot" && !Changing() && r <= 30) return PlanSticker(frame);
         if (r <= 75) return PlanButtonTaps(frame);
         if (r <= 83) return (void)Tap(frame, {Roll(0, kWidth - 1) * 1.f, Roll(0, kHeight - 1) * 1.f});
         if (r <= 88) return Swipe(frame);
@@ -224,6 +227,29 @@ private:
         int f = Pull(frame, play);
         // A quick re-pull while the stage still flies home.
         while (Chance(35)) f = Pull(f + Roll(1, 20), play);
+    }
+
+    // A sticker pulled out of the strip to somewhere on the screen, or a placed one dragged.
+    void PlanSticker(int frame) {
+        std::vector<GameObject*> shown;
+        for (GameObject* root : Engine::SceneManager::GetActiveScene()->GetRootGameObjects()) {
+            for (StickerSource* s : root->GetComponentsInChildren<StickerSource>(false))
+                shown.push_back(s->gameObject());
+            for (StickerPiece* s : root->GetComponentsInChildren<StickerPiece>(false)) shown.push_back(s->gameObject());
+        }
+        std::vector<GameObject*> reachable;
+        for (GameObject* g : shown) {
+            const Vector2 c = ScreenCentre(g);
+            if (Alive(g) && c.x > 5 && c.x < kWidth - 5 && c.y > 5 && c.y < kHeight - 5) reachable.push_back(g);
+        }
+        if (reachable.empty()) return At(frame + 1, Input::Move, {kWidth / 2.f, kHeight / 2.f});
+        Vector2 p = ScreenCentre(reachable[Roll(0, static_cast<int>(reachable.size()) - 1)]);
+        const Vector2 to{Roll(0, kWidth - 1) * 1.f, Roll(0, kHeight - 1) * 1.f};
+        At(frame, Input::Press, p);
+        const int steps = Roll(2, 14);
+        const Vector2 from = p;
+        for (int i = 1; i <= steps; ++i) At(frame + i, Input::Move, p = from + (to - from) * (float(i) / steps));
+        At(frame + steps + 1, Input::Release, p);
     }
 
     // Pulls a thumbnail up out of the strip, takes it to the girl (or beside her), rubs and
@@ -410,8 +436,12 @@ protected:
         GameObject* root = Engine::SceneManager::GetActiveScene()->Find("SnapshotManager");
         auto* snapshot = root ? root->GetComponent<SnapshotManager>() : nullptr;
         if (!snapshot || !snapshot->frameMask || snapshot->frameMask->childCount() == 0) return "";
-        const Engine::Vector3 s =
-            snapshot->frameMask->GetChild(snapshot->frameMask->childCount() - 1)->transform()->localScale;
+        // She arrives beside the backdrop and under the stickers.
+        GameObject* girl = nullptr;
+        for (const auto& child : snapshot->frameMask->children())
+            if (child->name == "character") girl = child.get();
+        if (!girl) return "";
+        const Engine::Vector3 s = girl->transform()->localScale;
         if (std::fabs(s.x - 0.26f) > 1e-4f || std::fabs(s.y - 0.26f) > 1e-4f)
             return "the girl is framed at scale " + std::to_string(s.x) + ", not 0.26";
         // The studio shows what is kept for her photo.

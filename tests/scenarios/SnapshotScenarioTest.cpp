@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,6 +23,7 @@
 #include "engine/os/AppPaths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
 #include "localization/LocalizationManager.h"
 #include "play/GamePlayManager.h"
 #include "play/LookStore.h"
@@ -481,6 +483,79 @@ TEST_F(Studio, ASwipeOverThePhotoGoesThroughTheBackdropsRoundAndRound) {
     EXPECT_EQ(snapshot->studio->studio().backdrop, ArtCatalog::Studio::kBackdropCount - 1) << "round to the last";
     SwipePhoto(snapshot, -30);
     EXPECT_EQ(snapshot->studio->studio().backdrop, ArtCatalog::Studio::kBackdropCount - 1) << "a short slide is none";
+}
+
+// A sticker pulled out of the strip onto the photo, moved, turned and grown with the corner
+// handle (a mouse) and with two fingers, kept for her photo and in the picture, and dropped
+// back on the strip to come off.
+TEST_F(Studio, AStickerGoesOnIsMovedTurnedGrownAndComesOffOnTheStrip) {
+    Engine::SceneManager::LoadScene("Play");
+    app.Step(3);
+    SnapshotManager* snapshot = EnterSnapshotFromPlay();
+    ASSERT_NE(snapshot, nullptr);
+    StudioManager* studio = snapshot->studio.get();
+    auto screen = [this](const GameObject* g) {
+        const Engine::Vector3 p = g->transform()->TransformPoint({0, 0, 0});
+        return Engine::Vector2{p.x, float(app.height()) - p.y};
+    };
+    auto drag = [this](Engine::Vector2 from, Engine::Vector2 to, int steps = 10) {
+        app.Press(from.x, from.y);
+        app.Step();
+        for (int i = 1; i <= steps; ++i) {
+            app.Move(from.x + (to.x - from.x) * float(i) / float(steps),
+                     from.y + (to.y - from.y) * float(i) / float(steps));
+            app.Step();
+        }
+        app.Release(to.x, to.y);
+        app.Step(2);
+    };
+    const Engine::Vector2 photo = screen(studio->gameObject());
+    drag(screen(InSnapshot("sticker_1")), photo);
+    ASSERT_EQ(studio->studio().stickers.size(), 1u) << "pulled out across the strip, it is on the photo";
+    GameObject* sticker = studio->stickerLayer->gameObject()->GetChild(0);
+    EXPECT_NEAR(screen(sticker).x, photo.x, 3);
+    EXPECT_NEAR(screen(sticker).y, photo.y, 3);
+
+    drag(photo, photo + Engine::Vector2{90, 60});
+    EXPECT_NEAR(screen(sticker).x, photo.x + 90, 3) << "moved with the finger";
+    EXPECT_NEAR(screen(sticker).y, photo.y + 60, 3);
+    EXPECT_EQ(studio->studio().backdrop, 0) << "a sticker's drag is no swipe of the photo";
+
+    // The handle, dragged a quarter round its middle and twice as far out.
+    const Engine::Vector2 middle = screen(sticker);
+    const Engine::Vector2 handle = screen(sticker->FindDescendant("handle"));
+    const Engine::Vector2 arm = handle - middle;
+    drag(handle, middle + Engine::Vector2{-arm.y * 2, arm.x * 2});
+    ASSERT_EQ(studio->studio().stickers.size(), 1u);
+    EXPECT_NEAR(studio->studio().stickers[0].scale, 2.f, 0.05f);
+    // Screen y runs down: a quarter turn clockwise on screen is a quarter anticlockwise up.
+    EXPECT_NEAR(std::fmod(studio->studio().stickers[0].angle + 360.f, 360.f), 270.f, 3.f);
+
+    // Two fingers: the second moves away to half the distance and the sticker shrinks to half.
+    const Engine::Vector3 c = sticker->transform()->TransformPoint({0, 0, 0});
+    Engine::Input::InjectPointerDown(0, {c.x, c.y});
+    app.Step();
+    Engine::Input::InjectPointerDown(1, {c.x, c.y + 200});
+    app.Step();
+    for (int i = 1; i <= 10; ++i) {
+        Engine::Input::InjectPointerMove(1, {c.x, c.y + 200 - 10.f * float(i)});
+        app.Step();
+    }
+    Engine::Input::InjectPointerUp(1, {c.x, c.y + 100});
+    app.Step();
+    Engine::Input::InjectPointerUp(0, {c.x, c.y});
+    app.Step(2);
+    EXPECT_NEAR(sticker->transform()->localScale.x, 1.f, 0.05f) << "two fingers shrank it";
+
+    // Kept for her photo; in the picture without its handle; back on the strip it comes off.
+    LookStore::FinishWriting();
+    LookStore::Reload();
+    ASSERT_TRUE(LookStore::GetStudio(1));
+    EXPECT_EQ(LookStore::GetStudio(1)->stickers.size(), 1u);
+    drag(screen(sticker), screen(InSnapshot("sticker_3")));
+    EXPECT_TRUE(studio->studio().stickers.empty());
+    app.Step(2);
+    EXPECT_EQ(studio->stickerLayer->gameObject()->childCount(), 0);
 }
 
 // Right to left the choices read from the right, a swipe the other way brings the next, and

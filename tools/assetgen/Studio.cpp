@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "Groups.h"
@@ -245,6 +246,120 @@ void Frames(Output& out) {
     out.Sprite(Format(Studio::kFrameThumbPath, 0), gold, 12);
 }
 
+// Stickers: 200 x 200 units each, drawn round the middle.
+void Sparkle(Svg& s, float x, float y, float r, Color c) {
+    s.Shape(Path::Poly({{x, y - r},
+                        {x + r * 0.22f, y - r * 0.22f},
+                        {x + r, y},
+                        {x + r * 0.22f, y + r * 0.22f},
+                        {x, y + r},
+                        {x - r * 0.22f, y + r * 0.22f},
+                        {x - r, y},
+                        {x - r * 0.22f, y - r * 0.22f}}),
+            c);
+}
+
+void Balloon(Svg& s, Color c) {
+    s.Stroke(Path().M(100, 150).Q(90, 170, 104, 194).str(), Rgb(0x9a8a7a), 4);
+    s.Ellipse(100, 82, 58, 70, c);
+    s.Shape(Path::Poly({{92, 158}, {108, 158}, {100, 148}}), c, Flat());
+    s.Ellipse(80, 60, 12, 20, kWhite, Soft(0.6f));
+}
+
+void Bubble(Svg& s, Color c, bool heart) {
+    s.Shape(Path().M(60, 150).L(40, 190).L(96, 156).Z().str(), c);
+    s.Ellipse(100, 92, 88, 68, c);
+    if (heart)
+        s.Shape(Path::Heart(100, 92, 36), Rgb(0xff6f91), Flat());
+    else
+        for (float x : {64.f, 100.f, 136.f}) s.Circle(x, 94, 11, Darker(c, 0.3f), Flat());
+}
+
+const std::function<void(Svg&)> kStickers[] = {
+    [](Svg& s) { s.Shape(Path::Star(100, 104, 88, 40, 5), Rgb(0xffd23f)); },
+    [](Svg& s) { s.Shape(Path::Star(100, 104, 88, 40, 5), Rgb(0xff8fc7)); },
+    [](Svg& s) { s.Shape(Path::Star(100, 104, 88, 40, 5), Rgb(0x6ec6ff)); },
+    [](Svg& s) { s.Shape(Path::Heart(100, 104, 150), Rgb(0xff4d6d)); },
+    [](Svg& s) { s.Shape(Path::Heart(100, 104, 150), Rgb(0xff9ac0)); },
+    [](Svg& s) { s.Shape(Path::Heart(100, 104, 150), Rgb(0xb48cf0)); },
+    [](Svg& s) {  // a crown
+        s.Shape(Path::Poly({{24, 150}, {30, 60}, {66, 104}, {100, 44}, {134, 104}, {170, 60}, {176, 150}}),
+                Rgb(0xffc83d));
+        for (float x : {30.f, 100.f, 170.f}) s.Circle(x, x == 100.f ? 44.f : 60.f, 12, Rgb(0xff6f91));
+        s.Shape(Path::RoundRect(24, 140, 152, 24, 8), Rgb(0xf0a928));
+    },
+    [](Svg& s) {  // a kitten's face
+        const Color fur = Rgb(0xffb866);
+        s.Shape(Path::Poly({{36, 40}, {80, 64}, {44, 96}}), fur);
+        s.Shape(Path::Poly({{164, 40}, {120, 64}, {156, 96}}), fur);
+        s.Ellipse(100, 112, 72, 62, fur);
+        for (float x : {74.f, 126.f}) s.Circle(x, 104, 10, Rgb(0x4a3a30), Flat());
+        s.Shape(Path::Poly({{92, 124}, {108, 124}, {100, 134}}), Rgb(0xff7fa0), Flat());
+        s.Stroke(
+            Path().M(40, 124).L(76, 130).M(40, 142).L(76, 136).M(160, 124).L(124, 130).M(160, 142).L(124, 136).str(),
+            Rgb(0x8a5a3c), 3);
+    },
+    [](Svg& s) { Balloon(s, Rgb(0xff5a6e)); },
+    [](Svg& s) { Balloon(s, Rgb(0x4fb0e8)); },
+    [](Svg& s) { Flower(s, 100, 100, 40, Rgb(0xff8fc7)); },
+    [](Svg& s) { Flower(s, 100, 100, 40, Rgb(0x9775fa)); },
+    [](Svg& s) { Flower(s, 100, 100, 40, Rgb(0x69db7c)); },
+    [](Svg& s) { Bubble(s, kWhite, false); },
+    [](Svg& s) { Bubble(s, Rgb(0xfff1b8), true); },
+    [](Svg& s) {
+        Sparkle(s, 100, 100, 80, Rgb(0xffe066));
+        Sparkle(s, 160, 44, 26, Rgb(0xfff6c8));
+    },
+    [](Svg& s) {
+        Sparkle(s, 80, 110, 60, Rgb(0xc9a8ff));
+        Sparkle(s, 150, 60, 36, Rgb(0xff9ac0));
+        Sparkle(s, 150, 160, 22, Rgb(0x8fd3ff));
+    },
+    [](Svg& s) {  // a rainbow
+        const uint32_t bands[] = {0xff6b6b, 0xffd43b, 0x69db7c, 0x4dabf7};
+        for (int i = 0; i < 4; ++i) {
+            const float r = 84 - float(i) * 16;
+            s.Stroke(Path().M(100 - r, 150).A(r, r, 0, 0, 1, 100 + r, 150).str(), Rgb(bands[i]), 16);
+        }
+    },
+    [](Svg& s) {  // the sun
+        for (int i = 0; i < 8; ++i) {
+            const float a = float(i) * 0.7854f;
+            s.Stroke(Path()
+                         .M(100 + std::cos(a) * 60, 100 + std::sin(a) * 60)
+                         .L(100 + std::cos(a) * 90, 100 + std::sin(a) * 90)
+                         .str(),
+                     Rgb(0xffb020), 12);
+        }
+        s.Circle(100, 100, 52, Rgb(0xffd23f));
+    },
+    [](Svg& s) {  // the moon
+        s.Shape(Path().M(120, 20).A(80, 80, 0, 1, 0, 180, 140).A(64, 64, 0, 1, 1, 120, 20).Z().str(), Rgb(0xfff1a8));
+    },
+    [](Svg& s) {  // a butterfly
+        for (bool left : {true, false}) {
+            const float k = left ? -1.f : 1.f;
+            s.Ellipse(100 + k * 44, 74, 42, 46, Rgb(0xff8fc7));
+            s.Ellipse(100 + k * 36, 136, 30, 32, Rgb(0x9775fa));
+        }
+        s.Shape(Path::RoundRect(92, 50, 16, 110, 8), Rgb(0x6a4a3a));
+    },
+    [](Svg& s) {  // a cupcake
+        s.Shape(Path::Poly({{50, 110}, {150, 110}, {134, 186}, {66, 186}}), Rgb(0x8fd3f4));
+        s.Shape(Path::Blob({{40, 112}, {60, 70}, {100, 46}, {140, 70}, {160, 112}}, 0.8f), Rgb(0xffc2dc));
+        s.Circle(100, 40, 14, Rgb(0xff4d6d));
+    },
+    [](Svg& s) {  // a bow
+        s.Shape(Path::Poly({{100, 100}, {24, 50}, {24, 150}}), Rgb(0xff6f91));
+        s.Shape(Path::Poly({{100, 100}, {176, 50}, {176, 150}}), Rgb(0xff6f91));
+        s.Circle(100, 100, 22, Rgb(0xe8506e));
+    },
+    [](Svg& s) {  // a music note
+        s.Stroke(Path().M(128, 150).L(128, 36).L(170, 56).str(), Rgb(0x7b61ff), 12);
+        s.Ellipse(104, 152, 32, 24, Rgb(0x7b61ff));
+    },
+};
+
 }  // namespace
 
 void GenerateStudio(Output& out, const Context&) {
@@ -256,6 +371,16 @@ void GenerateStudio(Output& out, const Context&) {
         out.SpriteSurface(Format(Studio::kBackdropThumbPath, b), RoundThumb(Render(s, 19)));
     }
     Frames(out);
+    static_assert(std::size(kStickers) == Studio::kStickerCount);
+    for (int k = 1; k <= Studio::kStickerCount; ++k) {
+        Svg s(0, 0, 200, 200);
+        kStickers[k - 1](s);
+        out.Sprite(Format(Studio::kStickerPath, k), s);
+    }
+    Svg handle(0, 0, 80, 80);
+    handle.Circle(40, 40, 30, Rgb(0x4fb0e8), OutlineColor(kWhite));
+    handle.Stroke(Path().M(28, 40).A(12, 12, 0, 1, 1, 40, 52).str(), kWhite, 6);
+    out.Sprite(Studio::kStickerHandle, handle);
     Svg chosen(0, 0, 160, 160);
     chosen.Stroke(Path::Ellipse(80, 80, 72, 72), Rgb(0xffe066), 12);
     out.Sprite(Studio::kChosenRing, chosen);
