@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "BenchDisplay.h"
-#include "audio/SoundManager.h"
 #include "content/ArtCatalog.h"
+#include "content/GameIdentity.h"
 #include "content/SceneBuilders.h"
+#include "core/ScreenLoader.h"
 #include "engine/app/Display.h"
 #include "engine/app/EngineContext.h"
 #include "engine/app/InputFeed.h"
@@ -17,11 +18,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/os/AppPaths.h"
 #include "engine/ui/Image.h"
 #include "play/GamePlayManager.h"
 #include "play/SnapshotManager.h"
 #include "play/StickerPiece.h"
 #include "play/StudioManager.h"
+#include "windows/WindowManager.h"
 
 // The photo frame's studio at 1080 x 1920 on the software renderer: the frame cost of the
 // photo screen with a drawn backdrop, another frame and 20 stickers (turned and grown), confetti
@@ -32,12 +35,6 @@ using namespace Engine;
 
 namespace {
 constexpr int kWidth = 1080, kHeight = 1920, kFrames = 600;
-
-std::vector<SceneEntry> BuildList() {
-    std::vector<SceneEntry> list = SceneBuilders::BuildList();
-    list[0].build = [](Scene&) { GameObject::Create("SoundManager")->AddComponent<TuvoCore::SoundManager>(); };
-    return list;
-}
 
 void Frame() {
     Runtime::Step(Runtime::kFixedStep);
@@ -63,12 +60,16 @@ void Tap(GameObject* g) {
 SnapshotManager* OpenPhotoScreen(Display& display) {
     BenchDisplay::UseTemporaryHome();
     if (!BenchDisplay::Open(display, kWidth, kHeight, BenchDisplay::Target::Headless)) return nullptr;
-    Runtime::Boot(BuildList());
+    // The whole game: the screen loader carries her from play to the photo frame.
+    SceneBuilders::RegisterScenes();
+    Runtime::Boot(SceneBuilders::BuildList());
+    for (int i = 0; i < 60 && !TuvoCore::WindowManager::instance; ++i) Frame();
     Frame();
     SceneManager::LoadScene("Play");
-    for (int i = 0; i < 3; ++i) Frame();
+    for (int i = 0; i < 30 && !GamePlayManager::instance; ++i) Frame();
     if (!GamePlayManager::instance) return nullptr;
     Tap(GamePlayManager::instance->cameraButton.get());
+    for (int i = 0; i < 400 && SceneManager::GetActiveScene()->name() != "Snapshot"; ++i) Frame();
     for (int i = 0; i < 200; ++i) Frame();
     GameObject* root = SceneManager::GetActiveScene()->Find("SnapshotManager");
     return root ? root->GetComponent<SnapshotManager>() : nullptr;
@@ -134,11 +135,16 @@ void BM_SavePhotoWithStudio(benchmark::State& state) {
     AddStickers(*snapshot->studio);
     Frame();
     for (auto _ : state) {
-        // From the tap to the flash, which shows once the file is written.
+        // From the tap to the picture in the album, frames going on meanwhile.
+        const std::filesystem::path album = std::filesystem::path(AppPaths::PicturesDir()) / GameIdentity::kProductName;
+        auto saved = [&album] {
+            std::error_code ec;
+            return std::filesystem::exists(album, ec) && !std::filesystem::is_empty(album, ec);
+        };
         const auto start = std::chrono::steady_clock::now();
         Tap(snapshot->snapshotButton.get());
         int frames = 0;
-        while (!snapshot->whiteScreen->activeSelf() && frames < 600) {
+        while (!saved() && frames < 6000) {
             Frame();
             ++frames;
         }
