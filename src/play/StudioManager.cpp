@@ -45,6 +45,7 @@ void StudioManager::ChooseBackdrop(int number) {
     if (number < 0 || static_cast<size_t>(number) >= backdropPaths.size() || number == studio_.backdrop) return;
     studio_.backdrop = number;
     Show();
+    ForgetUnshownArt();
     Keep();
 }
 
@@ -52,6 +53,7 @@ void StudioManager::ChooseFrame(int number) {
     if (number < 0 || static_cast<size_t>(number) >= framePaths.size() || number == studio_.frame) return;
     studio_.frame = number;
     Show();
+    ForgetUnshownArt();
     Keep();
 }
 
@@ -73,6 +75,9 @@ void StudioManager::Show() {
     for (size_t i = 0; i < frameMarks.size(); ++i)
         if (frameMarks[i]) frameMarks[i]->SetActive(static_cast<int>(i) == studio_.frame);
 }
+
+// A backdrop or frame chosen away from is not kept decoded: what stays is what shows.
+void StudioManager::ForgetUnshownArt() { Engine::Resources::UnloadUnused(); }
 
 void StudioManager::Keep() {
     LookStore::PutStudio(character, studio_);

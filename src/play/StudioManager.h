@@ -57,6 +57,7 @@ public:
 private:
     void Show();
     void Keep();
+    static void ForgetUnshownArt();
     StickerPiece* MakeSticker(const Studio::Sticker& sticker);
     static int Valid(int number, size_t count, const char* what);
 
