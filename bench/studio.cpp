@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BenchDisplay.h"
@@ -29,7 +30,8 @@
 // The photo frame's studio at 1080 x 1920 on the software renderer: the frame cost of the
 // photo screen with a drawn backdrop, another frame and 20 stickers (turned and grown), confetti
 // falling (median, p99, worst of 600 frames); the resident memory the studio's art adds once
-// every choice and sticker was shown; and the time from the picture button to the saved file.
+// every choice and sticker was shown; and the time from the picture button to the saved file,
+// frames going on at 60 a second.
 
 using namespace Engine;
 
@@ -144,9 +146,12 @@ void BM_SavePhotoWithStudio(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         Tap(snapshot->snapshotButton.get());
         int frames = 0;
-        while (!saved() && frames < 6000) {
+        // At the game's own pace: a frame each 1/60 s, the rest of it left to the saver.
+        while (!saved() && frames < 600) {
+            const auto next = std::chrono::steady_clock::now() + std::chrono::microseconds(16667);
             Frame();
             ++frames;
+            std::this_thread::sleep_until(next);
         }
         state.counters["save_ms"] =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
