@@ -319,8 +319,12 @@ INSTANTIATE_TEST_SUITE_P(Switch, OtherGamesPopup, ::testing::Values(PopupCase{tr
 // The children's speaker button on the play and photo screens mutes the music, not the effects,
 // and gives back the volume it had; the parents' slider and the button always show the same.
 TEST_F(ParentsSettingsScenario, TheSpeakerButtonAndTheMusicSliderAgree) {
-    Engine::PlayerPrefs::SetFloat(kMusicKey, 0.7f);
-    Engine::PlayerPrefs::Save();
+    {
+        Engine::EngineContext context;
+        Engine::PlayerPrefs::Reload();
+        Engine::PlayerPrefs::SetFloat(kMusicKey, 0.7f);
+        Engine::PlayerPrefs::Save();
+    }
     ASSERT_NO_FATAL_FAILURE(Start("Play"));
     auto speaker = [] { return InScene("musicButton"); };
     auto shows = [&] { return speaker()->GetComponent<Engine::Image>()->sprite->name(); };
