@@ -266,7 +266,10 @@ inline constexpr const char* kConfetti = "UI/Particles/confetti";
 inline constexpr const char* kHintHand = "UI/Hint/hand";  // shows how to pull an item out
 inline constexpr const char* kStartAgainButton = "UI/Buttons/start_again";
 inline constexpr const char* kHoldRing = "UI/Buttons/hold_ring";  // fills round while held
-inline constexpr std::array<const char*, 49> kAll = {kPlayButton,
+inline constexpr const char* kUndoButton = "UI/Buttons/undo";     // a curved arrow back
+inline constexpr const char* kMusicOnButton = "UI/Buttons/music_on";    // a speaker with sound waves
+inline constexpr const char* kMusicOffButton = "UI/Buttons/music_off";  // the speaker crossed out
+inline constexpr std::array<const char*, 52> kAll = {kPlayButton,
                                                      kHomeButton,
                                                      kCameraButton,
                                                      kBackButton,
@@ -314,8 +317,34 @@ inline constexpr std::array<const char*, 49> kAll = {kPlayButton,
                                                      kConfetti,
                                                      kHintHand,
                                                      kStartAgainButton,
-                                                     kHoldRing};
+                                                     kHoldRing,
+                                                     kUndoButton,
+                                                     kMusicOnButton,
+                                                     kMusicOffButton};
 }  // namespace Ui
+
+// The photo frame's studio: scenes behind her and frames round the picture. Number 0 of each is
+// the photo as it always was (a plain pale backdrop, the golden frame); the others are drawn.
+// A backdrop covers the photo (680 x 880 units); a frame is 800 x 1000 units round it, sliced
+// 60 units from each edge like the golden one. Each has a small picture to choose it by.
+namespace Studio {
+inline constexpr int kBackdropCount = 9;
+inline constexpr const char* kBackdropPath = "Studio/Backdrops/backdrop_{0}";             // 1..8
+inline constexpr const char* kBackdropThumbPath = "Studio/Backdrops/backdrop_thumb_{0}";  // 0..8, round
+inline constexpr std::array<const char*, kBackdropCount> kBackdropNames = {
+    "today", "garden", "beach", "stage", "starry_night", "castle_hall", "snowy_park", "rainbow_sky", "bedroom"};
+inline constexpr int kFrameCount = 4;
+inline constexpr const char* kFramePath = "Studio/Frames/frame_{0}";             // 1..3; 0 is Ui::kSnapshotFrame
+inline constexpr const char* kFrameThumbPath = "Studio/Frames/frame_thumb_{0}";  // 0..3
+inline constexpr std::array<const char*, kFrameCount> kFrameNames = {"today", "wooden", "flower_ring", "film_strip"};
+inline constexpr const char* kChosenRing = "Studio/chosen_ring";  // round the chosen backdrop or frame
+// Stickers, 200 x 200 units: stars, hearts, a crown, a kitten, balloons, flowers, speech
+// bubbles without words, sparkles, a rainbow, the sun, the moon, a butterfly, a cupcake, a bow,
+// a music note. The handle at a placed sticker's corner turns and grows it with a mouse.
+inline constexpr int kStickerCount = 24;
+inline constexpr const char* kStickerPath = "Studio/Stickers/sticker_{0}";  // 1..24
+inline constexpr const char* kStickerHandle = "Studio/sticker_handle";
+}  // namespace Studio
 
 // Backgrounds: 2000 x 2000 units (1600 px at pixels per unit 80), centred; crop to the screen.
 namespace Backgrounds {

@@ -26,6 +26,7 @@
 #include "play/PullHint.h"
 #include "play/StartAgainButton.h"
 #include "play/StripTiles.h"
+#include "play/UndoButton.h"
 #include "play/WornItemPicker.h"
 
 namespace SceneBuilders {
@@ -298,7 +299,9 @@ struct TopButton {
 constexpr TopButton kTopButtons[] = {
     {"homeButton", Side::Start, 0},
     {"startAgainButton", Side::Start, 1},
+    {"undoButton", Side::Start, 2},
     {"cameraButton", Side::End, 0},
+    {"musicButton", Side::End, 1},
 };
 constexpr float kButtonInset = 110;  // from the screen's edges to a corner button's middle
 constexpr float kTopRowStep = 250;
@@ -342,6 +345,12 @@ void BuildButtons(GameObject* panel, const StageLayout& layout, GamePlayManager*
     manager->categoryButton = category;
     manager->zoomButtonSprites = {Engine::Resources::LoadSprite(Ui::kZoomInButton),
                                   Engine::Resources::LoadSprite(Ui::kZoomOutButton)};
+    Engine::Button* undo = MakeTopButton("undoButton", panel, Ui::kUndoButton);
+    undo->gameObject()->AddComponent<UndoButton>();
+    // The arrow points back, which right to left is the other way.
+    if (TuvoCore::FlipLayout::IsRightToLeft()) TuvoCore::FlipLayout::MirrorPicture(*undo->transform());
+    const Place music = TopButtonPlace("musicButton");
+    SceneParts::MakeMusicButton(panel, music.anchor, music.position);
 }
 
 // Held for a second it undresses the girl, with a ring filling round while held and confetti

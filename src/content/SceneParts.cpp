@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "play/ClickSound.h"
+#include "play/MusicButton.h"
 
 namespace SceneParts {
 
@@ -54,6 +55,16 @@ Engine::Button* MakeButton(const std::string& name, Engine::GameObject* parent, 
     button->targetGraphic = image;
     button->transition = Engine::Selectable::Transition::ColorTint;
     if (tapSound) image->gameObject()->AddComponent<ClickSound>()->clipName = ArtCatalog::Sounds::kTap;
+    return button;
+}
+
+Engine::Button* MakeMusicButton(Engine::GameObject* parent, Engine::Vector2 anchor, Engine::Vector2 position,
+                                Engine::Vector2 size) {
+    namespace Ui = ArtCatalog::Ui;
+    Engine::Button* button = MakeButton("musicButton", parent, Ui::kMusicOnButton, anchor, position, size);
+    auto* music = button->gameObject()->AddComponent<MusicButton>();
+    music->onSprite = Engine::Resources::LoadSprite(Ui::kMusicOnButton);
+    music->offSprite = Engine::Resources::LoadSprite(Ui::kMusicOffButton);
     return button;
 }
 

@@ -25,6 +25,9 @@ Engine::Image* MakeImage(const std::string& name, Engine::GameObject* parent, co
 Engine::Button* MakeButton(const std::string& name, Engine::GameObject* parent, const std::string& spritePath,
                            Engine::Vector2 anchor, Engine::Vector2 position, Engine::Vector2 size = {0, 0},
                            bool tapSound = true);
+// The speaker button that mutes and unmutes the music.
+Engine::Button* MakeMusicButton(Engine::GameObject* parent, Engine::Vector2 anchor, Engine::Vector2 position,
+                                Engine::Vector2 size = {0, 0});
 // The scene's full-screen background, cropped by the screen.
 Engine::Image* MakeBackground(Engine::GameObject* parent, const std::string& spritePath);
 

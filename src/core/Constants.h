@@ -31,6 +31,8 @@ struct Constants {
         static constexpr const char* COUNTRY = "tuvocore_country";
         static constexpr const char* LANGUAGE = "tuvocore_language";
         static constexpr const char* MUSIC_VOLUME = "tuvocore_music_volume";
+        // float: the music volume the speaker button gives back when it unmutes.
+        static constexpr const char* MUSIC_VOLUME_BEFORE_MUTE = "tuvocore_music_volume_before_mute";
         static constexpr const char* EFFECTS_VOLUME = "tuvocore_effects_volume";
         static constexpr const char* SHOW_OTHER_GAMES = "tuvocore_show_other_games";
         // int: 1 = a tap on a thumbnail puts its item on at once; 0 (default) = a tap is a click.

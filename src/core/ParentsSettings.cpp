@@ -32,6 +32,17 @@ bool ParentsSettings::TapPutsItemOn() { return Engine::PlayerPrefs::GetInt(Keys:
 
 void ParentsSettings::SetMusicVolume(float volume) { WriteVolume(Keys::MUSIC_VOLUME, volume, musicVolumeChanged()); }
 
+void ParentsSettings::SetMusicMuted(bool muted) {
+    if (muted == MusicMuted()) return;
+    if (muted) {
+        Engine::PlayerPrefs::SetFloat(Keys::MUSIC_VOLUME_BEFORE_MUTE, MusicVolume());
+        SetMusicVolume(0.f);
+        return;
+    }
+    const float kept = ReadVolume(Keys::MUSIC_VOLUME_BEFORE_MUTE);
+    SetMusicVolume(kept > 0.f ? kept : 1.f);
+}
+
 void ParentsSettings::SetEffectsVolume(float volume) {
     WriteVolume(Keys::EFFECTS_VOLUME, volume, effectsVolumeChanged());
 }

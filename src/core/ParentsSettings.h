@@ -15,6 +15,10 @@ public:
     static bool TapPutsItemOn();
 
     static void SetMusicVolume(float volume);
+    // The children's speaker button: muted is the music slider at nought, so the two always
+    // agree. Muting remembers the volume; unmuting gives it back (full when none was kept).
+    static bool MusicMuted() { return MusicVolume() <= 0.f; }
+    static void SetMusicMuted(bool muted);
     static void SetEffectsVolume(float volume);
     // Tell the listeners without storing: a slider still under the finger is heard at once
     // and stored when let go, so a drag does not write the preferences every frame.

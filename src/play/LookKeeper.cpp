@@ -5,9 +5,12 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
 #include "play/DressTop.h"
 #include "play/GamePlayManager.h"
 #include "play/LookStore.h"
+#include "play/ThumbnailItem.h"
+#include "play/WearableItem.h"
 
 Engine::Ref<LookKeeper> LookKeeper::instance;
 
@@ -19,13 +22,6 @@ std::string FileNamePart(const std::string& path) {
 }
 
 Engine::Image* ImageOf(Engine::GameObject* node) { return node ? node->GetComponent<Engine::Image>() : nullptr; }
-
-void SaveNowIfChanged() {
-    if (LookStore::IsDirty())
-        LookStore::Save();
-    else
-        LookStore::FinishWriting();
-}
 
 }  // namespace
 
@@ -46,25 +42,61 @@ void LookKeeper::Start() {
 void LookKeeper::LateUpdate() {
     if (!restored_) return;
     Look now = Capture();
-    if (!(now == last_)) {
-        last_ = std::move(now);
-        LookStore::Put(character_, last_);
+    if (!(now == last_)) NoteChange(std::move(now));
+    if (changeOpen_ && !Engine::Input::GetMouseButton(0) && !ThumbnailItem::itemUser) {
+        changeOpen_ = false;
+        // Picked up and put back where it was: nothing to take back.
+        if (!history_.empty() && history_.newest() == last_) {
+            Look same;
+            history_.Pop(same);
+        }
     }
     LookStore::SaveInBackground();
 }
 
+void LookKeeper::NoteChange(Look now) {
+    if (!changeOpen_) history_.Push(last_);
+    changeOpen_ = true;
+    last_ = std::move(now);
+    LookStore::Put(character_, last_);
+}
+
+bool LookKeeper::CanUndo() const { return !history_.empty() && !changeOpen_ && !ThumbnailItem::itemUser; }
+
+bool LookKeeper::Undo() {
+    Look before;
+    if (!CanUndo() || !history_.Pop(before)) return false;
+    Restore(before);
+    last_ = Capture();
+    LookStore::Put(character_, last_);
+    return true;
+}
+
+void LookKeeper::Restore(const Look& look) {
+    Apply(look);
+    WearableItem::ForgetWornThumbnails();
+    GamePlayManager* play = GamePlayManager::instance.get();
+    Engine::RectTransform* content = play ? play->itemsContent.get() : nullptr;
+    if (!content) return;
+    for (const auto& child : content->gameObject()->children()) {
+        ThumbnailItem* thumbnail = child->GetComponent<ThumbnailItem>();
+        if (thumbnail && thumbnail->image() && !thumbnail->image()->enabled() && !thumbnail->isDragged())
+            thumbnail->Appear();
+    }
+}
+
 void LookKeeper::OnDestroy() {
     // The last frame's look is the one to keep: the girl may already be taken apart here.
-    SaveNowIfChanged();
+    LookStore::SaveNowIfChanged();
     if (instance == this) instance.reset();
 }
 
 // The system may end a paused game without another frame.
 void LookKeeper::OnApplicationPause(bool paused) {
-    if (paused) SaveNowIfChanged();
+    if (paused) LookStore::SaveNowIfChanged();
 }
 
-void LookKeeper::OnApplicationQuit() { SaveNowIfChanged(); }
+void LookKeeper::OnApplicationQuit() { LookStore::SaveNowIfChanged(); }
 
 Engine::GameObject* LookKeeper::PartNode(const PartParams& part) const {
     Engine::GameObject* girl = girl_.get();

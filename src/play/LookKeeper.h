@@ -7,10 +7,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "play/Look.h"
+#include "play/LookHistory.h"
 
 // Keeps the look of the girl on the play screen: puts her kept look on when the screen opens,
 // and after every frame in which anything on her changed hands the new look to the LookStore,
 // which writes it in the background. Sits on the play screen next to GamePlayManager, after it.
+// It also remembers the looks before her last changes for the undo button: all that changes
+// from a press to its release (a rub of makeup, an item pulled off and dropped) is one change.
 class LookKeeper : public Engine::Component {
 public:
     enum class PartKind { Slot, Placed, FaceLayer, Hair };
@@ -44,6 +47,12 @@ public:
     Look Capture() const;
     // Dresses the girl in `look`; parts it does not list become bare.
     void Apply(const Look& look);
+    // Apply, and the strip shows every thumbnail again: no item of it counts as worn.
+    void Restore(const Look& look);
+    // There is a change to take back, and no item is in the hand.
+    bool CanUndo() const;
+    // Takes the last change back; the look so made is kept like any change. False when none.
+    bool Undo();
     int character() const { return character_; }
     // The part's node on the character, or none.
     Engine::GameObject* PartNode(const PartParams& part) const;
@@ -70,6 +79,10 @@ private:
     };
     std::map<std::string, Place> usualPlaces_;
     void RememberUsualPlaces();
+    void NoteChange(Look now);
     bool restored_ = false;
     Look last_;
+    LookHistory history_;
+    // A change began under a finger that has not been lifted yet.
+    bool changeOpen_ = false;
 };

@@ -20,6 +20,7 @@ struct State {
     bool dirty = false;
     std::string path;
     LookStore::Looks looks;
+    LookStore::Studios studios;
     std::unique_ptr<Engine::WorkerThread> writer;
 };
 
@@ -111,6 +112,62 @@ Json EncodePart(const Look::Part& part) {
     return out;
 }
 
+constexpr int kMaxStudioChoice = 99;
+
+// One girl's studio choices, or none when an entry is not a small whole number.
+std::optional<Studio> DecodeStudio(const Json& value) {
+    if (!value.is_object()) return std::nullopt;
+    Studio studio;
+    for (auto [key, field] : {std::pair{"backdrop", &studio.backdrop}, std::pair{"frame", &studio.frame}}) {
+        if (!value.contains(key)) continue;
+        const Json& v = value[key];
+        if (!v.is_number_integer() || v.get<int64_t>() < 0 || v.get<int64_t>() > kMaxStudioChoice) return std::nullopt;
+        *field = static_cast<int>(v.get<int64_t>());
+    }
+    if (!value.contains("stickers")) return studio;
+    const Json& stickers = value["stickers"];
+    if (!stickers.is_array() || stickers.size() > Studio::kMaxStickers) return std::nullopt;
+    for (const Json& sticker : stickers) {
+        if (!sticker.is_object() || !sticker.contains("sticker") || !sticker["sticker"].is_number_integer())
+            return std::nullopt;
+        const int64_t kind = sticker["sticker"].get<int64_t>();
+        const auto x = Number(sticker, "x", 0.f, -kMaxCoordinate, kMaxCoordinate);
+        const auto y = Number(sticker, "y", 0.f, -kMaxCoordinate, kMaxCoordinate);
+        const auto scale = Number(sticker, "scale", 1.f, 0.01f, 100.f);
+        const auto angle = Number(sticker, "angle", 0.f, -kMaxCoordinate, kMaxCoordinate);
+        if (kind < 1 || kind > kMaxStudioChoice || !x || !y || !scale || !angle) return std::nullopt;
+        studio.stickers.push_back({static_cast<int>(kind), *x, *y, *scale, *angle});
+    }
+    return studio;
+}
+
+Json EncodeStudio(const Studio& studio) {
+    Json out = {{"backdrop", studio.backdrop}, {"frame", studio.frame}};
+    if (studio.stickers.empty()) return out;
+    Json stickers = Json::array();
+    for (const Studio::Sticker& s : studio.stickers)
+        stickers.push_back({{"sticker", s.kind}, {"x", s.x}, {"y", s.y}, {"scale", s.scale}, {"angle", s.angle}});
+    out["stickers"] = std::move(stickers);
+    return out;
+}
+
+void DecodeStudios(const Json& doc, LookStore::Studios& studios) {
+    if (!doc.contains("studios")) return;
+    const Json& all = doc["studios"];
+    if (!all.is_object()) {
+        Engine::Log::Warning("Kept looks: the studio choices are not readable; the photos start plain");
+        return;
+    }
+    for (const auto& [key, value] : all.items()) {
+        int character = 0;
+        const std::optional<Studio> studio = DecodeCharacter(key, character) ? DecodeStudio(value) : std::nullopt;
+        if (studio)
+            studios[character] = *studio;
+        else
+            Engine::Log::Warning("Kept looks: the studio choices of girl \"" + key + "\" are not readable");
+    }
+}
+
 void LoadFrom(State& s) {
     Engine::AtomicFile::RemoveStaleTemporaries(s.path);
     std::error_code ec;
@@ -123,8 +180,10 @@ void LoadFrom(State& s) {
     else
         bytes = Engine::DataFiles::ReadAllBytes(LookStore::kFileName, &error);
     LookStore::Looks looks;
-    if (bytes && LookStore::Decode(std::string(bytes->begin(), bytes->end()), looks, error)) {
+    LookStore::Studios studios;
+    if (bytes && LookStore::Decode(std::string(bytes->begin(), bytes->end()), looks, studios, error)) {
         s.looks = std::move(looks);
+        s.studios = std::move(studios);
         return;
     }
     const std::string aside = Engine::AtomicFile::MoveAside(s.path);
@@ -168,6 +227,21 @@ std::optional<Look> LookStore::Get(int character) {
     return it->second;
 }
 
+std::optional<Studio> LookStore::GetStudio(int character) {
+    const State& s = Loaded();
+    auto it = s.studios.find(character);
+    if (it == s.studios.end()) return std::nullopt;
+    return it->second;
+}
+
+void LookStore::PutStudio(int character, const Studio& studio) {
+    State& s = Loaded();
+    auto it = s.studios.find(character);
+    if (it != s.studios.end() ? it->second == studio : studio == Studio{}) return;
+    s.studios[character] = studio;
+    s.dirty = true;
+}
+
 void LookStore::Put(int character, const Look& look) {
     State& s = Loaded();
     auto it = s.looks.find(character);
@@ -177,7 +251,7 @@ void LookStore::Put(int character, const Look& look) {
     s.dirty = true;
 }
 
-std::string LookStore::Encode(const Looks& looks) {
+std::string LookStore::Encode(const Looks& looks, const Studios& studios) {
     Json girls = Json::object();
     for (const auto& [character, look] : looks) {
         Json parts = Json::object();
@@ -185,10 +259,20 @@ std::string LookStore::Encode(const Looks& looks) {
         girls[std::to_string(character)] = std::move(parts);
     }
     Json doc = {{"format", kFormat}, {"version", kFormatVersion}, {"girls", std::move(girls)}};
+    if (!studios.empty()) {
+        Json all = Json::object();
+        for (const auto& [character, studio] : studios) all[std::to_string(character)] = EncodeStudio(studio);
+        doc["studios"] = std::move(all);
+    }
     return Engine::Json::Dump(doc, 1) + "\n";
 }
 
 bool LookStore::Decode(const std::string& text, Looks& looks, std::string& error) {
+    Studios studios;
+    return Decode(text, looks, studios, error);
+}
+
+bool LookStore::Decode(const std::string& text, Looks& looks, Studios& studios, std::string& error) {
     Engine::JsonResult doc = Engine::Json::Parse(text, 5);
     if (!doc.ok) {
         error = doc.error;
@@ -219,7 +303,15 @@ bool LookStore::Decode(const std::string& text, Looks& looks, std::string& error
         }
         if (!DecodeLook(value, looks[character], error)) return false;
     }
+    DecodeStudios(v, studios);
     return true;
+}
+
+void LookStore::SaveNowIfChanged() {
+    if (IsDirty())
+        Save();
+    else
+        FinishWriting();
 }
 
 bool LookStore::Save() {
@@ -228,7 +320,7 @@ bool LookStore::Save() {
     if (!s.loaded) return false;
     // A failed write is not retried every frame; the next change writes all looks again.
     s.dirty = false;
-    const std::string text = Encode(s.looks);
+    const std::string text = Encode(s.looks, s.studios);
     std::string error;
     if (!Engine::DataFiles::WriteAllBytes(kFileName, text.data(), text.size(), &error)) {
         Engine::Log::Error("Could not save the kept looks: " + error);
@@ -242,7 +334,7 @@ void LookStore::SaveInBackground() {
     ReportFinishedWrite(s);
     if (!s.dirty || !s.loaded || s.writer) return;
     s.dirty = false;
-    auto text = std::make_shared<std::string>(Encode(s.looks));
+    auto text = std::make_shared<std::string>(Encode(s.looks, s.studios));
     s.writer = std::make_unique<Engine::WorkerThread>();
     s.writer->Start([text] {
         std::string error;

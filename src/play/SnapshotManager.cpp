@@ -129,6 +129,9 @@ void SnapshotManager::OnEndLoadingScreen(Engine::GameObject* movedObject) {
         character->localScale = {0.26f, 0.26f, 1};
         character->SetLocalPosition({0, 0, 0});
         character->anchoredPosition = {0, 555};
+        // The stickers stay over her.
+        if (StudioManager* studio = this->studio.get(); studio && studio->stickerLayer)
+            studio->stickerLayer->gameObject()->SetAsLastSibling();
     }
     if (frame) {
         const Engine::Vector3 laidOut = frame->transform()->localScale;
@@ -144,6 +147,8 @@ void SnapshotManager::OnEndLoadingScreen(Engine::GameObject* movedObject) {
 void SnapshotManager::PressSnapshotButton() {
     if (snapshotButton) snapshotButton->SetActive(false);
     if (playAgainButton) playAgainButton->SetActive(false);
+    ShowControls(false);
+    if (StudioManager* studio = this->studio.get()) studio->Select(nullptr);
     if (auto* overlay = Overlay()) overlay->Hide();
     if (particles && particles->isPlaying()) particles->Pause();
     if (PhotoPose* pose = photoPose.get()) pose->Strike();
@@ -177,6 +182,7 @@ Engine::Routine SnapshotManager::RecordFrame() {
     if (particles && particles->isPaused()) particles->Play();
     if (snapshotButton) snapshotButton->SetActive(true);
     if (playAgainButton) playAgainButton->SetActive(true);
+    ShowControls(true);
     if (!error.empty()) {
         if (PhotoPose* pose = photoPose.get()) pose->Relax();
         ShowSaveFailure();
@@ -209,6 +215,11 @@ Engine::Routine SnapshotManager::SaveInBackground(std::shared_ptr<SaveJob> job) 
     co_await Engine::WaitUntil{[worker] { return worker->IsDone(); }};
     saver_->Join();
     if (!saver_->Error().empty()) job->result.error = saver_->Error();
+}
+
+void SnapshotManager::ShowControls(bool shown) {
+    for (const auto& control : hiddenForPicture)
+        if (control) control->SetActive(shown);
 }
 
 void SnapshotManager::ShowTickMark() {

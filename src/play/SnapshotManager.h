@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ParticleSystem.h"
 #include "play/PhotoPose.h"
+#include "play/StudioManager.h"
 
 namespace Engine {
 class WorkerThread;
@@ -36,6 +37,10 @@ public:
     Engine::Ref<PhotoPose> photoPose;
     Engine::Ref<Engine::GameObject> characterAnimFrame;
     Engine::Ref<Engine::GameObject> screen;
+    // The backdrop and frame choices of the photo.
+    Engine::Ref<StudioManager> studio;
+    // Controls around the frame that the picture leaves out (the speaker button, ...).
+    std::vector<Engine::Ref<Engine::GameObject>> hiddenForPicture;
     std::string vSoundName;
     // Sound of a picture that could not be saved: the same gentle "no" as a wrong gate answer.
     std::string failSoundName;
@@ -57,6 +62,7 @@ public:
 private:
     struct SaveJob;
     Engine::Routine SaveInBackground(std::shared_ptr<SaveJob> job);
+    void ShowControls(bool shown);
     void ShowTickMark();
     // No tick and no flash: a soft sound, a wobble of the picture button (which stays for
     // another try) and a banner for the grown-up.

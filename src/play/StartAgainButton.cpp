@@ -4,10 +4,8 @@
 #include "engine/base/Time.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Input.h"
-#include "play/GamePlayManager.h"
 #include "play/LookKeeper.h"
 #include "play/ThumbnailItem.h"
-#include "play/WearableItem.h"
 
 void StartAgainButton::Start() {
     if (ring) ring->SetFillAmount(0.f);
@@ -46,16 +44,7 @@ void StartAgainButton::Update() {
 }
 
 void StartAgainButton::StartAgain() {
-    if (LookKeeper* keeper = LookKeeper::instance.get()) keeper->Apply(Look{});
-    WearableItem::ForgetWornThumbnails();
-    GamePlayManager* play = GamePlayManager::instance.get();
-    Engine::RectTransform* content = play ? play->itemsContent.get() : nullptr;
-    if (!content) return;
-    for (const auto& child : content->gameObject()->children()) {
-        ThumbnailItem* thumbnail = child->GetComponent<ThumbnailItem>();
-        if (thumbnail && thumbnail->image() && !thumbnail->image()->enabled() && !thumbnail->isDragged())
-            thumbnail->Appear();
-    }
+    if (LookKeeper* keeper = LookKeeper::instance.get()) keeper->Restore(Look{});
 }
 
 void StartAgainButton::Celebrate() {

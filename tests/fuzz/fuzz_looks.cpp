@@ -1,4 +1,5 @@
-// The kept looks file: a file either is refused or its looks, written back, read the same.
+// The kept looks file: a file either is refused or its looks and studio choices, written back,
+// read the same.
 #include <cstdint>
 #include <string>
 
@@ -9,10 +10,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QuietLog quiet;
     LookStore::Looks looks;
+    LookStore::Studios studios;
     std::string error;
-    if (!LookStore::Decode(std::string(reinterpret_cast<const char*>(data), size), looks, error)) return 0;
+    if (!LookStore::Decode(std::string(reinterpret_cast<const char*>(data), size), looks, studios, error)) return 0;
     LookStore::Looks again;
-    FUZZ_CHECK(LookStore::Decode(LookStore::Encode(looks), again, error), "written looks read back");
+    LookStore::Studios studiosAgain;
+    FUZZ_CHECK(LookStore::Decode(LookStore::Encode(looks, studios), again, studiosAgain, error),
+               "written looks read back");
     FUZZ_CHECK(again == looks, "read, write, read gives the same looks");
+    FUZZ_CHECK(studiosAgain == studios, "read, write, read gives the same studio choices");
     return 0;
 }

@@ -152,3 +152,57 @@ TEST_F(LookStoreTest, AFileBiggerThanAnyLooksIsMovedAside) {
 }
 
 }  // namespace
+
+namespace {
+
+// The studio choices go into a section of their own: a file of before the studio still reads,
+// a reader of before the studio passes over them, and an unreadable entry costs no look.
+TEST_F(LookStoreTest, StudioChoicesRoundTripBesideTheLooksAndOlderFilesReadUnchanged) {
+    WriteGeneration(2);
+    LookStore::PutStudio(3, {4, 2, {{7, 10.5f, -20, 1.5f, 30}}});
+    ASSERT_TRUE(LookStore::Save());
+    LookStore::Reload();
+    EXPECT_EQ(ReadGeneration(), 2);
+    EXPECT_EQ(LookStore::GetStudio(3), (Studio{4, 2, {{7, 10.5f, -20, 1.5f, 30}}}));
+    EXPECT_FALSE(LookStore::GetStudio(1)) << "a girl whose photo was never set up has none";
+
+    const std::string before =
+        "{\"format\": \"tuvo-dress-up-looks\", \"version\": 1, "
+        "\"girls\": {\"2\": {\"top\": {\"item\": 5}}}}";
+    struct Case {
+        const char* name;
+        std::string studios;
+        std::optional<Studio> girl2;
+    };
+    const Case cases[] = {
+        {"none", "", std::nullopt},
+        {"kept", ", \"studios\": {\"2\": {\"backdrop\": 7, \"frame\": 1}}", Studio{7, 1, {}}},
+        {"backdropOnly", ", \"studios\": {\"2\": {\"backdrop\": 3}}", Studio{3, 0, {}}},
+        {"stickers", ", \"studios\": {\"2\": {\"stickers\": [{\"sticker\": 3, \"x\": 5, \"angle\": -90}]}}",
+         Studio{0, 0, {{3, 5, 0, 1, -90}}}},
+        {"stickerWithoutKind", ", \"studios\": {\"2\": {\"stickers\": [{\"x\": 5}]}}", std::nullopt},
+        {"stickerTooBig", ", \"studios\": {\"2\": {\"stickers\": [{\"sticker\": 3, \"scale\": 1e9}]}}", std::nullopt},
+        {"negative", ", \"studios\": {\"2\": {\"backdrop\": -1}}", std::nullopt},
+        {"notANumber", ", \"studios\": {\"2\": {\"frame\": \"wooden\"}}", std::nullopt},
+        {"badGirl", ", \"studios\": {\"x\": {\"frame\": 1}}", std::nullopt},
+        {"notAnObject", ", \"studios\": [1, 2]", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::string text = before;
+        text.insert(text.size() - 1, c.studios);
+        LookStore::Looks looks;
+        LookStore::Studios studios;
+        std::string error;
+        ASSERT_TRUE(LookStore::Decode(text, looks, studios, error)) << c.name << ": " << error;
+        EXPECT_EQ(looks[2].parts.at("top").item, 5) << c.name;
+        const auto it = studios.find(2);
+        EXPECT_EQ(it == studios.end() ? std::nullopt : std::optional<Studio>(it->second), c.girl2) << c.name;
+        LookStore::Looks again;
+        LookStore::Studios studiosAgain;
+        ASSERT_TRUE(LookStore::Decode(LookStore::Encode(looks, studios), again, studiosAgain, error)) << c.name;
+        EXPECT_EQ(again, looks) << c.name;
+        EXPECT_EQ(studiosAgain, studios) << c.name;
+    }
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -47,8 +48,13 @@
 #include "play/HairColor.h"
 #include "play/Hat.h"
 #include "play/ItemUser.h"
+#include "play/LookKeeper.h"
+#include "play/LookStore.h"
 #include "play/Necklace.h"
 #include "play/SnapshotManager.h"
+#include "play/StickerPiece.h"
+#include "play/StickerSource.h"
+#include "play/StudioManager.h"
 #include "play/Sunglasses.h"
 #include "play/ThumbnailItem.h"
 #include "play/Waist.h"
@@ -172,6 +178,7 @@ private:
         GamePlayManager* play = GamePlayManager::instance.get();
         const int r = Roll(1, 100);
         if (scene == "Play" && play && !Changing() && r <= 45) return PlanPlay(frame, play);
+        if (scene == "Snapshot" && !Changing() && r <= 30) return PlanSticker(frame);
         if (r <= 75) return PlanButtonTaps(frame);
         if (r <= 83) return (void)Tap(frame, {Roll(0, kWidth - 1) * 1.f, Roll(0, kHeight - 1) * 1.f});
         if (r <= 88) return Swipe(frame);
@@ -211,9 +218,38 @@ private:
         if (r <= 10 && play->zoomInButton) return (void)Tap(frame, ScreenCentre(play->zoomInButton->gameObject()));
         if (r <= 14 && play->cameraButton) return (void)Tap(frame, ScreenCentre(play->cameraButton.get()));
         if (r <= 22 && play->categoryButton) return (void)Tap(frame, ScreenCentre(play->categoryButton->gameObject()));
+        // Undo, often several times in a row: down to the look she came with and on.
+        if (GameObject* undo = play->gameObject()->FindDescendant("undoButton"); r <= 32 && undo) {
+            int f = frame;
+            for (int taps = Roll(1, 4); taps > 0; --taps) f = Tap(f, ScreenCentre(undo)) + Roll(0, 6);
+            return;
+        }
         int f = Pull(frame, play);
         // A quick re-pull while the stage still flies home.
         while (Chance(35)) f = Pull(f + Roll(1, 20), play);
+    }
+
+    // A sticker pulled out of the strip to somewhere on the screen, or a placed one dragged.
+    void PlanSticker(int frame) {
+        std::vector<GameObject*> shown;
+        for (GameObject* root : Engine::SceneManager::GetActiveScene()->GetRootGameObjects()) {
+            for (StickerSource* s : root->GetComponentsInChildren<StickerSource>(false))
+                shown.push_back(s->gameObject());
+            for (StickerPiece* s : root->GetComponentsInChildren<StickerPiece>(false)) shown.push_back(s->gameObject());
+        }
+        std::vector<GameObject*> reachable;
+        for (GameObject* g : shown) {
+            const Vector2 c = ScreenCentre(g);
+            if (Alive(g) && c.x > 5 && c.x < kWidth - 5 && c.y > 5 && c.y < kHeight - 5) reachable.push_back(g);
+        }
+        if (reachable.empty()) return At(frame + 1, Input::Move, {kWidth / 2.f, kHeight / 2.f});
+        Vector2 p = ScreenCentre(reachable[Roll(0, static_cast<int>(reachable.size()) - 1)]);
+        const Vector2 to{Roll(0, kWidth - 1) * 1.f, Roll(0, kHeight - 1) * 1.f};
+        At(frame, Input::Press, p);
+        const int steps = Roll(2, 14);
+        const Vector2 from = p;
+        for (int i = 1; i <= steps; ++i) At(frame + i, Input::Move, p = from + (to - from) * (float(i) / steps));
+        At(frame + steps + 1, Input::Release, p);
     }
 
     // Pulls a thumbnail up out of the strip, takes it to the girl (or beside her), rubs and
@@ -260,6 +296,7 @@ struct Watch {
     Vector2 facePoint;
     int answerFrame = -1000;
     bool forParentsOpen = false;
+    int lookUnkeptFrames = 0;
 };
 
 class ChildScenario : public ::testing::TestWithParam<uint64_t> {
@@ -314,6 +351,7 @@ protected:
         if (std::string e = CheckStrip(); !e.empty()) return e;
         if (std::string e = CheckFace(); !e.empty()) return e;
         if (std::string e = CheckSnapshot(); !e.empty()) return e;
+        if (std::string e = CheckKeptLook(); !e.empty()) return e;
         return CheckGate(frame);
     }
 
@@ -373,14 +411,42 @@ protected:
         return out.str();
     }
 
+    // What she shows is what is kept, after undos too (a change made after the keeper's turn in
+    // a frame is kept in the next).
+    std::string CheckKeptLook() {
+        const LookKeeper* keeper = LookKeeper::instance.get();
+        if (!keeper || Changing() || ActiveScene() != "Play") return "";
+        const std::optional<Look> kept = LookStore::Get(keeper->character());
+        const Look shown = keeper->Capture();
+        const bool same = shown == kept.value_or(Look{});
+        watch_.lookUnkeptFrames = same ? 0 : watch_.lookUnkeptFrames + 1;
+        if (watch_.lookUnkeptFrames > 1) {
+            std::string e = "the kept look is not the one she shows:";
+            for (const auto& [part, p] : shown.parts) e += " " + part + "=" + std::to_string(p.item);
+            e += " kept:";
+            for (const auto& [part, p] : kept.value_or(Look{}).parts) e += " " + part + "=" + std::to_string(p.item);
+            return e;
+        }
+        return "";
+    }
+
     static std::string CheckSnapshot() {
         if (ActiveScene() != "Snapshot" || Changing()) return "";
         GameObject* root = Engine::SceneManager::GetActiveScene()->Find("SnapshotManager");
         auto* snapshot = root ? root->GetComponent<SnapshotManager>() : nullptr;
         if (!snapshot || !snapshot->frameMask || snapshot->frameMask->childCount() == 0) return "";
-        const Engine::Vector3 s = snapshot->frameMask->GetChild(0)->transform()->localScale;
+        // She arrives beside the backdrop and under the stickers.
+        GameObject* girl = nullptr;
+        for (const auto& child : snapshot->frameMask->children())
+            if (child->name == "character") girl = child.get();
+        if (!girl) return "";
+        const Engine::Vector3 s = girl->transform()->localScale;
         if (std::fabs(s.x - 0.26f) > 1e-4f || std::fabs(s.y - 0.26f) > 1e-4f)
             return "the girl is framed at scale " + std::to_string(s.x) + ", not 0.26";
+        // The studio shows what is kept for her photo.
+        if (const StudioManager* studio = snapshot->studio.get();
+            studio && LookStore::GetStudio(studio->character).value_or(Studio{}) != studio->studio())
+            return "the studio choices shown are not the kept ones";
         return "";
     }
 

@@ -309,3 +309,49 @@ INSTANTIATE_TEST_SUITE_P(Switch, OtherGamesPopup, ::testing::Values(PopupCase{tr
                          [](const auto& info) { return info.param.show ? std::string("On") : std::string("Off"); });
 
 }  // namespace
+
+// The children's speaker button on the play and photo screens mutes the music, not the effects,
+// and gives back the volume it had; the parents' slider and the button always show the same.
+TEST_F(ParentsSettingsScenario, TheSpeakerButtonAndTheMusicSliderAgree) {
+    {
+        Engine::EngineContext context;
+        Engine::PlayerPrefs::Reload();
+        Engine::PlayerPrefs::SetFloat(kMusicKey, 0.7f);
+        Engine::PlayerPrefs::Save();
+    }
+    ASSERT_NO_FATAL_FAILURE(Start("Play"));
+    auto speaker = [] { return InScene("musicButton"); };
+    auto shows = [&] { return speaker()->GetComponent<Engine::Image>()->sprite->name(); };
+    ASSERT_NE(speaker(), nullptr);
+    EXPECT_EQ(shows(), "music_on");
+    Tap(speaker());
+    EXPECT_FLOAT_EQ(MusicGain(), 0.f);
+    EXPECT_FLOAT_EQ(EffectsGain(0), 1.f) << "the effects stay";
+    EXPECT_FLOAT_EQ(Engine::PlayerPrefs::GetFloat(kMusicKey), 0.f);
+    EXPECT_EQ(shows(), "music_off");
+    Tap(speaker());
+    EXPECT_NEAR(MusicGain(), 0.7f, 1e-4) << "unmuted, the music comes back as loud as it was";
+    EXPECT_EQ(shows(), "music_on");
+    Tap(speaker());
+
+    ASSERT_NO_FATAL_FAILURE(Start("Snapshot"));
+    app->Step(120);
+    EXPECT_EQ(shows(), "music_off") << "muted is kept";
+    TuvoCore::ParentsSettingsWindow* settings = OpenSettings();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_FLOAT_EQ(settings->musicSlider->value(), 0.f) << "the slider shows the muted music";
+    Engine::Slider* music = settings->musicSlider.get();
+    Press(OnTrack(music, 0.5f));
+    app->Step();
+    EXPECT_EQ(shows(), "music_on") << "the button follows the slider under the finger";
+    Release(OnTrack(music, 0.5f));
+    app->Step();
+    CloseAll();
+    Tap(speaker());
+    EXPECT_FLOAT_EQ(MusicGain(), 0.f);
+    Tap(speaker());
+    EXPECT_NEAR(MusicGain(), 0.5f, 0.01f) << "the slider's volume is the one given back";
+    settings = OpenSettings();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_NEAR(settings->musicSlider->value(), 0.5f, 0.01f);
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ArtCatalog.h"
 #include "content/GameIdentity.h"
 #include "content/OverlayTemplates.h"
 #include "content/SceneBuilders.h"
@@ -21,8 +23,12 @@
 #include "engine/os/AppPaths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
+#include "localization/LocalizationManager.h"
 #include "play/GamePlayManager.h"
+#include "play/LookStore.h"
 #include "play/SnapshotManager.h"
+#include "play/StudioManager.h"
 #include "screens/EndSessionLayout.h"
 #include "screens/HomeLayout.h"
 #include "support/HeadlessApp.h"
@@ -125,6 +131,10 @@ protected:
         SceneBuilders::RegisterScenes();
         std::error_code ec;
         fs::remove_all(fs::path(Engine::AppPaths::PicturesDir()) / GameIdentity::kProductName, ec);
+        // Every test starts with the photo as it always was: no studio choices kept.
+        LookStore::FinishWriting();
+        fs::remove(LookStore::FilePath(), ec);
+        LookStore::Reload();
         const auto [width, height] = ScreenSize();
         ASSERT_TRUE(app.Boot(SceneBuilders::BuildList(), width, height));
         ASSERT_TRUE(app.RunUntil([] { return TuvoCore::ScreenLoader::instance.get() != nullptr; }, 10));
@@ -386,6 +396,192 @@ TEST_F(SnapshotScenario, EveryVisitCountsAndPicturesOfTwoVisitsGetTwoNames) {
         EXPECT_FALSE(stem.empty());
         EXPECT_TRUE(std::all_of(stem.begin(), stem.end(), [](char c) { return c >= '0' && c <= '9'; })) << stem;
     }
+}
+
+// ---- the studio -----------------------------------------------------------------------------
+
+// The share of the picture's pixels within a few steps of `rgb`.
+double ShareOf(const Engine::Bitmap& b, uint32_t rgb) {
+    const int r = int(rgb >> 16), g = int((rgb >> 8) & 0xff), bl = int(rgb & 0xff);
+    int n = 0;
+    for (int y = 0; y < b.height; ++y)
+        for (int x = 0; x < b.width; ++x) {
+            const uint8_t* p = b.at(x, y);
+            n += std::abs(p[0] - r) <= 6 && std::abs(p[1] - g) <= 6 && std::abs(p[2] - bl) <= 6;
+        }
+    return double(n) / (double(b.width) * b.height);
+}
+
+constexpr uint32_t kBeachSea = 0x36a9d9;
+constexpr uint32_t kFilmStrip = 0x33303a;
+
+class Studio : public SnapshotScenario {
+protected:
+    GameObject* Choice(SnapshotManager* snapshot, const std::string& name) const {
+        return snapshot->studio->gameObject()->scene()->Find(name);
+    }
+    GameObject* InSnapshot(const std::string& name) const {
+        for (GameObject* root : Engine::SceneManager::GetActiveScene()->GetRootGameObjects())
+            if (GameObject* found = root->FindDescendant(name)) return found;
+        return nullptr;
+    }
+    // A finger across the photo, `dx` screen pixels sideways.
+    void SwipePhoto(SnapshotManager* snapshot, float dx) {
+        const Engine::Vector3 c = snapshot->studio->transform()->TransformPoint({0, 0, 0});
+        const float y = float(app.height()) - c.y;
+        app.Press(c.x, y);
+        app.Step();
+        for (int i = 1; i <= 8; ++i) {
+            app.Move(c.x + dx * float(i) / 8, y);
+            app.Step();
+        }
+        app.Release(c.x + dx, y);
+        app.Step(2);
+    }
+};
+
+TEST_F(Studio, TheChosenBackdropAndFrameAreInTheSavedPictureAndComeBackForHer) {
+    ASSERT_NE(DressedCharacterInPlay(), nullptr);
+    SnapshotManager* snapshot = EnterSnapshotFromPlay();
+    ASSERT_NE(snapshot, nullptr);
+    ASSERT_NE(snapshot->studio, nullptr);
+    EXPECT_EQ(snapshot->studio->studio(), ::Studio{}) << "the first time, the photo as it always was";
+    EXPECT_TRUE(InSnapshot("backdrop_today")->FindDescendant("chosen")->activeSelf());
+    Tap(InSnapshot("backdrop_beach"));
+    Tap(InSnapshot("frame_film_strip"));
+    EXPECT_TRUE(InSnapshot("backdrop_beach")->FindDescendant("chosen")->activeSelf());
+    EXPECT_FALSE(InSnapshot("backdrop_today")->FindDescendant("chosen")->activeSelf());
+    TakePicture(snapshot);
+    const std::vector<fs::path> pictures = Pictures();
+    ASSERT_EQ(pictures.size(), 1u);
+    const Engine::Bitmap saved = ReadPng(pictures[0]);
+    EXPECT_GT(ShareOf(saved, kBeachSea), 0.03) << "the sea of the beach is behind her";
+    EXPECT_GT(ShareOf(saved, kFilmStrip), 0.03) << "the film strip is round the picture";
+    EXPECT_TRUE(InSnapshot("backdrops")->activeSelf()) << "the choices are back after the picture";
+
+    // Her next visit starts with them again, also after the game was closed.
+    Engine::SceneManager::LoadScene("Play");
+    app.Step(3);
+    LookStore::FinishWriting();
+    LookStore::Reload();
+    snapshot = EnterSnapshotFromPlay();
+    ASSERT_NE(snapshot, nullptr);
+    EXPECT_EQ(snapshot->studio->studio().backdrop, 2);
+    EXPECT_EQ(snapshot->studio->studio().frame, 3);
+    EXPECT_TRUE(InSnapshot("frame_film_strip")->FindDescendant("chosen")->activeSelf());
+}
+
+TEST_F(Studio, ASwipeOverThePhotoGoesThroughTheBackdropsRoundAndRound) {
+    Engine::SceneManager::LoadScene("Play");
+    app.Step(3);
+    SnapshotManager* snapshot = EnterSnapshotFromPlay();
+    ASSERT_NE(snapshot, nullptr);
+    SwipePhoto(snapshot, -200);
+    EXPECT_EQ(snapshot->studio->studio().backdrop, 1) << "the finger to the left brings the next";
+    SwipePhoto(snapshot, 200);
+    SwipePhoto(snapshot, 200);
+    EXPECT_EQ(snapshot->studio->studio().backdrop, ArtCatalog::Studio::kBackdropCount - 1) << "round to the last";
+    SwipePhoto(snapshot, -30);
+    EXPECT_EQ(snapshot->studio->studio().backdrop, ArtCatalog::Studio::kBackdropCount - 1) << "a short slide is none";
+}
+
+// A sticker pulled out of the strip onto the photo, moved, turned and grown with the corner
+// handle (a mouse) and with two fingers, kept for her photo and in the picture, and dropped
+// back on the strip to come off.
+TEST_F(Studio, AStickerGoesOnIsMovedTurnedGrownAndComesOffOnTheStrip) {
+    Engine::SceneManager::LoadScene("Play");
+    app.Step(3);
+    SnapshotManager* snapshot = EnterSnapshotFromPlay();
+    ASSERT_NE(snapshot, nullptr);
+    StudioManager* studio = snapshot->studio.get();
+    auto screen = [this](const GameObject* g) {
+        const Engine::Vector3 p = g->transform()->TransformPoint({0, 0, 0});
+        return Engine::Vector2{p.x, float(app.height()) - p.y};
+    };
+    auto drag = [this](Engine::Vector2 from, Engine::Vector2 to, int steps = 10) {
+        app.Press(from.x, from.y);
+        app.Step();
+        for (int i = 1; i <= steps; ++i) {
+            app.Move(from.x + (to.x - from.x) * float(i) / float(steps),
+                     from.y + (to.y - from.y) * float(i) / float(steps));
+            app.Step();
+        }
+        app.Release(to.x, to.y);
+        app.Step(2);
+    };
+    const Engine::Vector2 photo = screen(studio->gameObject());
+    drag(screen(InSnapshot("sticker_1")), photo);
+    ASSERT_EQ(studio->studio().stickers.size(), 1u) << "pulled out across the strip, it is on the photo";
+    GameObject* sticker = studio->stickerLayer->gameObject()->GetChild(0);
+    EXPECT_NEAR(screen(sticker).x, photo.x, 3);
+    EXPECT_NEAR(screen(sticker).y, photo.y, 3);
+
+    drag(photo, photo + Engine::Vector2{90, 60});
+    EXPECT_NEAR(screen(sticker).x, photo.x + 90, 3) << "moved with the finger";
+    EXPECT_NEAR(screen(sticker).y, photo.y + 60, 3);
+    EXPECT_EQ(studio->studio().backdrop, 0) << "a sticker's drag is no swipe of the photo";
+
+    // The handle, dragged a quarter round its middle and twice as far out.
+    const Engine::Vector2 middle = screen(sticker);
+    const Engine::Vector2 handle = screen(sticker->FindDescendant("handle"));
+    const Engine::Vector2 arm = handle - middle;
+    drag(handle, middle + Engine::Vector2{-arm.y * 2, arm.x * 2});
+    ASSERT_EQ(studio->studio().stickers.size(), 1u);
+    EXPECT_NEAR(studio->studio().stickers[0].scale, 2.f, 0.05f);
+    // Screen y runs down: a quarter turn clockwise on screen is a quarter anticlockwise up.
+    EXPECT_NEAR(std::fmod(studio->studio().stickers[0].angle + 360.f, 360.f), 270.f, 3.f);
+
+    // Two fingers: the second moves away to half the distance and the sticker shrinks to half.
+    const Engine::Vector3 c = sticker->transform()->TransformPoint({0, 0, 0});
+    Engine::Input::InjectPointerDown(0, {c.x, c.y});
+    app.Step();
+    Engine::Input::InjectPointerDown(1, {c.x, c.y + 200});
+    app.Step();
+    for (int i = 1; i <= 10; ++i) {
+        Engine::Input::InjectPointerMove(1, {c.x, c.y + 200 - 10.f * float(i)});
+        app.Step();
+    }
+    Engine::Input::InjectPointerUp(1, {c.x, c.y + 100});
+    app.Step();
+    Engine::Input::InjectPointerUp(0, {c.x, c.y});
+    app.Step(2);
+    EXPECT_NEAR(sticker->transform()->localScale.x, 1.f, 0.05f) << "two fingers shrank it";
+
+    // Kept for her photo; in the picture without its handle; back on the strip it comes off.
+    LookStore::FinishWriting();
+    LookStore::Reload();
+    ASSERT_TRUE(LookStore::GetStudio(1));
+    EXPECT_EQ(LookStore::GetStudio(1)->stickers.size(), 1u);
+    drag(screen(sticker), screen(InSnapshot("sticker_3")));
+    EXPECT_TRUE(studio->studio().stickers.empty());
+    app.Step(2);
+    EXPECT_EQ(studio->stickerLayer->gameObject()->childCount(), 0);
+}
+
+// Right to left the choices read from the right, a swipe the other way brings the next, and
+// the play screen's undo arrow points back to the right.
+TEST_F(Studio, RightToLeftTheRowsAndTheSwipeAndTheUndoArrowAreMirrored) {
+    auto* localization = TuvoCore::LocalizationManager::instance.get();
+    ASSERT_NE(localization, nullptr);
+    for (const auto& [country, languages] : localization->GetSupportedCountries())
+        for (const auto& language : languages.supportedLanguages)
+            if (language.isRTL && !localization->currentLanguage.isRTL) localization->SetLanguage(country, language);
+    ASSERT_TRUE(localization->currentLanguage.isRTL);
+    Engine::SceneManager::LoadScene("Play");
+    app.Step(3);
+    GameObject* undo = GamePlayManager::instance->gameObject()->FindDescendant("undoButton");
+    ASSERT_NE(undo, nullptr);
+    EXPECT_LT(undo->transform()->localScale.x, 0.f);
+    EXPECT_GT(undo->transform()->WorldRect().center().x, app.width() / 2.f)
+        << "undo stands with start again on the reading side, the right";
+    SnapshotManager* snapshot = EnterSnapshotFromPlay();
+    ASSERT_NE(snapshot, nullptr);
+    EXPECT_GT(InSnapshot("backdrop_today")->transform()->WorldRect().center().x,
+              InSnapshot("backdrop_garden")->transform()->WorldRect().center().x);
+    EXPECT_GT(InSnapshot("frame_today")->transform()->WorldRect().center().x,
+              InSnapshot("frame_wooden")->transform()->WorldRect().center().x);
+    SwipePhoto(snapshot, 200);
+    EXPECT_EQ(snapshot->studio->studio().backdrop, 1);
 }
 
 // The saved picture at the phone, the wide and the tablet shape (half their pixels, the same

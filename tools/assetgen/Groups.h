@@ -17,6 +17,7 @@ void GenerateHair(Output& out, const Context& ctx);
 void GenerateWearables(Output& out, const Context& ctx);
 void GenerateThumbs(Output& out, const Context& ctx);  // strip thumbnails, category icons, tools
 void GenerateUi(Output& out, const Context& ctx);      // buttons, panels, backgrounds, snapshot
+void GenerateStudio(Output& out, const Context& ctx);  // the photo frame's backdrops and frames
 void GenerateSplash(Output& out, const Context& ctx);
 void GenerateFlags(Output& out, const Context& ctx);         // flags and language-name pictures
 void GenerateSounds(Output& out, const Context& ctx);        // effects and music loops

@@ -354,6 +354,24 @@ void PlayHelpers(Output& out) {
     Glyph(again, Path::Poly({{80, 22}, {104, 42}, {80, 62}}));
     out.Sprite(Ui::kStartAgainButton, again);
 
+    // Undo: an arrow curving back over the top to the left (the play screen mirrors it right to left).
+    Svg undo = RoundButton(Rgb(0x8e7cf0));
+    undo.Stroke(Path().M(58, 66).Q(104, 44, 116, 82).Q(118, 112, 84, 116).str(), kWhite, 14);
+    Glyph(undo, Path::Poly({{36, 66}, {68, 42}, {72, 88}}));
+    out.Sprite(Ui::kUndoButton, undo);
+
+    for (bool on : {true, false}) {
+        Svg speaker = RoundButton(Rgb(0x3fb6a8));
+        Glyph(speaker, Path::Poly({{40, 64}, {60, 64}, {84, 42}, {84, 118}, {60, 96}, {40, 96}}));
+        if (on) {
+            speaker.Stroke(Path().M(98, 62).Q(110, 80, 98, 98).str(), kWhite, 9);
+            speaker.Stroke(Path().M(110, 50).Q(130, 80, 110, 110).str(), kWhite, 9);
+        } else {
+            speaker.Stroke(Path().M(98, 64).L(126, 96).M(126, 64).L(98, 96).str(), kWhite, 10);
+        }
+        out.Sprite(on ? Ui::kMusicOnButton : Ui::kMusicOffButton, speaker);
+    }
+
     Svg ring(0, 0, 200, 200);
     ring.Stroke(Path::Ellipse(100, 100, 88, 88), Rgb(0xffe066), 20);
     out.Sprite(Ui::kHoldRing, ring);

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
         {"wearables", Art::GenerateWearables},
         {"thumbs", Art::GenerateThumbs},
         {"ui", Art::GenerateUi},
+        {"studio", Art::GenerateStudio},
         {"splash", Art::GenerateSplash},
         {"flags", Art::GenerateFlags},
         {"sounds", Art::GenerateSounds},
