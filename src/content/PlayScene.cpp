@@ -297,11 +297,8 @@ struct TopButton {
     int row;  // from the top
 };
 constexpr TopButton kTopButtons[] = {
-    {"homeButton", Side::Start, 0},
-    {"startAgainButton", Side::Start, 1},
-    {"undoButton", Side::Start, 2},
-    {"cameraButton", Side::End, 0},
-    {"musicButton", Side::End, 1},
+    {"homeButton", Side::Start, 0}, {"startAgainButton", Side::Start, 1}, {"undoButton", Side::Start, 2},
+    {"cameraButton", Side::End, 0}, {"musicButton", Side::End, 1},
 };
 constexpr float kButtonInset = 110;  // from the screen's edges to a corner button's middle
 constexpr float kTopRowStep = 250;

@@ -2,6 +2,7 @@
 // side and a big picture that fits the screen, or as a reason; never a crash or a hang.
 #include <stdlib.h>
 #include <unistd.h>
+#include <algorithm>
 
 #include <cstdint>
 #include <filesystem>
@@ -43,9 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const GalleryDecoder::Result thumb = GalleryDecoder::Decode({ScratchFile(), true, kSide, kSide});
     FUZZ_CHECK(thumb.bitmap.empty() != thumb.error.empty(), "a thumbnail comes with no reason, or a reason alone");
     if (!thumb.bitmap.empty()) {
-        FUZZ_CHECK(thumb.bitmap.width == kSide && thumb.bitmap.height == kSide && thumb.bitmap.channels == 4,
-                   "a thumbnail is an RGBA square of the asked side");
-        FUZZ_CHECK(thumb.bitmap.at(0, 0)[3] == 0, "a thumbnail's corner is cut away");
+        const int w = thumb.bitmap.width, h = thumb.bitmap.height;
+        FUZZ_CHECK(w > 0 && h > 0 && w <= kSide && h <= kSide && thumb.bitmap.channels == 4,
+                   "a thumbnail is the whole picture in RGBA, within its square cell");
+        // A sliver of a picture has corners too small to round.
+        if (std::min(w, h) >= 10) FUZZ_CHECK(thumb.bitmap.at(0, 0)[3] == 0, "a thumbnail's corner is cut away");
     }
     const GalleryDecoder::Result big = GalleryDecoder::Decode({ScratchFile(), false, 48, 80});
     FUZZ_CHECK(big.bitmap.empty() == thumb.bitmap.empty(), "a file that gives a thumbnail gives a big picture");
