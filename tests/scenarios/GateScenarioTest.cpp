@@ -35,14 +35,7 @@ struct GateCase {
 
 class GateScenario : public ::testing::TestWithParam<GateCase> {
 protected:
-    void SetUp() override {
-        Engine::AppPaths::SetIdentity(GameIdentity::kCompanyName, GameIdentity::kProductName);
-        Engine::PlayerPrefs::Reload();
-        Engine::PlayerPrefs::DeleteAll();
-        Engine::PlayerPrefs::SetString("tuvocore_country", GetParam().country);
-        Engine::PlayerPrefs::SetInt("tuvocore_language", GetParam().systemLanguage);
-        Engine::PlayerPrefs::Save();
-    }
+    void SetUp() override { GameScenario::FreshPrefsInLanguage(GetParam().country, GetParam().systemLanguage); }
     void TearDown() override { Engine::AppPaths::SetIdentity("", ""); }
 
     static TuvoCore::ParentalControl* Gate() { return TuvoCore::WindowManager::instance->parentalControl.get(); }

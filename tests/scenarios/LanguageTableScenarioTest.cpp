@@ -105,14 +105,7 @@ std::set<size_t> IcuLineStarts(std::u32string text) {
 
 class LanguageTable : public ::testing::TestWithParam<LanguageCase> {
 protected:
-    void SetUp() override {
-        Engine::AppPaths::SetIdentity(GameIdentity::kCompanyName, GameIdentity::kProductName);
-        Engine::PlayerPrefs::Reload();
-        Engine::PlayerPrefs::DeleteAll();
-        Engine::PlayerPrefs::SetString("tuvocore_country", GetParam().country);
-        Engine::PlayerPrefs::SetInt("tuvocore_language", GetParam().systemLanguage);
-        Engine::PlayerPrefs::Save();
-    }
+    void SetUp() override { GameScenario::FreshPrefsInLanguage(GetParam().country.c_str(), GetParam().systemLanguage); }
     void TearDown() override { Engine::AppPaths::SetIdentity("", ""); }
 
     static TuvoCore::WindowManager* Windows() { return TuvoCore::WindowManager::instance.get(); }

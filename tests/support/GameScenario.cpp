@@ -1,7 +1,10 @@
 #include "support/GameScenario.h"
 
+#include "content/GameIdentity.h"
 #include "content/SceneBuilders.h"
 #include "engine/core/SceneManager.h"
+#include "engine/data/PlayerPrefs.h"
+#include "engine/os/AppPaths.h"
 #include "windows/WindowManager.h"
 
 namespace GameScenario {
@@ -17,6 +20,17 @@ namespace GameScenario {
     const std::string active = Engine::SceneManager::GetActiveScene()->name();
     if (active != scene) return ::testing::AssertionFailure() << "in scene " << active << ", not " << scene;
     return ::testing::AssertionSuccess();
+}
+
+void FreshPrefsInLanguage(const char* country, int systemLanguage) {
+    Engine::AppPaths::SetIdentity(GameIdentity::kCompanyName, GameIdentity::kProductName);
+    Engine::PlayerPrefs::Reload();
+    Engine::PlayerPrefs::DeleteAll();
+    if (*country) {
+        Engine::PlayerPrefs::SetString("tuvocore_country", country);
+        Engine::PlayerPrefs::SetInt("tuvocore_language", systemLanguage);
+    }
+    Engine::PlayerPrefs::Save();
 }
 
 Engine::AndroidSystemRunner BrowserOnlyDesktop(std::vector<std::vector<std::string>>* launches) {

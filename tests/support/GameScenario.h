@@ -14,6 +14,10 @@ namespace GameScenario {
 ::testing::AssertionResult BootInto(TestSupport::HeadlessApp& app, const std::string& scene, int width = 1080,
                                     int height = 1920);
 
+// The game's identity and empty preferences, with the language chosen as `country` and the
+// system-language number (none chosen when `country` is empty), stored as the chooser stores it.
+void FreshPrefsInLanguage(const char* country, int systemLanguage);
+
 // A desktop where only web pages have a handler and gtk-launch exists; every launch is kept
 // in `launches`.
 Engine::AndroidSystemRunner BrowserOnlyDesktop(std::vector<std::vector<std::string>>* launches);
