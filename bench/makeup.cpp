@@ -24,6 +24,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "play/GamePlayManager.h"
+#include "play/ItemsInPlay.h"
 #include "play/MakeupItem.h"
 #include "play/ThumbnailItem.h"
 
@@ -114,7 +115,7 @@ void RubFrames(benchmark::State& state, BenchDisplay::Target target, bool zoomin
             const SDL_Rect drawn = Renderer::damage();
             drawnShare += static_cast<double>(drawn.w) * drawn.h / (kWidth * kHeight) / kFrames;
             clearedShare += static_cast<double>(Renderer::clearedPixels()) / (kWidth * kHeight) / kFrames;
-            auto* tool = dynamic_cast<MakeupItem*>(ThumbnailItem::itemUser.get());
+            auto* tool = dynamic_cast<MakeupItem*>(ItemsInPlay::ItemInHand());
             glitter = glitter && tool && tool->glitter && tool->glitter->isPlaying();
             soundRunning = soundRunning && TuvoCore::SoundManager::instance->IsPlaying(0);
         }

@@ -22,6 +22,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/os/AppPaths.h"
 #include "play/GamePlayManager.h"
+#include "play/ItemsInPlay.h"
 #include "play/LookKeeper.h"
 #include "play/ThumbnailItem.h"
 
@@ -79,7 +80,7 @@ void PlayFrameWhileDragging(benchmark::State& state, BenchDisplay::Target target
     }
     for (auto _ : state) {
         Vector2 at = PullMascara();
-        if (!ThumbnailItem::itemUser) {
+        if (!ItemsInPlay::ItemInHand()) {
             state.SkipWithError("the pull spawned no item");
             break;
         }

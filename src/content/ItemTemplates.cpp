@@ -11,26 +11,9 @@
 #include "engine/ui/Collider2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleSystem.h"
-#include "play/BlushBrush.h"
-#include "play/BlushSponge.h"
-#include "play/DressBottom.h"
 #include "play/DressTop.h"
-#include "play/Earrings.h"
-#include "play/EyeColor.h"
-#include "play/EyeShadeBrush.h"
-#include "play/EyeShadeSponge.h"
-#include "play/HairAccessory.h"
-#include "play/HairClip.h"
-#include "play/HairColor.h"
-#include "play/Hat.h"
-#include "play/Lipstick.h"
-#include "play/LipstickSponge.h"
-#include "play/Mascara.h"
-#include "play/MascaraSponge.h"
-#include "play/Necklace.h"
-#include "play/Sunglasses.h"
-#include "play/Waist.h"
-#include "play/Wings.h"
+#include "play/MakeupItem.h"
+#include "play/WearableItem.h"
 
 namespace {
 
@@ -128,14 +111,13 @@ void AddIdleAnimator(GameObject* root) {
     animator->SetBool("idle", true);
 }
 
-template <typename Tool, size_t N>
-Engine::Prefab MakeupTemplate(const char* name, ToolLook look, Vector2 contact,
-                              const std::array<const char*, N>& useSounds, bool withGlitter) {
+Engine::Prefab MakeupTemplate(const char* name, MakeupKind area, MakeupItem::Kind kind, ToolLook look, Vector2 contact,
+                              std::vector<std::string> useSounds, bool withGlitter) {
     return Engine::Prefab(name, [=](GameObject* parent) {
         GameObject* root = MakeRoot(name, parent, contact);
         AddArt(root, look);
-        auto* tool = root->AddComponent<Tool>();
-        tool->SetSounds(Sounds::kItemPickUp, Names(useSounds));
+        auto* tool = root->AddComponent<MakeupItem>(area, kind);
+        tool->SetSounds(Sounds::kItemPickUp, useSounds);
         if (withGlitter) tool->glitter = AddGlitter(root);
         if (tool->config().rubsWithAnimator) AddIdleAnimator(root);
         AddTrigger(root);
@@ -143,22 +125,40 @@ Engine::Prefab MakeupTemplate(const char* name, ToolLook look, Vector2 contact,
     });
 }
 
-template <typename Tool>
-Engine::Prefab SpongeTemplate(const char* name, const char* art) {
-    return MakeupTemplate<Tool>(name, ToolLook{art, 0}, kSpongeFace, Sounds::kSpongeRub, false);
-}
+// The makeup of a category: its tool and its sponge, with the template names and art of each.
+struct MakeupRow {
+    MakeupKind area;
+    const char* toolName;
+    const char* toolArt;
+    std::vector<std::string> toolSounds;
+    const char* spongeName;
+    const char* spongeArt;
+};
 
 // A wearable: its own image is the art (loaded when it is pulled out), and it counts as over
 // its place when the middle part of it is; the size is the art's own, or the slot's for the
 // kinds shown at the slot's size.
-template <typename Wearable, size_t N>
-Engine::Prefab WearableTemplate(const char* name, ArtCatalog::Placement shape,
-                                const std::array<const char*, N>& useSounds) {
-    return Engine::Prefab(name, [=](GameObject* parent) {
-        GameObject* root = MakeRoot(name, parent, {shape.width, shape.height});
+// The tops keep a class of their own: their sleeves change the hands.
+WearableItem* AddWearable(GameObject* root, WearKind kind) {
+    if (kind == WearKind::Top) return root->AddComponent<DressTop>();
+    return root->AddComponent<WearableItem>(kind);
+}
+
+// A wearable kind's template: its name, its size and the sounds of its drop.
+struct WearableRow {
+    WearKind kind;
+    const char* name;
+    ArtCatalog::Placement shape;
+    std::vector<std::string> useSounds;
+};
+
+Engine::Prefab WearableTemplate(const WearableRow& row) {
+    return Engine::Prefab(row.name, [=](GameObject* parent) {
+        const ArtCatalog::Placement shape = row.shape;
+        GameObject* root = MakeRoot(row.name, parent, {shape.width, shape.height});
         AddPicture(root, nullptr);
-        auto* wearable = root->AddComponent<Wearable>();
-        wearable->SetSounds(Sounds::kItemPickUp, Names(useSounds));
+        WearableItem* wearable = AddWearable(root, row.kind);
+        wearable->SetSounds(Sounds::kItemPickUp, row.useSounds);
         auto* trigger = root->AddComponent<Engine::Collider2D>();
         trigger->isTrigger = true;
         trigger->useRectTransformRect = false;
@@ -178,47 +178,61 @@ namespace Tools = ArtCatalog::Tools;
 namespace Slot = ArtCatalog::Slot;
 constexpr ArtCatalog::Placement kHairColorShape = {0, 0, ArtCatalog::kThumbSize, ArtCatalog::kThumbSize};
 
+// Categories 0 to 3, in order.
+const std::array<MakeupRow, kMakeupKindCount>& MakeupRows() {
+    static const std::array<MakeupRow, kMakeupKindCount> rows = {{
+        {MakeupKind::Mascara, "Mascara", Tools::kMascaraWand, Names(Sounds::kMascaraRub), "MascaraSponge",
+         Tools::kMascaraSponge},
+        {MakeupKind::Lipstick, "Lipstick", Tools::kLipstick, Names(Sounds::kLipstickRub), "LipstickSponge",
+         Tools::kLipstickSponge},
+        {MakeupKind::Blush, "BlushBrush", Tools::kBlushBrush, Names(Sounds::kBrushRub), "BlushSponge",
+         Tools::kBlushSponge},
+        {MakeupKind::EyeShadow, "EyeShadeBrush", Tools::kEyeShadowBrush, Names(Sounds::kBrushRub), "EyeShadeSponge",
+         Tools::kEyeShadowSponge},
+    }};
+    return rows;
+}
+
+// Categories 4 to 14, in order; the hair accessory, which has no category, last.
+const std::array<WearableRow, kWearKindCount>& WearableRows() {
+    static const std::array<WearableRow, kWearKindCount> rows = {{
+        {WearKind::HairColor, "HairColor", kHairColorShape, Names(Sounds::kHairDrop)},
+        {WearKind::Hat, "Hat", Slot::kHat, Names(Sounds::kAccessoryDrop)},
+        {WearKind::Wings, "Wings", Slot::kWings, Names(Sounds::kClothDrop)},
+        {WearKind::Top, "DressTop", Slot::kTop, Names(Sounds::kClothDrop)},
+        {WearKind::Bottom, "DressBottom", Slot::kBottom, Names(Sounds::kClothDrop)},
+        {WearKind::Earrings, "Earings", Slot::kEarrings, Names(Sounds::kAccessoryDrop)},
+        {WearKind::EyeColor, "EyeColor", Slot::kEyes, Names(Sounds::kSparkle)},
+        {WearKind::Necklace, "Neckless", Slot::kNecklace, Names(Sounds::kAccessoryDrop)},
+        {WearKind::Sunglasses, "Sunglasses", Slot::kSunglasses, Names(Sounds::kAccessoryDrop)},
+        {WearKind::HairClip, "Sikot", Slot::kHairClip, Names(Sounds::kAccessoryDrop)},
+        {WearKind::Waist, "Waist", Slot::kWaist, Names(Sounds::kAccessoryDrop)},
+        {WearKind::HairAccessory, "HairAccessory", Slot::kHairAccessory, Names(Sounds::kAccessoryDrop)},
+    }};
+    return rows;
+}
+constexpr int kFirstWearableCategory = static_cast<int>(kMakeupKindCount);
+// The last row is the hair accessory's.
+constexpr int kWearableCategories = static_cast<int>(kWearKindCount) - 1;
+
 }  // namespace
 
 Engine::Prefab ItemTemplates::AddingItem(int categoryIndex) {
-    switch (categoryIndex) {
-        case 0:
-            return MakeupTemplate<Mascara>("Mascara", {Tools::kMascaraWand, kHeldToolSize}, kToolTip,
-                                           Sounds::kMascaraRub, true);
-        case 1:
-            return MakeupTemplate<Lipstick>("Lipstick", {Tools::kLipstick, kHeldToolSize}, kToolTip,
-                                            Sounds::kLipstickRub, true);
-        case 2:
-            return MakeupTemplate<BlushBrush>("BlushBrush", {Tools::kBlushBrush, kHeldToolSize}, kToolTip,
-                                              Sounds::kBrushRub, true);
-        case 3:
-            return MakeupTemplate<EyeShadeBrush>("EyeShadeBrush", {Tools::kEyeShadowBrush, kHeldToolSize}, kToolTip,
-                                                 Sounds::kBrushRub, true);
-        case 4: return WearableTemplate<HairColor>("HairColor", kHairColorShape, Sounds::kHairDrop);
-        case 5: return WearableTemplate<Hat>("Hat", Slot::kHat, Sounds::kAccessoryDrop);
-        case 6: return WearableTemplate<Wings>("Wings", Slot::kWings, Sounds::kClothDrop);
-        case 7: return WearableTemplate<DressTop>("DressTop", Slot::kTop, Sounds::kClothDrop);
-        case 8: return WearableTemplate<DressBottom>("DressBottom", Slot::kBottom, Sounds::kClothDrop);
-        case 9: return WearableTemplate<Earrings>("Earings", Slot::kEarrings, Sounds::kAccessoryDrop);
-        case 10: return WearableTemplate<EyeColor>("EyeColor", Slot::kEyes, Sounds::kSparkle);
-        case 11: return WearableTemplate<Necklace>("Neckless", Slot::kNecklace, Sounds::kAccessoryDrop);
-        case 12: return WearableTemplate<Sunglasses>("Sunglasses", Slot::kSunglasses, Sounds::kAccessoryDrop);
-        case 13: return WearableTemplate<HairClip>("Sikot", Slot::kHairClip, Sounds::kAccessoryDrop);
-        case 14: return WearableTemplate<Waist>("Waist", Slot::kWaist, Sounds::kAccessoryDrop);
-        default: return {};
+    if (categoryIndex >= 0 && categoryIndex < kFirstWearableCategory) {
+        const MakeupRow& row = MakeupRows()[categoryIndex];
+        return MakeupTemplate(row.toolName, row.area, MakeupItem::Kind::Tool, {row.toolArt, kHeldToolSize}, kToolTip,
+                              row.toolSounds, true);
     }
+    const int wearable = categoryIndex - kFirstWearableCategory;
+    if (wearable >= 0 && wearable < kWearableCategories) return WearableTemplate(WearableRows()[wearable]);
+    return {};
 }
 
 Engine::Prefab ItemTemplates::EraserItem(int categoryIndex) {
-    switch (categoryIndex) {
-        case 0: return SpongeTemplate<MascaraSponge>("MascaraSponge", Tools::kMascaraSponge);
-        case 1: return SpongeTemplate<LipstickSponge>("LipstickSponge", Tools::kLipstickSponge);
-        case 2: return SpongeTemplate<BlushSponge>("BlushSponge", Tools::kBlushSponge);
-        case 3: return SpongeTemplate<EyeShadeSponge>("EyeShadeSponge", Tools::kEyeShadowSponge);
-        default: return {};
-    }
+    if (categoryIndex < 0 || categoryIndex >= kFirstWearableCategory) return {};
+    const MakeupRow& row = MakeupRows()[categoryIndex];
+    return MakeupTemplate(row.spongeName, row.area, MakeupItem::Kind::Sponge, {row.spongeArt, 0}, kSpongeFace,
+                          Names(Sounds::kSpongeRub), false);
 }
 
-Engine::Prefab ItemTemplates::HairAccessoryItem() {
-    return WearableTemplate<HairAccessory>("HairAccessory", Slot::kHairAccessory, Sounds::kAccessoryDrop);
-}
+Engine::Prefab ItemTemplates::HairAccessoryItem() { return WearableTemplate(WearableRows().back()); }

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "play/ChosenGirl.h"
 #include "play/GamePlayManager.h"
+#include "play/ItemsInPlay.h"
 #include "play/ThumbnailItem.h"
 
 void Blink::Start() {
@@ -24,7 +25,7 @@ void Blink::Start() {
 bool Blink::MayBlink() {
     GamePlayManager* play = GamePlayManager::instance.get();
     if (!play) return false;
-    return !(play->lastZoomMode == ZoomMode::Face && ThumbnailItem::itemUser);
+    return !(play->lastZoomMode == ZoomMode::Face && ItemsInPlay::ItemInHand());
 }
 
 void Blink::Update() {

@@ -3,18 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "play/GamePlayManager.h"
 
-Engine::Ref<ThumbnailItem> DressTop::lastUsedThumbnailItem;
-
-DressTop::DressTop()
-    : WearableItem(Config{.variant = Variant::Slot,
-                          .artPath = GamePlayManager::dressesTopItemsPath,
-                          .nativeSizeAtSetUp = true,
-                          .zoomAtSetUp = std::nullopt,
-                          .areaTag = "DressTop",
-                          .placedChildName = nullptr,
-                          .nativeSizeInSlot = true,
-                          .zoomToOriginalOnRelease = false,
-                          .lastUsedThumbnailItem = &lastUsedThumbnailItem}) {}
+DressTop::DressTop() : WearableItem(WearKind::Top) {}
 
 bool DressTop::CoversForearms(int itemNumber) {
     const auto in = [itemNumber](int first, int last) { return itemNumber >= first && itemNumber <= last; };

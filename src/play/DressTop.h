@@ -5,9 +5,6 @@
 class DressTop : public WearableItem {
 public:
     DressTop();
-    static Engine::Ref<ThumbnailItem> lastUsedThumbnailItem;
-    // The slot image of the area touched.
-    Engine::Ref<Engine::Image>& dress = slotImage;
 
     // Tops whose sleeves cover the forearms.
     static bool CoversForearms(int itemNumber);

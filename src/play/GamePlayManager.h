@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
+#include "play/ItemsInPlay.h"
 #include "play/ZoomMode.h"
 
 // The controller of the play scene: dresses the stage for the chosen character, fills the item
@@ -100,6 +101,8 @@ public:
     int lastHands = 2;
     ZoomMode originalZoom = ZoomMode::HalfBody;
     static Engine::Ref<GamePlayManager> instance;
+    // The item in hand and the worn thumbnails, for the life of this scene.
+    ItemsInPlay itemsInPlay;
     Engine::Vector3 screenStartPos;
     ZoomMode lastZoomMode = ZoomMode::HalfBody;
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Input.h"
 #include "play/DressTop.h"
 #include "play/GamePlayManager.h"
+#include "play/ItemsInPlay.h"
 #include "play/LookStore.h"
 #include "play/ThumbnailItem.h"
 #include "play/WearableItem.h"
@@ -43,7 +44,7 @@ void LookKeeper::LateUpdate() {
     if (!restored_) return;
     Look now = Capture();
     if (!(now == last_)) NoteChange(std::move(now));
-    if (changeOpen_ && !Engine::Input::GetMouseButton(0) && !ThumbnailItem::itemUser) {
+    if (changeOpen_ && !Engine::Input::GetMouseButton(0) && !ItemsInPlay::ItemInHand()) {
         changeOpen_ = false;
         // Picked up and put back where it was: nothing to take back.
         if (!history_.empty() && history_.newest() == last_) {
@@ -61,7 +62,7 @@ void LookKeeper::NoteChange(Look now) {
     LookStore::Put(character_, last_);
 }
 
-bool LookKeeper::CanUndo() const { return !history_.empty() && !changeOpen_ && !ThumbnailItem::itemUser; }
+bool LookKeeper::CanUndo() const { return !history_.empty() && !changeOpen_ && !ItemsInPlay::ItemInHand(); }
 
 bool LookKeeper::Undo() {
     Look before;
@@ -74,7 +75,7 @@ bool LookKeeper::Undo() {
 
 void LookKeeper::Restore(const Look& look) {
     Apply(look);
-    WearableItem::ForgetWornThumbnails();
+    if (ItemsInPlay* items = ItemsInPlay::Current()) items->ForgetWorn();
     GamePlayManager* play = GamePlayManager::instance.get();
     Engine::RectTransform* content = play ? play->itemsContent.get() : nullptr;
     if (!content) return;

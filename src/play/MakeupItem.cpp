@@ -1,5 +1,7 @@
 #include "play/MakeupItem.h"
 
+#include <array>
+
 #include "audio/SoundManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Screen.h"
@@ -25,9 +27,44 @@ std::string FileNamePart(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+using Kind = MakeupItem::Kind;
+using Config = MakeupItem::Config;
+
+// Per face area, in the order of MakeupKind: its tool, then its sponge.
+const std::array<std::array<Config, 2>, kMakeupKindCount> kMakeup = {{
+    {{{.areaTag = "Eyelashes",
+       .colorArtPath = GamePlayManager::mascaraItemsPath,
+       .fadeAmountOnDrag = 0.007f,
+       .showsColorOnSecondChild = true,
+       .mirrorsOnLeftHalf = true},
+      {.kind = Kind::Sponge, .areaTag = "Eyelashes", .fadeAmountOnDrag = 0.007f}}},
+    {{{.areaTag = "Lips",
+       .colorArtPath = GamePlayManager::lipstickSmallItemsPath,
+       .bigLipsColorArtPath = GamePlayManager::lipstickBigItemsPath,
+       .showsColorOnSecondChild = true},
+      {.kind = Kind::Sponge, .areaTag = "Lips", .fadeAmountOnDrag = 0.007f}}},
+    {{{.areaTag = "Cheek",
+       .colorArtPath = GamePlayManager::blushItemsPath,
+       .rubsWithAnimator = true,
+       .showsColorOnSecondChild = true},
+      // The blush sponge cuts its sound the moment it leaves the cheek.
+      {.kind = Kind::Sponge, .areaTag = "Cheek", .fadeAmountOnDrag = 0.007f, .stopsSoundOnExit = true}}},
+    {{{.areaTag = "EyeShadow",
+       .colorArtPath = GamePlayManager::eyeShadowItemsPath,
+       .rubsWithAnimator = true,
+       .showsColorOnSecondChild = true},
+      {.kind = Kind::Sponge, .areaTag = "EyeShadow", .fadeAmountOnDrag = 0.007f}}},
+}};
+
 }  // namespace
 
-MakeupItem::MakeupItem(const Config& config) : fadeAmountOnDrag(config.fadeAmountOnDrag), config_(config) {}
+const MakeupItem::Config& MakeupItem::ConfigOf(MakeupKind area, Kind kind) {
+    return kMakeup[static_cast<size_t>(area)][kind == Kind::Tool ? 0 : 1];
+}
+
+MakeupItem::MakeupItem(MakeupKind area, Kind kind) : config_(ConfigOf(area, kind)) {
+    fadeAmountOnDrag = config_.fadeAmountOnDrag;
+}
 
 void MakeupItem::Start() {
     if (IsTool() && glitter) glitter->Stop();
@@ -55,7 +92,12 @@ void MakeupItem::TakeLayer(Engine::Collider2D* other) {
     layerImage = other->GetComponent<Engine::Image>();
 }
 
-std::string MakeupItem::ColorArtFormat() const { return config_.colorArtPath ? config_.colorArtPath : ""; }
+std::string MakeupItem::ColorArtFormat() const {
+    const GamePlayManager* play = GamePlayManager::instance.get();
+    if (config_.bigLipsColorArtPath && play && play->chosenCharacterParams().bigLips)
+        return config_.bigLipsColorArtPath;
+    return config_.colorArtPath ? config_.colorArtPath : "";
+}
 
 std::string MakeupItem::ColorSpriteName() const {
     return FileNamePart(GamePlayManager::FormatPath(ColorArtFormat(), thumbnailItem->ItemNumber()));

@@ -5,11 +5,13 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleSystem.h"
+#include "play/ItemKind.h"
 #include "play/ItemUser.h"
 
 // The makeup family: the four tools and the four sponges. Over the face area of its tag, each
 // drag step makes that area's colour layer a little more opaque (a tool) or a little more
-// transparent (a sponge). The members differ only in the few facts of their Config.
+// transparent (a sponge). The members differ only in the few facts of their Config, one row
+// per face area and tool or sponge.
 class MakeupItem : public ItemUser {
 public:
     enum class Kind { Tool, Sponge };
@@ -19,6 +21,8 @@ public:
         const char* areaTag = "";
         // Format of the colour art, "{0}" = item number (tools only).
         const char* colorArtPath = nullptr;
+        // The girls with fuller lips have colour art of their own.
+        const char* bigLipsColorArtPath = nullptr;
         float fadeAmountOnDrag = 0.015f;
         // Brushes: the animator's "idle" follows the rubbing and a still finger ends it.
         bool rubsWithAnimator = false;
@@ -29,6 +33,10 @@ public:
         // The blush sponge cuts its rubbing sound the moment it leaves the cheek.
         bool stopsSoundOnExit = false;
     };
+    // The row of a face area's tool or sponge.
+    static const Config& ConfigOf(MakeupKind area, Kind kind);
+
+    MakeupItem(MakeupKind area, Kind kind);
 
     bool isInsideCol = false;
     // Alpha added (tool) or taken (sponge) per rubbing step; templates may override it.
@@ -52,20 +60,12 @@ public:
     void BeginItemDrag(Engine::PointerEventData* eventData) override;
     void ItemDrag(Engine::PointerEventData* eventData) override;
     void ReleaseItem(Engine::PointerEventData* eventData) override;
-
-protected:
-    explicit MakeupItem(const Config& config);
-
-    // The colour art of this item: its path format formatted with the item number.
-    virtual std::string ColorArtFormat() const;
-    // The brushes make it public: stops the rubbing sound and animation when the finger holds still.
+    // Stops the rubbing sound and animation when the finger holds still (the brushes).
     void CheckStopMove();
 
-    Engine::Ref<Engine::Image> layerImage;
-    Engine::Ref<Engine::Animator> animator;
-    Engine::Vector2 lastDragPos{0, 0};
-
 private:
+    // The format of this item's colour art, "{0}" = item number.
+    std::string ColorArtFormat() const;
     bool IsTool() const { return config_.kind == Kind::Tool; }
     bool IsAreaTag(const Engine::Collider2D* other) const;
     void TakeLayer(Engine::Collider2D* other);
@@ -81,6 +81,9 @@ private:
     static constexpr int kTapSparkles = 16;
 
     Config config_;
+    Engine::Ref<Engine::Image> layerImage;
+    Engine::Ref<Engine::Animator> animator;
+    Engine::Vector2 lastDragPos{0, 0};
     // Frame of the last rubbing step while the rubbing has not come to rest yet; -1 at rest.
     int64_t rubbedAtFrame_ = -1;
     // Set on release: the contacts that end because the item goes away are no moves of the finger.

@@ -9,6 +9,7 @@
 #include "engine/ui/Input.h"
 #include "play/GamePlayManager.h"
 #include "play/ItemUser.h"
+#include "play/ItemsInPlay.h"
 #include "play/LookKeeper.h"
 #include "play/ThumbnailItem.h"
 
@@ -57,7 +58,7 @@ bool PullHint::Touched() const { return Engine::Input::GetMouseButton(0) || Engi
 
 // A pull is an item coming into the hand from the strip (not one picked up off the girl).
 void PullHint::CountPulls() {
-    ItemUser* inHand = ThumbnailItem::itemUser.get();
+    ItemUser* inHand = ItemsInPlay::ItemInHand();
     const bool pulled = inHand && inHand->thumbnailItem && inHand->thumbnailItem->isDragged();
     if (pulled && !itemWasInHand_) ++pullsThisRun;
     itemWasInHand_ = pulled;

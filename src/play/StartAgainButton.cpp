@@ -4,6 +4,7 @@
 #include "engine/base/Time.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Input.h"
+#include "play/ItemsInPlay.h"
 #include "play/LookKeeper.h"
 #include "play/ThumbnailItem.h"
 
@@ -13,7 +14,7 @@ void StartAgainButton::Start() {
 
 void StartAgainButton::OnPointerDown(Engine::PointerEventData&) {
     // With an item in hand the press belongs to that item's gesture.
-    if (ThumbnailItem::itemUser) return;
+    if (ItemsInPlay::ItemInHand()) return;
     held_ = true;
     heldFor_ = 0.f;
 }

@@ -10,10 +10,9 @@
 #include "engine/ui/FocusNavigator.h"
 #include "play/GamePlayManager.h"
 #include "play/ItemUser.h"
+#include "play/ItemsInPlay.h"
 #include "play/TapDresser.h"
 #include "play/WearableItem.h"
-
-Engine::Ref<ItemUser> ThumbnailItem::itemUser;
 
 namespace {
 constexpr int kStageDepth = 4;  // thumbnail -> content -> viewport -> strip panel -> stage
@@ -49,11 +48,11 @@ void ThumbnailItem::BeginItemDrag(Engine::PointerEventData* eventData) {
     isDragged_ = true;
     if (Engine::Image* img = image_.get()) img->SetEnabled(false);
     // A new pull starts fresh: only this pull's item, over its target, may keep the gap.
-    if (!itemUser) {
+    if (!ItemsInPlay::ItemInHand()) {
         needToAppearAfterRelease = true;
         SpawnItem();
     }
-    if (ItemUser* item = itemUser.get()) item->BeginItemDrag(eventData);
+    if (ItemUser* item = ItemsInPlay::ItemInHand()) item->BeginItemDrag(eventData);
 }
 
 void ThumbnailItem::SpawnItem() {
@@ -72,12 +71,12 @@ void ThumbnailItem::SpawnItem() {
     const Engine::Vector3 at = transform()->position();
     clone->transform()->SetPosition({at.x, at.y, clone->transform()->position().z});
     item->thumbnailItem = this;
-    itemUser = item;
+    if (ItemsInPlay* items = ItemsInPlay::Current()) items->inHand = item;
 }
 
 void ThumbnailItem::ItemDrag(Engine::PointerEventData* eventData) {
     if (!isDragged_) return;
-    if (ItemUser* item = itemUser.get()) item->ItemDrag(eventData);
+    if (ItemUser* item = ItemsInPlay::ItemInHand()) item->ItemDrag(eventData);
 }
 
 void ThumbnailItem::ReleaseItem(Engine::PointerEventData* eventData) {
@@ -87,7 +86,7 @@ void ThumbnailItem::ReleaseItem(Engine::PointerEventData* eventData) {
             PlaySound(appearSoundName);
             Appear();
         }
-        if (ItemUser* item = itemUser.get()) item->ReleaseItem(eventData);
+        if (ItemUser* item = ItemsInPlay::ItemInHand()) item->ReleaseItem(eventData);
     } else if (eventData && !eventData->dragging) {
         // A plain tap. Without event data the real pointer-up follows and plays it.
         if (!(TapDresser::IsOn() && TapDresser::PutOn(*this))) PlaySound(clickSoundName);
@@ -98,7 +97,7 @@ void ThumbnailItem::ReleaseItem(Engine::PointerEventData* eventData) {
 
 void ThumbnailItem::EndItemDrag(Engine::PointerEventData* eventData) {
     if (!isDragged_) return;
-    if (ItemUser* item = itemUser.get()) item->EndItemDrag(eventData);
+    if (ItemUser* item = ItemsInPlay::ItemInHand()) item->EndItemDrag(eventData);
 }
 
 void ThumbnailItem::Appear() {
@@ -111,7 +110,7 @@ void ThumbnailItem::PlaySound(const std::string& clipName) {
 }
 
 void ThumbnailItem::OnSubmit() {
-    if (!image_ || !image_->enabled() || itemUser) return;  // worn, or another item in hand
+    if (!image_ || !image_->enabled() || ItemsInPlay::ItemInHand()) return;  // worn, or another item in hand
     const Engine::Rect r = transform()->WorldRect();
     const Engine::Vector2 from = r.center();
     // Straight up, far enough to be a pull and not a scroll of the strip.
@@ -121,7 +120,7 @@ void ThumbnailItem::OnSubmit() {
         ThumbnailItem* thumbnail = self.get();
         if (moved || !thumbnail) return at;
         // The held copy goes back to the strip; a worn item's thumbnail stays hidden.
-        const bool wearable = dynamic_cast<WearableItem*>(itemUser.get()) != nullptr;
+        const bool wearable = dynamic_cast<WearableItem*>(ItemsInPlay::ItemInHand()) != nullptr;
         if (TapDresser::PutOn(*thumbnail) && wearable) thumbnail->needToAppearAfterRelease = false;
         return from;
     });

@@ -22,8 +22,6 @@ public:
 
     // Parent of the spawned items: the stage, four levels up (content, viewport, strip panel).
     Engine::Ref<Engine::GameObject> gameScreen;
-    // The one live in-play item of all thumbnails; reads as none once that item is destroyed.
-    static Engine::Ref<ItemUser> itemUser;
     bool needToAppearAfterRelease = true;
     std::string clickSoundName;
     std::string appearSoundName;

@@ -1,7 +1,7 @@
 #include "play/WearableItem.h"
 
 #include <algorithm>
-#include <set>
+#include <array>
 
 #include "audio/SoundManager.h"
 #include "engine/assets/Resources.h"
@@ -11,25 +11,124 @@
 #include "play/ChosenGirl.h"
 #include "play/GamePlayManager.h"
 #include "play/GirlReaction.h"
+#include "play/ItemsInPlay.h"
 #include "play/LookKeeper.h"
 #include "play/UseSound.h"
 
 namespace {
 
-// The per-class records of the worn thumbnails, of every class made so far.
-std::set<Engine::Ref<ThumbnailItem>*>& WornRecords() {
-    static std::set<Engine::Ref<ThumbnailItem>*> records;
-    return records;
+using Variant = WearableItem::Variant;
+using Config = WearableItem::Config;
+
+// One row per kind, in the order of WearKind.
+constexpr std::array<Config, kWearKindCount> kWearables = {{
+    {.kind = WearKind::HairColor,
+     .variant = Variant::HairColor,
+     .artPath = nullptr,
+     .nativeSizeAtSetUp = false,
+     .zoomAtSetUp = ZoomMode::HalfBody,
+     .areaTag = "Hair"},
+    {.kind = WearKind::Hat,
+     .variant = Variant::Placed,
+     .artPath = GamePlayManager::hatsItemsPath,
+     .nativeSizeAtSetUp = true,
+     .zoomAtSetUp = ZoomMode::HalfBody,
+     .areaTag = "DropArea",
+     .placedChildName = "hat",
+     .nativeSizeInSlot = true},
+    {.kind = WearKind::Wings,
+     .variant = Variant::Slot,
+     .artPath = GamePlayManager::wingsItemsPath,
+     .nativeSizeAtSetUp = true,
+     .zoomAtSetUp = ZoomMode::FullBody,
+     .areaTag = "Wings",
+     .nativeSizeInSlot = true},
+    {.kind = WearKind::Top,
+     .variant = Variant::Slot,
+     .artPath = GamePlayManager::dressesTopItemsPath,
+     .nativeSizeAtSetUp = true,
+     .zoomAtSetUp = std::nullopt,
+     .areaTag = "DressTop",
+     .nativeSizeInSlot = true},
+    {.kind = WearKind::Bottom,
+     .variant = Variant::Slot,
+     .artPath = GamePlayManager::dressesBottomItemsPath,
+     .nativeSizeAtSetUp = true,
+     .zoomAtSetUp = ZoomMode::FullBody,
+     .areaTag = "DressBottom",
+     .nativeSizeInSlot = true},
+    {.kind = WearKind::Earrings,
+     .variant = Variant::Slot,
+     .artPath = GamePlayManager::earringsItemsPath,
+     .nativeSizeAtSetUp = false,
+     .zoomAtSetUp = ZoomMode::HalfBody,
+     .areaTag = "Earings",
+     .nativeSizeInSlot = false,
+     .heldAsThumbnail = true},
+    {.kind = WearKind::EyeColor,
+     .variant = Variant::Slot,
+     .artPath = GamePlayManager::eyeColorItemsPath,
+     .nativeSizeAtSetUp = false,
+     .zoomAtSetUp = ZoomMode::Face,
+     .areaTag = "Eyes",
+     .nativeSizeInSlot = false,
+     .zoomToOriginalOnRelease = true},
+    {.kind = WearKind::Necklace,
+     .variant = Variant::Slot,
+     .artPath = GamePlayManager::necklacesItemsPath,
+     .nativeSizeAtSetUp = true,
+     .zoomAtSetUp = ZoomMode::HalfBody,
+     .areaTag = "Neckless",
+     .nativeSizeInSlot = true},
+    {.kind = WearKind::Sunglasses,
+     .variant = Variant::Placed,
+     .artPath = GamePlayManager::sunglassesItemsPath,
+     .nativeSizeAtSetUp = true,
+     .zoomAtSetUp = ZoomMode::HalfBody,
+     .areaTag = "DropArea",
+     .placedChildName = "sunglasses",
+     .nativeSizeInSlot = true},
+    // Lands wherever it is released.
+    {.kind = WearKind::HairClip,
+     .variant = Variant::Placed,
+     .artPath = GamePlayManager::hairClipItemsPath,
+     .nativeSizeAtSetUp = true,
+     .zoomAtSetUp = std::nullopt,
+     .areaTag = nullptr,
+     .placedChildName = "sikot",
+     .nativeSizeInSlot = true},
+    {.kind = WearKind::Waist,
+     .variant = Variant::Slot,
+     .artPath = GamePlayManager::waistItemsPath,
+     .nativeSizeAtSetUp = true,
+     .zoomAtSetUp = ZoomMode::FullBody,
+     .areaTag = "Waist",
+     .nativeSizeInSlot = true},
+    {.kind = WearKind::HairAccessory,
+     .variant = Variant::Slot,
+     .artPath = GamePlayManager::hairAccessoriesItemsPath,
+     .nativeSizeAtSetUp = false,
+     .zoomAtSetUp = ZoomMode::HalfBody,
+     .areaTag = "HairAccessory",
+     .nativeSizeInSlot = false},
+}};
+
+constexpr bool InKindOrder() {
+    for (size_t i = 0; i < kWearables.size(); ++i)
+        if (static_cast<size_t>(kWearables[i].kind) != i) return false;
+    return true;
 }
+static_assert(InKindOrder(), "the rows follow WearKind");
 
 }  // namespace
 
-WearableItem::WearableItem(const Config& config) : config_(config) {
-    if (config_.lastUsedThumbnailItem) WornRecords().insert(config_.lastUsedThumbnailItem);
-}
+const WearableItem::Config& WearableItem::ConfigOf(WearKind kind) { return kWearables[static_cast<size_t>(kind)]; }
 
-void WearableItem::ForgetWornThumbnails() {
-    for (Engine::Ref<ThumbnailItem>* worn : WornRecords()) worn->reset();
+WearableItem::WearableItem(WearKind kind) : config_(ConfigOf(kind)) {}
+
+Engine::Ref<ThumbnailItem>* WearableItem::WornRecord() const {
+    ItemsInPlay* items = ItemsInPlay::Current();
+    return items ? &items->worn(config_.kind) : nullptr;
 }
 
 void WearableItem::Start() {
@@ -48,10 +147,8 @@ void WearableItem::Start() {
 void WearableItem::PickUpWorn(int itemNumber) {
     pickedItemNumber_ = itemNumber;
     thumbnailItem.reset();
-    if (config_.lastUsedThumbnailItem) {
-        const Engine::Ref<ThumbnailItem>& worn = *config_.lastUsedThumbnailItem;
-        if (worn && worn->ItemNumber() == itemNumber) thumbnailItem = worn;
-    }
+    if (const Engine::Ref<ThumbnailItem>* worn = WornRecord())
+        if (*worn && (*worn)->ItemNumber() == itemNumber) thumbnailItem = *worn;
 }
 
 int WearableItem::ItemNumber() const {
@@ -188,10 +285,10 @@ void WearableItem::ReleaseHairColor() {
 // Only one item of a kind is worn: the thumbnail of the one it replaces returns to the strip.
 // A thumbnail of a strip that has since been rebuilt is gone and counts as none.
 void WearableItem::RememberWornThumbnail() {
-    if (!config_.lastUsedThumbnailItem) return;
-    Engine::Ref<ThumbnailItem>& worn = *config_.lastUsedThumbnailItem;
-    if (worn && worn != thumbnailItem) worn->Appear();
-    worn = thumbnailItem;
+    Engine::Ref<ThumbnailItem>* worn = WornRecord();
+    if (!worn) return;
+    if (*worn && *worn != thumbnailItem) (*worn)->Appear();
+    *worn = thumbnailItem;
 }
 
 // A picked-up item goes back on when the finger lets go over its area of the girl: the art is
@@ -231,7 +328,7 @@ bool WearableItem::PutOnAtOnce() {
 
 // Off the girl for good: nothing of this kind is worn now.
 void WearableItem::TakeOff() {
-    if (config_.lastUsedThumbnailItem) config_.lastUsedThumbnailItem->reset();
+    if (Engine::Ref<ThumbnailItem>* worn = WornRecord()) worn->reset();
     if (ThumbnailItem* thumb = thumbnailItem.get()) {
         if (TuvoCore::SoundManager* sound = TuvoCore::SoundManager::instance.get()) sound->Play(thumb->appearSoundName);
         thumb->Appear();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/Image.h"
+#include "play/ItemKind.h"
 #include "play/ItemUser.h"
 #include "play/ThumbnailItem.h"
 #include "play/ZoomMode.h"
@@ -18,6 +19,8 @@ public:
     enum class Variant { Slot, Placed, HairColor };
 
     struct Config {
+        // The row's kind; the worn thumbnail is recorded under it.
+        WearKind kind = WearKind::Top;
         Variant variant = Variant::Slot;
         // Format of the item's art, "{0}" = item number; none = the source thumbnail's sprite.
         const char* artPath = nullptr;
@@ -33,9 +36,11 @@ public:
         // Pairs worn apart (earrings) are held as their thumbnail, shown on the item's first child,
         // and grow from that size to the worn one as they glide into place.
         bool heldAsThumbnail = false;
-        // The class's own record of the thumbnail whose item is worn now.
-        Engine::Ref<ThumbnailItem>* lastUsedThumbnailItem = nullptr;
     };
+    // The row of a kind.
+    static const Config& ConfigOf(WearKind kind);
+
+    explicit WearableItem(WearKind kind);
 
     // The dragged item's own image; its sprite is the full-size art.
     Engine::Ref<Engine::Image> image;
@@ -52,8 +57,6 @@ public:
     void PickUpWorn(int itemNumber);
     bool isTakingOff() const { return pickedItemNumber_ > 0; }
     int ItemNumber() const;
-    // Start again: no kind remembers a worn thumbnail any more.
-    static void ForgetWornThumbnails();
 
     // The tap option: puts the source thumbnail's item on the girl at once, a slot item gliding
     // from where this item stands, a placed item where this item stands. False when it has
@@ -67,7 +70,6 @@ public:
     void ReleaseItem(Engine::PointerEventData* eventData) override;
 
 protected:
-    explicit WearableItem(const Config& config);
     // Runs after the art went into the slot (the tops switch the hands here).
     virtual void OnWorn() {}
     // Runs after the item was taken off the girl (the tops bring the bare-arm hands back).
@@ -84,6 +86,8 @@ private:
     void ReleasePlaced();
     void ReleaseHairColor();
     void GlideIntoSlot(Engine::Image* target);
+    // This kind's record of the thumbnail whose item is worn now; none outside a play scene.
+    Engine::Ref<ThumbnailItem>* WornRecord() const;
     void RememberWornThumbnail();
     void TakeOff();
     bool FingerOnArea();

@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Input.h"
 #include "play/GamePlayManager.h"
+#include "play/ItemsInPlay.h"
 #include "play/ThumbnailItem.h"
 #include "play/WearableItem.h"
 
@@ -64,7 +65,7 @@ const LookKeeper::PartParams* WornItemPicker::WornPartAt(Engine::Vector2 screenP
 
 void WornItemPicker::OnPointerDown(Engine::PointerEventData& eventData) {
     // With an item in hand the press belongs to that item's gesture.
-    if (ThumbnailItem::itemUser || picked_) return;
+    if (ItemsInPlay::ItemInHand() || picked_) return;
     if (const LookKeeper::PartParams* part = WornPartAt(eventData.position)) PickUp(*part, eventData);
 }
 
@@ -89,7 +90,7 @@ void WornItemPicker::PickUp(const LookKeeper::PartParams& part, Engine::PointerE
         art->SetEnabled(false);
     else
         node->SetActive(false);
-    ThumbnailItem::itemUser = wearable;
+    if (ItemsInPlay* items = ItemsInPlay::Current()) items->inHand = wearable;
     picked_ = wearable;
     wearable->BeginItemDrag(&eventData);
 }

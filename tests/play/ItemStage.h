@@ -20,6 +20,7 @@
 #include "play/ChosenGirl.h"
 #include "play/GamePlayManager.h"
 #include "play/ItemUser.h"
+#include "play/ItemsInPlay.h"
 #include "play/ThumbnailItem.h"
 #include "support/EngineFixture.h"
 
@@ -63,7 +64,7 @@ protected:
             if (child->CompareTag(tag)) return child->GetComponent<Engine::Image>();
         return nullptr;
     }
-    ItemUser* item() const { return ThumbnailItem::itemUser.get(); }
+    ItemUser* item() const { return ItemsInPlay::ItemInHand(); }
 
     // A thumbnail in the strip that spawns `prefab`, showing `sprite`.
     ThumbnailItem* Thumbnail(int itemNumber, const Engine::Prefab& prefab, Engine::SpritePtr sprite = nullptr) {

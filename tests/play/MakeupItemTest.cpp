@@ -2,7 +2,6 @@
 
 #include "ItemStage.h"
 #include "engine/core/Tween.h"
-#include "play/BlushBrush.h"
 #include "play/MakeupItem.h"
 
 namespace {
@@ -231,8 +230,8 @@ TEST_F(MakeupRulesTest, AStillFingerEndsTheBrushSoundAndAnimation) {
     ASSERT_TRUE(animator);
     EXPECT_FALSE(animator->GetBool("idle"));
     ASSERT_TRUE(sound()->IsPlaying(0));
-    auto* brush = dynamic_cast<BlushBrush*>(item());
-    ASSERT_TRUE(brush);
+    auto* brush = dynamic_cast<MakeupItem*>(item());
+    ASSERT_TRUE(brush && brush->config().rubsWithAnimator);
     brush->CheckStopMove();  // the finger is where the last rubbing step was
     EXPECT_FALSE(sound()->IsPlaying(0));
     EXPECT_TRUE(animator->GetBool("idle"));

@@ -1,40 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "ItemStage.h"
-#include "play/DressBottom.h"
 #include "play/DressTop.h"
-#include "play/Earrings.h"
-#include "play/EyeColor.h"
-#include "play/HairAccessory.h"
-#include "play/HairClip.h"
-#include "play/HairColor.h"
-#include "play/Hat.h"
-#include "play/Necklace.h"
-#include "play/Sunglasses.h"
-#include "play/Waist.h"
 #include "play/WearableItem.h"
-#include "play/Wings.h"
 
 namespace {
 
 namespace Slot = ArtCatalog::Slot;
 
-// The stage keeps the worn thumbnails of every kind for the whole scene; each test starts fresh.
-void ForgetWornThumbnails() {
-    for (Engine::Ref<ThumbnailItem>* worn :
-         {&DressTop::lastUsedThumbnailItem, &DressBottom::lastUsedThumbnailItem, &Earrings::lastUsedThumbnailItem,
-          &EyeColor::lastUsedThumbnailItem, &HairAccessory::lastUsedThumbnailItem, &Necklace::lastUsedThumbnailItem,
-          &Waist::lastUsedThumbnailItem, &Wings::lastUsedThumbnailItem, &Hat::lastUsedThumbnailItem,
-          &Sunglasses::lastUsedThumbnailItem, &HairClip::lastUsedThumbnailItem, &HairColor::lastUsedThumbnailItem})
-        worn->reset();
-}
-
 class WearableStage : public ItemStage {
 protected:
-    void SetUp() override {
-        ForgetWornThumbnails();
-        ItemStage::SetUp();
-    }
     ThumbnailItem* Spawner(int category, int n) {
         return category < 0 ? Thumbnail(n, ItemTemplates::HairAccessoryItem(),
                                         Engine::Resources::LoadSprite(ArtCatalog::kSpongeThumbPath))

@@ -38,27 +38,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "localization/LocalizationManager.h"
-#include "play/DressBottom.h"
-#include "play/DressTop.h"
-#include "play/Earrings.h"
-#include "play/EyeColor.h"
 #include "play/GamePlayManager.h"
-#include "play/HairAccessory.h"
-#include "play/HairClip.h"
-#include "play/HairColor.h"
-#include "play/Hat.h"
 #include "play/ItemUser.h"
+#include "play/ItemsInPlay.h"
 #include "play/LookKeeper.h"
 #include "play/LookStore.h"
-#include "play/Necklace.h"
 #include "play/SnapshotManager.h"
 #include "play/StickerPiece.h"
 #include "play/StickerSource.h"
 #include "play/StudioManager.h"
-#include "play/Sunglasses.h"
 #include "play/ThumbnailItem.h"
-#include "play/Waist.h"
-#include "play/Wings.h"
 #include "support/GameScenario.h"
 #include "support/HeadlessApp.h"
 #include "support/Pictures.h"
@@ -134,18 +123,15 @@ std::vector<GameObject*> PressableButtons() {
 
 // The thumbnail whose item is worn now, of every wearable kind.
 bool Worn(const ThumbnailItem* t) {
-    const Engine::Ref<ThumbnailItem>* kinds[] = {
-        &DressTop::lastUsedThumbnailItem,   &DressBottom::lastUsedThumbnailItem,   &Earrings::lastUsedThumbnailItem,
-        &EyeColor::lastUsedThumbnailItem,   &HairAccessory::lastUsedThumbnailItem, &HairColor::lastUsedThumbnailItem,
-        &Hat::lastUsedThumbnailItem,        &Necklace::lastUsedThumbnailItem,      &HairClip::lastUsedThumbnailItem,
-        &Sunglasses::lastUsedThumbnailItem, &Waist::lastUsedThumbnailItem,         &Wings::lastUsedThumbnailItem};
-    for (const auto* k : kinds)
-        if (k->get() == t) return true;
+    ItemsInPlay* items = ItemsInPlay::Current();
+    if (!items) return false;
+    for (size_t kind = 0; kind < kWearKindCount; ++kind)
+        if (items->worn(static_cast<WearKind>(kind)).get() == t) return true;
     return false;
 }
 
 bool Held(const ThumbnailItem* t) {
-    const ItemUser* item = ThumbnailItem::itemUser.get();
+    const ItemUser* item = ItemsInPlay::ItemInHand();
     return t->isDragged() || (item && item->thumbnailItem.get() == t);
 }
 

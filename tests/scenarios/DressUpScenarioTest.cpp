@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "play/GirlReaction.h"
 #include "play/ItemUser.h"
+#include "play/ItemsInPlay.h"
 #include "play/WearableItem.h"
 #include "scenarios/DressUpFixture.h"
 
@@ -81,7 +82,7 @@ TEST_F(DressUp, AThumbnailPulledAgainAfterItsItemWasReplacedComesBackWhenDropped
     EXPECT_FALSE(thumbItem(1)->image()->enabled()) << "hidden while held";
     // Down beside the strip, never over her top.
     GlideTo({from_.x, from_.y + 60.f});
-    auto* top = dynamic_cast<WearableItem*>(ThumbnailItem::itemUser.get());
+    auto* top = dynamic_cast<WearableItem*>(ItemsInPlay::ItemInHand());
     ASSERT_NE(top, nullptr);
     ASSERT_FALSE(top->isInsideCol);
     LetGo();
@@ -96,7 +97,7 @@ TEST_F(DressUp, ABrushHeldStillStopsRockingAndSounding) {
     PullOut(3);
     GlideTo(Now("blush"));
     RubAround(Now("blush"), 12);
-    Engine::Animator* brush = ThumbnailItem::itemUser->GetComponent<Engine::Animator>();
+    Engine::Animator* brush = ItemsInPlay::ItemInHand()->GetComponent<Engine::Animator>();
     ASSERT_NE(brush, nullptr);
     EXPECT_FALSE(brush->GetBool("idle")) << "rocks while it rubs";
     app.Step(2);  // the finger stays where it is
@@ -154,7 +155,7 @@ TEST_F(DressUp, AHatLandsWhereItWasShown) {
     Category(5);
     PullOut(2);
     GlideTo(OnCharacter({30, 440, 0, 0}));
-    const auto shown = ThumbnailItem::itemUser->transform()->position();
+    const auto shown = ItemsInPlay::ItemInHand()->transform()->position();
     LetGo();
     Engine::GameObject* hat = manager()->character->FindDescendant("hat");
     ASSERT_TRUE(hat);

@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "play/Categories.h"
 #include "play/GamePlayManager.h"
+#include "play/ItemsInPlay.h"
 #include "play/SnapshotManager.h"
 #include "play/ThumbnailItem.h"
 #include "support/CaseName.h"
@@ -228,7 +229,7 @@ TEST_P(KeyboardScenario, HomeToASavedPhotoWithoutAPointer) {
     const float mascaraBefore = mascara->color.a;
     Enter(10);
     EXPECT_TRUE(FocusNavigator::IsHolding());
-    EXPECT_NE(ThumbnailItem::itemUser.get(), nullptr) << "the item is in hand";
+    EXPECT_NE(ItemsInPlay::ItemInHand(), nullptr) << "the item is in hand";
     Enter(40);
     EXPECT_FALSE(FocusNavigator::IsHolding());
     EXPECT_GT(mascara->color.a, mascaraBefore);

@@ -10,7 +10,8 @@
 #include "content/ArtCatalog.h"
 #include "engine/core/RectTransform.h"
 #include "play/ChosenGirl.h"
-#include "play/Hat.h"
+#include "play/ItemsInPlay.h"
+#include "play/WearableItem.h"
 #include "scenarios/DressUpFixture.h"
 #include "support/Pictures.h"
 
@@ -155,7 +156,8 @@ TEST_F(PlayLooks, WhatIsPlacedLastShowsInFront) {
     const Vector2 onClip = Now("sikot");
     Press(onClip);
     app.Step(2);
-    EXPECT_NE(dynamic_cast<Hat*>(ThumbnailItem::itemUser.get()), nullptr) << "picked up what is behind";
+    const auto* picked = dynamic_cast<WearableItem*>(ItemsInPlay::ItemInHand());
+    EXPECT_TRUE(picked && picked->config().kind == WearKind::Hat) << "picked up what is behind";
     Release(onClip);
     app.Step(2);
 }

@@ -1,4 +1,5 @@
 // The hint: after a while without a touch a hand shows how an item is pulled out of the strip.
+#include "play/ItemsInPlay.h"
 #include "play/PullHint.h"
 #include "scenarios/DressUpFixture.h"
 
@@ -29,7 +30,7 @@ TEST_F(Hint, AppearsAfterTheIdleTimePullsUpwardsAndHidesOnATouch) {
     // A pull through the shown hand: the hint hides at once and the pull works as ever.
     PullOut(1);
     EXPECT_FALSE(HandShown());
-    EXPECT_TRUE(ThumbnailItem::itemUser) << "the hint took no touch";
+    EXPECT_TRUE(ItemsInPlay::ItemInHand()) << "the hint took no touch";
     LetGo();
 }
 

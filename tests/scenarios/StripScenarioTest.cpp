@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "play/ItemUser.h"
+#include "play/ItemsInPlay.h"
 #include "scenarios/PlayScenarioFixture.h"
 
 using Engine::Vector2;
@@ -41,7 +42,7 @@ TEST_F(PlayScenario, TapOnAThumbnailClicksAndSpawnsNothing) {
     app.Step();
     EXPECT_TRUE(Played("tap"));
     EXPECT_EQ(thumbItem(2)->ThumbnailAnimator()->currentState(), "click");
-    EXPECT_FALSE(ThumbnailItem::itemUser);
+    EXPECT_FALSE(ItemsInPlay::ItemInHand());
     EXPECT_EQ(StageChildCount(), children);
     EXPECT_TRUE(thumb(2)->GetComponent<Engine::Image>()->enabled());
 }
@@ -71,13 +72,13 @@ TEST_P(StripPull, OnlyAnUpwardPullOnAThumbnailTakesTheItemOut) {
     const Vector2 end = start + c.firstMove * 2 + Vector2{0, 150};
     Move(end);
     app.Step();
-    EXPECT_EQ(static_cast<bool>(ThumbnailItem::itemUser), c.spawns);
+    EXPECT_EQ(static_cast<bool>(ItemsInPlay::ItemInHand()), c.spawns);
     EXPECT_EQ(StageChildCount(), children + (c.spawns ? 1 : 0));
     auto* scroll = manager()->scrollPanel->GetComponent<Engine::ScrollRect>();
     EXPECT_EQ(scroll->enabled(), !c.spawns);
     if (c.spawns) {
         EXPECT_FALSE(thumb(2)->GetComponent<Engine::Image>()->enabled());
-        EXPECT_EQ(ThumbnailItem::itemUser->thumbnailItem.get(), thumbItem(2));
+        EXPECT_EQ(ItemsInPlay::ItemInHand()->thumbnailItem.get(), thumbItem(2));
         EXPECT_EQ(content->anchoredPosition.x, contentX);
     } else if (c.firstMove.x != 0) {
         EXPECT_NE(content->anchoredPosition.x, contentX);  // the strip followed the finger
@@ -85,7 +86,7 @@ TEST_P(StripPull, OnlyAnUpwardPullOnAThumbnailTakesTheItemOut) {
     Release(end);
     app.Step(2);
     EXPECT_TRUE(scroll->enabled());
-    EXPECT_FALSE(ThumbnailItem::itemUser);
+    EXPECT_FALSE(ItemsInPlay::ItemInHand());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,8 +105,8 @@ TEST_F(PlayScenario, PulledItemFollowsThePointerThroughTheFaceZoomAndReleaseBrin
     Vector2 at = start + Vector2{10, 40};
     Move(at);
     app.Step();
-    ASSERT_TRUE(ThumbnailItem::itemUser);
-    ItemUser* item = ThumbnailItem::itemUser.get();
+    ASSERT_TRUE(ItemsInPlay::ItemInHand());
+    ItemUser* item = ItemsInPlay::ItemInHand();
     EXPECT_EQ(item->gameObject()->parent(), manager()->gameObject());  // the stage, not the strip
     EXPECT_TRUE(Played("item_pickup"));
     EXPECT_EQ(manager()->lastZoomMode, ZoomMode::Face);  // the mascara asks for the face
@@ -128,7 +129,7 @@ TEST_F(PlayScenario, PulledItemFollowsThePointerThroughTheFaceZoomAndReleaseBrin
     EXPECT_EQ(thumbItem(3)->ThumbnailAnimator()->currentState(), "appear");
     EXPECT_EQ(manager()->lastZoomMode, ZoomMode::Original);
     app.Step();
-    EXPECT_FALSE(ThumbnailItem::itemUser);
+    EXPECT_FALSE(ItemsInPlay::ItemInHand());
 }
 
 TEST_F(PlayScenario, ItemScaleFollowsABodyZoomWhileDragged) {
@@ -148,8 +149,8 @@ TEST_F(PlayScenario, ItemScaleFollowsABodyZoomWhileDragged) {
     Vector2 at = start + Vector2{0, 40};
     Move(at);
     app.Step();
-    ASSERT_TRUE(ThumbnailItem::itemUser);
-    ItemUser* item = ThumbnailItem::itemUser.get();
+    ASSERT_TRUE(ItemsInPlay::ItemInHand());
+    ItemUser* item = ItemsInPlay::ItemInHand();
     bool sawInBetween = false;
     for (int frame = 0; frame < 35; ++frame) {
         at = at + Vector2{0, 8};

@@ -5,6 +5,7 @@
 
 #include "engine/ui/Image.h"
 #include "play/ItemUser.h"
+#include "play/ItemsInPlay.h"
 #include "play/StripTiles.h"
 #include "scenarios/DressUpFixture.h"
 
@@ -81,7 +82,7 @@ TEST_P(StripTilesScenario, EveryStripThumbnailStandsOnATileAndTheHeldOneCarriesN
     PullOut(c.item);
     // Held beside her, where nothing of her face changes under it.
     GlideTo({float(app.width()) * 0.15f, strip.y + strip.height + 200.f});
-    ItemUser* held = ThumbnailItem::itemUser.get();
+    ItemUser* held = ItemsInPlay::ItemInHand();
     ASSERT_NE(held, nullptr);
     int images = 0;
     EachImage(held->gameObject(), [&](Engine::Image* image) {

@@ -1,6 +1,7 @@
 // Taking off: with no tool in hand, a press on what the girl wears picks it up again; dropped
 // away it comes off and its thumbnail returns, dropped on her it goes back on.
 #include "play/ItemUser.h"
+#include "play/ItemsInPlay.h"
 #include "play/WearableItem.h"
 #include "scenarios/DressUpFixture.h"
 
@@ -48,14 +49,14 @@ TEST_P(TakeOff, DroppedAwayItComesOffAndItsThumbnailReturns) {
     ASSERT_TRUE(Worn(f));
     ASSERT_FALSE(thumbItem(f.thumbnail)->image()->enabled());
     PressOnWorn(f);
-    ASSERT_TRUE(ThumbnailItem::itemUser) << "the press picked it up";
+    ASSERT_TRUE(ItemsInPlay::ItemInHand()) << "the press picked it up";
     EXPECT_FALSE(Worn(f)) << "it left the girl for the finger";
     sounds.clear();
     GlideTo(Away());
     LetGo();
     Wait(0.5);
     EXPECT_FALSE(Worn(f));
-    EXPECT_FALSE(ThumbnailItem::itemUser);
+    EXPECT_FALSE(ItemsInPlay::ItemInHand());
     EXPECT_TRUE(thumbItem(f.thumbnail)->image()->enabled()) << "its thumbnail is back in the strip";
     EXPECT_TRUE(Played(ArtCatalog::Sounds::kThumbAppear));
     EXPECT_EQ(manager()->lastHands, 2) << "bare arms show the second hands";
@@ -96,17 +97,17 @@ TEST_F(TakeOff, APressOnTheGirlDuringADragOfAnotherItemDoesNothingOdd) {
     const Family top{"Top", 7, 5, "top", false, ArtCatalog::Slot::kTop, "shirt_6"};
     Wear(top);
     PullOut(1);  // another top in hand
-    ItemUser* inHand = ThumbnailItem::itemUser.get();
+    ItemUser* inHand = ItemsInPlay::ItemInHand();
     ASSERT_NE(inHand, nullptr);
     GlideTo(Now("top"));
     Press(Now("top"));  // a second press lands on the worn top
     app.Step(2);
-    EXPECT_EQ(ThumbnailItem::itemUser.get(), inHand) << "still the one item in hand";
+    EXPECT_EQ(ItemsInPlay::ItemInHand(), inHand) << "still the one item in hand";
     EXPECT_TRUE(Worn(top)) << "the worn top was not picked up";
     LetGo();
     Wait(0.5);
     EXPECT_EQ(Part("top")->sprite->name(), "shirt_2") << "the dragged top went on";
-    EXPECT_FALSE(ThumbnailItem::itemUser);
+    EXPECT_FALSE(ItemsInPlay::ItemInHand());
 }
 
 TEST_F(TakeOff, APressOnTheBareGirlOrTheBackgroundPicksUpNothing) {
@@ -116,7 +117,7 @@ TEST_F(TakeOff, APressOnTheBareGirlOrTheBackgroundPicksUpNothing) {
     app.Step(2);
     Release(OnCharacter(ArtCatalog::Slot::kTop));
     app.Step(2);
-    EXPECT_FALSE(ThumbnailItem::itemUser);
+    EXPECT_FALSE(ItemsInPlay::ItemInHand());
     EXPECT_EQ(StageChildCount(), children);
 }
 

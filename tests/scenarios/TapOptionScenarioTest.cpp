@@ -1,6 +1,7 @@
 // The tap option: with "tuvocore_tap_puts_item_on" at 1 a tap on a thumbnail puts its item on.
 #include "core/Constants.h"
 #include "engine/ui/ParticleSystem.h"
+#include "play/ItemsInPlay.h"
 #include "scenarios/DressUpFixture.h"
 
 namespace {
@@ -44,7 +45,7 @@ TEST_F(TapOption, OnATapPutsAWearableOnAndItsThumbnailLeavesTheStrip) {
     EXPECT_EQ(PlayedCount({"cloth_drop_1", "cloth_drop_2"}), 1);
     EXPECT_FALSE(Played(ArtCatalog::Sounds::kTap));
     EXPECT_EQ(manager()->lastHands, 0) << "the hands rule of the tops holds";
-    EXPECT_FALSE(ThumbnailItem::itemUser) << "nothing is left in hand";
+    EXPECT_FALSE(ItemsInPlay::ItemInHand()) << "nothing is left in hand";
 
     TapThumbnail(1);  // a second top replaces the first, whose thumbnail comes back
     EXPECT_EQ(Part("top")->sprite->name(), "shirt_2");

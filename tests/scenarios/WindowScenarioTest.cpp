@@ -19,6 +19,7 @@
 #include "localization/LocalizationManager.h"
 #include "play/Categories.h"
 #include "play/GamePlayManager.h"
+#include "play/ItemsInPlay.h"
 #include "play/ThumbnailItem.h"
 #include "support/GameScenario.h"
 #include "support/HeadlessApp.h"
@@ -186,7 +187,7 @@ TEST_F(WindowScenario, PickingTopsThenDraggingOneOntoTheGirlDressesHer) {
         app.Move(at.x, app.height() - at.y);
         app.Step();
     }
-    ASSERT_TRUE(ThumbnailItem::itemUser);
+    ASSERT_TRUE(ItemsInPlay::ItemInHand());
     Wait(0.6);
     const Engine::Vector3 target = top->transform()->position();
     for (int i = 0; i < 3; ++i) {

@@ -1,9 +1,0 @@
-#include "play/EyeShadeBrush.h"
-
-#include "play/GamePlayManager.h"
-
-EyeShadeBrush::EyeShadeBrush()
-    : MakeupItem(Config{.areaTag = "EyeShadow",
-                        .colorArtPath = GamePlayManager::eyeShadowItemsPath,
-                        .rubsWithAnimator = true,
-                        .showsColorOnSecondChild = true}) {}

@@ -1,0 +1,24 @@
+#pragma once
+#include <cstddef>
+
+// The kinds of in-play item. Each is a row of its family's table (WearableItem::ConfigOf,
+// MakeupItem::ConfigOf); a kind has a class of its own only where it does more than its row.
+enum class WearKind {
+    HairColor,
+    Hat,
+    Wings,
+    Top,
+    Bottom,
+    Earrings,
+    EyeColor,
+    Necklace,
+    Sunglasses,
+    HairClip,
+    Waist,
+    HairAccessory
+};
+inline constexpr std::size_t kWearKindCount = 12;
+
+// The face areas the makeup works on, in the order of their categories; each has a tool and a sponge.
+enum class MakeupKind { Mascara, Lipstick, Blush, EyeShadow };
+inline constexpr std::size_t kMakeupKindCount = 4;
