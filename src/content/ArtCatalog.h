@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string_view>
 
 #include "server/PortfolioFiles.h"
 
@@ -135,7 +136,6 @@ inline constexpr const char* kWaistPath = "GamePlay/panel_WaistAccessories/Items
 inline constexpr const char* kHairAccessoriesPath = "GamePlay/panel_HairAccessories/Items/item_5_{0}";
 
 inline constexpr int kHairItemCount = 8;        // hair colours, each drawn for every girl
-inline constexpr int kFaceLayerColorCount = 8;  // blush, eye shadow, lipstick a/b, mascara
 inline constexpr int kEyeColorCount = 8;
 inline constexpr int kHairAccessoryItemCount = 8;  // no category of its own
 inline constexpr const char* kHairAccessoryThumbsAtlas = "GamePlay/panel_HairAccessories/Thumbs";
@@ -182,6 +182,14 @@ inline constexpr std::array<CategoryInfo, kCategoryCount> kCategories = {{
     {"hair_clips", "GamePlay/panel17_Sikot/Thumbs", "thumb_17_{0}", 8, false, nullptr, kHairClipPath},
     {"waist", "GamePlay/panel_WaistAccessories/Thumbs", "thumb_waist_{0}", 8, false, nullptr, kWaistPath},
 }};
+
+// How many items the category drawing this art has: the generators draw that many, so a raised
+// itemCount above is all a new item needs. 0 for art of no category.
+constexpr int ItemCountOf(const char* itemArtPath) {
+    for (const CategoryInfo& c : kCategories)
+        if (std::string_view(c.itemArtPath) == itemArtPath) return c.itemCount;
+    return 0;
+}
 
 // Category window icons: one atlas, "category_icon_{i}" and the highlighted "category_icon_{i}b".
 inline constexpr const char* kCategoryIconsAtlas = "GamePlay/Categories/CategoryIcons";
@@ -409,76 +417,85 @@ struct LanguageInfo {
     bool isRTL;
     const char* nativeName;   // what the picture shows
     const char* fontPattern;  // font of the picture (Arabic has no font type of its own)
+    const char* script;       // the picture's shaping script (ISO 15924), nullptr for the default
 };
 struct CountryInfo {
     const char* title;
     const char* flagAssetName;
     std::array<const char*, 6> countryCodes;  // unused entries are nullptr
-    std::array<LanguageInfo, 3> languages;    // unused entries have a null languageKey
-    int languageCount;
+    std::array<LanguageInfo, 3> languages;    // unused entries, last, have a null languageKey
+
+    constexpr int languageCount() const {
+        int count = 0;
+        while (count < int(languages.size()) && languages[size_t(count)].languageKey) ++count;
+        return count;
+    }
 };
-inline constexpr LanguageInfo kNoLanguage = {42, nullptr, false, FontType::English, nullptr, false, nullptr, nullptr};
+inline constexpr LanguageInfo kNoLanguage = {42,    nullptr, false, FontType::English, nullptr, false,
+                                             nullptr, nullptr, nullptr};
 inline constexpr std::array<CountryInfo, 8> kCountries = {{
     {"United States",
      "flag_us",
      {"US", "GB", "CA", "AU", "NZ", "IE"},
-     {{{10, "lang_en_text", true, FontType::English, "localizedText_en", false, "English", "Andika:bold"},
+     {{{10, "lang_en_text", true, FontType::English, "localizedText_en", false, "English", "Andika:bold", nullptr},
        kNoLanguage,
-       kNoLanguage}},
-     1},
+       kNoLanguage}}},
     {"Israel",
      "flag_il",
      {"IL", nullptr, nullptr, nullptr, nullptr, nullptr},
-     {{{17, "lang_he_text", true, FontType::Hebrew, "localizedText_he", true, "עברית", "Noto Sans Hebrew:bold"},
+     {{{17, "lang_he_text", true, FontType::Hebrew, "localizedText_he", true, "עברית", "Noto Sans Hebrew:bold", "Hebr"},
        // Not localized yet: listed as coming soon, never chosen.
-       {1, "lang_ar_text", false, FontType::Hebrew, "localizedText_ar", true, "العربية", "Noto Sans Arabic:bold"},
-       kNoLanguage}},
-     2},
+       {1, "lang_ar_text", false, FontType::Hebrew, "localizedText_ar", true, "العربية", "Noto Sans Arabic:bold", "Arab"},
+       kNoLanguage}}},
     {"Switzerland",
      "flag_ch",
      {"CH", "LI", nullptr, nullptr, nullptr, nullptr},
-     {{{15, "lang_de_text", true, FontType::English, "localizedText_de", false, "Deutsch", "Andika:bold"},
-       {14, "lang_fr_text", true, FontType::English, "localizedText_fr", false, "Français", "Andika:bold"},
-       {21, "lang_it_text", true, FontType::English, "localizedText_it", false, "Italiano", "Andika:bold"}}},
-     3},
+     {{{15, "lang_de_text", true, FontType::English, "localizedText_de", false, "Deutsch", "Andika:bold", nullptr},
+       {14, "lang_fr_text", true, FontType::English, "localizedText_fr", false, "Français", "Andika:bold", nullptr},
+       {21, "lang_it_text", true, FontType::English, "localizedText_it", false, "Italiano", "Andika:bold", nullptr}}}},
     {"Russia",
      "flag_ru",
      {"RU", "BY", "KZ", nullptr, nullptr, nullptr},
-     {{{30, "lang_ru_text", true, FontType::Russian, "localizedText_ru", false, "Русский", "Andika:bold"},
+     {{{30, "lang_ru_text", true, FontType::Russian, "localizedText_ru", false, "Русский", "Andika:bold", nullptr},
        kNoLanguage,
-       kNoLanguage}},
-     1},
+       kNoLanguage}}},
     {"Japan",
      "flag_jp",
      {"JP", nullptr, nullptr, nullptr, nullptr, nullptr},
-     {{{22, "lang_ja_text", true, FontType::Japanese, "localizedText_ja", false, "日本語", "Noto Sans CJK JP:bold"},
+     {{{22, "lang_ja_text", true, FontType::Japanese, "localizedText_ja", false, "日本語", "Noto Sans CJK JP:bold", nullptr},
        kNoLanguage,
-       kNoLanguage}},
-     1},
+       kNoLanguage}}},
     {"China",
      "flag_cn",
      {"CN", "SG", nullptr, nullptr, nullptr, nullptr},
      {{{40, "lang_zh_hans_text", true, FontType::Chinese_Simplified, "localizedText_zh_hans", false, "简体中文",
-        "Noto Sans CJK SC:bold"},
+        "Noto Sans CJK SC:bold", nullptr},
        kNoLanguage,
-       kNoLanguage}},
-     1},
+       kNoLanguage}}},
     {"Taiwan",
      "flag_tw",
      {"TW", "HK", "MO", nullptr, nullptr, nullptr},
      {{{41, "lang_zh_hant_text", true, FontType::Chinese_Traditional, "localizedText_zh_hant", false, "繁體中文",
-        "Noto Sans CJK TC:bold"},
+        "Noto Sans CJK TC:bold", nullptr},
        kNoLanguage,
-       kNoLanguage}},
-     1},
+       kNoLanguage}}},
     {"Thailand",
      "flag_th",
      {"TH", nullptr, nullptr, nullptr, nullptr, nullptr},
-     {{{36, "lang_th_text", true, FontType::Thai, "localizedText_th", false, "ภาษาไทย", "Noto Sans Thai:bold"},
+     {{{36, "lang_th_text", true, FontType::Thai, "localizedText_th", false, "ภาษาไทย", "Noto Sans Thai:bold", "Thai"},
        kNoLanguage,
-       kNoLanguage}},
-     1},
+       kNoLanguage}}},
 }};
+// A country lists its languages first and its unused entries after them.
+constexpr bool LanguagesComeFirst() {
+    for (const CountryInfo& c : kCountries) {
+        if (c.languageCount() == 0) return false;
+        for (size_t i = size_t(c.languageCount()); i < c.languages.size(); ++i)
+            if (c.languages[i].languageKey) return false;
+    }
+    return true;
+}
+static_assert(LanguagesComeFirst(), "every country lists a language, and no language after an unused entry");
 // Language-name pictures are at most this wide (the chooser draws wider ones scaled to 180).
 inline constexpr int kLanguageNameMaxWidth = 220;
 

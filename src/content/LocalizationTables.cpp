@@ -30,7 +30,7 @@ TuvoCore::Country_SupportedLanguages SupportedCountries() {
     TuvoCore::Country_SupportedLanguages table;
     for (const ArtCatalog::CountryInfo& info : ArtCatalog::kCountries) {
         TuvoCore::SupportedLanguages languages;
-        for (int i = 0; i < info.languageCount; ++i)
+        for (int i = 0; i < info.languageCount(); ++i)
             languages.supportedLanguages.push_back(Language(info.languages[i]));
         table.Add(CountryOf(info), std::move(languages));
     }

@@ -75,9 +75,8 @@ std::vector<std::string> SpritePaths() {
             v.push_back(Format(f, c));
         for (int h = 1; h <= kHairItemCount; ++h) v.push_back(Format(kHairItemsPath, h, c));
     }
-    for (int n = 1; n <= kFaceLayerColorCount; ++n)
-        for (const char* f : {kMascaraPath, kLipstickSmallPath, kLipstickBigPath, kBlushPath, kEyeShadowPath})
-            v.push_back(Format(f, n));
+    // The other makeup art is its category's; the fuller lips' lipstick follows the lipstick's.
+    for (int n = 1; n <= ItemCountOf(kLipstickSmallPath); ++n) v.push_back(Format(kLipstickBigPath, n));
     for (int n = 1; n <= kEyeColorCount; ++n) v.push_back(Format(kEyeColorPath, n));
     for (int n = 1; n <= kHairAccessoryItemCount; ++n) v.push_back(Format(kHairAccessoriesPath, n));
     for (const CategoryInfo& c : kCategories)
@@ -90,7 +89,7 @@ std::vector<std::string> SpritePaths() {
     for (const char* p : Backgrounds::kAll) v.push_back(p);
     for (const CountryInfo& c : kCountries) {
         v.push_back(std::string(kFlagsFolder) + c.flagAssetName);
-        for (int i = 0; i < c.languageCount; ++i)
+        for (int i = 0; i < c.languageCount(); ++i)
             v.push_back(std::string(kFlagsFolder) + c.languages[size_t(i)].textAssetName);
     }
     v.push_back(std::string(kFlagsFolder) + kFallbackLanguageName);
@@ -330,7 +329,7 @@ std::set<std::string> LocalizationKeys(const fs::path& file) {
 TEST(AssetTree, EveryLocalizedLanguageDefinesTheKeys) {
     int localized = 0;
     for (const CountryInfo& c : kCountries) {
-        for (int i = 0; i < c.languageCount; ++i) {
+        for (int i = 0; i < c.languageCount(); ++i) {
             const LanguageInfo& l = c.languages[size_t(i)];
             const fs::path core = AssetRoot() / (std::string(kCoreLocalizationFolder) + l.languageKey + ".json");
             const fs::path game = AssetRoot() / (std::string(kGameLocalizationFolder) + l.languageKey + ".json");
@@ -355,13 +354,13 @@ TEST(AssetTree, CountryTableCoversTheLanguageRules) {
     bool rtl = false, comingSoon = false, three = false, two = false;
     std::set<std::string> codes;
     for (const CountryInfo& c : kCountries) {
-        three |= c.languageCount == 3;
-        two |= c.languageCount == 2;
+        three |= c.languageCount() == 3;
+        two |= c.languageCount() == 2;
         for (const char* code : c.countryCodes) {
             if (!code) continue;
             EXPECT_TRUE(codes.insert(code).second) << code;
         }
-        for (int i = 0; i < c.languageCount; ++i) {
+        for (int i = 0; i < c.languageCount(); ++i) {
             const LanguageInfo& l = c.languages[size_t(i)];
             rtl |= l.isRTL && l.isLocalized;
             comingSoon |= !l.isLocalized;

@@ -45,7 +45,7 @@ struct LanguageCase {
 std::vector<LanguageCase> EveryLanguage() {
     std::vector<LanguageCase> cases;
     for (const ArtCatalog::CountryInfo& country : ArtCatalog::kCountries)
-        for (int i = 0; i < country.languageCount; ++i) {
+        for (int i = 0; i < country.languageCount(); ++i) {
             const ArtCatalog::LanguageInfo& l = country.languages[i];
             if (l.isLocalized) cases.push_back({country.title, l.systemLanguage, l.languageKey, l.isRTL});
         }

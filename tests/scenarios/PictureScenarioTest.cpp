@@ -339,7 +339,7 @@ protected:
         const std::string language = "localizedText_" + EnvOr("TUVO_REVIEW_LANGUAGE", "en");
         bool known = false;
         for (const ArtCatalog::CountryInfo& country : ArtCatalog::kCountries)
-            for (int i = 0; i < country.languageCount; ++i)
+            for (int i = 0; i < country.languageCount(); ++i)
                 if (country.languages[static_cast<size_t>(i)].languageKey == language) {
                     Engine::PlayerPrefs::SetString("tuvocore_country", country.title);
                     Engine::PlayerPrefs::SetInt("tuvocore_language",

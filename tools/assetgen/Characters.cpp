@@ -153,12 +153,13 @@ void FaceLayers(Output& out) {
         std::string s = fmt;
         return s.replace(s.find("{0}"), 3, std::to_string(n));
     };
-    for (int n = 1; n <= kFaceLayerColorCount; ++n) {
-        {  // mascara: fuller lashes in the colour
-            Svg s = SlotCanvas(Slot::kEyes);
-            DrawLashes(s, MakeupColor(0, n), 7.0f, 1.25f);
-            out.Sprite(name(kMascaraPath, n), s, kPpuFace);
-        }
+    // As many colours of each as its category has items.
+    for (int n = 1; n <= ItemCountOf(kMascaraPath); ++n) {  // mascara: fuller lashes in the colour
+        Svg s = SlotCanvas(Slot::kEyes);
+        DrawLashes(s, MakeupColor(0, n), 7.0f, 1.25f);
+        out.Sprite(name(kMascaraPath, n), s, kPpuFace);
+    }
+    for (int n = 1; n <= ItemCountOf(kLipstickSmallPath); ++n) {
         for (bool big : {false, true}) {  // lipstick
             Svg s = SlotCanvas(big ? Slot::kLipsBig : Slot::kLipsSmall);
             const Color c = MakeupColor(1, n);
@@ -166,23 +167,23 @@ void FaceLayers(Output& out) {
             s.Ellipse(big ? 290 : 292, big ? 324 : 323, big ? 11 : 8, 3.5f, Rgb(0xffffff), Flat());
             out.Sprite(name(big ? kLipstickBigPath : kLipstickSmallPath, n), s, kPpuFace);
         }
-        {  // blush: soft round glow on both cheeks
-            Svg s = SlotCanvas(Slot::kCheeks);
-            const std::string g = s.RadialGradient(MakeupColor(2, n), 0.85f, MakeupColor(2, n), 0.0f);
-            BothSides(s, [&] { s.GradientFill(Path::Ellipse(228, 290, 34, 22), g); });
-            out.Sprite(name(kBlushPath, n), s, kPpuFace);
-        }
-        {  // eye shadow: on each upper lid, between the lash line and the brow
-            Svg s = SlotCanvas(Slot::kEyes);
-            const Color c = MakeupColor(3, n);
-            const std::string g = s.LinearGradient(Lighter(c, 0.1f), 0.8f, c, 1.0f);
-            BothSides(s, [&] {
-                s.GradientFill(EyeLidPath(), g);
-                // A pale shimmer along the lash line: the colour reads on dark skin as on fair.
-                s.Stroke(Path::Smooth(EyeLidArc(kEyeRx + 4.5f, kEyeRy + 5.5f)), Lighter(c, 0.6f), 2.5f, 0.9f);
-            });
-            out.Sprite(name(kEyeShadowPath, n), s, kPpuFace);
-        }
+    }
+    for (int n = 1; n <= ItemCountOf(kBlushPath); ++n) {  // blush: soft round glow on both cheeks
+        Svg s = SlotCanvas(Slot::kCheeks);
+        const std::string g = s.RadialGradient(MakeupColor(2, n), 0.85f, MakeupColor(2, n), 0.0f);
+        BothSides(s, [&] { s.GradientFill(Path::Ellipse(228, 290, 34, 22), g); });
+        out.Sprite(name(kBlushPath, n), s, kPpuFace);
+    }
+    for (int n = 1; n <= ItemCountOf(kEyeShadowPath); ++n) {  // eye shadow: on each upper lid, lash line to brow
+        Svg s = SlotCanvas(Slot::kEyes);
+        const Color c = MakeupColor(3, n);
+        const std::string g = s.LinearGradient(Lighter(c, 0.1f), 0.8f, c, 1.0f);
+        BothSides(s, [&] {
+            s.GradientFill(EyeLidPath(), g);
+            // A pale shimmer along the lash line: the colour reads on dark skin as on fair.
+            s.Stroke(Path::Smooth(EyeLidArc(kEyeRx + 4.5f, kEyeRy + 5.5f)), Lighter(c, 0.6f), 2.5f, 0.9f);
+        });
+        out.Sprite(name(kEyeShadowPath, n), s, kPpuFace);
     }
     for (int n = 1; n <= kEyeColorCount; ++n) {
         Svg s = SlotCanvas(Slot::kEyes);

@@ -71,7 +71,7 @@ void GenerateFlags(Output& out, const Context&) {
         Svg s(0, 0, W, H);
         DrawFlag(s, c.flagAssetName);
         out.Sprite(std::string(kFlagsFolder) + c.flagAssetName, s);
-        for (int i = 0; i < c.languageCount; ++i) {
+        for (int i = 0; i < c.languageCount(); ++i) {
             const LanguageInfo& l = c.languages[size_t(i)];
             TextLook look;
             look.size = 44;
@@ -79,9 +79,7 @@ void GenerateFlags(Output& out, const Context&) {
             look.outline = Rgb(0xffffff);
             look.outlineWidth = 3;
             look.rtl = l.isRTL;
-            if (l.systemLanguage == 1) look.script = "Arab";
-            if (l.systemLanguage == 17) look.script = "Hebr";
-            if (l.systemLanguage == 36) look.script = "Thai";
+            if (l.script) look.script = l.script;
             SDL_Surface* text = FitWidth(RenderText(l.fontPattern, l.nativeName, look), kLanguageNameMaxWidth);
             out.SpriteSurface(std::string(kFlagsFolder) + l.textAssetName, text);
         }

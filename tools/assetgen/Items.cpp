@@ -73,16 +73,17 @@ void Flower(Svg& s, float x, float y, float r, Color petals) {
 }
 
 const std::vector<ItemKind>& WearableKinds() {
+    // The counts are the categories': the art of every item the strip shows is drawn.
     static const std::vector<ItemKind> kinds = {
-        {kTopsPath, Slot::kTop, kTopCount, DrawTop},
-        {kBottomsPath, Slot::kBottom, 12, DrawBottom},
-        {kWaistPath, Slot::kWaist, 8, DrawWaist},
-        {kNecklacesPath, Slot::kNecklace, 8, DrawNecklace},
-        {kEarringsPath, Slot::kEarrings, 8, DrawEarrings},
-        {kWingsPath, Slot::kWings, 8, DrawWings},
-        {kHatsPath, Slot::kHat, 8, DrawHat},
-        {kSunglassesPath, Slot::kSunglasses, 8, DrawSunglasses},
-        {kHairClipPath, Slot::kHairClip, 8, DrawClip},
+        {kTopsPath, Slot::kTop, ItemCountOf(kTopsPath), DrawTop},
+        {kBottomsPath, Slot::kBottom, ItemCountOf(kBottomsPath), DrawBottom},
+        {kWaistPath, Slot::kWaist, ItemCountOf(kWaistPath), DrawWaist},
+        {kNecklacesPath, Slot::kNecklace, ItemCountOf(kNecklacesPath), DrawNecklace},
+        {kEarringsPath, Slot::kEarrings, ItemCountOf(kEarringsPath), DrawEarrings},
+        {kWingsPath, Slot::kWings, ItemCountOf(kWingsPath), DrawWings},
+        {kHatsPath, Slot::kHat, ItemCountOf(kHatsPath), DrawHat},
+        {kSunglassesPath, Slot::kSunglasses, ItemCountOf(kSunglassesPath), DrawSunglasses},
+        {kHairClipPath, Slot::kHairClip, ItemCountOf(kHairClipPath), DrawClip},
         {kHairAccessoriesPath, Slot::kHairAccessory, kHairAccessoryItemCount, DrawHairAccessory},
     };
     return kinds;

@@ -49,7 +49,7 @@ void Require(const std::set<std::string>& have, const std::string& key, const st
 void GenerateTexts(Output& out, const Context& ctx) {
     const fs::path src = ctx.recipes / "text";
     for (const CountryInfo& c : kCountries) {
-        for (int i = 0; i < c.languageCount; ++i) {
+        for (int i = 0; i < c.languageCount(); ++i) {
             const LanguageInfo& l = c.languages[size_t(i)];
             if (!l.isLocalized) continue;
             for (const char* folder : {kCoreLocalizationFolder, kGameLocalizationFolder}) {
