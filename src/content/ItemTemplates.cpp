@@ -70,15 +70,16 @@ Engine::Image* AddToolPicture(GameObject* root, const char* name, const char* sp
 
 // First child: the art (a sponge, or a tool's shadow). Second child of a tool: the chosen
 // thumbnail, which the tool shows when it is pulled out.
-void AddArt(GameObject* root, const ToolLook& look) {
+// Returns the tool's colour picture, none for a sponge.
+Engine::Image* AddArt(GameObject* root, const ToolLook& look) {
     if (look.toolSize > 0) {
         AddToolPicture(root, ItemTemplates::kArtChild, look.art, look.toolSize, kShadowOffset);
-        AddToolPicture(root, ItemTemplates::kColorChild, nullptr, look.toolSize, {0, 0});
-        return;
+        return AddToolPicture(root, ItemTemplates::kColorChild, nullptr, look.toolSize, {0, 0});
     }
     GameObject* art = GameObject::Create(ItemTemplates::kArtChild, root);
     AddPicture(art, look.art)->SetNativeSize();
     art->transform()->anchoredPosition = {0, 0};
+    return nullptr;
 }
 
 Engine::ParticleSystem* AddGlitter(GameObject* root) {
@@ -115,8 +116,9 @@ Engine::Prefab MakeupTemplate(const char* name, MakeupKind area, MakeupItem::Kin
                               std::vector<std::string> useSounds, bool withGlitter) {
     return Engine::Prefab(name, [=](GameObject* parent) {
         GameObject* root = MakeRoot(name, parent, contact);
-        AddArt(root, look);
+        Engine::Image* colour = AddArt(root, look);
         auto* tool = root->AddComponent<MakeupItem>(area, kind);
+        tool->colorPicture = colour;
         tool->SetSounds(Sounds::kItemPickUp, useSounds);
         if (withGlitter) tool->glitter = AddGlitter(root);
         if (tool->config().rubsWithAnimator) AddIdleAnimator(root);
@@ -166,7 +168,7 @@ Engine::Prefab WearableTemplate(const WearableRow& row) {
         // Held as their thumbnail: the picture that shows it under the finger.
         if (wearable->config().heldAsThumbnail) {
             GameObject* held = GameObject::Create("held", root);
-            AddPicture(held, nullptr);
+            wearable->heldPicture = AddPicture(held, nullptr);
             held->transform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
                                      {ArtCatalog::kThumbSize, ArtCatalog::kThumbSize});
         }

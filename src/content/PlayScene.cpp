@@ -407,6 +407,8 @@ void BuildPlay(Engine::Scene&) {
     manager->panelParams = PlayContent::MakePanelParams();
     manager->characterParams = PlayContent::MakeCharacterParams();
     manager->firstItemTemplate = PlayContent::ThumbnailTemplate();
+    // Over the zoomed stage and the strip, at the screen's own scale.
+    manager->itemsLayer = panel;
     manager->spongeThumb = Engine::Resources::LoadSprite(ArtCatalog::kSpongeThumbPath);
     manager->snapshotClickSoundNames = {ArtCatalog::Sounds::kCameraShutter};
     // After the manager, so the stage is dressed for the girl before her kept look goes on.

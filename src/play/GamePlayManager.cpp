@@ -124,8 +124,10 @@ void GamePlayManager::CreateScrollerItem(Engine::Vector2 anchor, const Engine::S
     if (!content) return;
     Engine::GameObject* clone = Engine::Instantiate(firstItemTemplate, content->gameObject());
     if (!clone) return;
-    if (ThumbnailItem* thumbnail = clone->GetComponent<ThumbnailItem>())
+    if (ThumbnailItem* thumbnail = clone->GetComponent<ThumbnailItem>()) {
         thumbnail->AssignItem(itemNumber, itemUserTemplate);
+        thumbnail->gameScreen = itemsLayer;
+    }
     clone->transform()->anchoredPosition = anchor;
     MirrorForReadingDirection(clone->transform());
     if (Engine::Image* image = clone->GetComponent<Engine::Image>()) {

@@ -83,6 +83,8 @@ public:
     Engine::Ref<Engine::RectTransform> itemsContent;
     Engine::SpritePtr spongeThumb;
     Engine::Prefab firstItemTemplate;
+    // Parent of the items pulled out of the strip.
+    Engine::Ref<Engine::GameObject> itemsLayer;
     Engine::Ref<Engine::GameObject> scrollPanel;
     Engine::Ref<Engine::Button> categoryButton;
     Engine::Ref<Engine::Button> zoomInButton;

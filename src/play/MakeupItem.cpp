@@ -35,24 +35,24 @@ const std::array<std::array<Config, 2>, kMakeupKindCount> kMakeup = {{
     {{{.areaTag = "Eyelashes",
        .colorArtPath = GamePlayManager::mascaraItemsPath,
        .fadeAmountOnDrag = 0.007f,
-       .showsColorOnSecondChild = true,
+       .showsChosenColor = true,
        .mirrorsOnLeftHalf = true},
       {.kind = Kind::Sponge, .areaTag = "Eyelashes", .fadeAmountOnDrag = 0.007f}}},
     {{{.areaTag = "Lips",
        .colorArtPath = GamePlayManager::lipstickSmallItemsPath,
        .bigLipsColorArtPath = GamePlayManager::lipstickBigItemsPath,
-       .showsColorOnSecondChild = true},
+       .showsChosenColor = true},
       {.kind = Kind::Sponge, .areaTag = "Lips", .fadeAmountOnDrag = 0.007f}}},
     {{{.areaTag = "Cheek",
        .colorArtPath = GamePlayManager::blushItemsPath,
        .rubsWithAnimator = true,
-       .showsColorOnSecondChild = true},
+       .showsChosenColor = true},
       // The blush sponge cuts its sound the moment it leaves the cheek.
       {.kind = Kind::Sponge, .areaTag = "Cheek", .fadeAmountOnDrag = 0.007f, .stopsSoundOnExit = true}}},
     {{{.areaTag = "EyeShadow",
        .colorArtPath = GamePlayManager::eyeShadowItemsPath,
        .rubsWithAnimator = true,
-       .showsColorOnSecondChild = true},
+       .showsChosenColor = true},
       {.kind = Kind::Sponge, .areaTag = "EyeShadow", .fadeAmountOnDrag = 0.007f}}},
 }};
 
@@ -154,11 +154,8 @@ void MakeupItem::OnTriggerExit2D(Engine::Collider2D* other) {
 
 void MakeupItem::BeginItemDrag(Engine::PointerEventData* eventData) {
     ItemUser::BeginItemDrag(eventData);
-    if (config_.showsColorOnSecondChild && gameObject()->childCount() > 1 && thumbnailItem) {
-        auto* colour = gameObject()->GetChild(1)->GetComponent<Engine::Image>();
-        auto* thumb = thumbnailItem->image();
-        if (colour && thumb) colour->sprite = thumb->sprite;
-    }
+    if (config_.showsChosenColor && colorPicture && thumbnailItem)
+        if (Engine::Image* thumb = thumbnailItem->image()) colorPicture->sprite = thumb->sprite;
     if (eventData) FaceThePointer(eventData->position);
 }
 

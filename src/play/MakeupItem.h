@@ -26,8 +26,8 @@ public:
         float fadeAmountOnDrag = 0.015f;
         // Brushes: the animator's "idle" follows the rubbing and a still finger ends it.
         bool rubsWithAnimator = false;
-        // The tools show the chosen thumbnail (the tool in its colour) on their second child.
-        bool showsColorOnSecondChild = false;
+        // The tools show the chosen thumbnail (the tool in its colour) on their colour picture.
+        bool showsChosenColor = false;
         // The mascara faces the other way on the left half of the screen.
         bool mirrorsOnLeftHalf = false;
         // The blush sponge cuts its rubbing sound the moment it leaves the cheek.
@@ -43,6 +43,8 @@ public:
     float fadeAmountOnDrag = 0.015f;
     // Sparkles while rubbing (tools); set by the template.
     Engine::Ref<Engine::ParticleSystem> glitter;
+    // The tools' picture of the chosen thumbnail over their shadow; set by the template.
+    Engine::Ref<Engine::Image> colorPicture;
 
     const Config& config() const { return config_; }
     // The face layer being worked on, or none before the first touch of the area.

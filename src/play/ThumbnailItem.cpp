@@ -15,8 +15,6 @@
 #include "play/WearableItem.h"
 
 namespace {
-constexpr int kStageDepth = 4;  // thumbnail -> content -> viewport -> strip panel -> stage
-
 Engine::Vector2 GirlCentre() {
     GamePlayManager* play = GamePlayManager::instance.get();
     if (play && play->character) return play->character->transform()->WorldRect().center();
@@ -32,9 +30,6 @@ void ThumbnailItem::OnEnable() {
 
 void ThumbnailItem::TakeParts() {
     partsTaken_ = true;
-    Engine::GameObject* node = gameObject();
-    for (int i = 0; i < kStageDepth && node; ++i) node = node->parent();
-    gameScreen = node;
     thumbnailAnimator_ = GetComponent<Engine::Animator>();
     image_ = GetComponent<Engine::Image>();
 }

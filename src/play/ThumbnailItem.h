@@ -20,7 +20,7 @@ class ThumbnailItem : public Engine::Component, public Engine::ISubmitHandler {
 public:
     ThumbnailItem();
 
-    // Parent of the spawned items: the stage, four levels up (content, viewport, strip panel).
+    // Parent of the spawned items, set by whoever fills the strip.
     Engine::Ref<Engine::GameObject> gameScreen;
     bool needToAppearAfterRelease = true;
     std::string clickSoundName;

@@ -171,8 +171,7 @@ Engine::SpritePtr WearableItem::SetUpArt() const {
 // The item keeps its worn art for the slot but shows the thumbnail under the finger.
 void WearableItem::ShowThumbnailWhileHeld() {
     if (image) image->color.a = 0.f;
-    Engine::GameObject* holder = gameObject()->childCount() > 0 ? gameObject()->GetChild(0) : nullptr;
-    auto* picture = holder ? holder->GetComponent<Engine::Image>() : nullptr;
+    Engine::Image* picture = heldPicture.get();
     if (picture && thumbnailItem && thumbnailItem->image()) picture->sprite = thumbnailItem->image()->sprite;
 }
 
@@ -241,8 +240,7 @@ void WearableItem::GlideIntoSlot(Engine::Image* target) {
     Engine::Tweens::MoveLocal(target->gameObject(), place, snapTime).SetEase(Engine::Ease::OutExpo);
     if (!config_.heldAsThumbnail) return;
     // From the held picture's width to the worn one.
-    Engine::GameObject* holder = gameObject()->childCount() > 0 ? gameObject()->GetChild(0) : nullptr;
-    const float held = holder ? holder->transform()->rect().width : 0.f;
+    const float held = heldPicture ? heldPicture->transform()->rect().width : 0.f;
     const float width = rect->rect().width;
     const float start = width > 0 && held > 0 ? std::min(1.f, held / width) : 1.f;
     rect->localScale = {start, start, 1};

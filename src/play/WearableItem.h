@@ -33,7 +33,7 @@ public:
         bool nativeSizeInSlot = false;
         // Back from the face view on release, dropped or not.
         bool zoomToOriginalOnRelease = false;
-        // Pairs worn apart (earrings) are held as their thumbnail, shown on the item's first child,
+        // Pairs worn apart (earrings) are held as their thumbnail, shown on the held picture,
         // and grow from that size to the worn one as they glide into place.
         bool heldAsThumbnail = false;
     };
@@ -47,6 +47,8 @@ public:
     bool isInsideCol = false;
     // Duration of the glide into the slot; templates may override it.
     float snapTime = 0.3f;
+    // Held as their thumbnail: the picture under the finger that shows it; set by the template.
+    Engine::Ref<Engine::Image> heldPicture;
 
     const Config& config() const { return config_; }
     Engine::Image* slot() const { return slotImage.get(); }

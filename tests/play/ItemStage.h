@@ -1,6 +1,6 @@
 #pragma once
 // A small play stage for the in-play items: the character with its face areas, slots and
-// named children, a strip chain four levels under the stage for the thumbnails, the play
+// named children, a strip chain under the stage whose thumbnails spawn onto the stage, the play
 // controller wired to them and the sound service, stepped at the fixed frame rate. Pointer
 // moves go through the engine's input; the strip's gestures are driven on the thumbnails
 // themselves, as the strip's touch component does.
@@ -74,6 +74,7 @@ protected:
         auto* thumb = g->AddComponent<ThumbnailItem>();
         thumb->appearSoundName = ArtCatalog::Sounds::kThumbAppear;
         thumb->AssignItem(itemNumber, prefab);
+        thumb->gameScreen = stage_;
         return thumb;
     }
     ThumbnailItem* CategoryThumbnail(int category, int itemNumber) {
@@ -185,6 +186,7 @@ private:
         namespace Slot = ArtCatalog::Slot;
         Engine::GameObject::Create("Sound")->AddComponent<TuvoCore::SoundManager>();
         Engine::GameObject* stage = Node("Stage", nullptr, {kWidth / 2.f, kHeight / 2.f, kWidth, kHeight});
+        stage_ = stage;
         stage->transform()->anchoredPosition = {kWidth / 2.f, kHeight / 2.f};
         stage->transform()->anchorMin = stage->transform()->anchorMax = {0, 0};
         character_ = Node("Character", stage, {kBody.x - kWidth / 2.f, kBody.y - kHeight / 2.f, 600, 1000});
@@ -224,6 +226,7 @@ private:
     }
 
     Engine::Ref<Engine::GameObject> character_;
+    Engine::Ref<Engine::GameObject> stage_;
     Engine::Ref<Engine::GameObject> content_;
     ThumbnailItem* source_ = nullptr;
     Engine::PointerEventData data_;
