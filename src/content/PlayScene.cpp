@@ -89,12 +89,19 @@ Engine::Image* Slot(const std::string& name, GameObject* character, const ArtCat
 }
 
 // A slot whose small art would make a small target: its tagged area is `area` instead.
-void SlotWithDropArea(const std::string& name, GameObject* character, const ArtCatalog::Placement& at,
-                      const ArtCatalog::Placement& area, const char* tag) {
-    auto* collider = Slot(name, character, at, tag)->gameObject()->GetComponent<Engine::Collider2D>();
+Engine::Image* SlotWithDropArea(const std::string& name, GameObject* character, const ArtCatalog::Placement& at,
+                                const ArtCatalog::Placement& area, const char* tag) {
+    Engine::Image* slot = Slot(name, character, at, tag);
+    auto* collider = slot->gameObject()->GetComponent<Engine::Collider2D>();
     collider->useRectTransformRect = false;
     collider->size = {area.width, area.height};
     collider->offset = {area.x - at.x, area.y - at.y};
+    return slot;
+}
+
+// The items find her areas through the controller.
+void HandOver(GamePlayManager* manager, BodyArea area, Engine::Component* part) {
+    manager->bodyAreas[static_cast<size_t>(area)] = part->gameObject();
 }
 
 Engine::Image* Art(const std::string& name, GameObject* character, const ArtCatalog::Placement& at) {
@@ -125,26 +132,31 @@ GameObject* BuildCharacter(GameObject* stage, const StageLayout& layout, GamePla
     character->AddComponent<GraphicIgnoreRaycast>();
     manager->character = character;
 
-    Slot("wings", character, S::kWings, "Wings");
+    using A = BodyArea;
+    HandOver(manager, A::Wings, Slot("wings", character, S::kWings, "Wings"));
     manager->characterImage = Art("body", character, S::kBody);
-    Slot("bottom", character, S::kBottom, "DressBottom");
-    Slot("top", character, S::kTop, "DressTop");
-    Slot("waist", character, S::kWaist, "Waist");
+    HandOver(manager, A::Bottom, Slot("bottom", character, S::kBottom, "DressBottom"));
+    HandOver(manager, A::Top, Slot("top", character, S::kTop, "DressTop"));
+    HandOver(manager, A::Waist, Slot("waist", character, S::kWaist, "Waist"));
     manager->characterHandsImage = Art("hands", character, S::kHands);
-    SlotWithDropArea("necklace", character, S::kNecklace, S::kNecklaceDropArea, "Neckless");
-    Slot("eyeColor", character, S::kEyes, "Eyes");
-    FaceLayer("eyeShadow", character, S::kEyes, "EyeShadow");
+    HandOver(manager, A::Necklace,
+             SlotWithDropArea("necklace", character, S::kNecklace, S::kNecklaceDropArea, "Neckless"));
+    HandOver(manager, A::Eyes, Slot("eyeColor", character, S::kEyes, "Eyes"));
+    HandOver(manager, A::EyeShadow, FaceLayer("eyeShadow", character, S::kEyes, "EyeShadow"));
     manager->defaultEyelashesImage = Art("eyelashes", character, S::kEyes);
-    FaceLayer("mascara", character, S::kEyes, "Eyelashes");
+    HandOver(manager, A::Eyelashes, FaceLayer("mascara", character, S::kEyes, "Eyelashes"));
     AddBlink(character);
-    FaceLayer("blush", character, S::kCheeks, "Cheek");
+    HandOver(manager, A::Cheek, FaceLayer("blush", character, S::kCheeks, "Cheek"));
     manager->lipsImage = FaceLayer("lipstick", character, UsesBigLips() ? S::kLipsBig : S::kLipsSmall, "Lips");
+    HandOver(manager, A::Lips, manager->lipsImage.get());
     Engine::Image* hair = Art("hair", character, S::kHair);
     hair->gameObject()->tag = "Hair";
     hair->gameObject()->AddComponent<Engine::Collider2D>();
     manager->hairImage = hair;
-    SlotWithDropArea("earrings", character, S::kEarrings, S::kEarringsDropArea, "Earings");
-    Slot("hairAccessory", character, S::kHairAccessory, "HairAccessory");
+    HandOver(manager, A::Hair, hair);
+    HandOver(manager, A::Earrings,
+             SlotWithDropArea("earrings", character, S::kEarrings, S::kEarringsDropArea, "Earings"));
+    HandOver(manager, A::HairAccessory, Slot("hairAccessory", character, S::kHairAccessory, "HairAccessory"));
     // A clip in her hair shows over a hat; whatever is placed last comes to the front.
     PlacedChild("hat", character, S::kHat);
     PlacedChild("sikot", character, S::kHairClip);
@@ -153,7 +165,7 @@ GameObject* BuildCharacter(GameObject* stage, const StageLayout& layout, GamePla
     glitter->AddComponent<Engine::ParticleSystem>()->sprite = Engine::Resources::LoadSprite(ArtCatalog::Ui::kSparkle);
     GameObject* dropArea = Layer("dropArea", character, S::kDropArea);
     dropArea->tag = "DropArea";
-    dropArea->AddComponent<Engine::Collider2D>();
+    HandOver(manager, A::DropArea, dropArea->AddComponent<Engine::Collider2D>());
 
     manager->faceZoomTarget = SceneParts::MakeNode("faceZoomTarget", character, kCentre, kFaceCentre, {0, 0});
     return character;

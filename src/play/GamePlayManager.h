@@ -73,6 +73,8 @@ public:
     Engine::Vector3 scrollPanelStartPos;
     bool stopScroll = false;
     Engine::Ref<Engine::GameObject> character;
+    // Her areas, by BodyArea.
+    std::array<Engine::Ref<Engine::GameObject>, kBodyAreaCount> bodyAreas;
     Engine::Ref<Engine::Image> characterHandsImage;
     Engine::Ref<Engine::GameObject> bg;
     Engine::Ref<Engine::GameObject> screen;

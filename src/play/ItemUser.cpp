@@ -1,6 +1,7 @@
 #include "play/ItemUser.h"
 
 #include "audio/SoundManager.h"
+#include "engine/ui/Collider2D.h"
 #include "engine/ui/Input.h"
 #include "play/GamePlayManager.h"
 
@@ -44,11 +45,12 @@ void ItemUser::SetImageAlpha(Engine::Image* image, float alpha) {
     image->color.a = alpha > 1.f ? 1.f : (alpha > 0.f ? alpha : 0.f);
 }
 
-Engine::GameObject* ItemUser::CharacterArea(const char* tag) {
+Engine::GameObject* ItemUser::CharacterArea(BodyArea area) {
     GamePlayManager* manager = GamePlayManager::instance.get();
-    Engine::GameObject* character = manager ? manager->character.get() : nullptr;
-    if (!character || !tag) return nullptr;
-    for (const auto& child : character->children())
-        if (child->CompareTag(tag)) return child.get();
-    return nullptr;
+    return manager ? manager->bodyAreas[static_cast<size_t>(area)].get() : nullptr;
+}
+
+bool ItemUser::IsCharacterArea(const Engine::Collider2D* other, BodyArea area) {
+    Engine::GameObject* object = CharacterArea(area);
+    return other && object && other->gameObject() == object;
 }

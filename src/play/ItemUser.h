@@ -7,6 +7,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
+#include "play/ItemKind.h"
 
 class ThumbnailItem;
 
@@ -36,8 +37,10 @@ protected:
 
     Engine::Routine SyncPositionAndScale();
     static void SetImageAlpha(Engine::Image* image, float alpha);
-    // The character's area (a child carrying `tag`), or none.
-    static Engine::GameObject* CharacterArea(const char* tag);
+    // The character's area, or none.
+    static Engine::GameObject* CharacterArea(BodyArea area);
+    // Whether `other` is that area's collider.
+    static bool IsCharacterArea(const Engine::Collider2D* other, BodyArea area);
 
 private:
     // Puts the item under the primary pointer at the character's current scale.

@@ -32,28 +32,28 @@ using Config = MakeupItem::Config;
 
 // Per face area, in the order of MakeupKind: its tool, then its sponge.
 const std::array<std::array<Config, 2>, kMakeupKindCount> kMakeup = {{
-    {{{.areaTag = "Eyelashes",
+    {{{.area = BodyArea::Eyelashes,
        .colorArtPath = GamePlayManager::mascaraItemsPath,
        .fadeAmountOnDrag = 0.007f,
        .showsChosenColor = true,
        .mirrorsOnLeftHalf = true},
-      {.kind = Kind::Sponge, .areaTag = "Eyelashes", .fadeAmountOnDrag = 0.007f}}},
-    {{{.areaTag = "Lips",
+      {.kind = Kind::Sponge, .area = BodyArea::Eyelashes, .fadeAmountOnDrag = 0.007f}}},
+    {{{.area = BodyArea::Lips,
        .colorArtPath = GamePlayManager::lipstickSmallItemsPath,
        .bigLipsColorArtPath = GamePlayManager::lipstickBigItemsPath,
        .showsChosenColor = true},
-      {.kind = Kind::Sponge, .areaTag = "Lips", .fadeAmountOnDrag = 0.007f}}},
-    {{{.areaTag = "Cheek",
+      {.kind = Kind::Sponge, .area = BodyArea::Lips, .fadeAmountOnDrag = 0.007f}}},
+    {{{.area = BodyArea::Cheek,
        .colorArtPath = GamePlayManager::blushItemsPath,
        .rubsWithAnimator = true,
        .showsChosenColor = true},
       // The blush sponge cuts its sound the moment it leaves the cheek.
-      {.kind = Kind::Sponge, .areaTag = "Cheek", .fadeAmountOnDrag = 0.007f, .stopsSoundOnExit = true}}},
-    {{{.areaTag = "EyeShadow",
+      {.kind = Kind::Sponge, .area = BodyArea::Cheek, .fadeAmountOnDrag = 0.007f, .stopsSoundOnExit = true}}},
+    {{{.area = BodyArea::EyeShadow,
        .colorArtPath = GamePlayManager::eyeShadowItemsPath,
        .rubsWithAnimator = true,
        .showsChosenColor = true},
-      {.kind = Kind::Sponge, .areaTag = "EyeShadow", .fadeAmountOnDrag = 0.007f}}},
+      {.kind = Kind::Sponge, .area = BodyArea::EyeShadow, .fadeAmountOnDrag = 0.007f}}},
 }};
 
 }  // namespace
@@ -77,12 +77,10 @@ void MakeupItem::Update() {
     CheckStopMove();
 }
 
-bool MakeupItem::IsAreaTag(const Engine::Collider2D* other) const {
-    return other && other->CompareTag(config_.areaTag);
-}
+bool MakeupItem::IsOverArea(const Engine::Collider2D* other) const { return IsCharacterArea(other, config_.area); }
 
 void MakeupItem::OnTriggerStay2D(Engine::Collider2D* other) {
-    if (released_ || isInsideCol || !IsAreaTag(other)) return;
+    if (released_ || isInsideCol || !IsOverArea(other)) return;
     TakeLayer(other);
     if (IsTool()) LoadColorUnlessOn();
 }
@@ -115,7 +113,7 @@ void MakeupItem::LoadColorUnlessOn() {
 }
 
 bool MakeupItem::PutOnAtOnce() {
-    Engine::GameObject* area = CharacterArea(config_.areaTag);
+    Engine::GameObject* area = CharacterArea(config_.area);
     layerImage = area ? area->GetComponent<Engine::Image>() : nullptr;
     Engine::Image* face = layer();
     if (!face || !thumbnailItem) return false;
@@ -142,7 +140,7 @@ void MakeupItem::Sparkle(Engine::Image* face) {
 }
 
 void MakeupItem::OnTriggerExit2D(Engine::Collider2D* other) {
-    if (released_ || !IsAreaTag(other)) return;
+    if (released_ || !IsOverArea(other)) return;
     if (IsTool()) {
         if (glitter) glitter->Stop();
         SetIdle(true);

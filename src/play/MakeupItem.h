@@ -18,7 +18,7 @@ public:
 
     struct Config {
         Kind kind = Kind::Tool;
-        const char* areaTag = "";
+        BodyArea area = BodyArea::Cheek;
         // Format of the colour art, "{0}" = item number (tools only).
         const char* colorArtPath = nullptr;
         // The girls with fuller lips have colour art of their own.
@@ -69,7 +69,7 @@ private:
     // The format of this item's colour art, "{0}" = item number.
     std::string ColorArtFormat() const;
     bool IsTool() const { return config_.kind == Kind::Tool; }
-    bool IsAreaTag(const Engine::Collider2D* other) const;
+    bool IsOverArea(const Engine::Collider2D* other) const;
     void TakeLayer(Engine::Collider2D* other);
     void LoadColorUnlessOn();
     std::string ColorSpriteName() const;

@@ -27,13 +27,13 @@ constexpr std::array<Config, kWearKindCount> kWearables = {{
      .artPath = nullptr,
      .nativeSizeAtSetUp = false,
      .zoomAtSetUp = ZoomMode::HalfBody,
-     .areaTag = "Hair"},
+     .area = BodyArea::Hair},
     {.kind = WearKind::Hat,
      .variant = Variant::Placed,
      .artPath = GamePlayManager::hatsItemsPath,
      .nativeSizeAtSetUp = true,
      .zoomAtSetUp = ZoomMode::HalfBody,
-     .areaTag = "DropArea",
+     .area = BodyArea::DropArea,
      .placedChildName = "hat",
      .nativeSizeInSlot = true},
     {.kind = WearKind::Wings,
@@ -41,28 +41,28 @@ constexpr std::array<Config, kWearKindCount> kWearables = {{
      .artPath = GamePlayManager::wingsItemsPath,
      .nativeSizeAtSetUp = true,
      .zoomAtSetUp = ZoomMode::FullBody,
-     .areaTag = "Wings",
+     .area = BodyArea::Wings,
      .nativeSizeInSlot = true},
     {.kind = WearKind::Top,
      .variant = Variant::Slot,
      .artPath = GamePlayManager::dressesTopItemsPath,
      .nativeSizeAtSetUp = true,
      .zoomAtSetUp = std::nullopt,
-     .areaTag = "DressTop",
+     .area = BodyArea::Top,
      .nativeSizeInSlot = true},
     {.kind = WearKind::Bottom,
      .variant = Variant::Slot,
      .artPath = GamePlayManager::dressesBottomItemsPath,
      .nativeSizeAtSetUp = true,
      .zoomAtSetUp = ZoomMode::FullBody,
-     .areaTag = "DressBottom",
+     .area = BodyArea::Bottom,
      .nativeSizeInSlot = true},
     {.kind = WearKind::Earrings,
      .variant = Variant::Slot,
      .artPath = GamePlayManager::earringsItemsPath,
      .nativeSizeAtSetUp = false,
      .zoomAtSetUp = ZoomMode::HalfBody,
-     .areaTag = "Earings",
+     .area = BodyArea::Earrings,
      .nativeSizeInSlot = false,
      .heldAsThumbnail = true},
     {.kind = WearKind::EyeColor,
@@ -70,7 +70,7 @@ constexpr std::array<Config, kWearKindCount> kWearables = {{
      .artPath = GamePlayManager::eyeColorItemsPath,
      .nativeSizeAtSetUp = false,
      .zoomAtSetUp = ZoomMode::Face,
-     .areaTag = "Eyes",
+     .area = BodyArea::Eyes,
      .nativeSizeInSlot = false,
      .zoomToOriginalOnRelease = true},
     {.kind = WearKind::Necklace,
@@ -78,14 +78,14 @@ constexpr std::array<Config, kWearKindCount> kWearables = {{
      .artPath = GamePlayManager::necklacesItemsPath,
      .nativeSizeAtSetUp = true,
      .zoomAtSetUp = ZoomMode::HalfBody,
-     .areaTag = "Neckless",
+     .area = BodyArea::Necklace,
      .nativeSizeInSlot = true},
     {.kind = WearKind::Sunglasses,
      .variant = Variant::Placed,
      .artPath = GamePlayManager::sunglassesItemsPath,
      .nativeSizeAtSetUp = true,
      .zoomAtSetUp = ZoomMode::HalfBody,
-     .areaTag = "DropArea",
+     .area = BodyArea::DropArea,
      .placedChildName = "sunglasses",
      .nativeSizeInSlot = true},
     // Lands wherever it is released.
@@ -94,7 +94,7 @@ constexpr std::array<Config, kWearKindCount> kWearables = {{
      .artPath = GamePlayManager::hairClipItemsPath,
      .nativeSizeAtSetUp = true,
      .zoomAtSetUp = std::nullopt,
-     .areaTag = nullptr,
+     .area = std::nullopt,
      .placedChildName = "sikot",
      .nativeSizeInSlot = true},
     {.kind = WearKind::Waist,
@@ -102,14 +102,14 @@ constexpr std::array<Config, kWearKindCount> kWearables = {{
      .artPath = GamePlayManager::waistItemsPath,
      .nativeSizeAtSetUp = true,
      .zoomAtSetUp = ZoomMode::FullBody,
-     .areaTag = "Waist",
+     .area = BodyArea::Waist,
      .nativeSizeInSlot = true},
     {.kind = WearKind::HairAccessory,
      .variant = Variant::Slot,
      .artPath = GamePlayManager::hairAccessoriesItemsPath,
      .nativeSizeAtSetUp = false,
      .zoomAtSetUp = ZoomMode::HalfBody,
-     .areaTag = "HairAccessory",
+     .area = BodyArea::HairAccessory,
      .nativeSizeInSlot = false},
 }};
 
@@ -141,7 +141,7 @@ void WearableItem::Start() {
     if (config_.zoomAtSetUp)
         if (auto* play = GamePlayManager::instance.get()) play->ZoomToMode(*config_.zoomAtSetUp);
     // An item that lands anywhere is always worn, so its thumbnail never returns on release.
-    if (!config_.areaTag && !isTakingOff()) SetNeedToAppear(false);
+    if (!config_.area && !isTakingOff()) SetNeedToAppear(false);
 }
 
 void WearableItem::PickUpWorn(int itemNumber) {
@@ -157,9 +157,9 @@ int WearableItem::ItemNumber() const {
 }
 
 // Taken off, even an item that lands anywhere goes back on only when dropped on the girl.
-const char* WearableItem::AreaTag() const {
-    if (config_.areaTag || !isTakingOff()) return config_.areaTag;
-    return "DropArea";
+std::optional<BodyArea> WearableItem::Area() const {
+    if (config_.area || !isTakingOff()) return config_.area;
+    return BodyArea::DropArea;
 }
 
 Engine::SpritePtr WearableItem::SetUpArt() const {
@@ -175,9 +175,9 @@ void WearableItem::ShowThumbnailWhileHeld() {
     if (picture && thumbnailItem && thumbnailItem->image()) picture->sprite = thumbnailItem->image()->sprite;
 }
 
-bool WearableItem::IsAreaTag(const Engine::Collider2D* other) const {
-    const char* tag = AreaTag();
-    return tag && other && other->CompareTag(tag);
+bool WearableItem::IsOverArea(const Engine::Collider2D* other) const {
+    const std::optional<BodyArea> area = Area();
+    return area && IsCharacterArea(other, *area);
 }
 
 void WearableItem::SetNeedToAppear(bool value) {
@@ -186,14 +186,14 @@ void WearableItem::SetNeedToAppear(bool value) {
 }
 
 void WearableItem::OnTriggerStay2D(Engine::Collider2D* other) {
-    if (released_ || isInsideCol || !IsAreaTag(other)) return;
+    if (released_ || isInsideCol || !IsOverArea(other)) return;
     isInsideCol = true;
     SetNeedToAppear(false);
     if (config_.variant != Variant::Placed) slotImage = other->GetComponent<Engine::Image>();
 }
 
 void WearableItem::OnTriggerExit2D(Engine::Collider2D* other) {
-    if (released_ || !IsAreaTag(other)) return;
+    if (released_ || !IsOverArea(other)) return;
     isInsideCol = false;
     SetNeedToAppear(true);
 }
@@ -248,7 +248,7 @@ void WearableItem::GlideIntoSlot(Engine::Image* target) {
 }
 
 void WearableItem::ReleasePlaced() {
-    if (AreaTag() && !isInsideCol) return;
+    if (Area() && !isInsideCol) return;
     auto* play = GamePlayManager::instance.get();
     Engine::GameObject* character = play ? play->character.get() : nullptr;
     Engine::GameObject* child = character ? character->Find(config_.placedChildName) : nullptr;
@@ -292,7 +292,8 @@ void WearableItem::RememberWornThumbnail() {
 // A picked-up item goes back on when the finger lets go over its area of the girl: the art is
 // big enough to touch some area of her wherever it is dropped at the closer zooms.
 bool WearableItem::FingerOnArea() {
-    Engine::GameObject* area = CharacterArea(AreaTag());
+    const std::optional<BodyArea> kind = Area();
+    Engine::GameObject* area = kind ? CharacterArea(*kind) : nullptr;
     if (!area) return false;
     const Engine::Vector3 local = area->transform()->InverseTransformPoint(transform()->position());
     const auto* collider = area->GetComponent<Engine::Collider2D>();
@@ -312,7 +313,8 @@ bool WearableItem::PutOnAtOnce() {
     released_ = true;
     isInsideCol = true;
     if (config_.variant != Variant::Placed) {
-        Engine::GameObject* area = CharacterArea(AreaTag());
+        const std::optional<BodyArea> kind = Area();
+        Engine::GameObject* area = kind ? CharacterArea(*kind) : nullptr;
         slotImage = area ? area->GetComponent<Engine::Image>() : nullptr;
         if (!slotImage) return false;
     }

@@ -27,7 +27,7 @@ public:
         bool nativeSizeAtSetUp = false;
         std::optional<ZoomMode> zoomAtSetUp;
         // None: the item lands wherever it is released and takes no part in overlaps.
-        const char* areaTag = nullptr;
+        std::optional<BodyArea> area;
         // Placed: the character's child that shows the art.
         const char* placedChildName = nullptr;
         bool nativeSizeInSlot = false;
@@ -82,7 +82,7 @@ protected:
 private:
     Engine::SpritePtr SetUpArt() const;
     void ShowThumbnailWhileHeld();
-    bool IsAreaTag(const Engine::Collider2D* other) const;
+    bool IsOverArea(const Engine::Collider2D* other) const;
     void SetNeedToAppear(bool value);
     void ReleaseIntoSlot();
     void ReleasePlaced();
@@ -93,7 +93,7 @@ private:
     void RememberWornThumbnail();
     void TakeOff();
     bool FingerOnArea();
-    const char* AreaTag() const;
+    std::optional<BodyArea> Area() const;
 
     Config config_;
     // Set on release: the contacts that end because the item goes away are no moves of the finger.

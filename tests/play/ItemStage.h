@@ -4,6 +4,8 @@
 // controller wired to them and the sound service, stepped at the fixed frame rate. Pointer
 // moves go through the engine's input; the strip's gestures are driven on the thumbnails
 // themselves, as the strip's touch component does.
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -168,7 +170,9 @@ private:
         g->transform()->Place({0.5f, 0.5f}, {0.5f, 0.5f}, {p.x, p.y}, {p.width, p.height});
         return g;
     }
-    Engine::Image* Layer(const std::string& name, const char* tag, ArtCatalog::Placement p, float alpha = 0.f) {
+    // A layer of the character; one with a tag is an area of hers, handed to the controller.
+    Engine::Image* Layer(const std::string& name, const char* tag, ArtCatalog::Placement p, float alpha = 0.f,
+                         std::optional<BodyArea> area = std::nullopt) {
         Engine::GameObject* g = Node(name, character_.get(), p);
         auto* image = g->AddComponent<Engine::Image>();
         image->color.a = alpha;
@@ -176,6 +180,7 @@ private:
             g->tag = tag;
             g->AddComponent<Engine::Collider2D>();
         }
+        if (area) areas_[static_cast<size_t>(*area)] = g;
         return image;
     }
     void BootStage() {
@@ -190,26 +195,26 @@ private:
         stage->transform()->anchoredPosition = {kWidth / 2.f, kHeight / 2.f};
         stage->transform()->anchorMin = stage->transform()->anchorMax = {0, 0};
         character_ = Node("Character", stage, {kBody.x - kWidth / 2.f, kBody.y - kHeight / 2.f, 600, 1000});
-        Layer("wings", "Wings", Slot::kWings);
+        Layer("wings", "Wings", Slot::kWings, 0, BodyArea::Wings);
         Layer("body", nullptr, Slot::kBody, 1);
-        Layer("bottom", "DressBottom", Slot::kBottom);
-        Layer("top", "DressTop", Slot::kTop);
-        Layer("waist", "Waist", Slot::kWaist);
+        Layer("bottom", "DressBottom", Slot::kBottom, 0, BodyArea::Bottom);
+        Layer("top", "DressTop", Slot::kTop, 0, BodyArea::Top);
+        Layer("waist", "Waist", Slot::kWaist, 0, BodyArea::Waist);
         Engine::Image* hands = Layer("hands", nullptr, Slot::kHands, 1);
-        Layer("necklace", "Neckless", Slot::kNecklace);
-        Layer("eyeColor", "Eyes", Slot::kEyes);
-        Layer("eyeShadow", "EyeShadow", Slot::kEyes);
-        Layer("mascara", "Eyelashes", Slot::kEyes);
-        Layer("blush", "Cheek", Slot::kCheeks);
-        Layer("lipstick", "Lips", Slot::kLipsSmall);
-        Engine::Image* hair = Layer("hair", "Hair", Slot::kHair, 1);
-        Layer("earrings", "Earings", Slot::kEarrings);
-        Layer("hairAccessory", "HairAccessory", Slot::kHairAccessory);
+        Layer("necklace", "Neckless", Slot::kNecklace, 0, BodyArea::Necklace);
+        Layer("eyeColor", "Eyes", Slot::kEyes, 0, BodyArea::Eyes);
+        Layer("eyeShadow", "EyeShadow", Slot::kEyes, 0, BodyArea::EyeShadow);
+        Layer("mascara", "Eyelashes", Slot::kEyes, 0, BodyArea::Eyelashes);
+        Layer("blush", "Cheek", Slot::kCheeks, 0, BodyArea::Cheek);
+        Layer("lipstick", "Lips", Slot::kLipsSmall, 0, BodyArea::Lips);
+        Engine::Image* hair = Layer("hair", "Hair", Slot::kHair, 1, BodyArea::Hair);
+        Layer("earrings", "Earings", Slot::kEarrings, 0, BodyArea::Earrings);
+        Layer("hairAccessory", "HairAccessory", Slot::kHairAccessory, 0, BodyArea::HairAccessory);
         for (const char* name : {"sikot", "hat", "sunglasses"}) {
             Engine::Image* placed = Layer(name, nullptr, {0, 0, 10, 10}, 1);
             placed->gameObject()->SetActive(false);
         }
-        Layer("dropArea", "DropArea", Slot::kDropArea);
+        Layer("dropArea", "DropArea", Slot::kDropArea, 0, BodyArea::DropArea);
         Engine::GameObject* face = Node("FaceTarget", character_.get(), {0, 230, 10, 10});
         Engine::GameObject* strip = Node("Strip", stage, {0, -860, kWidth, 200});
         Engine::GameObject* viewport = Node("Viewport", strip, {0, 0, kWidth, 200});
@@ -217,6 +222,7 @@ private:
         auto* manager = Engine::GameObject::Create("Manager")->AddComponent<GamePlayManager>();
         manager->screen = stage;
         manager->character = character_.get();
+        manager->bodyAreas = areas_;
         manager->faceZoomTarget = face;
         manager->characterHandsImage = hands;
         manager->hairImage = hair;
@@ -227,6 +233,7 @@ private:
 
     Engine::Ref<Engine::GameObject> character_;
     Engine::Ref<Engine::GameObject> stage_;
+    std::array<Engine::Ref<Engine::GameObject>, kBodyAreaCount> areas_;
     Engine::Ref<Engine::GameObject> content_;
     ThumbnailItem* source_ = nullptr;
     Engine::PointerEventData data_;
