@@ -59,8 +59,8 @@ GameObject* Build(GameObject* parent) {
     auto* panel = PopupParts::Node("Window", root, {0.5f, 0.5f}, {0, 0}, panelSize);
     const bool wide = shape.columns > shape.rows;
     PopupParts::Picture(panel, wide ? ArtCatalog::Ui::kSmallPanel : ArtCatalog::Ui::kWindowPanel);
-    // The grid must stay the panel's first child: the window fills it with the icons.
-    BuildGrid(panel, shape);
+    window->iconGrid = BuildGrid(panel, shape);
+    window->categoryCount = ArtCatalog::kCategoryCount;
     // Laid-out English; the localized text component puts the language's words in.
     PopupParts::Localize(
         PopupParts::Label("Title", panel, "What shall we try?", 58, {0, panelSize.y / 2 - kMargin - 40},

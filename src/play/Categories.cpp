@@ -15,35 +15,34 @@ std::string Categories::IconName(int categoryIndex, bool highlighted) {
 }
 
 void Categories::Start() {
-    if (!window || window->childCount() == 0) {
+    if (!window || !iconGrid) {
         Engine::Log::Error("Categories: the window has no container for its icons.", gameObject());
         return;
     }
     startScale = window->transform()->localScale;
     // Outside the play screen nothing is highlighted.
     const int current = GamePlayManager::instance ? GamePlayManager::instance->currentCategory : -1;
-    Engine::GameObject* container = window->GetChild(0);
-    for (int i = 0; i < CATEGORY_COUNT; ++i) AddEntry(container, i, current);
+    for (int i = 0; i < categoryCount; ++i) AddEntry(iconGrid.get(), i, current);
     window->transform()->localScale = {0, 0, 0};
     Engine::Tweens::ScaleTo(window.get(), startScale, OPEN_TIME).SetEase(Engine::Ease::OutBack);
 }
 
 void Categories::AddEntry(Engine::GameObject* container, int categoryIndex, int currentCategory) {
     Engine::GameObject* entry = Engine::Instantiate(item, container);
-    if (!entry || entry->childCount() == 0) return;
-    Engine::GameObject* icon = entry->GetChild(0);
+    // The entry's icon is its button.
+    auto* iconButton = entry ? entry->GetComponentInChildren<Engine::Button>() : nullptr;
+    if (!iconButton) return;
+    Engine::GameObject* icon = iconButton->gameObject();
     if (auto* image = icon->GetComponent<Engine::Image>()) {
         const std::string name = IconName(categoryIndex, categoryIndex == currentCategory);
         image->sprite = categoryIcons ? categoryIcons->GetSprite(name) : nullptr;
         if (!image->sprite) Engine::Log::Warning("Categories: no icon named " + name, gameObject());
         image->SetNativeSize();
     }
-    if (auto* button = icon->GetComponent<Engine::Button>()) {
-        Engine::Ref<Categories> self(this);
-        button->onClick.Add([self, categoryIndex] {
-            if (self) self->ItemTapped(categoryIndex);
-        });
-    }
+    Engine::Ref<Categories> self(this);
+    iconButton->onClick.Add([self, categoryIndex] {
+        if (self) self->ItemTapped(categoryIndex);
+    });
 }
 
 void Categories::ItemTapped(int categoryIndex) {

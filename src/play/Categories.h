@@ -12,12 +12,14 @@
 // category, the current one highlighted. A tap reloads the strip and closes the window.
 class Categories : public TuvoCore::Window {
 public:
-    static constexpr int CATEGORY_COUNT = 15;
     static constexpr const char* iconsNamesPrefix = "category_icon_{0}";
     static constexpr const char* HIGHLIGHT_SUFFIX = "b";
     static constexpr float OPEN_TIME = 0.5f;
 
     Engine::Ref<Engine::GameObject> window;
+    // Where the icons go, and how many: the template sets both.
+    Engine::Ref<Engine::GameObject> iconGrid;
+    int categoryCount = 0;
     Engine::SpriteAtlasPtr categoryIcons;
     Engine::Prefab item;
     Engine::Vector3 startScale{1, 1, 1};

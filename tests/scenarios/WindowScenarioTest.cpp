@@ -5,6 +5,7 @@
 
 #include "audio/BackgroundMusic.h"
 #include "audio/SoundManager.h"
+#include "content/ArtCatalog.h"
 #include "content/GameIdentity.h"
 #include "content/SceneBuilders.h"
 #include "core/ScreenLoader.h"
@@ -68,7 +69,7 @@ protected:
     }
     std::vector<std::string> iconNames() const {
         std::vector<std::string> names;
-        for (int i = 0; i < Categories::CATEGORY_COUNT; ++i) names.push_back(iconName(i));
+        for (int i = 0; i < ArtCatalog::kCategoryCount; ++i) names.push_back(iconName(i));
         return names;
     }
 
@@ -103,7 +104,7 @@ private:
 namespace {
 std::vector<std::string> ExpectedIcons(int highlighted) {
     std::vector<std::string> names;
-    for (int i = 0; i < Categories::CATEGORY_COUNT; ++i) names.push_back(Categories::IconName(i, i == highlighted));
+    for (int i = 0; i < ArtCatalog::kCategoryCount; ++i) names.push_back(Categories::IconName(i, i == highlighted));
     return names;
 }
 }  // namespace
@@ -116,7 +117,7 @@ TEST_F(WindowScenario, TheCategoryButtonOpensFifteenIconsWithTheCurrentOneHighli
     EXPECT_EQ(iconNames(), ExpectedIcons(0));
     EXPECT_EQ(categoryWindow()->window->transform()->localScale, categoryWindow()->startScale);
     // The icons sit inside the screen, each a whole 180-unit tile.
-    for (int i = 0; i < Categories::CATEGORY_COUNT; ++i) {
+    for (int i = 0; i < ArtCatalog::kCategoryCount; ++i) {
         const Engine::Rect r = icon(i)->transform()->WorldRect();
         EXPECT_GE(r.min().x, 0.f);
         EXPECT_LE(r.max().x, static_cast<float>(app.width()));
