@@ -21,7 +21,7 @@ void Categories::Start() {
     }
     startScale = window->transform()->localScale;
     // Outside the play screen nothing is highlighted.
-    const int current = GamePlayManager::instance ? GamePlayManager::instance->currentCategory : -1;
+    const int current = GamePlayManager::instance() ? GamePlayManager::instance()->currentCategory : -1;
     Engine::GameObject* container = window->GetChild(0);
     for (int i = 0; i < CATEGORY_COUNT; ++i) AddEntry(container, i, current);
     window->transform()->localScale = {0, 0, 0};
@@ -49,7 +49,7 @@ void Categories::AddEntry(Engine::GameObject* container, int categoryIndex, int 
 void Categories::ItemTapped(int categoryIndex) {
     // A second tap before the window is gone (two fingers, one frame) must not switch again.
     if (closed_) return;
-    if (GamePlayManager::instance) GamePlayManager::instance->LoadCategory(categoryIndex);
+    if (GamePlayManager::instance()) GamePlayManager::instance()->LoadCategory(categoryIndex);
     CloseWindow();
 }
 

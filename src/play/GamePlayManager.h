@@ -99,7 +99,7 @@ public:
     int currentCategory = 0;
     int lastHands = 2;
     ZoomMode originalZoom = ZoomMode::HalfBody;
-    static Engine::Ref<GamePlayManager> instance;
+    static Engine::Ref<GamePlayManager>& instance();
     Engine::Vector3 screenStartPos;
     ZoomMode lastZoomMode = ZoomMode::HalfBody;
 

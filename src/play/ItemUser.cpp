@@ -13,7 +13,7 @@ void ItemUser::SetSounds(std::string select, std::vector<std::string> uses) {
 
 void ItemUser::BeginItemDrag(Engine::PointerEventData*) {
     FollowPointer();
-    if (TuvoCore::SoundManager* sound = TuvoCore::SoundManager::instance.get()) sound->Play(selectSoundName);
+    if (TuvoCore::SoundManager* sound = TuvoCore::SoundManager::instance().get()) sound->Play(selectSoundName);
     followRoutine_ = StartCoroutine(SyncPositionAndScale());
 }
 
@@ -34,7 +34,7 @@ void ItemUser::FollowPointer() {
     // The play canvas's world space is screen pixels, the pointer's space.
     const Engine::Vector2 pointer = Engine::Input::mousePosition();
     transform()->SetPosition({pointer.x, pointer.y, 0});
-    GamePlayManager* manager = GamePlayManager::instance.get();
+    GamePlayManager* manager = GamePlayManager::instance().get();
     if (manager && manager->character) transform()->localScale = manager->character->transform()->localScale;
 }
 
@@ -45,7 +45,7 @@ void ItemUser::SetImageAlpha(Engine::Image* image, float alpha) {
 }
 
 Engine::GameObject* ItemUser::CharacterArea(const char* tag) {
-    GamePlayManager* manager = GamePlayManager::instance.get();
+    GamePlayManager* manager = GamePlayManager::instance().get();
     Engine::GameObject* character = manager ? manager->character.get() : nullptr;
     if (!character || !tag) return nullptr;
     for (const auto& child : character->children())

@@ -9,7 +9,7 @@ Lipstick::Lipstick()
 
 // Girls with fuller lips have art of their own.
 std::string Lipstick::ColorArtFormat() const {
-    const GamePlayManager* play = GamePlayManager::instance.get();
+    const GamePlayManager* play = GamePlayManager::instance().get();
     return play && play->chosenCharacterParams().bigLips ? GamePlayManager::lipstickBigItemsPath
                                                          : GamePlayManager::lipstickSmallItemsPath;
 }

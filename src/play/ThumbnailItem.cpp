@@ -19,7 +19,7 @@ namespace {
 constexpr int kStageDepth = 4;  // thumbnail -> content -> viewport -> strip panel -> stage
 
 Engine::Vector2 GirlCentre() {
-    GamePlayManager* play = GamePlayManager::instance.get();
+    GamePlayManager* play = GamePlayManager::instance().get();
     if (play && play->character) return play->character->transform()->WorldRect().center();
     return {Engine::Screen::width() / 2.f, Engine::Screen::height() / 2.f};
 }
@@ -83,7 +83,7 @@ void ThumbnailItem::ItemDrag(Engine::PointerEventData* eventData) {
 void ThumbnailItem::ReleaseItem(Engine::PointerEventData* eventData) {
     if (isDragged_) {
         if (needToAppearAfterRelease) {
-            if (TuvoCore::SoundManager* sound = TuvoCore::SoundManager::instance.get()) sound->Stop(0);
+            if (TuvoCore::SoundManager* sound = TuvoCore::SoundManager::instance().get()) sound->Stop(0);
             PlaySound(appearSoundName);
             Appear();
         }
@@ -107,7 +107,7 @@ void ThumbnailItem::Appear() {
 }
 
 void ThumbnailItem::PlaySound(const std::string& clipName) {
-    if (TuvoCore::SoundManager* sound = TuvoCore::SoundManager::instance.get()) sound->Play(clipName);
+    if (TuvoCore::SoundManager* sound = TuvoCore::SoundManager::instance().get()) sound->Play(clipName);
 }
 
 void ThumbnailItem::OnSubmit() {
