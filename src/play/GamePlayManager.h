@@ -17,7 +17,7 @@
 
 // The controller of the play scene: dresses the stage for the chosen character, fills the item
 // strip for the current category, and owns the zoom of the stage. Every in-play item reaches it
-// through `instance`.
+// through `instance()`.
 class GamePlayManager : public Engine::Component {
 public:
     // One category of the strip.
