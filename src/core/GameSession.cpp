@@ -5,7 +5,7 @@ namespace TuvoCore {
 namespace {
 // The session of the innermost live engine context that has one, as the engine finds its own
 // states.
-Engine::StateSlot<GameSession::Parts> slot{"GameSession"};
+Engine::StateSlot<GameSession::Parts> sessionSlot{"GameSession"};
 }  // namespace
 
 GameSession::Parts::~Parts() {
@@ -21,8 +21,8 @@ GameSession::Parts::~Parts() {
     }
 }
 
-void GameSession::AddTo(Engine::OwnedStates& states) { states.push_back(slot.Fill()); }
+void GameSession::AddTo(Engine::OwnedStates& states) { states.push_back(sessionSlot.Fill()); }
 
-GameSession::Parts& GameSession::Current() { return slot.Get(); }
+GameSession::Parts& GameSession::Current() { return sessionSlot.Get(); }
 
 }  // namespace TuvoCore
