@@ -13,6 +13,7 @@
 
 #include "BenchDisplay.h"
 #include "content/SceneBuilders.h"
+#include "core/GameSession.h"
 #include "core/SettingsManager.h"
 #include "engine/app/Display.h"
 #include "engine/app/EngineContext.h"
@@ -118,7 +119,7 @@ void BM_CatalogueOfSixLargeImagesArrives(benchmark::State& state) {
         TestSupport::LocalHttpServer server;
         Publish(server);
         run.reset();
-        run.emplace();
+        run.emplace(TuvoCore::GameSession::AddTo);
         Runtime::Boot({{"Empty", [](Scene&) {}}});
         auto settings = std::make_shared<TuvoCore::GameSettings>();
         settings->schemeUrl = "tuvodressup";
@@ -196,7 +197,7 @@ void PacedFrame(BenchDisplay::FrameTimes& times) {
 void BM_LargeCatalogue(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        EngineContext context;  // first: the display closes before it
+        EngineContext context(TuvoCore::GameSession::AddTo);  // first: the display closes before it
         Display display;
         BenchDisplay::UseTemporaryHome();
         PlayerPrefs::Reload();
@@ -210,21 +211,21 @@ void BM_LargeCatalogue(benchmark::State& state) {
             return;
         }
         Runtime::Boot(SceneBuilders::BuildList());
-        auto settings = std::make_shared<TuvoCore::GameSettings>(TuvoCore::SettingsManager::instance->MainSettings());
+        auto settings = std::make_shared<TuvoCore::GameSettings>(TuvoCore::SettingsManager::instance()->MainSettings());
         settings->contentServerUrl = server.Url("/content");
-        TuvoCore::SettingsManager::instance->settings_ = settings;
+        TuvoCore::SettingsManager::instance()->settings_ = settings;
         ResetPeakMemory();
         BenchDisplay::FrameTimes home, window;
         auto atHome = [] {
             const Scene* scene = SceneManager::GetActiveScene();
-            const TuvoCore::MoreGamesManager* catalogue = TuvoCore::MoreGamesManager::instance.get();
+            const TuvoCore::MoreGamesManager* catalogue = TuvoCore::MoreGamesManager::instance().get();
             return scene && scene->name() == "Home" && catalogue && catalogue->startCompleted;
         };
         while (!atHome() && home.size() < size_t(kMaxFrames)) PacedFrame(home);
         for (int i = 0; i < 60; ++i) PacedFrame(home);
         state.counters["home_peak_MB"] = PeakMemoryMB();
-        state.counters["games"] = double(TuvoCore::MoreGamesManager::instance->GetActivePromoGames().size());
-        TuvoCore::WindowManager::instance->OpenWindow("MoreGames");
+        state.counters["games"] = double(TuvoCore::MoreGamesManager::instance()->GetActivePromoGames().size());
+        TuvoCore::WindowManager::instance()->OpenWindow("MoreGames");
         for (int i = 0; i < 600; ++i) {
             // A fling every 40 frames, down the list and, from frame 300, back up.
             const int phase = i % 40;

@@ -16,6 +16,7 @@
 #include "BenchDisplay.h"
 #include "content/GameIdentity.h"
 #include "content/SceneBuilders.h"
+#include "core/GameSession.h"
 #include "engine/app/Display.h"
 #include "engine/app/EngineContext.h"
 #include "engine/app/Renderer.h"
@@ -38,7 +39,7 @@ void Frame() {
 }
 
 double OpeningFrameMs() {
-    TuvoCore::WindowManager* windows = TuvoCore::WindowManager::instance.get();
+    TuvoCore::WindowManager* windows = TuvoCore::WindowManager::instance().get();
     const auto start = std::chrono::steady_clock::now();
     windows->ShowAndroidDialog();
     Frame();
@@ -49,7 +50,7 @@ double OpeningFrameMs() {
 }
 
 void ExitDialogOpening(benchmark::State& state, const char* country, int language, bool headless) {
-    EngineContext context;  // first: the display closes before it
+    EngineContext context(TuvoCore::GameSession::AddTo);  // first: the display closes before it
     Display display;
     BenchDisplay::UseTemporaryHome();
     PlayerPrefs::Reload();
@@ -63,8 +64,8 @@ void ExitDialogOpening(benchmark::State& state, const char* country, int languag
     SceneBuilders::RegisterScenes();
     Runtime::Boot(SceneBuilders::BuildList());
     Frame();
-    for (int i = 0; i < 10 && !TuvoCore::WindowManager::instance; ++i) Frame();
-    if (!TuvoCore::WindowManager::instance) {
+    for (int i = 0; i < 10 && !TuvoCore::WindowManager::instance(); ++i) Frame();
+    if (!TuvoCore::WindowManager::instance()) {
         state.SkipWithError("the services did not start");
         return;
     }
@@ -87,7 +88,7 @@ void ExitDialogOpening(benchmark::State& state, const char* country, int languag
         state.counters["again_median_ms"] = ms[ms.size() / 2];
         state.counters["again_worst_ms"] = ms.back();
         // A frame while the question stays up (the dimmed backdrop over the whole screen).
-        TuvoCore::WindowManager::instance->ShowAndroidDialog();
+        TuvoCore::WindowManager::instance()->ShowAndroidDialog();
         Frame();
         std::vector<double> shown;
         for (int i = 0; i < kAgain; ++i) {

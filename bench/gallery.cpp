@@ -11,6 +11,7 @@
 #include "BenchDisplay.h"
 #include "content/GameIdentity.h"
 #include "content/SceneBuilders.h"
+#include "core/GameSession.h"
 #include "engine/app/Display.h"
 #include "engine/app/EngineContext.h"
 #include "engine/app/InputFeed.h"
@@ -83,7 +84,7 @@ double Frame(double* game = nullptr) {
 }
 
 bool OnScreenShown() {
-    GalleryManager* g = GalleryManager::Instance.get();
+    GalleryManager* g = GalleryManager::instance().get();
     if (!g || g->VisibleCells().empty()) return false;
     for (const auto& [cell, index] : g->VisibleCells())
         if (!g->HasThumbnail(g->pictures()[index].path)) return false;
@@ -91,7 +92,7 @@ bool OnScreenShown() {
 }
 
 void GalleryScroll(benchmark::State& state, bool headless) {
-    EngineContext context;  // first: the display closes before it
+    EngineContext context(TuvoCore::GameSession::AddTo);  // first: the display closes before it
     Display display;
     if (!BenchDisplay::Open(display, kWidth, kHeight, headless)) {
         state.SkipWithError("no accelerated display (run under xvfb-run -a)");
@@ -136,7 +137,7 @@ void GalleryScroll(benchmark::State& state, bool headless) {
         BenchDisplay::ReportFrameTimes(state, ms);
         BenchDisplay::ReportFrameTimes(state, game, "game_");
         state.counters["frames"] = double(ms.size());
-        if (GalleryManager* g = GalleryManager::Instance.get())
+        if (GalleryManager* g = GalleryManager::instance().get())
             state.counters["thumbnails_on_screen"] = double(g->VisibleCells().size());
     }
     state.SetLabel(display.rendererName());

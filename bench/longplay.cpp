@@ -10,6 +10,7 @@
 #include "BenchDisplay.h"
 #include "content/GameIdentity.h"
 #include "content/SceneBuilders.h"
+#include "core/GameSession.h"
 #include "engine/app/Display.h"
 #include "engine/app/EngineContext.h"
 #include "engine/app/InputFeed.h"
@@ -86,7 +87,7 @@ private:
 void BM_MemoryAfterLongRandomPlay(benchmark::State& state) {
     Log::SetQuiet(true);
     UseTemporaryHome();
-    EngineContext context;  // first: the display closes before it
+    EngineContext context(TuvoCore::GameSession::AddTo);  // first: the display closes before it
     Display display;
     if (!BenchDisplay::Open(display, kWidth, kHeight, true)) {
         state.SkipWithError("no drawing surface");
@@ -94,7 +95,7 @@ void BM_MemoryAfterLongRandomPlay(benchmark::State& state) {
     }
     std::optional<EngineContext> run;  // one fresh engine per round
     for (auto _ : state) {
-        run.emplace();
+        run.emplace(TuvoCore::GameSession::AddTo);
         SceneBuilders::RegisterScenes();
         Runtime::Boot(SceneBuilders::BuildList());
         RandomChild child(7);

@@ -16,6 +16,7 @@
 #include "BenchDisplay.h"
 #include "audio/SoundManager.h"
 #include "content/SceneBuilders.h"
+#include "core/GameSession.h"
 #include "engine/app/Display.h"
 #include "engine/app/EngineContext.h"
 #include "engine/app/InputFeed.h"
@@ -49,7 +50,7 @@ void Press(Vector2 p) { InputFeed::Press(p.x, kHeight - p.y); }
 void Move(Vector2 p) { InputFeed::Move(p.x, kHeight - p.y); }
 
 Vector2 Cheek() {
-    Engine::GameObject* blush = GamePlayManager::instance->character->FindDescendant("blush");
+    Engine::GameObject* blush = GamePlayManager::instance()->character->FindDescendant("blush");
     const Vector3 p = blush->transform()->position();
     return {p.x, p.y};
 }
@@ -63,14 +64,14 @@ bool Open(Display& display, BenchDisplay::Target target) {
     Frame();
     SceneManager::LoadScene("Play");
     Frames(2);
-    return GamePlayManager::instance != nullptr;
+    return GamePlayManager::instance() != nullptr;
 }
 
 // Brings the blush brush onto the cheek, rubbing.
 void StartRubbing() {
-    GamePlayManager::instance->LoadCategory(kBlushCategory);
+    GamePlayManager::instance()->LoadCategory(kBlushCategory);
     Frames(90);
-    Engine::GameObject* content = GamePlayManager::instance->itemsContent->gameObject();
+    Engine::GameObject* content = GamePlayManager::instance()->itemsContent->gameObject();
     const Vector3 thumb = content->GetChild(3)->transform()->position();
     Press({thumb.x, thumb.y});
     Frame();
@@ -86,7 +87,7 @@ void StartRubbing() {
 }
 
 void RubFrames(benchmark::State& state, BenchDisplay::Target target, bool zooming) {
-    EngineContext context;  // first: the display closes before it
+    EngineContext context(TuvoCore::GameSession::AddTo);  // first: the display closes before it
     Display display;
     if (!Open(display, target)) {
         state.SkipWithError(BenchDisplay::SkipReason(target));
@@ -94,7 +95,7 @@ void RubFrames(benchmark::State& state, BenchDisplay::Target target, bool zoomin
     }
     StartRubbing();
     if (!zooming) {
-        GamePlayManager::instance->ZoomToMode(ZoomMode::Face);
+        GamePlayManager::instance()->ZoomToMode(ZoomMode::Face);
         for (int i = 0; i < 40; ++i) {
             Move(Cheek());
             Frame();
@@ -108,7 +109,7 @@ void RubFrames(benchmark::State& state, BenchDisplay::Target target, bool zoomin
         for (int i = 0; i < kFrames; ++i) {
             // A face zoom is always under way: it turns round every 20 frames (each lasts 30).
             if (zooming && i % 20 == 0)
-                GamePlayManager::instance->ZoomToMode((i / 20) % 2 ? ZoomMode::Face : ZoomMode::Original);
+                GamePlayManager::instance()->ZoomToMode((i / 20) % 2 ? ZoomMode::Face : ZoomMode::Original);
             const Vector2 c = Cheek();
             Move({c.x + ((i % 2) ? 6.f : -6.f), c.y});
             times.Time(Frame);
@@ -117,7 +118,7 @@ void RubFrames(benchmark::State& state, BenchDisplay::Target target, bool zoomin
             clearedShare += static_cast<double>(Renderer::clearedPixels()) / (kWidth * kHeight) / kFrames;
             auto* tool = dynamic_cast<MakeupItem*>(ItemsInPlay::ItemInHand());
             glitter = glitter && tool && tool->glitter && tool->glitter->isPlaying();
-            soundRunning = soundRunning && TuvoCore::SoundManager::instance->IsPlaying(0);
+            soundRunning = soundRunning && TuvoCore::SoundManager::instance()->IsPlaying(0);
         }
     }
     Move(Cheek());

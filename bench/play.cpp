@@ -12,6 +12,7 @@
 #include "audio/SoundManager.h"
 #include "content/GameIdentity.h"
 #include "content/SceneBuilders.h"
+#include "core/GameSession.h"
 #include "engine/app/Display.h"
 #include "engine/app/EngineContext.h"
 #include "engine/app/InputFeed.h"
@@ -55,12 +56,12 @@ bool Open(Display& display, BenchDisplay::Target target) {
     Frame();
     SceneManager::LoadScene("Play");
     for (int i = 0; i < 3; ++i) Frame();
-    return GamePlayManager::instance != nullptr;
+    return GamePlayManager::instance() != nullptr;
 }
 
 // Pulls the second thumbnail up: the mascara comes out and the face zoom starts.
 Vector2 PullMascara() {
-    GamePlayManager* m = GamePlayManager::instance.get();
+    GamePlayManager* m = GamePlayManager::instance().get();
     const Vector3 t = m->itemsContent->gameObject()->GetChild(2)->transform()->position();
     Vector2 at{t.x, kHeight - t.y};  // screenshot coordinates, y down
     InputFeed::Press(at.x, at.y);
@@ -72,7 +73,7 @@ Vector2 PullMascara() {
 }
 
 void PlayFrameWhileDragging(benchmark::State& state, BenchDisplay::Target target) {
-    EngineContext context;  // first: the display closes before it
+    EngineContext context(TuvoCore::GameSession::AddTo);  // first: the display closes before it
     Display display;
     if (!Open(display, target)) {
         state.SkipWithError(BenchDisplay::SkipReason(target));
@@ -88,7 +89,7 @@ void PlayFrameWhileDragging(benchmark::State& state, BenchDisplay::Target target
         // "settled_" ones are the frames once the close-up stands (the stage's scale as in the
         // frame before), when only the held item and what it does change.
         BenchDisplay::FrameTimes times, settled;
-        GamePlayManager* m = GamePlayManager::instance.get();
+        GamePlayManager* m = GamePlayManager::instance().get();
         auto overallScale = [m] {
             return m->screen->transform()->localScale.x * m->character->transform()->localScale.x;
         };
@@ -125,9 +126,9 @@ Look Dressed() {
 }
 
 void PlayFrameWhileTakingOff(benchmark::State& state, BenchDisplay::Target target) {
-    EngineContext context;  // first: the display closes before it
+    EngineContext context(TuvoCore::GameSession::AddTo);  // first: the display closes before it
     Display display;
-    if (!Open(display, target) || !LookKeeper::instance) {
+    if (!Open(display, target) || !LookKeeper::instance()) {
         state.SkipWithError(BenchDisplay::SkipReason(target));
         return;
     }
@@ -136,9 +137,9 @@ void PlayFrameWhileTakingOff(benchmark::State& state, BenchDisplay::Target targe
         auto timed = [&] { times.Time(Frame); };
         int takenOff = 0;
         while (static_cast<int>(times.size()) + 44 <= kFrames) {
-            LookKeeper::instance->Apply(Dressed());
+            LookKeeper::instance()->Apply(Dressed());
             Frame();
-            const Vector3 top = GamePlayManager::instance->character->FindDescendant("top")->transform()->position();
+            const Vector3 top = GamePlayManager::instance()->character->FindDescendant("top")->transform()->position();
             Vector2 at{top.x, kHeight - top.y};
             InputFeed::Press(at.x, at.y);
             timed();
@@ -150,11 +151,12 @@ void PlayFrameWhileTakingOff(benchmark::State& state, BenchDisplay::Target targe
             InputFeed::Release(at.x, at.y);
             timed();
             timed();
-            takenOff += !GamePlayManager::instance->character->FindDescendant("top")->GetComponent<Image>()->enabled();
+            takenOff +=
+                !GamePlayManager::instance()->character->FindDescendant("top")->GetComponent<Image>()->enabled();
         }
         state.counters["taken_off"] = takenOff;
         // The same stage, dressed, with no finger on it: what the taking off itself costs.
-        LookKeeper::instance->Apply(Dressed());
+        LookKeeper::instance()->Apply(Dressed());
         std::vector<double> idle;
         for (int i = 0; i < 120; ++i) {
             const auto start = std::chrono::steady_clock::now();

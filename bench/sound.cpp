@@ -8,6 +8,7 @@
 
 #include "audio/SoundManager.h"
 #include "content/SceneBuilders.h"
+#include "core/GameSession.h"
 #include "engine/app/Display.h"
 #include "engine/app/EngineContext.h"
 #include "engine/app/Renderer.h"
@@ -46,7 +47,7 @@ void BM_RegisterEveryClipAtFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         run.reset();
-        run.emplace();
+        run.emplace(TuvoCore::GameSession::AddTo);
         Runtime::Boot({SceneEntry{"Bench", [](Scene&) {}}});
         auto* sound = CreateSoundManager();
         state.ResumeTiming();
@@ -65,7 +66,7 @@ void BM_SplashFrames(benchmark::State& state) {
     Log::SetQuiet(true);
     AppPaths::SetIdentity("Tuvo Bench", "Splash Bench");
     // Width 0: no display, so only the frame's update work is timed (at 720 x 1280 layout).
-    EngineContext context;  // first: the display closes before it
+    EngineContext context(TuvoCore::GameSession::AddTo);  // first: the display closes before it
     Display display;
     DisplayOptions options;
     options.headless = true;
@@ -83,7 +84,7 @@ void BM_SplashFrames(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         run.reset();
-        run.emplace();
+        run.emplace(TuvoCore::GameSession::AddTo);
         auto empty = [](Scene&) {};
         Runtime::Boot({{"Start", empty}, {"CompanySplash", SceneBuilders::BuildCompanySplash}, {"Home", empty}});
         CreateSoundManager();

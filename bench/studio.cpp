@@ -11,6 +11,7 @@
 #include "content/ArtCatalog.h"
 #include "content/GameIdentity.h"
 #include "content/SceneBuilders.h"
+#include "core/GameSession.h"
 #include "core/ScreenLoader.h"
 #include "engine/app/Display.h"
 #include "engine/app/EngineContext.h"
@@ -65,12 +66,12 @@ SnapshotManager* OpenPhotoScreen(Display& display) {
     // The whole game: the screen loader carries her from play to the photo frame.
     SceneBuilders::RegisterScenes();
     Runtime::Boot(SceneBuilders::BuildList());
-    for (int i = 0; i < 60 && !TuvoCore::WindowManager::instance; ++i) Frame();
+    for (int i = 0; i < 60 && !TuvoCore::WindowManager::instance(); ++i) Frame();
     Frame();
     SceneManager::LoadScene("Play");
-    for (int i = 0; i < 30 && !GamePlayManager::instance; ++i) Frame();
-    if (!GamePlayManager::instance) return nullptr;
-    Tap(GamePlayManager::instance->cameraButton.get());
+    for (int i = 0; i < 30 && !GamePlayManager::instance(); ++i) Frame();
+    if (!GamePlayManager::instance()) return nullptr;
+    Tap(GamePlayManager::instance()->cameraButton.get());
     for (int i = 0; i < 400 && SceneManager::GetActiveScene()->name() != "Snapshot"; ++i) Frame();
     for (int i = 0; i < 200; ++i) Frame();
     GameObject* root = SceneManager::GetActiveScene()->Find("SnapshotManager");
@@ -92,7 +93,7 @@ void AddStickers(StudioManager& studio) {
 }
 
 void BM_PhotoScreenWithStudio(benchmark::State& state) {
-    EngineContext context;  // first: the display closes before it
+    EngineContext context(TuvoCore::GameSession::AddTo);  // first: the display closes before it
     Display display;
     SnapshotManager* snapshot = OpenPhotoScreen(display);
     if (!snapshot || !snapshot->studio) {
@@ -125,7 +126,7 @@ void BM_PhotoScreenWithStudio(benchmark::State& state) {
 BENCHMARK(BM_PhotoScreenWithStudio)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_SavePhotoWithStudio(benchmark::State& state) {
-    EngineContext context;
+    EngineContext context(TuvoCore::GameSession::AddTo);
     Display display;
     SnapshotManager* snapshot = OpenPhotoScreen(display);
     if (!snapshot || !snapshot->studio) {

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/GameSession.h"
 #include "engine/app/EngineContext.h"
 #include "engine/base/Log.h"
 #include "engine/base/Screen.h"
@@ -58,7 +59,7 @@ void LayOut(benchmark::State& state, const std::string& languageKey, const std::
         state.SkipWithError("run from the repository's root: the text files were not found");
         return;
     }
-    EngineContext context;
+    EngineContext context(TuvoCore::GameSession::AddTo);
     Text* text = AboutBox(family, rtl);
     TuvoCore::RTLUtils::RTLData data;
     data.forceRTL = rtl;

@@ -1,5 +1,6 @@
 #include "content/GameIdentity.h"
 #include "content/SceneBuilders.h"
+#include "core/GameSession.h"
 #include "engine/app/Runner.h"
 
 // The game has no command line of its own: every option belongs to the engine's runner.
@@ -9,5 +10,6 @@ int main(int argc, char** argv) {
     defaults.product = GameIdentity::kProductName;
     defaults.productVersion = TUVO_VERSION;
     defaults.appId = GameIdentity::kAndroidIdentifier;
+    defaults.runStates = TuvoCore::GameSession::AddTo;
     return Engine::Runner::Run(argc, argv, SceneBuilders::Scenes(), defaults);
 }

@@ -1,5 +1,6 @@
 #include "audio/BackgroundMusic.h"
 
+#include "core/GameSession.h"
 #include "core/ParentsSettings.h"
 #include "core/PersistentService.h"
 #include "core/SettingsManager.h"
@@ -10,10 +11,10 @@
 
 namespace TuvoCore {
 
-Engine::Ref<BackgroundMusic> BackgroundMusic::instance;
+Engine::Ref<BackgroundMusic>& BackgroundMusic::instance() { return GameSession::Get<Engine::Ref<BackgroundMusic>>(); }
 
 void BackgroundMusic::Awake() {
-    if (!PersistentService::Claim(instance, this)) return;
+    if (!PersistentService::Claim(instance(), this)) return;
     audioSource = GetComponent<Engine::AudioSource>();
     if (!audioSource) {
         Engine::Log::Warning("BackgroundMusic: the service object has no audio player; a looping one is added.",
@@ -37,7 +38,7 @@ void BackgroundMusic::OnDestroy() {
 }
 
 void BackgroundMusic::Start() {
-    if (instance.get() != this) return;
+    if (instance().get() != this) return;
     if (const GameExtraSettings* extra = SettingsManager::ExtraSettingsOrNone()) AddAudio(extra->backgroundMusics);
 }
 

@@ -14,7 +14,7 @@ namespace TuvoCore {
 // A scene with an entry switches the music; a scene without one leaves it running.
 class BackgroundMusic : public Engine::Component {
 public:
-    static Engine::Ref<BackgroundMusic> instance;
+    static Engine::Ref<BackgroundMusic>& instance();
 
     void AddAudio(const Name_Audio& audios);
     void LoadBackgroundMusic(Engine::Scene* scene);

@@ -1,5 +1,6 @@
 #include "audio/SoundManager.h"
 
+#include "core/GameSession.h"
 #include "core/ParentsSettings.h"
 #include "core/PersistentService.h"
 #include "core/SettingsManager.h"
@@ -13,15 +14,14 @@ namespace TuvoCore {
 
 using Engine::Log;
 
-Engine::Ref<SoundManager> SoundManager::instance;
+Engine::Ref<SoundManager>& SoundManager::instance() { return GameSession::Get<Engine::Ref<SoundManager>>(); }
 
 Engine::Event<const std::string&, float, float, int32_t, bool>& SoundManager::playCalled() {
-    static Engine::Event<const std::string&, float, float, int32_t, bool> event;
-    return event;
+    return GameSession::ValueOf<&SoundManager::playCalled>();
 }
 
 void SoundManager::Awake() {
-    if (!PersistentService::Claim(instance, this)) return;
+    if (!PersistentService::Claim(instance(), this)) return;
     auto* own = GetComponent<Engine::AudioSource>();
     if (!own) {
         Log::Warning("SoundManager: the service object has no audio player; channel 0 gets a new one.", gameObject());
@@ -46,7 +46,7 @@ void SoundManager::SetEffectsVolume(float volume) {
 }
 
 void SoundManager::Start() {
-    if (instance.get() == this)
+    if (instance().get() == this)
         if (const GameExtraSettings* extra = SettingsManager::ExtraSettingsOrNone()) AddAudioEvents(extra->audioEvents);
     RegisterClips();
 }

@@ -21,7 +21,7 @@ public:
     static constexpr const char* CORE_SOUND_FOLDER = "TuvoCore/Sound";
     static constexpr const char* GAME_SOUND_FOLDER = "Sound";
 
-    static Engine::Ref<SoundManager> instance;
+    static Engine::Ref<SoundManager>& instance();
 
     // Raised at the start of every Play (delayed plays when they fire), found or not; a
     // listener sees the calls in order, which the splash timing relies on.

@@ -4,6 +4,7 @@
 #include "content/ArtCatalog.h"
 #include "content/SceneBuilders.h"
 #include "content/SceneParts.h"
+#include "core/GameSession.h"
 #include "engine/core/Prefab.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Button.h"
@@ -43,13 +44,16 @@ struct ChooserLayout {
 constexpr ChooserLayout kPortrait{3, {0, -80}, {920, 1380}, -230};
 constexpr ChooserLayout kLandscape{5, {0, -70}, {1600, 700}, -120};
 
-// Entries that cannot be chosen yet draw their pictures grey.
+// Entries that cannot be chosen yet draw their pictures grey, all with one material of the run.
+struct ComingSoon {
+    Engine::MaterialPtr material;
+};
 Engine::MaterialPtr ComingSoonMaterial() {
-    static Engine::MaterialPtr material = [] {
-        auto m = std::make_shared<Engine::Material>("ComingSoon");
-        m->desaturate = 1.f;
-        return m;
-    }();
+    Engine::MaterialPtr& material = TuvoCore::GameSession::Get<ComingSoon>().material;
+    if (!material) {
+        material = std::make_shared<Engine::Material>("ComingSoon");
+        material->desaturate = 1.f;
+    }
     return material;
 }
 

@@ -36,18 +36,18 @@ void Loader::Awake() {
 }
 
 void Loader::CreateMissingServices() const {
-    CreateIfMissing(SettingsManager::instance, settingsManager);
-    CreateIfMissing(FileManager::instance, fileManager);
-    CreateIfMissing(BackgroundMusic::instance, backgroundMusic);
-    CreateIfMissing(LocalizationManager::instance, localizationManager);
-    CreateIfMissing(ScreenLoader::instance, screenLoader);
-    CreateIfMissing(SoundManager::instance, soundManager);
-    CreateIfMissing(WindowManager::instance, windowManager);
-    if (PlatformFacts::IsAndroid()) CreateIfMissing(MoreGamesManager::instance, moreGamesManager);
+    CreateIfMissing(SettingsManager::instance(), settingsManager);
+    CreateIfMissing(FileManager::instance(), fileManager);
+    CreateIfMissing(BackgroundMusic::instance(), backgroundMusic);
+    CreateIfMissing(LocalizationManager::instance(), localizationManager);
+    CreateIfMissing(ScreenLoader::instance(), screenLoader);
+    CreateIfMissing(SoundManager::instance(), soundManager);
+    CreateIfMissing(WindowManager::instance(), windowManager);
+    if (PlatformFacts::IsAndroid()) CreateIfMissing(MoreGamesManager::instance(), moreGamesManager);
 }
 
 void Loader::Start() {
-    if (SettingsManager* settings = SettingsManager::instance.get(); settings && settings->extraSettings_)
+    if (SettingsManager* settings = SettingsManager::instance().get(); settings && settings->extraSettings_)
         for (const Engine::Prefab& prefab : settings->ExtraSettings().persistentObjects) Engine::Instantiate(prefab);
     Engine::Scene* active = Engine::SceneManager::GetActiveScene();
     if (active && active->buildIndex() == 0) Engine::SceneManager::LoadScene(1);

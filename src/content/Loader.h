@@ -5,8 +5,9 @@
 namespace TuvoCore {
 
 // The start-up component of the first scene: fixes the frame rate and screen sleep, creates
-// every persistent service that does not exist yet and the settings' persistent objects, then
-// leaves the first scene for build index 1. In a later scene it only fills in.
+// every persistent service this run (its GameSession, made by the runner) does not have yet and
+// the settings' persistent objects, then leaves the first scene for build index 1. In a later
+// scene it only fills in.
 class Loader : public Engine::Component {
 public:
     // Templates of the services, set on the scene's object.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Constants.h"
+#include "core/GameSession.h"
 #include "engine/data/PlayerPrefs.h"
 
 namespace TuvoCore {
@@ -56,18 +57,15 @@ void ParentsSettings::SetShowOtherGames(bool show) {
 void ParentsSettings::SetTapPutsItemOn(bool on) { Engine::PlayerPrefs::SetInt(Keys::TAP_PUTS_ITEM_ON, on ? 1 : 0); }
 
 Engine::Event<float>& ParentsSettings::musicVolumeChanged() {
-    static Engine::Event<float> event;
-    return event;
+    return GameSession::ValueOf<&ParentsSettings::musicVolumeChanged>();
 }
 
 Engine::Event<float>& ParentsSettings::effectsVolumeChanged() {
-    static Engine::Event<float> event;
-    return event;
+    return GameSession::ValueOf<&ParentsSettings::effectsVolumeChanged>();
 }
 
 Engine::Event<bool>& ParentsSettings::showOtherGamesChanged() {
-    static Engine::Event<bool> event;
-    return event;
+    return GameSession::ValueOf<&ParentsSettings::showOtherGamesChanged>();
 }
 
 }  // namespace TuvoCore

@@ -5,8 +5,8 @@
 namespace TuvoCore {
 
 // The rule every persistent service follows when its object is created: the first one becomes
-// `instance` and survives every later scene load; any later copy destroys its own object.
-// `instance` is never cleared.
+// `instance()` and survives every later scene load; any later copy destroys its own object.
+// `instance()` is this run's (GameSession): it goes with the run and is never cleared before.
 class PersistentService {
 public:
     // True when `self` is the instance (now or already); false when its object was destroyed.

@@ -1,5 +1,6 @@
 #include "core/ScreenLoader.h"
 
+#include "core/GameSession.h"
 #include "core/PersistentService.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
@@ -8,9 +9,13 @@
 
 namespace TuvoCore {
 
-Engine::Ref<ScreenLoader> ScreenLoader::instance;
-Engine::ConcurrentEvent<Engine::GameObject*> ScreenLoader::OnStartLoadingScreenCallback;
-Engine::ConcurrentEvent<Engine::GameObject*> ScreenLoader::OnEndLoadingScreenCallback;
+Engine::Ref<ScreenLoader>& ScreenLoader::instance() { return GameSession::Get<Engine::Ref<ScreenLoader>>(); }
+Engine::ConcurrentEvent<Engine::GameObject*>& ScreenLoader::OnStartLoadingScreenCallback() {
+    return GameSession::ValueOf<&ScreenLoader::OnStartLoadingScreenCallback>();
+}
+Engine::ConcurrentEvent<Engine::GameObject*>& ScreenLoader::OnEndLoadingScreenCallback() {
+    return GameSession::ValueOf<&ScreenLoader::OnEndLoadingScreenCallback>();
+}
 
 namespace {
 constexpr const char* kCanvasObjectName = "Canvas";
@@ -26,7 +31,7 @@ Engine::Routine WaitForLoad(Engine::AsyncOperation* loading) {
 }
 }  // namespace
 
-void ScreenLoader::Awake() { PersistentService::Claim(instance, this); }
+void ScreenLoader::Awake() { PersistentService::Claim(instance(), this); }
 
 Engine::Canvas* ScreenLoader::FindSceneCanvas() {
     Engine::Scene* active = Engine::SceneManager::GetActiveScene();
@@ -117,7 +122,7 @@ void ScreenLoader::StartSlide(Engine::GameObject* oldPanel, float duration, Scre
     float sign = direction == ScreenTransitionDirection::Right ? 1.f : -1.f;
     float newWidth = newPanel->transform()->rect().width;
     newPanel->transform()->SetLocalPosition({sign * newWidth, 0, 0});
-    OnStartLoadingScreenCallback.Raise(objectToMove.get());
+    OnStartLoadingScreenCallback().Raise(objectToMove.get());
     if (oldPanel) {
         float oldWidth = oldPanel->transform()->rect().width;
         Engine::Tweens::MoveLocalX(oldPanel, -sign * oldWidth, duration).SetEase(Engine::Ease::OutExpo);
@@ -159,8 +164,8 @@ void ScreenLoader::DidEndLoadingScreen() {
     }
     currentCanvas = nextCanvas;
     if (currentCanvas) currentCanvas->sortingOrder -= 1;
-    if (OnEndLoadingScreenCallback.Count() > 0) {
-        OnEndLoadingScreenCallback.Raise(objectToMove.get());
+    if (OnEndLoadingScreenCallback().Count() > 0) {
+        OnEndLoadingScreenCallback().Raise(objectToMove.get());
         objectToMove.reset();
     }
 }

@@ -19,12 +19,12 @@ namespace TuvoCore {
 // one object of the old screen into the new one. Requests made while a change runs are dropped.
 class ScreenLoader : public Engine::Component {
 public:
-    static Engine::Ref<ScreenLoader> instance;
+    static Engine::Ref<ScreenLoader>& instance();
 
     // Raised when a slide starts and when a change has ended, with the carried object (or none).
     // Subscribing is safe from any thread.
-    static Engine::ConcurrentEvent<Engine::GameObject*> OnStartLoadingScreenCallback;
-    static Engine::ConcurrentEvent<Engine::GameObject*> OnEndLoadingScreenCallback;
+    static Engine::ConcurrentEvent<Engine::GameObject*>& OnStartLoadingScreenCallback();
+    static Engine::ConcurrentEvent<Engine::GameObject*>& OnEndLoadingScreenCallback();
 
     Engine::Ref<Engine::Canvas> currentCanvas;
     Engine::Ref<Engine::Canvas> nextCanvas;

@@ -12,7 +12,7 @@ namespace TuvoCore {
 // extra settings when it starts, so the holder knows none of them.
 class SettingsManager : public Engine::Component {
 public:
-    static Engine::Ref<SettingsManager> instance;
+    static Engine::Ref<SettingsManager>& instance();
 
     // Both records are set on the template and never change at run time.
     std::shared_ptr<const GameSettings> settings_;

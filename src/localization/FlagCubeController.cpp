@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/GameSession.h"
 #include "engine/assets/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -10,7 +11,9 @@
 
 namespace TuvoCore {
 
-Engine::Event<FlagCubeController*> FlagCubeController::OnTapLanguage;
+Engine::Event<FlagCubeController*>& FlagCubeController::OnTapLanguage() {
+    return GameSession::ValueOf<&FlagCubeController::OnTapLanguage>();
+}
 
 namespace {
 constexpr const char* kFallbackLanguageName = "TuvoCore/Art/flags/lang_en_text";
@@ -67,7 +70,7 @@ void FlagCubeController::ShowLanguageName(const SupportedLanguage& language) {
 void FlagCubeController::ShowLanguageCount() {
     SetActive(text, false);
     SetActive(langsCountText, true);
-    LocalizationManager* manager = LocalizationManager::instance.get();
+    LocalizationManager* manager = LocalizationManager::instance().get();
     LocalizedText* label = langsCountText ? langsCountText->GetComponent<LocalizedText>() : nullptr;
     if (!manager || !label) return;
     const LocalizedSentence sentence = manager->GetLocalizedSentence("languages");
@@ -83,7 +86,7 @@ void FlagCubeController::Select() { SetActive(selected, true); }
 void FlagCubeController::Deselect() { SetActive(selected, false); }
 
 void FlagCubeController::OnTap() {
-    if (OnTapLanguage.Count() > 0) OnTapLanguage.Raise(this);
+    if (OnTapLanguage().Count() > 0) OnTapLanguage().Raise(this);
 }
 
 }  // namespace TuvoCore

@@ -28,7 +28,7 @@ public:
     std::vector<SupportedLanguage> languages;
 
     // Raised with the tapped cube.
-    static Engine::Event<FlagCubeController*> OnTapLanguage;
+    static Engine::Event<FlagCubeController*>& OnTapLanguage();
 
     void Sync(const Country& country, const std::vector<SupportedLanguage>& languages);
     void Select();

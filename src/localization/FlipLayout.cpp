@@ -17,7 +17,7 @@ void FlipLayout::Awake() {
 }
 
 bool FlipLayout::IsRightToLeft() {
-    const LocalizationManager* localization = LocalizationManager::instance.get();
+    const LocalizationManager* localization = LocalizationManager::instance().get();
     return localization && localization->currentLanguage.isRTL;
 }
 

@@ -9,7 +9,7 @@
 namespace TuvoCore {
 
 void LanguagesButton::Start() {
-    LocalizationManager* manager = LocalizationManager::instance.get();
+    LocalizationManager* manager = LocalizationManager::instance().get();
     if (!flag || !manager) return;
     flag->sprite = Engine::Resources::LoadSprite(std::string(FlagCubeController::FLAGS_RESOURCES_PATH) +
                                                  manager->currentCountry.flagAssetName);

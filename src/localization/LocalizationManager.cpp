@@ -4,6 +4,7 @@
 
 #include "core/Constants.h"
 #include "core/GameLocalizationSettings.h"
+#include "core/GameSession.h"
 #include "core/PersistentService.h"
 #include "core/PlatformFacts.h"
 #include "core/SettingsManager.h"
@@ -18,7 +19,9 @@
 
 namespace TuvoCore {
 
-Engine::Ref<LocalizationManager> LocalizationManager::instance;
+Engine::Ref<LocalizationManager>& LocalizationManager::instance() {
+    return GameSession::Get<Engine::Ref<LocalizationManager>>();
+}
 
 namespace {
 constexpr const char* kCoreFolder = "TuvoCore/Localization";
@@ -44,7 +47,7 @@ std::string LanguageNumberText(SystemLanguage language) { return std::to_string(
 }  // namespace
 
 void LocalizationManager::Awake() {
-    if (!PersistentService::Claim(instance, this)) return;
+    if (!PersistentService::Claim(instance(), this)) return;
     if (!TakeDefaults()) return;
     const std::string storedTitle = Engine::PlayerPrefs::GetString(Constants::PreferenceKeys::COUNTRY, "");
     const auto storedLanguage = static_cast<SystemLanguage>(
@@ -59,7 +62,7 @@ void LocalizationManager::Awake() {
 }
 
 void LocalizationManager::Start() {
-    if (instance.get() != this) return;
+    if (instance().get() != this) return;
     if (const GameExtraSettings* extra = SettingsManager::ExtraSettingsOrNone())
         InitSettings(extra->localizationSettings);
     if (!hasChoice_) return;

@@ -33,7 +33,7 @@ public:
 
     using LocalizationFont = TuvoCore::LocalizationFont;
 
-    static Engine::Ref<LocalizationManager> instance;
+    static Engine::Ref<LocalizationManager>& instance();
 
     // Every loaded sentence by key; entries are added or overwritten, never removed.
     std::unordered_map<std::string, LocalizedSentence> localizedText;

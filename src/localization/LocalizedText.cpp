@@ -12,20 +12,20 @@ namespace TuvoCore {
 
 namespace {
 LocalizedSentence SentenceOf(const std::string& key) {
-    if (LocalizationManager* manager = LocalizationManager::instance.get()) return manager->GetLocalizedSentence(key);
+    if (LocalizationManager* manager = LocalizationManager::instance().get()) return manager->GetLocalizedSentence(key);
     return LocalizedSentence{key, LocalizationFontType::English};
 }
 
 // Under Hebrew and Arabic a text that keeps its letters as written still aligns to the right.
 bool LanguageReadsLeftToRight() {
-    LocalizationManager* manager = LocalizationManager::instance.get();
+    LocalizationManager* manager = LocalizationManager::instance().get();
     if (!manager) return true;
     const SystemLanguage language = manager->currentLanguage.systemLanguage;
     return language != SystemLanguage::Hebrew && language != SystemLanguage::Arabic;
 }
 
 bool CurrentLanguageIsRTL() {
-    LocalizationManager* manager = LocalizationManager::instance.get();
+    LocalizationManager* manager = LocalizationManager::instance().get();
     return manager && manager->currentLanguage.isRTL;
 }
 
@@ -66,7 +66,7 @@ void LocalizedText::ShowInCurrentLanguage(Engine::Text* element, const std::stri
         localized->rtlData.align = true;
         localized->forceRTLInRTLLanguage = true;
     }
-    LocalizationManager* manager = LocalizationManager::instance.get();
+    LocalizationManager* manager = LocalizationManager::instance().get();
     const LocalizationFontType type = manager ? manager->currentLanguage.fontType : LocalizationFontType::English;
     localized->ChangeText(txt, type);
 }
@@ -79,7 +79,7 @@ void LocalizedText::ChangeText(const std::string& txt, LocalizationFontType requ
     if (requestFontType != fontType) {
         element->fontStyle = defaultFontStyle;
         fontType = requestFontType;
-        if (LocalizationManager* manager = LocalizationManager::instance.get())
+        if (LocalizationManager* manager = LocalizationManager::instance().get())
             manager->ChangeFont(element, requestFontType);
     }
     if (!ignoreRTL) {

@@ -8,7 +8,7 @@
 namespace TuvoCore {
 
 void LocalizedTextRefresh::OnEnable() {
-    LocalizationManager* manager = LocalizationManager::instance.get();
+    LocalizationManager* manager = LocalizationManager::instance().get();
     auto* localized = GetComponent<LocalizedText>();
     if (!localized) {
         Engine::Log::Warning("LocalizedTextRefresh: the object has no LocalizedText", gameObject());

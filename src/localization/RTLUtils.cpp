@@ -48,7 +48,7 @@ std::vector<std::u32string> Words(const std::u32string& text) {
 }
 
 bool CurrentLanguageIsRTL() {
-    LocalizationManager* manager = LocalizationManager::instance.get();
+    LocalizationManager* manager = LocalizationManager::instance().get();
     return manager && manager->currentLanguage.isRTL;
 }
 }  // namespace

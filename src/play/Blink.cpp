@@ -14,7 +14,7 @@
 void Blink::Start() {
     lids_ = GetComponent<Engine::Image>();
     if (Engine::Image* lids = lids_.get()) {
-        const GamePlayManager* play = GamePlayManager::instance.get();
+        const GamePlayManager* play = GamePlayManager::instance().get();
         const int girl = play ? play->characterIndex() : ChosenGirl::kDefault;
         lids->sprite = Engine::Resources::LoadSprite(GamePlayManager::FormatPath(lidsPathFormat, girl));
     }
@@ -23,7 +23,7 @@ void Blink::Start() {
 }
 
 bool Blink::MayBlink() {
-    GamePlayManager* play = GamePlayManager::instance.get();
+    GamePlayManager* play = GamePlayManager::instance().get();
     if (!play) return false;
     return !(play->lastZoomMode == ZoomMode::Face && ItemsInPlay::ItemInHand());
 }

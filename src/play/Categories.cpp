@@ -21,7 +21,7 @@ void Categories::Start() {
     }
     startScale = window->transform()->localScale;
     // Outside the play screen nothing is highlighted.
-    const int current = GamePlayManager::instance ? GamePlayManager::instance->currentCategory : -1;
+    const int current = GamePlayManager::instance() ? GamePlayManager::instance()->currentCategory : -1;
     for (int i = 0; i < categoryCount; ++i) AddEntry(iconGrid.get(), i, current);
     window->transform()->localScale = {0, 0, 0};
     Engine::Tweens::ScaleTo(window.get(), startScale, OPEN_TIME).SetEase(Engine::Ease::OutBack);
@@ -48,7 +48,7 @@ void Categories::AddEntry(Engine::GameObject* container, int categoryIndex, int 
 void Categories::ItemTapped(int categoryIndex) {
     // A second tap before the window is gone (two fingers, one frame) must not switch again.
     if (closed_) return;
-    if (GamePlayManager::instance) GamePlayManager::instance->LoadCategory(categoryIndex);
+    if (GamePlayManager::instance()) GamePlayManager::instance()->LoadCategory(categoryIndex);
     CloseWindow();
 }
 

@@ -5,5 +5,5 @@
 ClickSound::ClickSound() { wantsUpdate_ = false; }
 
 void ClickSound::OnPointerDown(Engine::PointerEventData&) {
-    if (TuvoCore::SoundManager* sound = TuvoCore::SoundManager::instance.get()) sound->Play(clipName, volume);
+    if (TuvoCore::SoundManager* sound = TuvoCore::SoundManager::instance().get()) sound->Play(clipName, volume);
 }

@@ -15,7 +15,7 @@ void DressTop::OnWorn() { ShowHandsFor(ItemNumber()); }
 void DressTop::OnTakenOff() { ShowHandsFor(0); }
 
 void DressTop::ShowHandsFor(int itemNumber) {
-    auto* play = GamePlayManager::instance.get();
+    auto* play = GamePlayManager::instance().get();
     if (!play) return;
     const int character = play->characterIndex();
     const bool handsOnly = itemNumber > 0 && CoversForearms(itemNumber);

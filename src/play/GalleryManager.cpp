@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "core/GameSession.h"
 #include "engine/base/Log.h"
 #include "engine/base/Screen.h"
 #include "engine/core/GameObject.h"
@@ -12,7 +13,9 @@
 #include "play/SceneMoves.h"
 #include "windows/WindowManager.h"
 
-Engine::Ref<GalleryManager> GalleryManager::Instance;
+Engine::Ref<GalleryManager>& GalleryManager::instance() {
+    return TuvoCore::GameSession::Get<Engine::Ref<GalleryManager>>();
+}
 
 namespace {
 // Thumbnails kept beyond those on screen, so scrolling back shows them at once.
@@ -28,14 +31,13 @@ Engine::SpritePtr SpriteOf(Engine::Bitmap bitmap, const std::string& name) {
 }  // namespace
 
 void GalleryManager::Awake() {
-    Instance = this;
-    previousBackAction_ = TuvoCore::WindowManager::OnBackButtonAction;
-    TuvoCore::WindowManager::OnBackButtonAction = [self = Engine::MakeRef(this)] { return self && self->OnBack(); };
+    instance() = this;
+    backKey_ = TuvoCore::BackKeyHandlers::Push([self = Engine::MakeRef(this)] { return self && self->OnBack(); });
 }
 
 void GalleryManager::OnDestroy() {
-    if (Instance.get() == this) Instance.reset();
-    TuvoCore::WindowManager::OnBackButtonAction = std::move(previousBackAction_);
+    if (instance().get() == this) instance().reset();
+    backKey_.Release();
 }
 
 void GalleryManager::Start() {
@@ -217,7 +219,7 @@ void GalleryManager::CloseBig() {
 }
 
 void GalleryManager::AskDelete() {
-    TuvoCore::WindowManager* windows = TuvoCore::WindowManager::instance.get();
+    TuvoCore::WindowManager* windows = TuvoCore::WindowManager::instance().get();
     if (!windows || current_ < 0) return;
     windows->OpenPerentalControlWithAction([self = Engine::MakeRef(this)] {
         if (self && self->confirmPanel && self->current_ >= 0) self->confirmPanel->SetActive(true);

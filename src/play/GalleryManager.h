@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "play/GalleryAlbum.h"
 #include "play/GalleryDecoder.h"
+#include "windows/BackKeyHandlers.h"
 
 // The "My pictures" screen: the game's pictures newest first as a grid of rounded thumbnails,
 // a big view to go through them, and deleting a picture behind the parental gate with a
@@ -20,7 +21,7 @@
 // as they come into view. A picture that turns out damaged is skipped with a warning.
 class GalleryManager : public Engine::Component {
 public:
-    static Engine::Ref<GalleryManager> Instance;
+    static Engine::Ref<GalleryManager>& instance();
 
     Engine::Ref<Engine::ScrollRect> scroll;
     Engine::Ref<Engine::GameObject> emptyView;
@@ -79,7 +80,7 @@ private:
     std::string bigPath_;
     GalleryDecoder decoder_;
     std::deque<GalleryDecoder::Result> finished_;
-    std::function<bool()> previousBackAction_;
+    TuvoCore::BackKeyHandlers::Handle backKey_;
     float cellSize_ = 0;
     int current_ = -1;
 };

@@ -1,5 +1,6 @@
 #include "play/GamePlayManager.h"
 
+#include "core/GameSession.h"
 #include "core/ScreenLoader.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
@@ -11,7 +12,9 @@
 #include "play/ThumbnailItem.h"
 #include "windows/WindowManager.h"
 
-Engine::Ref<GamePlayManager> GamePlayManager::instance;
+Engine::Ref<GamePlayManager>& GamePlayManager::instance() {
+    return TuvoCore::GameSession::Get<Engine::Ref<GamePlayManager>>();
+}
 
 std::string GamePlayManager::FormatPath(const std::string& format, int arg0, int arg1) {
     std::string out;
@@ -29,13 +32,13 @@ std::string GamePlayManager::FormatPath(const std::string& format, int arg0, int
 }
 
 void GamePlayManager::Awake() {
-    instance = this;
+    instance() = this;
     RegisterEndLoadingScreen();
 }
 
 void GamePlayManager::OnDestroy() {
     UnregisterEndLoadingScreen();
-    if (instance == this) instance.reset();
+    if (instance() == this) instance().reset();
 }
 
 // Read on first use, so an item that starts before this controller still gets her.
@@ -307,17 +310,17 @@ void GamePlayManager::HomeScreen() { SceneMoves::SlideBy(-2); }
 
 void GamePlayManager::RegisterEndLoadingScreen() {
     Engine::Ref<GamePlayManager> self(this);
-    endLoadingToken_ = TuvoCore::ScreenLoader::OnEndLoadingScreenCallback.Add([self](Engine::GameObject* moved) {
+    endLoadingToken_ = TuvoCore::ScreenLoader::OnEndLoadingScreenCallback().Add([self](Engine::GameObject* moved) {
         if (GamePlayManager* m = self.get()) m->OnEndLoadingScreen(moved);
     });
     endLoadingRegistered_ = true;
 }
 
 void GamePlayManager::UnregisterEndLoadingScreen() {
-    if (endLoadingRegistered_) TuvoCore::ScreenLoader::OnEndLoadingScreenCallback.Remove(endLoadingToken_);
+    if (endLoadingRegistered_) TuvoCore::ScreenLoader::OnEndLoadingScreenCallback().Remove(endLoadingToken_);
     endLoadingRegistered_ = false;
 }
 
 void GamePlayManager::OpenCategoryWindow() {
-    if (TuvoCore::WindowManager* windows = TuvoCore::WindowManager::instance.get()) windows->OpenWindow("Categories");
+    if (TuvoCore::WindowManager* windows = TuvoCore::WindowManager::instance().get()) windows->OpenWindow("Categories");
 }

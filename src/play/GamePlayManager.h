@@ -18,7 +18,7 @@
 
 // The controller of the play scene: dresses the stage for the chosen character, fills the item
 // strip for the current category, and owns the zoom of the stage. Every in-play item reaches it
-// through `instance`.
+// through `instance()`.
 class GamePlayManager : public Engine::Component {
 public:
     // One category of the strip.
@@ -104,7 +104,7 @@ public:
     int currentCategory = 0;
     int lastHands = 2;
     ZoomMode originalZoom = ZoomMode::HalfBody;
-    static Engine::Ref<GamePlayManager> instance;
+    static Engine::Ref<GamePlayManager>& instance();
     // The item in hand and the worn thumbnails, for the life of this scene.
     ItemsInPlay itemsInPlay;
     Engine::Vector3 screenStartPos;

@@ -4,22 +4,23 @@
 #include <memory>
 
 #include "audio/SoundManager.h"
+#include "core/GameSession.h"
 #include "engine/base/Time.h"
 #include "engine/core/Tween.h"
 #include "play/UseSound.h"
 
-Engine::Ref<GirlReaction> GirlReaction::instance;
+Engine::Ref<GirlReaction>& GirlReaction::instance() { return TuvoCore::GameSession::Get<Engine::Ref<GirlReaction>>(); }
 
-void GirlReaction::Awake() { instance = this; }
+void GirlReaction::Awake() { instance() = this; }
 
 void GirlReaction::OnDestroy() {
-    if (instance.get() == this) instance.reset();
+    if (instance().get() == this) instance().reset();
 }
 
 void GirlReaction::Update() { sinceLast_ += Engine::Time::deltaTime(); }
 
 void GirlReaction::Cheer() {
-    if (GirlReaction* girl = instance.get()) girl->React();
+    if (GirlReaction* girl = instance().get()) girl->React();
 }
 
 void GirlReaction::React() {
@@ -27,7 +28,7 @@ void GirlReaction::React() {
     sinceLast_ = 0;
     ++reactions_;
     const std::string clip = UseSound::Choose(soundNames);
-    if (auto* sound = TuvoCore::SoundManager::instance.get(); sound && !clip.empty())
+    if (auto* sound = TuvoCore::SoundManager::instance().get(); sound && !clip.empty())
         sound->Play(clip, 1.f, 1.f, kSoundChannel);
     Bounce();
 }

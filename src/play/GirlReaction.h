@@ -18,7 +18,7 @@ public:
     static constexpr float kBounceHeight = 18.f;  // body units
     static constexpr int kSoundChannel = 2;       // beside the rubbing sounds of channel 0
 
-    static Engine::Ref<GirlReaction> instance;
+    static Engine::Ref<GirlReaction>& instance();
 
     Engine::Ref<Engine::GameObject> character;
     // One of these is played (on its own channel) at each reaction.

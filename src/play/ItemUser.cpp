@@ -14,7 +14,7 @@ void ItemUser::SetSounds(std::string select, std::vector<std::string> uses) {
 
 void ItemUser::BeginItemDrag(Engine::PointerEventData*) {
     FollowPointer();
-    if (TuvoCore::SoundManager* sound = TuvoCore::SoundManager::instance.get()) sound->Play(selectSoundName);
+    if (TuvoCore::SoundManager* sound = TuvoCore::SoundManager::instance().get()) sound->Play(selectSoundName);
     followRoutine_ = StartCoroutine(SyncPositionAndScale());
 }
 
@@ -35,7 +35,7 @@ void ItemUser::FollowPointer() {
     // The play canvas's world space is screen pixels, the pointer's space.
     const Engine::Vector2 pointer = Engine::Input::mousePosition();
     transform()->SetPosition({pointer.x, pointer.y, 0});
-    GamePlayManager* manager = GamePlayManager::instance.get();
+    GamePlayManager* manager = GamePlayManager::instance().get();
     if (manager && manager->character) transform()->localScale = manager->character->transform()->localScale;
 }
 
@@ -46,7 +46,7 @@ void ItemUser::SetImageAlpha(Engine::Image* image, float alpha) {
 }
 
 Engine::GameObject* ItemUser::CharacterArea(BodyArea area) {
-    GamePlayManager* manager = GamePlayManager::instance.get();
+    GamePlayManager* manager = GamePlayManager::instance().get();
     return manager ? manager->bodyAreas[static_cast<size_t>(area)].get() : nullptr;
 }
 

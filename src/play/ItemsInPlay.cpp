@@ -9,7 +9,7 @@ void ItemsInPlay::ForgetWorn() {
 }
 
 ItemsInPlay* ItemsInPlay::Current() {
-    GamePlayManager* play = GamePlayManager::instance.get();
+    GamePlayManager* play = GamePlayManager::instance().get();
     return play ? &play->itemsInPlay : nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/GameSession.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Image.h"
@@ -13,7 +14,7 @@
 #include "play/ThumbnailItem.h"
 #include "play/WearableItem.h"
 
-Engine::Ref<LookKeeper> LookKeeper::instance;
+Engine::Ref<LookKeeper>& LookKeeper::instance() { return TuvoCore::GameSession::Get<Engine::Ref<LookKeeper>>(); }
 
 namespace {
 
@@ -26,10 +27,10 @@ Engine::Image* ImageOf(Engine::GameObject* node) { return node ? node->GetCompon
 
 }  // namespace
 
-void LookKeeper::Awake() { instance = this; }
+void LookKeeper::Awake() { instance() = this; }
 
 void LookKeeper::Start() {
-    if (GamePlayManager* play = GamePlayManager::instance.get()) {
+    if (GamePlayManager* play = GamePlayManager::instance().get()) {
         character_ = play->characterIndex();
         girl_ = play->character;
     }
@@ -76,7 +77,7 @@ bool LookKeeper::Undo() {
 void LookKeeper::Restore(const Look& look) {
     Apply(look);
     if (ItemsInPlay* items = ItemsInPlay::Current()) items->ForgetWorn();
-    GamePlayManager* play = GamePlayManager::instance.get();
+    GamePlayManager* play = GamePlayManager::instance().get();
     Engine::RectTransform* content = play ? play->itemsContent.get() : nullptr;
     if (!content) return;
     for (const auto& child : content->gameObject()->children()) {
@@ -89,7 +90,7 @@ void LookKeeper::Restore(const Look& look) {
 void LookKeeper::OnDestroy() {
     // The last frame's look is the one to keep: the girl may already be taken apart here.
     LookStore::SaveNowIfChanged();
-    if (instance == this) instance.reset();
+    if (instance() == this) instance().reset();
 }
 
 // The system may end a paused game without another frame.
@@ -145,7 +146,7 @@ int LookKeeper::ItemNumberOn(const PartParams& part) const {
 }
 
 void LookKeeper::BringToFront(Engine::GameObject* placedNode) {
-    const LookKeeper* keeper = instance.get();
+    const LookKeeper* keeper = instance().get();
     if (!keeper || !placedNode) return;
     int front = -1;
     for (const PartParams& part : keeper->parts)
@@ -155,7 +156,7 @@ void LookKeeper::BringToFront(Engine::GameObject* placedNode) {
 }
 
 int LookKeeper::DefaultHair() const {
-    const GamePlayManager* play = GamePlayManager::instance.get();
+    const GamePlayManager* play = GamePlayManager::instance().get();
     return play ? play->chosenCharacterParams().defaultHair : GamePlayManager::CharacterParams{}.defaultHair;
 }
 

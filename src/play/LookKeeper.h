@@ -34,7 +34,7 @@ public:
     // In drawing order, back to front.
     std::vector<PartParams> parts;
 
-    static Engine::Ref<LookKeeper> instance;
+    static Engine::Ref<LookKeeper>& instance();
 
     void Awake() override;
     void Start() override;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "core/GameSession.h"
 #include "engine/base/Log.h"
 #include "engine/data/AtomicFile.h"
 #include "engine/data/DataFiles.h"
@@ -22,12 +23,17 @@ struct State {
     LookStore::Looks looks;
     LookStore::Studios studios;
     std::unique_ptr<Engine::WorkerThread> writer;
+    State() = default;
+    State(State&&) = default;
+    State& operator=(State&&) = default;
+    // A run ends with its looks on disk.
+    ~State() {
+        if (writer) writer->Join();
+    }
 };
 
-State& S() {
-    static State state;
-    return state;
-}
+// The kept looks of this run: a new run reads the file again.
+State& S() { return TuvoCore::GameSession::Get<State>(); }
 
 constexpr int kMaxCharacter = 99;
 constexpr int kMaxItem = 9999;

@@ -16,10 +16,10 @@
 
 namespace {
 
-TuvoCore::SoundManager* Sound() { return TuvoCore::SoundManager::instance.get(); }
+TuvoCore::SoundManager* Sound() { return TuvoCore::SoundManager::instance().get(); }
 
 void ZoomTo(ZoomMode mode) {
-    if (auto* play = GamePlayManager::instance.get()) play->ZoomToMode(mode);
+    if (auto* play = GamePlayManager::instance().get()) play->ZoomToMode(mode);
 }
 
 std::string FileNamePart(const std::string& path) {
@@ -91,7 +91,7 @@ void MakeupItem::TakeLayer(Engine::Collider2D* other) {
 }
 
 std::string MakeupItem::ColorArtFormat() const {
-    const GamePlayManager* play = GamePlayManager::instance.get();
+    const GamePlayManager* play = GamePlayManager::instance().get();
     if (config_.bigLipsColorArtPath && play && play->chosenCharacterParams().bigLips)
         return config_.bigLipsColorArtPath;
     return config_.colorArtPath ? config_.colorArtPath : "";
@@ -131,7 +131,7 @@ bool MakeupItem::PutOnAtOnce() {
 
 // The character's own sparkles, over the layer that got its colour.
 void MakeupItem::Sparkle(Engine::Image* face) {
-    GamePlayManager* play = GamePlayManager::instance.get();
+    GamePlayManager* play = GamePlayManager::instance().get();
     Engine::GameObject* sparkles = play && play->character ? play->character->FindDescendant("glitter") : nullptr;
     auto* particles = sparkles ? sparkles->GetComponent<Engine::ParticleSystem>() : nullptr;
     if (!particles) return;

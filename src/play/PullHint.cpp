@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/GameSession.h"
 #include "engine/base/Easing.h"
 #include "engine/base/Time.h"
 #include "engine/core/GameObject.h"
@@ -13,7 +14,7 @@
 #include "play/LookKeeper.h"
 #include "play/ThumbnailItem.h"
 
-int PullHint::pullsThisRun = 0;
+int& PullHint::pullsThisRun() { return TuvoCore::GameSession::ValueOf<&PullHint::pullsThisRun>(); }
 
 namespace {
 
@@ -41,7 +42,7 @@ void PullHint::Update() {
     }
     idle_ += Engine::Time::deltaTime();
     if (!showing_) {
-        const float wait = pullsThisRun >= pullsToLearn ? idleSecondsAfterLearning : idleSeconds;
+        const float wait = pullsThisRun() >= pullsToLearn ? idleSecondsAfterLearning : idleSeconds;
         if (idle_ >= wait && !Show()) idle_ = 0.f;
         return;
     }
@@ -60,12 +61,12 @@ bool PullHint::Touched() const { return Engine::Input::GetMouseButton(0) || Engi
 void PullHint::CountPulls() {
     ItemUser* inHand = ItemsInPlay::ItemInHand();
     const bool pulled = inHand && inHand->thumbnailItem && inHand->thumbnailItem->isDragged();
-    if (pulled && !itemWasInHand_) ++pullsThisRun;
+    if (pulled && !itemWasInHand_) ++pullsThisRun();
     itemWasInHand_ = pulled;
 }
 
 Engine::RectTransform* PullHint::FirstVisibleThumbnail() const {
-    GamePlayManager* play = GamePlayManager::instance.get();
+    GamePlayManager* play = GamePlayManager::instance().get();
     Engine::RectTransform* content = play ? play->itemsContent.get() : nullptr;
     Engine::RectTransform* view = content ? content->parentRect() : nullptr;
     if (!view) return nullptr;
@@ -81,7 +82,7 @@ Engine::RectTransform* PullHint::FirstVisibleThumbnail() const {
 }
 
 bool PullHint::Show() {
-    GamePlayManager* play = GamePlayManager::instance.get();
+    GamePlayManager* play = GamePlayManager::instance().get();
     Engine::RectTransform* thumbnail = FirstVisibleThumbnail();
     if (!hint || !play || !play->character || !thumbnail) return false;
     from_ = thumbnail->position();
@@ -100,7 +101,7 @@ bool PullHint::Show() {
 // The part of her that the strip's items go on (the lashes for a mascara, her top for a top),
 // so the hand shows the item going on; the middle of her when no part takes them.
 Engine::Vector3 PullHint::WhereItGoesOn(const GamePlayManager& play) {
-    if (const LookKeeper* keeper = LookKeeper::instance.get())
+    if (const LookKeeper* keeper = LookKeeper::instance().get())
         for (const LookKeeper::PartParams& part : keeper->parts)
             if (part.category == play.currentCategory)
                 if (const Engine::GameObject* node = keeper->PartNode(part)) return node->transform()->position();

@@ -24,7 +24,7 @@ public:
     static constexpr int kGesturesShown = 2;
 
     // Items pulled out of the strip in this run of the game.
-    static int pullsThisRun;
+    static int& pullsThisRun();
 
     bool isShowing() const { return showing_; }
 

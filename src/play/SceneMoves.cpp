@@ -13,17 +13,17 @@ int ActiveBuildIndex() {
 namespace SceneMoves {
 
 void SlideBy(int offset) {
-    if (TuvoCore::ScreenLoader* loader = TuvoCore::ScreenLoader::instance.get())
+    if (TuvoCore::ScreenLoader* loader = TuvoCore::ScreenLoader::instance().get())
         loader->MoveToScene(ActiveBuildIndex() + offset, 0.5f, TuvoCore::ScreenTransition::Slide, nullptr);
 }
 
 void JumpBy(int offset, Engine::GameObject* carried) {
-    if (TuvoCore::ScreenLoader* loader = TuvoCore::ScreenLoader::instance.get())
+    if (TuvoCore::ScreenLoader* loader = TuvoCore::ScreenLoader::instance().get())
         loader->MoveToScene(ActiveBuildIndex() + offset, 0.f, TuvoCore::ScreenTransition::None, carried);
 }
 
 bool IsLoadingScreen() {
-    TuvoCore::ScreenLoader* loader = TuvoCore::ScreenLoader::instance.get();
+    TuvoCore::ScreenLoader* loader = TuvoCore::ScreenLoader::instance().get();
     return loader && loader->IsLoadingScreen();
 }
 

@@ -13,7 +13,7 @@ void SelectManager::Awake() {
 }
 
 void SelectManager::SelectCharacter(int index) {
-    if (TuvoCore::SoundManager* sound = TuvoCore::SoundManager::instance.get()) sound->Play(clickSoundName);
+    if (TuvoCore::SoundManager* sound = TuvoCore::SoundManager::instance().get()) sound->Play(clickSoundName);
     ChosenGirl::Choose(index);
     SceneMoves::SlideBy(+1);
 }

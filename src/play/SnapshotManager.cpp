@@ -52,12 +52,12 @@ int64_t LocalTicksNow() {
 }
 
 void OpenMoreGames() {
-    if (TuvoCore::WindowManager::instance)
-        TuvoCore::WindowManager::instance->OpenWindow(TuvoCore::Constants::WindowsNames::MoreGames);
+    if (TuvoCore::WindowManager::instance())
+        TuvoCore::WindowManager::instance()->OpenWindow(TuvoCore::Constants::WindowsNames::MoreGames);
 }
 
 void PlaySound(const std::string& clipName) {
-    if (TuvoCore::SoundManager::instance) TuvoCore::SoundManager::instance->Play(clipName);
+    if (TuvoCore::SoundManager::instance()) TuvoCore::SoundManager::instance()->Play(clipName);
 }
 
 // A shake of the head: the object swings to and fro, less and less, and comes to rest.
@@ -69,7 +69,7 @@ void Wobble(const Engine::Ref<Engine::GameObject>& target) {
     });
 }
 
-TuvoCore::EndSessionLayout* Overlay() { return TuvoCore::EndSessionLayout::Instance.get(); }
+TuvoCore::EndSessionLayout* Overlay() { return TuvoCore::EndSessionLayout::instance().get(); }
 
 Engine::GameObject* ParentOf(const Engine::Ref<Engine::GameObject>& g) { return g ? g->parent() : nullptr; }
 
@@ -87,7 +87,7 @@ SnapshotManager::SnapshotManager() = default;
 SnapshotManager::~SnapshotManager() = default;
 
 void SnapshotManager::Awake() {
-    endLoadingToken_ = TuvoCore::ScreenLoader::OnEndLoadingScreenCallback.Add(
+    endLoadingToken_ = TuvoCore::ScreenLoader::OnEndLoadingScreenCallback().Add(
         [self = Engine::MakeRef(this)](Engine::GameObject* moved) {
             if (self) self->OnEndLoadingScreen(moved);
         });
@@ -107,7 +107,7 @@ void SnapshotManager::Start() {
 }
 
 void SnapshotManager::OnDestroy() {
-    if (listening_) TuvoCore::ScreenLoader::OnEndLoadingScreenCallback.Remove(endLoadingToken_);
+    if (listening_) TuvoCore::ScreenLoader::OnEndLoadingScreenCallback().Remove(endLoadingToken_);
     listening_ = false;
 }
 
@@ -157,9 +157,9 @@ void SnapshotManager::PressSnapshotButton() {
 
 void SnapshotManager::PressPlayAgainButton() {
     Engine::Scene* active = Engine::SceneManager::GetActiveScene();
-    if (!active || !TuvoCore::ScreenLoader::instance) return;
-    TuvoCore::ScreenLoader::instance->MoveToScene(active->buildIndex() - 3, 0.5f, TuvoCore::ScreenTransition::Slide,
-                                                  nullptr);
+    if (!active || !TuvoCore::ScreenLoader::instance()) return;
+    TuvoCore::ScreenLoader::instance()->MoveToScene(active->buildIndex() - 3, 0.5f, TuvoCore::ScreenTransition::Slide,
+                                                    nullptr);
 }
 
 Engine::Routine SnapshotManager::RecordFrame() {
@@ -235,8 +235,8 @@ void SnapshotManager::ShowTickMark() {
 void SnapshotManager::ShowSaveFailure() {
     PlaySound(failSoundName);
     if (snapshotButton) Wobble(snapshotButton);
-    auto* windows = TuvoCore::WindowManager::instance.get();
-    auto* texts = TuvoCore::LocalizationManager::instance.get();
+    auto* windows = TuvoCore::WindowManager::instance().get();
+    auto* texts = TuvoCore::LocalizationManager::instance().get();
     const std::string said = texts ? texts->GetLocalizedSentence(kNotSavedTextKey).sentence : std::string();
     if (windows) windows->OpenNotification(said.empty() ? "The picture was not saved" : said);
 }

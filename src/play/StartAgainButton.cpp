@@ -45,10 +45,10 @@ void StartAgainButton::Update() {
 }
 
 void StartAgainButton::StartAgain() {
-    if (LookKeeper* keeper = LookKeeper::instance.get()) keeper->Restore(Look{});
+    if (LookKeeper* keeper = LookKeeper::instance().get()) keeper->Restore(Look{});
 }
 
 void StartAgainButton::Celebrate() {
-    if (TuvoCore::SoundManager* sound = TuvoCore::SoundManager::instance.get()) sound->Play(soundName);
+    if (TuvoCore::SoundManager* sound = TuvoCore::SoundManager::instance().get()) sound->Play(soundName);
     if (Engine::ParticleSystem* burst = celebration.get()) burst->Emit(kConfetti);
 }

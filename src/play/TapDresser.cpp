@@ -15,8 +15,8 @@ namespace {
 void Place(Engine::GameObject* probe, WearableItem& item, ThumbnailItem& thumbnail) {
     const Engine::Vector3 atThumbnail = thumbnail.transform()->position();
     probe->transform()->SetPosition(atThumbnail);
-    LookKeeper* keeper = LookKeeper::instance.get();
-    GamePlayManager* play = GamePlayManager::instance.get();
+    LookKeeper* keeper = LookKeeper::instance().get();
+    GamePlayManager* play = GamePlayManager::instance().get();
     const char* part = item.config().placedChildName;
     if (item.config().variant != WearableItem::Variant::Placed || !keeper || !play || !play->character || !part) return;
     Engine::Vector3 local;
@@ -45,7 +45,7 @@ bool PutOnProbe(Engine::GameObject* probe, ThumbnailItem& thumbnail) {
 bool TapDresser::IsOn() { return TuvoCore::ParentsSettings::TapPutsItemOn(); }
 
 bool TapDresser::PutOn(ThumbnailItem& thumbnail) {
-    GamePlayManager* play = GamePlayManager::instance.get();
+    GamePlayManager* play = GamePlayManager::instance().get();
     if (!play || !thumbnail.ItemUserTemplate()) return false;
     // The item is made under an inactive holder: it lends its art and rules, but never wakes
     // up, zooms the stage or follows a finger.

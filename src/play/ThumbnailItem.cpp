@@ -16,7 +16,7 @@
 
 namespace {
 Engine::Vector2 GirlCentre() {
-    GamePlayManager* play = GamePlayManager::instance.get();
+    GamePlayManager* play = GamePlayManager::instance().get();
     if (play && play->character) return play->character->transform()->WorldRect().center();
     return {Engine::Screen::width() / 2.f, Engine::Screen::height() / 2.f};
 }
@@ -77,7 +77,7 @@ void ThumbnailItem::ItemDrag(Engine::PointerEventData* eventData) {
 void ThumbnailItem::ReleaseItem(Engine::PointerEventData* eventData) {
     if (isDragged_) {
         if (needToAppearAfterRelease) {
-            if (TuvoCore::SoundManager* sound = TuvoCore::SoundManager::instance.get()) sound->Stop(0);
+            if (TuvoCore::SoundManager* sound = TuvoCore::SoundManager::instance().get()) sound->Stop(0);
             PlaySound(appearSoundName);
             Appear();
         }
@@ -101,7 +101,7 @@ void ThumbnailItem::Appear() {
 }
 
 void ThumbnailItem::PlaySound(const std::string& clipName) {
-    if (TuvoCore::SoundManager* sound = TuvoCore::SoundManager::instance.get()) sound->Play(clipName);
+    if (TuvoCore::SoundManager* sound = TuvoCore::SoundManager::instance().get()) sound->Play(clipName);
 }
 
 void ThumbnailItem::OnSubmit() {

@@ -10,7 +10,7 @@ std::string UseSound::Choose(const std::vector<std::string>& names) {
 }
 
 void UseSound::Play(const std::vector<std::string>& names) {
-    auto* sound = TuvoCore::SoundManager::instance.get();
+    auto* sound = TuvoCore::SoundManager::instance().get();
     const std::string name = Choose(names);
     if (sound && !name.empty()) sound->Play(name);
 }

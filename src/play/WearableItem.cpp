@@ -139,7 +139,7 @@ void WearableItem::Start() {
     }
     if (config_.heldAsThumbnail) ShowThumbnailWhileHeld();
     if (config_.zoomAtSetUp)
-        if (auto* play = GamePlayManager::instance.get()) play->ZoomToMode(*config_.zoomAtSetUp);
+        if (auto* play = GamePlayManager::instance().get()) play->ZoomToMode(*config_.zoomAtSetUp);
     // An item that lands anywhere is always worn, so its thumbnail never returns on release.
     if (!config_.area && !isTakingOff()) SetNeedToAppear(false);
 }
@@ -214,7 +214,7 @@ void WearableItem::ReleaseItem(Engine::PointerEventData* eventData) {
         case Variant::HairColor: ReleaseHairColor(); break;
     }
     if (config_.zoomToOriginalOnRelease)
-        if (auto* play = GamePlayManager::instance.get()) play->ZoomToMode(ZoomMode::Original);
+        if (auto* play = GamePlayManager::instance().get()) play->ZoomToMode(ZoomMode::Original);
     ItemUser::ReleaseItem(eventData);
 }
 
@@ -249,7 +249,7 @@ void WearableItem::GlideIntoSlot(Engine::Image* target) {
 
 void WearableItem::ReleasePlaced() {
     if (Area() && !isInsideCol) return;
-    auto* play = GamePlayManager::instance.get();
+    auto* play = GamePlayManager::instance().get();
     Engine::GameObject* character = play ? play->character.get() : nullptr;
     Engine::GameObject* child = character ? character->Find(config_.placedChildName) : nullptr;
     if (!child) return;
@@ -272,7 +272,7 @@ void WearableItem::ReleaseHairColor() {
     Engine::Image* hair = slot();
     if (!isInsideCol || !hair || !thumbnailItem) return;
     UseSound::Play(useSoundsNames);
-    const GamePlayManager* play = GamePlayManager::instance.get();
+    const GamePlayManager* play = GamePlayManager::instance().get();
     const int character = play ? play->characterIndex() : ChosenGirl::kDefault;
     hair->sprite = Engine::Resources::Load<Engine::Sprite>(
         GamePlayManager::FormatPath(GamePlayManager::hairColorItemsPath, thumbnailItem->ItemNumber(), character));
@@ -330,7 +330,8 @@ bool WearableItem::PutOnAtOnce() {
 void WearableItem::TakeOff() {
     if (Engine::Ref<ThumbnailItem>* worn = WornRecord()) worn->reset();
     if (ThumbnailItem* thumb = thumbnailItem.get()) {
-        if (TuvoCore::SoundManager* sound = TuvoCore::SoundManager::instance.get()) sound->Play(thumb->appearSoundName);
+        if (TuvoCore::SoundManager* sound = TuvoCore::SoundManager::instance().get())
+            sound->Play(thumb->appearSoundName);
         thumb->Appear();
     }
     OnTakenOff();

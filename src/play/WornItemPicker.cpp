@@ -43,7 +43,7 @@ bool WornItemPicker::Shows(const Engine::Image* image, Engine::Vector2 screenPoi
 }
 
 const LookKeeper::PartParams* WornItemPicker::WornPartAt(Engine::Vector2 screenPoint) {
-    LookKeeper* keeper = LookKeeper::instance.get();
+    LookKeeper* keeper = LookKeeper::instance().get();
     if (!keeper) return nullptr;
     // Placed items first, then slot items, each front to back: the one drawn in front is the
     // one taken (placed items change their order as they are put on).
@@ -70,8 +70,8 @@ void WornItemPicker::OnPointerDown(Engine::PointerEventData& eventData) {
 }
 
 void WornItemPicker::PickUp(const LookKeeper::PartParams& part, Engine::PointerEventData& eventData) {
-    GamePlayManager* play = GamePlayManager::instance.get();
-    LookKeeper* keeper = LookKeeper::instance.get();
+    GamePlayManager* play = GamePlayManager::instance().get();
+    LookKeeper* keeper = LookKeeper::instance().get();
     if (!play || !keeper || part.category >= static_cast<int>(play->panelParams.size())) return;
     Engine::GameObject* node = keeper->PartNode(part);
     Engine::Image* art = node->GetComponent<Engine::Image>();

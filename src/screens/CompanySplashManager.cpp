@@ -4,6 +4,7 @@
 
 #include "audio/SoundManager.h"
 #include "core/Constants.h"
+#include "core/GameSession.h"
 #include "core/PreferenceCounter.h"
 #include "core/ScreenLoader.h"
 #include "engine/base/Log.h"
@@ -24,7 +25,9 @@ constexpr float PAWS_TIME = 0.1f;
 constexpr float JUMP_TIME = 0.85f;
 }  // namespace
 
-std::function<void()> CompanySplashManager::DoThisInsteadOfLoadingNextScene;
+std::function<void()>& CompanySplashManager::DoThisInsteadOfLoadingNextScene() {
+    return GameSession::ValueOf<&CompanySplashManager::DoThisInsteadOfLoadingNextScene>();
+}
 
 const std::array<CompanySplashManager::BeatEntry, 6> CompanySplashManager::kPeekBeats = {{
     {1, &CompanySplashManager::BeatFirstLetter},
@@ -167,13 +170,13 @@ void CompanySplashManager::TweenPawsTo(Engine::Vector3 worldPosition) {
 }
 
 void CompanySplashManager::PlaySound(const std::string& clipName) {
-    if (SoundManager::instance) SoundManager::instance->Play(clipName, 1, 1, 0, false);
+    if (SoundManager::instance()) SoundManager::instance()->Play(clipName, 1, 1, 0, false);
 }
 
 void CompanySplashManager::Next(const std::function<void()>& action) {
-    if (DoThisInsteadOfLoadingNextScene) {
-        auto hook = std::move(DoThisInsteadOfLoadingNextScene);
-        DoThisInsteadOfLoadingNextScene = nullptr;
+    if (DoThisInsteadOfLoadingNextScene()) {
+        auto hook = std::move(DoThisInsteadOfLoadingNextScene());
+        DoThisInsteadOfLoadingNextScene() = nullptr;
         hook();
         return;
     }
@@ -191,13 +194,13 @@ void CompanySplashManager::MoveToTheNextScreen() {
 void CompanySplashManager::MoveToNextBuildIndex() {
     auto* active = Engine::SceneManager::GetActiveScene();
     if (!active) return;
-    if (!ScreenLoader::instance) {
+    if (!ScreenLoader::instance()) {
         // Without the loader the app would stay on the splash for good; go on plainly.
         Engine::Log::Error("CompanySplashManager: no ScreenLoader; loading the next scene directly");
         Engine::SceneManager::LoadScene(active->buildIndex() + 1);
         return;
     }
-    ScreenLoader::instance->MoveToScene(active->buildIndex() + 1, 0.f, ScreenTransition::None, nullptr);
+    ScreenLoader::instance()->MoveToScene(active->buildIndex() + 1, 0.f, ScreenTransition::None, nullptr);
 }
 
 }  // namespace TuvoCore

@@ -34,7 +34,7 @@ public:
     Engine::Ref<Engine::GameObject> logoLetter4Full;
 
     // Runs once instead of the move to the next scene when set.
-    static std::function<void()> DoThisInsteadOfLoadingNextScene;
+    static std::function<void()>& DoThisInsteadOfLoadingNextScene();
 
     // The skip: refused until one splash has played to its end.
     void MoveToTheNextScreen();

@@ -1,17 +1,20 @@
 #include "screens/EndSessionLayout.h"
 
+#include "core/GameSession.h"
 #include "windows/IOSTuvoAPI.h"
 
 namespace TuvoCore {
 
-Engine::Ref<EndSessionLayout> EndSessionLayout::Instance;
+Engine::Ref<EndSessionLayout>& EndSessionLayout::instance() {
+    return GameSession::Get<Engine::Ref<EndSessionLayout>>();
+}
 
-void EndSessionLayout::Awake() { Instance = this; }
+void EndSessionLayout::Awake() { instance() = this; }
 
 void EndSessionLayout::Start() { Open(IOSTuvoAPI::OnEndSessionOpen); }
 
 void EndSessionLayout::OnDestroy() {
-    Instance = nullptr;
+    instance() = nullptr;
     ReportClose(IOSTuvoAPI::OnEndSessionClose);
 }
 

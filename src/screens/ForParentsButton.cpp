@@ -16,7 +16,7 @@ void ForParentsButton::Awake() {
 }
 
 void ForParentsButton::OnClick() {
-    if (WindowManager* windows = WindowManager::instance.get())
+    if (WindowManager* windows = WindowManager::instance().get())
         windows->OpenWindowWithPerentalControl(Constants::WindowsNames::ForParents);
 }
 

@@ -8,7 +8,7 @@ namespace TuvoCore {
 // screen has ended, so it never travels with a sliding panel.
 class HomeLayout : public OverlayLayout {
 public:
-    static Engine::Ref<HomeLayout> Instance;
+    static Engine::Ref<HomeLayout>& instance();
 
     void Awake() override;
     void Start() override;

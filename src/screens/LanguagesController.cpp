@@ -21,27 +21,26 @@ constexpr float kCloseButtonScale = 0.7f;
 }  // namespace
 
 void LanguagesController::Awake() {
-    tapToken_ = FlagCubeController::OnTapLanguage.Add([this](FlagCubeController* cube) { OnTapFlag(cube); });
+    tapToken_ = FlagCubeController::OnTapLanguage().Add([this](FlagCubeController* cube) { OnTapFlag(cube); });
     TakeBackKey();
 }
 
 void LanguagesController::OnDestroy() {
-    FlagCubeController::OnTapLanguage.Remove(tapToken_);
+    FlagCubeController::OnTapLanguage().Remove(tapToken_);
     ReleaseBackKey();
 }
 
 void LanguagesController::TakeBackKey() {
-    previousBackAction_ = WindowManager::OnBackButtonAction;
     Engine::Ref<LanguagesController> self(this);
-    WindowManager::OnBackButtonAction = [self] {
+    backKey_ = BackKeyHandlers::Push([self] {
         if (!self) return false;
         // Presses while the unload is under way are swallowed: the chooser is already going.
         if (!self->closing_) self->Close();
         return true;
-    };
+    });
 }
 
-void LanguagesController::ReleaseBackKey() { WindowManager::OnBackButtonAction = std::move(previousBackAction_); }
+void LanguagesController::ReleaseBackKey() { backKey_.Release(); }
 
 void LanguagesController::Start() {
     FillAllFlags();
@@ -71,7 +70,7 @@ FlagCubeController* LanguagesController::AddCube(const Country& country,
 }
 
 void LanguagesController::FillAllFlags() {
-    LocalizationManager* manager = LocalizationManager::instance.get();
+    LocalizationManager* manager = LocalizationManager::instance().get();
     if (!manager || !FlagsContainer) return;
     for (const auto& [country, languages] : manager->supportedCountries) {
         if (languages.supportedLanguages.empty()) continue;
@@ -96,7 +95,7 @@ void LanguagesController::OnTapBack() {
 }
 
 void LanguagesController::OnTapFlag(FlagCubeController* flagCube) {
-    LocalizationManager* manager = LocalizationManager::instance.get();
+    LocalizationManager* manager = LocalizationManager::instance().get();
     if (!manager || !flagCube) return;
     const bool currentCountry = flagCube->country.title == manager->currentCountry.title;
     if (flagCube->languages.size() == 1) {

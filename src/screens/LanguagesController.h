@@ -9,6 +9,7 @@
 #include "engine/core/Prefab.h"
 #include "localization/Country.h"
 #include "localization/SupportedLanguage.h"
+#include "windows/BackKeyHandlers.h"
 
 namespace TuvoCore {
 
@@ -46,7 +47,7 @@ private:
     void ReleaseBackKey();
 
     Engine::EventToken tapToken_ = 0;
-    std::function<bool()> previousBackAction_;
+    BackKeyHandlers::Handle backKey_;
     bool closing_ = false;
 };
 

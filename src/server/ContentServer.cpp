@@ -77,7 +77,7 @@ std::string ContentServer::EmbeddedFolderUrl() {
 }
 
 std::string ContentServer::BaseUrl() {
-    const SettingsManager* holder = SettingsManager::instance.get();
+    const SettingsManager* holder = SettingsManager::instance().get();
     std::string url = holder && holder->settings_ ? holder->MainSettings().contentServerUrl : std::string();
     while (!url.empty() && url.back() == '/') url.pop_back();
     return url.empty() ? EmbeddedFolderUrl() : url;

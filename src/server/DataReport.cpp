@@ -49,7 +49,7 @@ DataReport DataReport::Gather() {
     DataReport report;
     report.requests = Engine::WebRequestLog::Records();
     report.preferences = FileAt(Engine::PlayerPrefs::FilePath());
-    if (const FileManager* cache = FileManager::instance.get()) {
+    if (const FileManager* cache = FileManager::instance().get()) {
         report.cachedImages = cache->StoredImagesCount();
         report.cachedImagesBytes = cache->StoredImagesBytes();
     }

@@ -12,7 +12,7 @@ namespace TuvoCore {
 
 namespace {
 std::string Sentence(const std::string& key) {
-    const LocalizationManager* manager = LocalizationManager::instance.get();
+    const LocalizationManager* manager = LocalizationManager::instance().get();
     return manager ? manager->GetLocalizedSentence(key).sentence : key;
 }
 
@@ -38,7 +38,7 @@ std::string KeptLine(const char* key, const DataReport::Kept& kept) {
 void DataReportWindow::Start() { Refresh(); }
 
 void DataReportWindow::ClearCachedImages() {
-    if (FileManager* cache = FileManager::instance.get()) cache->DeleteStoredImages();
+    if (FileManager* cache = FileManager::instance().get()) cache->DeleteStoredImages();
     Refresh();
 }
 
@@ -60,7 +60,7 @@ std::string DataReportWindow::Compose(const DataReport& report) {
 void DataReportWindow::Refresh() {
     if (!text) return;
     const std::string page = Compose(DataReport::Gather());
-    const LocalizationManager* manager = LocalizationManager::instance.get();
+    const LocalizationManager* manager = LocalizationManager::instance().get();
     auto* localized = text->gameObject()->GetComponent<LocalizedText>();
     if (localized && manager)
         localized->ChangeText(page, manager->currentLanguage.fontType);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "core/GameSession.h"
 #include "core/PersistentService.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
@@ -21,17 +22,17 @@ namespace TuvoCore {
 using Engine::Log;
 using Engine::TexturePtr;
 
-Engine::Ref<FileManager> FileManager::instance;
+Engine::Ref<FileManager>& FileManager::instance() { return GameSession::Get<Engine::Ref<FileManager>>(); }
 
 void FileManager::Awake() {
-    if (!PersistentService::Claim(instance, this) || instance.get() != this) return;
+    if (!PersistentService::Claim(instance(), this) || instance().get() != this) return;
     persistentDataPath_ = Engine::DeviceInfo::PersistentDataPath();
     lowMemoryToken_ = Engine::DeviceInfo::OnLowMemory().Add([this] { OnLowMemory(); });
     sceneUnloadedToken_ = Engine::SceneManager::sceneUnloaded().Add([this](Engine::Scene*) { OnSceneUnloaded(); });
 }
 
 void FileManager::Start() {
-    if (instance.get() != this) return;
+    if (instance().get() != this) return;
     Engine::DataFiles::RemoveStaleTemporaries();
     LoadNameList();
     isReady_ = true;

@@ -39,7 +39,7 @@ public:
     // Icons and banners are shown far smaller than this; larger images are shrunk once.
     static constexpr int kMaxImageSide = 1024;
 
-    static Engine::Ref<FileManager> instance;
+    static Engine::Ref<FileManager>& instance();
 
     void Awake() override;
     void Start() override;

@@ -6,7 +6,7 @@ namespace TuvoCore {
 
 namespace {
 Engine::SpritePtr SpriteOf(const std::string& name) {
-    FileManager* cache = FileManager::instance.get();
+    FileManager* cache = FileManager::instance().get();
     return cache ? cache->GetSprite(name) : nullptr;
 }
 }  // namespace

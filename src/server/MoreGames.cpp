@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Constants.h"
+#include "core/GameSession.h"
 #include "core/ParentsSettings.h"
 #include "core/PlatformFacts.h"
 #include "engine/base/Log.h"
@@ -12,7 +13,7 @@
 
 namespace TuvoCore {
 
-int MoreGames::bannerCount = 0;
+int& MoreGames::bannerCount() { return GameSession::ValueOf<&MoreGames::bannerCount>(); }
 
 namespace {
 using Layout = MoreGames::BannerLayout;
@@ -22,7 +23,7 @@ Layout Portrait(Engine::Vector2 cell) { return {false, cell, {0, 0, 30, 30}, {30
 }  // namespace
 
 bool MoreGames::HasGamesToShow() {
-    const MoreGamesManager* catalogue = MoreGamesManager::instance.get();
+    const MoreGamesManager* catalogue = MoreGamesManager::instance().get();
     return ParentsSettings::ShowOtherGames() && catalogue && !catalogue->GetActivePromoGames().empty();
 }
 
@@ -77,8 +78,8 @@ void MoreGames::ReplaceMaskSprite(float pixelsPerUnit) {
 
 void MoreGames::BuildBanners(float badgeScale) {
     if (scrollView) scrollContent = scrollView->content;
-    bannerCount = 0;
-    const MoreGamesManager* catalogue = MoreGamesManager::instance.get();
+    bannerCount() = 0;
+    const MoreGamesManager* catalogue = MoreGamesManager::instance().get();
     if (!catalogue) {
         Engine::Log::Warning("MoreGames: no catalogue to show", gameObject());
         return;
@@ -87,10 +88,10 @@ void MoreGames::BuildBanners(float badgeScale) {
     for (const auto& game : catalogue->GetActivePromoGames()) {
         WideBanner* banner = WideBanner::CreateBanner(
             wideBanner, game->gameID, game->GetBannerSprite(), game->gameTitle, game->androidStoreId, game->iosStoreId,
-            game->urlScheme, game->isInstalled, bannerCount, maskSprite, badgeScale, parent);
+            game->urlScheme, game->isInstalled, bannerCount(), maskSprite, badgeScale, parent);
         if (!banner) continue;
         wideBanners_.emplace_back(banner);
-        ++bannerCount;
+        ++bannerCount();
     }
 }
 

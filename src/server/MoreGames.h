@@ -39,7 +39,7 @@ public:
     static constexpr const char* OPENED_ANIMATOR_STATE = "Opened";
 
     // Banners made so far by the latest window.
-    static int bannerCount;
+    static int& bannerCount();
     std::vector<Engine::Ref<WideBanner>> wideBanners_;
 
     // False while the catalogue has no game to show: the window then refuses to open.

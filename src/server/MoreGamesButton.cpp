@@ -16,7 +16,7 @@ namespace {
 int DefaultRandomIndex(int count) { return Engine::Random::Range(0, count - 1); }
 
 bool CatalogueReady() {
-    const MoreGamesManager* catalogue = MoreGamesManager::instance.get();
+    const MoreGamesManager* catalogue = MoreGamesManager::instance().get();
     return catalogue && catalogue->IsReady();
 }
 }  // namespace
@@ -54,7 +54,8 @@ void MoreGamesButton::Start() {
 }
 
 void MoreGamesButton::OnClick() {
-    if (WindowManager* windows = WindowManager::instance.get()) windows->OpenWindow(Constants::WindowsNames::MoreGames);
+    if (WindowManager* windows = WindowManager::instance().get())
+        windows->OpenWindow(Constants::WindowsNames::MoreGames);
 }
 
 Engine::Routine MoreGamesButton::Init() {
@@ -68,7 +69,7 @@ Engine::Routine MoreGamesButton::Init() {
 }
 
 void MoreGamesButton::ShowRandomGame() {
-    const auto games = MoreGamesManager::instance->GetActivePromoGames();
+    const auto games = MoreGamesManager::instance()->GetActivePromoGames();
     if (games.empty() || !moreGamesImage) return;
     const int pick = randomIndex ? randomIndex(static_cast<int>(games.size())) : 0;
     const auto& game = games[static_cast<size_t>(pick) % games.size()];

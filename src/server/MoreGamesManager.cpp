@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "core/GameSession.h"
 #include "core/ParentsSettings.h"
 #include "core/PersistentService.h"
 #include "core/PlatformFacts.h"
@@ -25,11 +26,13 @@ namespace TuvoCore {
 using Engine::Log;
 using nlohmann::ordered_json;
 
-Engine::Ref<MoreGamesManager> MoreGamesManager::instance;
+Engine::Ref<MoreGamesManager>& MoreGamesManager::instance() {
+    return GameSession::Get<Engine::Ref<MoreGamesManager>>();
+}
 
 namespace {
 const GameSettings* Settings() {
-    const SettingsManager* holder = SettingsManager::instance.get();
+    const SettingsManager* holder = SettingsManager::instance().get();
     return holder && holder->settings_ ? &holder->MainSettings() : nullptr;
 }
 
@@ -73,7 +76,7 @@ private:
 }  // namespace
 
 void MoreGamesManager::Awake() {
-    if (!PersistentService::Claim(instance, this)) return;
+    if (!PersistentService::Claim(instance(), this)) return;
     showOtherGamesToken_ =
         ParentsSettings::showOtherGamesChanged().Add([this](bool show) { OtherGamesSwitched(show); });
 }
@@ -81,7 +84,7 @@ void MoreGamesManager::Awake() {
 void MoreGamesManager::OnDestroy() {
     if (showOtherGamesToken_ != 0) ParentsSettings::showOtherGamesChanged().Remove(showOtherGamesToken_);
     showOtherGamesToken_ = 0;
-    if (FileManager* cache = FileManager::instance.get(); cache && imagesDeletedToken_ != 0)
+    if (FileManager* cache = FileManager::instance().get(); cache && imagesDeletedToken_ != 0)
         cache->storedImagesDeleted().Remove(imagesDeletedToken_);
     imagesDeletedToken_ = 0;
 }
@@ -89,8 +92,8 @@ void MoreGamesManager::OnDestroy() {
 // With the maker's other games switched off nothing is fetched and nothing is offered; the
 // catalogue stays empty until a parent switches them on again.
 void MoreGamesManager::Start() {
-    if (instance.get() != this) return;
-    if (FileManager* cache = FileManager::instance.get())
+    if (instance().get() != this) return;
+    if (FileManager* cache = FileManager::instance().get())
         imagesDeletedToken_ = cache->storedImagesDeleted().Add([this] { StoredImagesDeleted(); });
     if (!ParentsSettings::ShowOtherGames()) {
         Log::Info("More games: switched off by a parent; the catalogue is not fetched");
@@ -156,11 +159,11 @@ Engine::Routine MoreGamesManager::DownloadMoreGames() {
     failedGames_.clear();
     const Document document = tuvoPortfolioJson_;
     co_await Engine::WaitUntil([] {
-        const FileManager* cache = FileManager::instance.get();
+        const FileManager* cache = FileManager::instance().get();
         return !cache || cache->IsReady();
     });
     const GameSettings* settings = Settings();
-    if (!FileManager::instance || !settings) {
+    if (!FileManager::instance() || !settings) {
         Log::Error("More games: the catalogue needs the texture file cache and the game settings", this);
         co_return;
     }
@@ -415,7 +418,7 @@ void MoreGamesManager::OnApplicationFocus(bool focused) {
 
 void MoreGamesManager::Resumed() {
     if (!ParentsSettings::ShowOtherGames()) return;
-    if (startCompleted && instance.get() == this) StartCoroutine(RefreshSequence());
+    if (startCompleted && instance().get() == this) StartCoroutine(RefreshSequence());
 }
 
 // The server's answer is asked for again once it is REFRESH_INTERVAL_SECONDS old, so games it

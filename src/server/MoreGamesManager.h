@@ -33,7 +33,7 @@ public:
     bool startCompleted = false;
     bool downloadInProgress = false;
     bool isPaused = false;
-    static Engine::Ref<MoreGamesManager> instance;
+    static Engine::Ref<MoreGamesManager>& instance();
     static constexpr int PARALLEL_DOWNLOAD_AMOUNT = 3;
     // Running time after which a resume asks the content server for its portfolio again.
     static constexpr double REFRESH_INTERVAL_SECONDS = 10 * 60;

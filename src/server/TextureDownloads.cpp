@@ -50,14 +50,14 @@ Engine::Routine DownloadIntoCache(std::string name, std::string url, bool* kept)
     auto pending = std::make_shared<PendingBody>();
     Engine::Routine fetch = FetchBody(url, pending);
     co_await std::move(fetch);
-    FileManager* cache = FileManager::instance.get();
+    FileManager* cache = FileManager::instance().get();
     if (!pending->result.ok || !cache) co_return;
     std::shared_ptr<CacheImageJob> job = cache->QueueImage(name, std::move(pending->result.body));
     if (!job) co_return;
     const CacheImageJob* working = job.get();
     // A cache that goes away drops its queue: nobody would run the job then.
-    co_await Engine::WaitUntil([working] { return working->IsDone() || !FileManager::instance; });
-    cache = FileManager::instance.get();
+    co_await Engine::WaitUntil([working] { return working->IsDone() || !FileManager::instance(); });
+    cache = FileManager::instance().get();
     *kept = cache && job->IsDone() && cache->AdoptImage(name, *job);
 }
 }  // namespace
@@ -85,7 +85,7 @@ Engine::Routine TextureDownloads::DownloadTexture(std::string uri,
 Engine::Routine TextureDownloads::DownloadOrLoadTexture(std::string name, std::string url,
                                                         std::function<void(const std::string&)> assign,
                                                         std::function<void()> onFailed) {
-    FileManager* cache = FileManager::instance.get();
+    FileManager* cache = FileManager::instance().get();
     if (!cache) {
         Engine::Log::Error("No texture file cache to keep " + name + " in");
         if (onFailed) onFailed();

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/GameSession.h"
 #include "core/ParentsSettings.h"
 #include "core/PersistentService.h"
 #include "engine/assets/Resources.h"
@@ -17,12 +18,14 @@ namespace TuvoCore {
 using Engine::Log;
 using nlohmann::ordered_json;
 
-Engine::Ref<TuvoServerDataManager> TuvoServerDataManager::instance;
+Engine::Ref<TuvoServerDataManager>& TuvoServerDataManager::instance() {
+    return GameSession::Get<Engine::Ref<TuvoServerDataManager>>();
+}
 
-void TuvoServerDataManager::Awake() { PersistentService::Claim(instance, this); }
+void TuvoServerDataManager::Awake() { PersistentService::Claim(instance(), this); }
 
 void TuvoServerDataManager::Start() {
-    starting_ = instance.get() == this;
+    starting_ = instance().get() == this;
     if (!starting_) return;
     StartCoroutine(StartSequence());
 }

@@ -19,7 +19,7 @@ public:
     static constexpr int PARALLEL_DOWNLOAD_AMOUNT = 3;
 
     std::optional<nlohmann::ordered_json> tuvoPortfolioJson_;
-    static Engine::Ref<TuvoServerDataManager> instance;
+    static Engine::Ref<TuvoServerDataManager>& instance();
     int downloadFailCount = 0;
     std::map<std::string, ServerImage> cachedServerImages_;
 

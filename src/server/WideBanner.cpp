@@ -62,7 +62,7 @@ void WideBanner::FitNameTag() {
 }
 
 void WideBanner::TapOnBanner() {
-    const MoreGamesManager* catalogue = MoreGamesManager::instance.get();
+    const MoreGamesManager* catalogue = MoreGamesManager::instance().get();
     const auto game = catalogue ? catalogue->GetActivePromoGameWithID(gameId) : nullptr;
     if (!game) {
         Engine::Log::Warning("No promoted game with id " + gameId, gameObject());
@@ -79,13 +79,13 @@ void WideBanner::TapOnBanner() {
 // Only the maker's own games start at a child's tap; any other program the server names is
 // for a grown-up to start.
 bool WideBanner::IsMakersOwnGame() const {
-    const SettingsManager* holder = SettingsManager::instance.get();
+    const SettingsManager* holder = SettingsManager::instance().get();
     const std::string prefix = holder && holder->settings_ ? holder->MainSettings().makerPackagePrefix : std::string();
     return StoreIdentifiers::HasPrefix(androidStoreId, prefix);
 }
 
 void WideBanner::LaunchBehindGate() {
-    WindowManager* windows = WindowManager::instance.get();
+    WindowManager* windows = WindowManager::instance().get();
     if (!windows) {
         Engine::Log::Error("No window manager to guard the start of " + androidStoreId, gameObject());
         return;
@@ -103,7 +103,7 @@ void WideBanner::LaunchApp() {
 }
 
 void WideBanner::OpenInStore() {
-    WindowManager* windows = WindowManager::instance.get();
+    WindowManager* windows = WindowManager::instance().get();
     if (!windows) {
         Engine::Log::Error("No window manager to guard the store page of " + androidStoreId, gameObject());
         return;
@@ -123,7 +123,7 @@ void WideBanner::OnApplicationPause(bool) { StartCoroutine(RefreshBadge()); }
 
 Engine::Routine WideBanner::RefreshBadge() {
     co_await Engine::Seconds{BADGE_REFRESH_DELAY};
-    const MoreGamesManager* catalogue = MoreGamesManager::instance.get();
+    const MoreGamesManager* catalogue = MoreGamesManager::instance().get();
     if (const auto game = catalogue ? catalogue->GetActivePromoGameWithID(gameId) : nullptr)
         SetBadge(game->isInstalled);
 }

@@ -15,11 +15,13 @@ namespace {
 // Before the localization service exists a key reads as itself, as the service answers for a
 // key that no loaded text defines.
 LocalizedSentence Sentence(const std::string& key) {
-    if (!LocalizationManager::instance) return LocalizedSentence{key, LocalizationFontType::English};
-    return LocalizationManager::instance->GetLocalizedSentence(key);
+    if (!LocalizationManager::instance()) return LocalizedSentence{key, LocalizationFontType::English};
+    return LocalizationManager::instance()->GetLocalizedSentence(key);
 }
 
-bool LanguageIsRTL() { return LocalizationManager::instance && LocalizationManager::instance->currentLanguage.isRTL; }
+bool LanguageIsRTL() {
+    return LocalizationManager::instance() && LocalizationManager::instance()->currentLanguage.isRTL;
+}
 
 // The order a left-to-right box must draw the text in; a right-to-left language anchors it to
 // the right whatever its first letter (a sentence may start with the product's Latin name).
@@ -30,8 +32,8 @@ std::string VisualOrder(const std::string& text) {
 }
 
 std::string ProductName() {
-    if (!SettingsManager::instance) return std::string();
-    return SettingsManager::instance->MainSettings().productName;
+    if (!SettingsManager::instance()) return std::string();
+    return SettingsManager::instance()->MainSettings().productName;
 }
 
 std::string ReplaceSlot(std::string text, const std::string& value) {

@@ -13,7 +13,7 @@ namespace TuvoCore {
 
 namespace {
 void Open(const char* windowName) {
-    if (WindowManager* windows = WindowManager::instance.get()) windows->OpenWindow(windowName);
+    if (WindowManager* windows = WindowManager::instance().get()) windows->OpenWindow(windowName);
 }
 }  // namespace
 
@@ -61,8 +61,8 @@ void ForParents::SignIn() { Open(Constants::WindowsNames::SignIn); }
 
 // The window stands behind the gate already; the store opens without a second one.
 void ForParents::RateApp() {
-    if (!StoreLinks::RateApp() && WindowManager::instance)
-        WindowManager::instance->OpenLocalizedNotification(RateUs::kStoreNotOpenedKey);
+    if (!StoreLinks::RateApp() && WindowManager::instance())
+        WindowManager::instance()->OpenLocalizedNotification(RateUs::kStoreNotOpenedKey);
 }
 
 void ForParents::PrivacyPolicy() { Open(Constants::WindowsNames::PrivacyPolicy); }

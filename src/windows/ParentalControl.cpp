@@ -24,7 +24,7 @@ void PutSlot(std::string& text, const std::string& slot, const std::string& valu
 }
 
 std::string Sentence(const std::string& key) {
-    const LocalizationManager* manager = LocalizationManager::instance.get();
+    const LocalizationManager* manager = LocalizationManager::instance().get();
     return manager ? manager->GetLocalizedSentence(key).sentence : key;
 }
 }  // namespace
@@ -170,7 +170,7 @@ void ParentalControl::Refuse() {
     // Nothing to hide: a stray second call must not count as another wrong answer.
     if (!Close()) return;
     if (onWrongAnswer) onWrongAnswer();
-    if (WindowManager::instance) WindowManager::instance->PlayHideSound();
+    if (WindowManager::instance()) WindowManager::instance()->PlayHideSound();
 }
 
 void ParentalControl::Hide() { Refuse(); }

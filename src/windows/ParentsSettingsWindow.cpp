@@ -44,7 +44,7 @@ void ParentsSettingsWindow::BindListeners() {
 }
 
 void ParentsSettingsWindow::OpenDataReport() {
-    if (WindowManager* windows = WindowManager::instance.get())
+    if (WindowManager* windows = WindowManager::instance().get())
         windows->OpenWindow(Constants::WindowsNames::DataReport);
 }
 

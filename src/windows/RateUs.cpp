@@ -1,6 +1,7 @@
 #include "windows/RateUs.h"
 
 #include "core/Constants.h"
+#include "core/GameSession.h"
 #include "core/StoreLinks.h"
 #include "engine/core/Tween.h"
 #include "engine/data/PlayerPrefs.h"
@@ -8,7 +9,9 @@
 
 namespace TuvoCore {
 
-Engine::Event<> RateUs::HideRateUsForeverHandler;
+Engine::Event<>& RateUs::HideRateUsForeverHandler() {
+    return GameSession::ValueOf<&RateUs::HideRateUsForeverHandler>();
+}
 
 void RateUs::Start() {
     if (!window) return;
@@ -21,14 +24,14 @@ void RateUs::Start() {
 
 void RateUs::RateApp() {
     // The window itself stands behind the gate, so the store opens without asking again.
-    if (!StoreLinks::RateApp() && WindowManager::instance)
-        WindowManager::instance->OpenLocalizedNotification(kStoreNotOpenedKey);
+    if (!StoreLinks::RateApp() && WindowManager::instance())
+        WindowManager::instance()->OpenLocalizedNotification(kStoreNotOpenedKey);
     CloseWindow();
 }
 
 void RateUs::HideRateUsForever() {
     Engine::PlayerPrefs::SetInt(Constants::PreferenceKeys::HIDE_RATE_US_FOREVER, 1);
-    HideRateUsForeverHandler.Raise();
+    HideRateUsForeverHandler().Raise();
     CloseWindow();
 }
 

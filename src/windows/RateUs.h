@@ -21,7 +21,7 @@ public:
     Engine::Vector3 startScale{0, 0, 0};
 
     // Raised when the parent chooses never to be asked again.
-    static Engine::Event<> HideRateUsForeverHandler;
+    static Engine::Event<>& HideRateUsForeverHandler();
 
     void RateApp();
     void HideRateUsForever();

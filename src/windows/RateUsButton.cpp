@@ -16,19 +16,19 @@ void RateUsButton::Awake() {
     }
     ButtonBase::Awake();
     Engine::Ref<RateUsButton> self(this);
-    hideToken_ = RateUs::HideRateUsForeverHandler.Add([self] {
+    hideToken_ = RateUs::HideRateUsForeverHandler().Add([self] {
         if (self) self->HideRateUsButton();
     });
 }
 
 void RateUsButton::OnDestroy() {
-    if (hideToken_) RateUs::HideRateUsForeverHandler.Remove(hideToken_);
+    if (hideToken_) RateUs::HideRateUsForeverHandler().Remove(hideToken_);
     hideToken_ = 0;
     ButtonBase::OnDestroy();
 }
 
 void RateUsButton::OnClick() {
-    if (WindowManager* windows = WindowManager::instance.get())
+    if (WindowManager* windows = WindowManager::instance().get())
         windows->OpenWindowWithPerentalControl(Constants::WindowsNames::RateUs);
 }
 

@@ -9,7 +9,7 @@
 namespace TuvoCore {
 
 bool TextWindow::ShowLocalizedDocument(const std::string& documentKey) {
-    const LocalizationManager* manager = LocalizationManager::instance.get();
+    const LocalizationManager* manager = LocalizationManager::instance().get();
     if (!manager || !text) return false;
     auto found = manager->localizedText.find(documentKey);
     if (found == manager->localizedText.end()) return false;

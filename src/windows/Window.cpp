@@ -1,6 +1,7 @@
 #include "windows/Window.h"
 
 #include "audio/SoundManager.h"
+#include "core/GameSession.h"
 #include "core/SettingsManager.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
@@ -8,14 +9,14 @@
 
 namespace TuvoCore {
 
-Engine::Event<Window*> Window::OnWindowOpenEvent;
-Engine::Event<Window*> Window::OnWindowCloseEvent;
+Engine::Event<Window*>& Window::OnWindowOpenEvent() { return GameSession::ValueOf<&Window::OnWindowOpenEvent>(); }
+Engine::Event<Window*>& Window::OnWindowCloseEvent() { return GameSession::ValueOf<&Window::OnWindowCloseEvent>(); }
 
 namespace {
 // Sound names may be left empty on purpose: that means silence, not a missing clip.
 void PlaySound(const std::string& clipName) {
-    if (clipName.empty() || !SoundManager::instance) return;
-    SoundManager::instance->Play(clipName, 1.f, 1.f, 0, false);
+    if (clipName.empty() || !SoundManager::instance()) return;
+    SoundManager::instance()->Play(clipName, 1.f, 1.f, 0, false);
 }
 
 Engine::GameObject* DirectChildNamed(Engine::GameObject* parent, const std::string& name) {
@@ -25,10 +26,7 @@ Engine::GameObject* DirectChildNamed(Engine::GameObject* parent, const std::stri
 }
 }  // namespace
 
-std::map<std::string, std::function<bool()>>& Window::OpenRules() {
-    static std::map<std::string, std::function<bool()>> rules;
-    return rules;
-}
+std::map<std::string, std::function<bool()>>& Window::OpenRules() { return GameSession::ValueOf<&Window::OpenRules>(); }
 
 void Window::SetOpenRule(const std::string& templateName, std::function<bool()> mayOpen) {
     if (mayOpen)
@@ -37,15 +35,13 @@ void Window::SetOpenRule(const std::string& templateName, std::function<bool()> 
         OpenRules().erase(templateName);
 }
 
-void Window::ClearOpenRules() { OpenRules().clear(); }
-
 bool Window::Refuses(const std::string& templateName) {
     auto rule = OpenRules().find(templateName);
     return rule != OpenRules().end() && !rule->second();
 }
 
 Window* Window::OpenWindow(const Engine::Prefab& windowTemplate) {
-    WindowManager* manager = WindowManager::instance.get();
+    WindowManager* manager = WindowManager::instance().get();
     if (!manager) {
         Engine::Log::Error("No window manager to open " + windowTemplate.name() + " on");
         return nullptr;
@@ -67,14 +63,14 @@ Window* Window::OpenWindow(const Engine::Prefab& windowTemplate) {
     if (Engine::RectTransform* gate = manager->ParentalControlTransform())
         copy->SetSiblingIndex(gate->gameObject()->GetSiblingIndex());
     PlaySound(window->openWindowSoundName);
-    OnWindowOpenEvent.Raise(window);
+    OnWindowOpenEvent().Raise(window);
     return window;
 }
 
 void Window::CloseWindow() {
-    OnWindowCloseEvent.Raise(this);
-    if (closeWindowSoundName.empty() && SettingsManager::instance)
-        closeWindowSoundName = SettingsManager::instance->ExtraSettings().defaultCloseWindowSound;
+    OnWindowCloseEvent().Raise(this);
+    if (closeWindowSoundName.empty() && SettingsManager::instance())
+        closeWindowSoundName = SettingsManager::instance()->ExtraSettings().defaultCloseWindowSound;
     PlaySound(closeWindowSoundName);
 }
 

@@ -18,8 +18,8 @@ public:
     std::string closeWindowSoundName;
 
     // Raised with the new copy after it was made, and with an instance when it starts closing.
-    static Engine::Event<Window*> OnWindowOpenEvent;
-    static Engine::Event<Window*> OnWindowCloseEvent;
+    static Engine::Event<Window*>& OnWindowOpenEvent();
+    static Engine::Event<Window*>& OnWindowCloseEvent();
 
     // Opens a copy of the template (templates are prefabs, so this is the template's side of
     // opening). None when a copy is open already or the template refuses.
@@ -28,7 +28,6 @@ public:
     // A template may refuse to open while a condition does not hold (the more-games window
     // without a game to promote). The rule is kept by template name.
     static void SetOpenRule(const std::string& templateName, std::function<bool()> mayOpen);
-    static void ClearOpenRules();
 
     // The close entry of an instance: raises the close event and plays the close sound.
     // Subclasses call this first and end with CloseWindowEnd.

@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "audio/SoundManager.h"
+#include "core/GameSession.h"
 #include "core/PersistentService.h"
 #include "core/ScreenLoader.h"
 #include "core/SettingsManager.h"
@@ -18,6 +19,7 @@
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizedText.h"
 #include "windows/AndroidDialog.h"
+#include "windows/BackKeyHandlers.h"
 #include "windows/ExitDialog.h"
 #include "windows/ParentalControl.h"
 #include "windows/TuvoNotification.h"
@@ -25,8 +27,7 @@
 
 namespace TuvoCore {
 
-Engine::Ref<WindowManager> WindowManager::instance;
-std::function<bool()> WindowManager::OnBackButtonAction;
+Engine::Ref<WindowManager>& WindowManager::instance() { return GameSession::Get<Engine::Ref<WindowManager>>(); }
 
 namespace {
 // The class name as written in code, without its namespace ("RectTransform").
@@ -48,14 +49,14 @@ Engine::GameObject* DirectChildNamed(Engine::GameObject* parent, const std::stri
 }  // namespace
 
 void WindowManager::Awake() {
-    PersistentService::Claim(instance, this);
-    // A copy that lost to the instance still sets its canvas up: it goes at the end of the frame.
+    PersistentService::Claim(instance(), this);
+    // A copy that lost to the instance() still sets its canvas up: it goes at the end of the frame.
     if (auto* scaler = GetComponent<Engine::CanvasScaler>())
         FitScalerToScreen(*scaler, Engine::Screen::width(), Engine::Screen::height());
 }
 
 void WindowManager::Start() {
-    if (instance.get() != this) return;
+    if (instance().get() != this) return;
     const GameExtraSettings* extra = SettingsManager::ExtraSettingsOrNone();
     if (!extra) return;
     AddWindows(extra->windows);
@@ -85,8 +86,8 @@ Engine::RectTransform* WindowManager::ParentalControlTransform() const {
 }
 
 void WindowManager::PlaySound(const std::string& clipName) {
-    if (clipName.empty() || !SoundManager::instance) return;
-    SoundManager::instance->Play(clipName, 1.f, 1.f, 0, false);
+    if (clipName.empty() || !SoundManager::instance()) return;
+    SoundManager::instance()->Play(clipName, 1.f, 1.f, 0, false);
 }
 
 Window* WindowManager::OpenWindow(const std::string& windowName) {
@@ -129,7 +130,7 @@ void WindowManager::OpenNotification(const std::string& message) {
 }
 
 void WindowManager::OpenLocalizedNotification(const std::string& textKey) {
-    const LocalizationManager* localization = LocalizationManager::instance.get();
+    const LocalizationManager* localization = LocalizationManager::instance().get();
     OpenNotification(localization ? localization->GetLocalizedSentence(textKey).sentence : textKey);
 }
 
@@ -159,7 +160,7 @@ Engine::Component* WindowManager::GetActiveWindow() {
 
 void WindowManager::Update() {
     if (!Engine::Input::BackKeyDown()) return;
-    if (ScreenLoader::instance && ScreenLoader::instance->IsLoadingScreen()) return;
+    if (ScreenLoader::instance() && ScreenLoader::instance()->IsLoadingScreen()) return;
     if (!IsBackButtonEnable) return;
     OnBackKey();
 }
@@ -169,7 +170,7 @@ void WindowManager::OnBackKey() {
         CloseFrontPopup(front);
         return;
     }
-    if (OnBackButtonAction && OnBackButtonAction()) return;
+    if (BackKeyHandlers::Offer()) return;
     GoBackFromScene();
 }
 
@@ -194,9 +195,9 @@ void WindowManager::GoBackFromScene() {
     if (entry->backScene == ANDROID_DIALOG_SCENE) {
         ShowAndroidDialog();
     } else if (entry->withAnimation) {
-        if (ScreenLoader::instance)
-            ScreenLoader::instance->MoveToScene(entry->backScene, ScreenTransitionDirection::Left, BACK_SLIDE_TIME,
-                                                ScreenTransition::Slide, nullptr);
+        if (ScreenLoader::instance())
+            ScreenLoader::instance()->MoveToScene(entry->backScene, ScreenTransitionDirection::Left, BACK_SLIDE_TIME,
+                                                  ScreenTransition::Slide, nullptr);
     } else {
         Engine::SceneManager::LoadScene(entry->backScene);
     }

@@ -24,9 +24,7 @@ public:
     static constexpr const char* ANDROID_DIALOG_SCENE = "AndroidDialog";
     static constexpr float BACK_SLIDE_TIME = 0.5f;
 
-    static Engine::Ref<WindowManager> instance;
-    // Asked before the back-scene table when no popup is open; true means "handled".
-    static std::function<bool()> OnBackButtonAction;
+    static Engine::Ref<WindowManager>& instance();
 
     Name_Window windows;
     Name_Back_Scene nameBackScene;

@@ -174,7 +174,7 @@ TEST_F(BackgroundMusicTest, ASecondCopyDestroysItselfAndLeavesNoListenerBehind) 
     Ref<GameObject> secondObject = second->gameObject();
     Runtime::Step();
     EXPECT_FALSE(secondObject);
-    EXPECT_EQ(BackgroundMusic::instance.get(), music);
+    EXPECT_EQ(BackgroundMusic::instance().get(), music);
     EXPECT_EQ(SceneManager::sceneLoaded().Count(), listeners);
     AddStandardTable();
     Load("A");
@@ -186,7 +186,7 @@ TEST_F(BackgroundMusicTest, TheServiceSurvivesSingleLoads) {
     Load("A");
     Load("B");
     EXPECT_TRUE(held);
-    EXPECT_EQ(BackgroundMusic::instance.get(), music);
+    EXPECT_EQ(BackgroundMusic::instance().get(), music);
 }
 
 }  // namespace

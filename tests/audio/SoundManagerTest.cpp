@@ -58,7 +58,7 @@ TEST_F(SoundManagerTest, RegistersTheClipsOfBothFoldersAtItsFirstFrame) {
     sound->Play("short");
     sound->Play("x");
     EXPECT_EQ(sound->loadedClipCount(), 3u);
-    EXPECT_EQ(SoundManager::instance.get(), sound);
+    EXPECT_EQ(SoundManager::instance().get(), sound);
 }
 
 // A clip whose file does not read is reported as not found when first played, and its file
@@ -97,7 +97,7 @@ TEST_F(SoundManagerTest, ASecondCopyDestroysItsOwnObject) {
     Ref<GameObject> secondObject = second->gameObject();
     Runtime::Step();
     EXPECT_FALSE(secondObject);
-    EXPECT_EQ(SoundManager::instance.get(), sound);
+    EXPECT_EQ(SoundManager::instance().get(), sound);
     EXPECT_TRUE(sound->gameObject()->IsAlive());
 }
 

@@ -130,12 +130,12 @@ TEST_P(StartupPlatformTest, TheGameStartEndsInTheSplashWithEveryServiceOnce) {
     EXPECT_EQ(ActiveIndex(), 1);
     ExpectEachServiceOnce();
     EXPECT_EQ(CountLive<MoreGamesManager>(), GetParam().moreGames);
-    EXPECT_EQ(static_cast<bool>(MoreGamesManager::instance), GetParam().moreGames == 1);
+    EXPECT_EQ(static_cast<bool>(MoreGamesManager::instance()), GetParam().moreGames == 1);
     EXPECT_EQ(CountLive<Loader>(), 0) << "the start-up object ends with the first scene";
     EXPECT_EQ(Application::targetFrameRate(), 60);
     EXPECT_EQ(Application::sleepTimeout(), -1);
     EXPECT_FALSE(Application::multiTouchEnabled());
-    EXPECT_EQ(SettingsManager::instance->MainSettings().androidIdentifier, "com.tuvo.dressup");
+    EXPECT_EQ(SettingsManager::instance()->MainSettings().androidIdentifier, "com.tuvo.dressup");
 }
 
 INSTANTIATE_TEST_SUITE_P(Platforms, StartupPlatformTest,
@@ -158,7 +158,7 @@ TEST_F(StartupTest, ALoaderInALaterSceneOnlyFillsIn) {
     Runtime::StepFrames(10);
     EXPECT_EQ(ActiveIndex(), 1);
     ExpectEachServiceOnce();
-    EXPECT_EQ(ScreenLoader::instance.get(), own);
+    EXPECT_EQ(ScreenLoader::instance().get(), own);
     EXPECT_EQ(records.persistentMade, 1);
 }
 
@@ -166,15 +166,15 @@ TEST_F(StartupTest, ASecondSettingsHolderWarnsAndChangesNothing) {
     MarkedRecords records;
     Runtime::Boot({records.SceneWithLoader("Start"), kEmpty1});
     Runtime::StepFrames(3);
-    SettingsManager* first = SettingsManager::instance.get();
+    SettingsManager* first = SettingsManager::instance().get();
     ASSERT_TRUE(first);
     auto other = std::make_shared<GameSettings>();
     other->androidIdentifier = "com.test.other";
     Instantiate(ServiceTemplates::SettingsManager(other, std::make_shared<GameExtraSettings>()));
     Runtime::Step();
     EXPECT_TRUE(Log::Contains("a previously awakened SettingsManager exists", LogLevel::Warning));
-    EXPECT_EQ(SettingsManager::instance.get(), first);
-    EXPECT_EQ(SettingsManager::instance->MainSettings().androidIdentifier, "com.test.marked");
+    EXPECT_EQ(SettingsManager::instance().get(), first);
+    EXPECT_EQ(SettingsManager::instance()->MainSettings().androidIdentifier, "com.test.marked");
     EXPECT_EQ(CountLive<SettingsManager>(), 1);
 }
 
@@ -184,14 +184,14 @@ TEST_F(StartupTest, TheTablesAreHandedOverOnceToServicesThatExist) {
     Runtime::Boot({records.SceneWithLoader("Start"), records.SceneWithLoader("Later")});
     Runtime::StepFrames(10);
     ASSERT_EQ(ActiveIndex(), 1);
-    ASSERT_TRUE(WindowManager::instance);
-    EXPECT_EQ(WindowManager::instance->windowTable().Count(), 1u);
-    EXPECT_TRUE(WindowManager::instance->windowTable().Find("TestWindow"));
-    ASSERT_EQ(WindowManager::instance->backSceneTable().Count(), 1u);
-    EXPECT_EQ(WindowManager::instance->backSceneTable().Find("Later")->backScene, "AndroidDialog");
-    EXPECT_EQ(LocalizationManager::instance->localizationFonts(), records.fonts->localizationFonts)
+    ASSERT_TRUE(WindowManager::instance());
+    EXPECT_EQ(WindowManager::instance()->windowTable().Count(), 1u);
+    EXPECT_TRUE(WindowManager::instance()->windowTable().Find("TestWindow"));
+    ASSERT_EQ(WindowManager::instance()->backSceneTable().Count(), 1u);
+    EXPECT_EQ(WindowManager::instance()->backSceneTable().Find("Later")->backScene, "AndroidDialog");
+    EXPECT_EQ(LocalizationManager::instance()->localizationFonts(), records.fonts->localizationFonts)
         << "the font list is shared, not copied";
-    SoundManager::instance->PlayEvent("TestEvent");
+    SoundManager::instance()->PlayEvent("TestEvent");
     EXPECT_FALSE(Log::Contains("The eventName [TestEvent] was not found!"));
     EXPECT_FALSE(Log::Contains("already been added"));
     EXPECT_EQ(records.persistentMade, 2) << "each Loader makes the persistent objects once";

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/GameSession.h"
 #include "core/PlatformFacts.h"
 #include "core/StoredPrefsFixture.h"
 #include "engine/app/EngineContext.h"
@@ -34,7 +35,7 @@ const ScreenCase kScreens[] = {
 };
 
 TEST(PlatformFactsTest, ClassifiesEveryScreenShape) {
-    EngineContext context;
+    EngineContext context(TuvoCore::GameSession::AddTo);
     for (const auto& c : kScreens) {
         Screen::SetSize(c.width, c.height);
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));

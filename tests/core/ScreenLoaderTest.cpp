@@ -49,13 +49,14 @@ protected:
         Screen::SetSize(kWidth, 600);
         Runtime::Boot(BuildList());
         loader = GameObject::Create("ScreenLoader")->AddComponent<ScreenLoader>();
-        startToken = ScreenLoader::OnStartLoadingScreenCallback.Add([this](GameObject* moved) { OnStart(moved); });
-        endToken = ScreenLoader::OnEndLoadingScreenCallback.Add([this](GameObject* moved) { ended.push_back(moved); });
+        startToken = ScreenLoader::OnStartLoadingScreenCallback().Add([this](GameObject* moved) { OnStart(moved); });
+        endToken =
+            ScreenLoader::OnEndLoadingScreenCallback().Add([this](GameObject* moved) { ended.push_back(moved); });
         Runtime::Step();
     }
     void TearDown() override {
-        ScreenLoader::OnStartLoadingScreenCallback.Remove(startToken);
-        ScreenLoader::OnEndLoadingScreenCallback.Remove(endToken);
+        ScreenLoader::OnStartLoadingScreenCallback().Remove(startToken);
+        ScreenLoader::OnEndLoadingScreenCallback().Remove(endToken);
         Log::SetQuiet(false);
         EngineFixture::TearDown();
     }
@@ -175,11 +176,11 @@ TEST_F(ScreenLoaderTest, TheOldScreenIsHiddenTheMomentTheChangeEnds) {
         OpenScene(1);
         Ref<GameObject> old = SceneManager::GetActiveScene()->Find("Canvas");
         int shownAtEnd = -1;
-        const EventToken token = ScreenLoader::OnEndLoadingScreenCallback.Add(
+        const EventToken token = ScreenLoader::OnEndLoadingScreenCallback().Add(
             [&](GameObject*) { shownAtEnd = old && old->activeInHierarchy() ? 1 : 0; });
         loader->MoveToScene(3, 0.5f, transition);
         ASSERT_TRUE(FinishChange());
-        ScreenLoader::OnEndLoadingScreenCallback.Remove(token);
+        ScreenLoader::OnEndLoadingScreenCallback().Remove(token);
         EXPECT_EQ(shownAtEnd, 0);
     }
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/GameSession.h"
 #include "engine/app/EngineContext.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/QuietLog.h"
@@ -29,7 +30,8 @@ void CheckAddress(const std::string& url) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Engine::EngineContext context;  // the content folder is the resource root of one
+    static Engine::EngineContext context(
+        TuvoCore::GameSession::AddTo);  // the content folder is the resource root of one
     QuietLog quiet;
     using TuvoCore::ContentServer;
     using TuvoCore::PortfolioReader;

@@ -37,7 +37,7 @@ protected:
 
 TEST_F(ExitDialogSystemBox, GetsHebrewInVisualOrderAnchoredRightToLeft) {
     ASSERT_EQ(Engine::Renderer::sdlRenderer(), nullptr);
-    ASSERT_TRUE(LocalizationManager::instance->currentLanguage.isRTL);
+    ASSERT_TRUE(LocalizationManager::instance()->currentLanguage.isRTL);
     auto* dialog = Engine::GameObject::Create("Dialog")->AddComponent<AndroidDialog>();
     Engine::SystemDialog::ScriptAnswer(Engine::DialogChoice::No);
     dialog->ShowDialog();

@@ -235,7 +235,7 @@ TEST_F(LanguagesChooser, CloseButtonUnloadsTheChooser) {
     SceneManager::GetSceneByName("Languages")->Find("Canvas/LanguagesScreen/xButton")->GetComponent<Button>()->Press();
     Runtime::StepFrames(2);
     EXPECT_EQ(SceneManager::GetSceneByName("Languages"), nullptr);
-    EXPECT_EQ(FlagCubeController::OnTapLanguage.Count(), 0u);
+    EXPECT_EQ(FlagCubeController::OnTapLanguage().Count(), 0u);
     EXPECT_EQ(PlayerPrefs::GetString(Constants::PreferenceKeys::COUNTRY), "Australia");
 }
 

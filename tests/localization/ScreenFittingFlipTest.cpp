@@ -52,8 +52,8 @@ protected:
     // The localization service with a current language of the given direction (no table: the
     // choice at start-up fails and nothing is loaded or stored).
     static void SetLanguage(bool rightToLeft) {
-        if (!LocalizationManager::instance) GameObject::Create("Localization")->AddComponent<LocalizationManager>();
-        LocalizationManager::instance->currentLanguage.isRTL = rightToLeft;
+        if (!LocalizationManager::instance()) GameObject::Create("Localization")->AddComponent<LocalizationManager>();
+        LocalizationManager::instance()->currentLanguage.isRTL = rightToLeft;
     }
 
     static FlipLayout* MakeWithChildren() {

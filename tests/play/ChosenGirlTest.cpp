@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/GameSession.h"
 #include "engine/app/EngineContext.h"
 #include "engine/base/Log.h"
 #include "engine/data/PlayerPrefs.h"
@@ -21,7 +22,7 @@ int Warnings() {
 // What the preferences file may hold under the key: the selection screen writes 1 to 6; a
 // damaged or foreign file anything.
 TEST(ChosenGirl, AStoredValueThatNamesNoGirlGivesGirlOneWithAWarning) {
-    Engine::EngineContext context;
+    Engine::EngineContext context(TuvoCore::GameSession::AddTo);
     struct Case {
         const char* name;
         std::function<void()> store;

@@ -57,8 +57,8 @@ protected:
     // Screen point of a placement's centre on the character.
     static Engine::Vector2 On(ArtCatalog::Placement p) { return {kBody.x + p.x, kBody.y + p.y}; }
 
-    GamePlayManager* play() const { return GamePlayManager::instance.get(); }
-    TuvoCore::SoundManager* sound() const { return TuvoCore::SoundManager::instance.get(); }
+    GamePlayManager* play() const { return GamePlayManager::instance().get(); }
+    TuvoCore::SoundManager* sound() const { return TuvoCore::SoundManager::instance().get(); }
     Engine::GameObject* character() const { return play()->character.get(); }
     // The image of the character's area with that tag.
     Engine::Image* Area(const std::string& tag) const {

@@ -11,6 +11,7 @@
 #include "engine/data/AtomicFile.h"
 #include "engine/os/AppPaths.h"
 #include "play/LookStore.h"
+#include "support/EngineFixture.h"
 #include "support/TempHome.h"
 
 using Engine::AtomicFile;
@@ -18,16 +19,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class LookStoreTest : public ::testing::Test {
+class LookStoreTest : public EngineFixture {
 protected:
     void SetUp() override {
+        EngineFixture::SetUp();
         Engine::AppPaths::SetIdentity("Tuvo Test", "Looks Game");
-        LookStore::Reload();
         Engine::Log::ClearCaptured();
     }
     void TearDown() override {
         AtomicFile::SetStepHookForTesting(nullptr);
-        LookStore::Reload();
+        EngineFixture::TearDown();
         Engine::AppPaths::SetIdentity("", "");
     }
 

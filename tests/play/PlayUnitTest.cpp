@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/ButtonBase.h"
+#include "core/GameSession.h"
 #include "engine/app/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -49,7 +50,7 @@ struct AlphaCase {
 
 class SetImageAlpha : public ::testing::TestWithParam<AlphaCase> {
 protected:
-    Engine::EngineContext context;
+    Engine::EngineContext context{TuvoCore::GameSession::AddTo};
 };
 
 TEST_P(SetImageAlpha, ClampsAndKeepsTheColour) {
@@ -77,7 +78,7 @@ public:
 
 class ButtonBaseTest : public ::testing::Test {
 protected:
-    Engine::EngineContext context;
+    Engine::EngineContext context{TuvoCore::GameSession::AddTo};
 };
 
 TEST_F(ButtonBaseTest, EveryClickOfTheButtonRunsOnClickUntilTheComponentGoes) {

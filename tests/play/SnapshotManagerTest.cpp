@@ -70,7 +70,7 @@ protected:
     }
     // As the screen loader does when the change into the scene has ended, with nothing carried.
     void Arrive() {
-        TuvoCore::ScreenLoader::OnEndLoadingScreenCallback.Raise(nullptr);
+        TuvoCore::ScreenLoader::OnEndLoadingScreenCallback().Raise(nullptr);
         app.Step(100);
     }
     void Tap(const Engine::GameObject* g) {
@@ -135,7 +135,7 @@ TEST_F(SnapshotManagerTest, AGalleryFailureIsLoggedWithAFailureCueAndNoTick) {
     SnapshotManager* snapshot = Visit();
     ASSERT_NE(snapshot, nullptr);
     Arrive();
-    TuvoCore::EndSessionLayout* overlay = TuvoCore::EndSessionLayout::Instance.get();
+    TuvoCore::EndSessionLayout* overlay = TuvoCore::EndSessionLayout::instance().get();
     ASSERT_NE(overlay, nullptr);
     sounds.clear();
     Tap(snapshot->snapshotButton.get());

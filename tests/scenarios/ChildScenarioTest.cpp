@@ -104,7 +104,7 @@ std::string ActiveScene() {
 }
 
 bool Changing() {
-    auto* loader = TuvoCore::ScreenLoader::instance.get();
+    auto* loader = TuvoCore::ScreenLoader::instance().get();
     return loader && loader->IsLoadingScreen();
 }
 
@@ -161,7 +161,7 @@ private:
 
     void Plan(int frame) {
         const std::string scene = ActiveScene();
-        GamePlayManager* play = GamePlayManager::instance.get();
+        GamePlayManager* play = GamePlayManager::instance().get();
         const int r = Roll(1, 100);
         if (scene == "Play" && play && !Changing() && r <= 45) return PlanPlay(frame, play);
         if (scene == "Snapshot" && !Changing() && r <= 30) return PlanSticker(frame);
@@ -324,7 +324,7 @@ protected:
     // An answer reaches the gate only through its submit key: the parents' window may open
     // only just after a release there (whether the typed digits were right, the gate decides).
     void NoteGateAnswer(int frame, Vector2 at) {
-        auto* windows = TuvoCore::WindowManager::instance.get();
+        auto* windows = TuvoCore::WindowManager::instance().get();
         TuvoCore::ParentalControl* gate = windows ? windows->parentalControl.get() : nullptr;
         if (!gate || !gate->IsShown() || !gate->submitButton) return;
         if (Contains(gate->submitButton->gameObject(), at)) watch_.answerFrame = frame;
@@ -347,9 +347,9 @@ protected:
             if (!root->destroyRequested()) ++count[root->name];
         for (const auto& [name, n] : count)
             if (n > 1 && name != "Canvas") return "the persistent " + name + " exists " + std::to_string(n) + " times";
-        if (!TuvoCore::WindowManager::instance || !TuvoCore::ScreenLoader::instance ||
-            !TuvoCore::SoundManager::instance || !TuvoCore::BackgroundMusic::instance ||
-            !TuvoCore::LocalizationManager::instance)
+        if (!TuvoCore::WindowManager::instance() || !TuvoCore::ScreenLoader::instance() ||
+            !TuvoCore::SoundManager::instance() || !TuvoCore::BackgroundMusic::instance() ||
+            !TuvoCore::LocalizationManager::instance())
             return "a persistent service is missing";
         return "";
     }
@@ -362,7 +362,7 @@ protected:
     }
 
     static std::string CheckStrip() {
-        GamePlayManager* play = GamePlayManager::instance.get();
+        GamePlayManager* play = GamePlayManager::instance().get();
         if (!play || !play->itemsContent) return "";
         for (const auto& child : play->itemsContent->gameObject()->children()) {
             auto* thumb = child->GetComponent<ThumbnailItem>();
@@ -375,7 +375,7 @@ protected:
     }
 
     std::string CheckFace() {
-        GamePlayManager* play = GamePlayManager::instance.get();
+        GamePlayManager* play = GamePlayManager::instance().get();
         if (play != watch_.play) watch_ = {play, false, false, {}, watch_.answerFrame, watch_.forParentsOpen};
         if (!play || !play->screen || !play->faceZoomTarget) return "";
         if (play->lastZoomMode != ZoomMode::Face) {
@@ -400,7 +400,7 @@ protected:
     // What she shows is what is kept, after undos too (a change made after the keeper's turn in
     // a frame is kept in the next).
     std::string CheckKeptLook() {
-        const LookKeeper* keeper = LookKeeper::instance.get();
+        const LookKeeper* keeper = LookKeeper::instance().get();
         if (!keeper || Changing() || ActiveScene() != "Play") return "";
         const std::optional<Look> kept = LookStore::Get(keeper->character());
         const Look shown = keeper->Capture();
@@ -437,7 +437,7 @@ protected:
     }
 
     std::string CheckGate(int frame) {
-        auto* windows = TuvoCore::WindowManager::instance.get();
+        auto* windows = TuvoCore::WindowManager::instance().get();
         bool open = false;
         for (const auto& child : windows->gameObject()->children())
             open |= child->name == "ForParents" && !child->destroyRequested();
@@ -552,7 +552,7 @@ TEST_F(DamageScenario, RubbingAtTheCloseUpDrawsOnlyTheDamageAsAWholeFrameWould) 
     Engine::Random::SetSeed(1);
     ASSERT_TRUE(GameScenario::BootInto(app, "Play", kWidth, kHeight));
     KeepPixelsAndCheckEveryFrame();
-    GamePlayManager* play = GamePlayManager::instance.get();
+    GamePlayManager* play = GamePlayManager::instance().get();
     ASSERT_NE(play, nullptr);
     play->LoadCategory(kBlushCategory);
     Frames(60);

@@ -102,7 +102,7 @@ TEST_F(DressUp, ABrushHeldStillStopsRockingAndSounding) {
     EXPECT_FALSE(brush->GetBool("idle")) << "rocks while it rubs";
     app.Step(2);  // the finger stays where it is
     EXPECT_TRUE(brush->GetBool("idle"));
-    EXPECT_FALSE(TuvoCore::SoundManager::instance->IsPlaying(0));
+    EXPECT_FALSE(TuvoCore::SoundManager::instance()->IsPlaying(0));
     RubAround(Now("blush"), 4);
     EXPECT_FALSE(brush->GetBool("idle")) << "and rubs again when the finger moves";
 }
@@ -114,7 +114,7 @@ TEST_F(DressUp, AnItemLandingOnHerMakesHerBounceAndGiggle) {
     PullOut(1);
     GlideTo(OnCharacter(ArtCatalog::Slot::kTop));
     LetGo();
-    EXPECT_EQ(GirlReaction::instance->reactions(), 1);
+    EXPECT_EQ(GirlReaction::instance()->reactions(), 1);
     EXPECT_EQ(PlayedCount({"giggle_1", "giggle_2", "ooh"}), 1);
     Wait(GirlReaction::kBounceDelay + GirlReaction::kBounceTime / 2);
     EXPECT_GT(manager()->character->transform()->localPosition().y, restY + 1.f) << "up in the bounce";
@@ -130,7 +130,7 @@ TEST_F(DressUp, AColourRubbedToFullMakesHerReactOnce) {
     GlideTo(Now("lipstick"));
     RubAround(Now("lipstick"), 90);  // 0.015 a step: full after about 67
     EXPECT_FLOAT_EQ(Part("lipstick")->color.a, 1.f);
-    EXPECT_EQ(GirlReaction::instance->reactions(), 1);
+    EXPECT_EQ(GirlReaction::instance()->reactions(), 1);
     LetGo();
 }
 

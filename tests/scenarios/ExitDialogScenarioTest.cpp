@@ -51,7 +51,9 @@ protected:
     }
     void TearDown() override { Engine::AppPaths::SetIdentity("", ""); }
 
-    static TuvoCore::ExitDialog* Dialog() { return TuvoCore::WindowManager::instance->androidDialog->exitDialog.get(); }
+    static TuvoCore::ExitDialog* Dialog() {
+        return TuvoCore::WindowManager::instance()->androidDialog->exitDialog.get();
+    }
     void Tap(const Engine::GameObject* target) {
         ASSERT_NE(target, nullptr);
         const Engine::Vector3 p = target->transform()->position();
@@ -97,7 +99,7 @@ TEST_P(ExitDialogScenario, ShowsTheLanguageAboveEverythingAndAnswers) {
         Engine::PlayerPrefs::Save();
     }
     ASSERT_TRUE(GameScenario::BootInto(app, "Home"));
-    TuvoCore::WindowManager* windows = TuvoCore::WindowManager::instance.get();
+    TuvoCore::WindowManager* windows = TuvoCore::WindowManager::instance().get();
     app.Back();
     app.Step(2);
     TuvoCore::ExitDialog* dialog = Dialog();
@@ -107,7 +109,7 @@ TEST_P(ExitDialogScenario, ShowsTheLanguageAboveEverythingAndAnswers) {
     EXPECT_EQ(dialog->gameObject()->GetSiblingIndex(), windows->gameObject()->childCount() - 1) << "not in front";
 
     // The sentences as the text files give them, in the language's font, in the order to draw.
-    auto* manager = TuvoCore::LocalizationManager::instance.get();
+    auto* manager = TuvoCore::LocalizationManager::instance().get();
     const Engine::Text* labels[] = {dialog->title.get(), dialog->message.get(), dialog->yesText.get(),
                                     dialog->noText.get()};
     const std::string logical[] = {c.dialogTitle, c.message, c.yes, c.no};
@@ -178,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ExitDialogScenario, StandsInFrontOfTheGateAndTheBackKeyAnswersItFirst) {
     ASSERT_TRUE(GameScenario::BootInto(app, "Home"));
-    TuvoCore::WindowManager* windows = TuvoCore::WindowManager::instance.get();
+    TuvoCore::WindowManager* windows = TuvoCore::WindowManager::instance().get();
     windows->OpenPerentalControlWithAction([] {});
     app.Step(30);
     ASSERT_TRUE(windows->parentalControl->IsShown());

@@ -61,8 +61,8 @@ protected:
         ASSERT_TRUE(GameScenario::BootInto(app, scene));
         app.Step(2);
     }
-    static GalleryManager* Gallery() { return GalleryManager::Instance.get(); }
-    static TuvoCore::ParentalControl* Gate() { return TuvoCore::WindowManager::instance->parentalControl.get(); }
+    static GalleryManager* Gallery() { return GalleryManager::instance().get(); }
+    static TuvoCore::ParentalControl* Gate() { return TuvoCore::WindowManager::instance()->parentalControl.get(); }
     static std::string Scene() { return Engine::SceneManager::GetActiveScene()->name(); }
     bool Decoded() {
         return app.RunUntil([] { return Gallery() && Gallery()->Settled(); }, 600);
@@ -243,7 +243,7 @@ TEST_F(GalleryScenario, DeletingAsksAGrownUpThenConfirmsAndAWrongAnswerDeletesNo
 
 TEST_F(GalleryScenario, RightToLeftPutsTheNewestInTheTopRightCell) {
     ASSERT_NO_FATAL_FAILURE(Boot("Home"));
-    auto* localization = TuvoCore::LocalizationManager::instance.get();
+    auto* localization = TuvoCore::LocalizationManager::instance().get();
     for (const auto& [country, languages] : localization->GetSupportedCountries())
         for (const auto& language : languages.supportedLanguages)
             if (language.isRTL && !localization->currentLanguage.isRTL) localization->SetLanguage(country, language);

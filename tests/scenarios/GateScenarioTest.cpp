@@ -38,7 +38,7 @@ protected:
     void SetUp() override { GameScenario::FreshPrefsInLanguage(GetParam().country, GetParam().systemLanguage); }
     void TearDown() override { Engine::AppPaths::SetIdentity("", ""); }
 
-    static TuvoCore::ParentalControl* Gate() { return TuvoCore::WindowManager::instance->parentalControl.get(); }
+    static TuvoCore::ParentalControl* Gate() { return TuvoCore::WindowManager::instance()->parentalControl.get(); }
     // Screen pixel (origin top left) of an object's middle.
     Engine::Vector2 OnScreen(const GameObject* g) const {
         const Engine::Vector3 p = g->transform()->position();
@@ -124,7 +124,7 @@ TEST_P(GateScenario, TheAnswerIsTypedOnAPadInPhoneOrder) {
     EXPECT_FALSE(gate->IsShown());
     app.Step(5);
     bool open = false;
-    for (const auto& child : TuvoCore::WindowManager::instance->gameObject()->children())
+    for (const auto& child : TuvoCore::WindowManager::instance()->gameObject()->children())
         open |= child->name == "ForParents" && !child->destroyRequested();
     EXPECT_TRUE(open);
 }

@@ -22,10 +22,7 @@ using Engine::Vector2;
 
 class KeptLook : public DressUpScenario {
 protected:
-    void SetUp() override {
-        DressUpScenario::SetUp();
-        LookStore::Reload();
-    }
+    void SetUp() override { DressUpScenario::SetUp(); }
     // The play screen keeps the look as it closes, while the game still has its folders.
     void TearDown() override {
         app.Restart();
@@ -41,7 +38,6 @@ protected:
     void Restart(int width = 540, int height = 960) {
         Engine::Application::NotifyQuit();
         app.Restart();
-        LookStore::Reload();
         Engine::PlayerPrefs::Reload();
         OpenGame(width, height);
     }
@@ -52,7 +48,7 @@ protected:
     bool Reach(const std::string& scene) {
         return app.RunUntil(
             [&] {
-                auto* loader = TuvoCore::ScreenLoader::instance.get();
+                auto* loader = TuvoCore::ScreenLoader::instance().get();
                 return Active() == scene && loader && !loader->IsLoadingScreen();
             },
             600);
@@ -99,7 +95,7 @@ protected:
         LetGo();
         Wait(0.6);
     }
-    Look Shown() const { return LookKeeper::instance->Capture(); }
+    Look Shown() const { return LookKeeper::instance()->Capture(); }
 
     // What a child sees of the look: the art on every part, the hat's place and the hands.
     void ExpectDressed(const Look& kept) {

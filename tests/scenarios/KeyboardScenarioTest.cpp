@@ -154,7 +154,7 @@ protected:
     }
 
     static std::string Scene() { return Engine::SceneManager::GetActiveScene()->name(); }
-    static bool Settled() { return !TuvoCore::ScreenLoader::instance->IsLoadingScreen(); }
+    static bool Settled() { return !TuvoCore::ScreenLoader::instance()->IsLoadingScreen(); }
     ::testing::AssertionResult ReachScene(const std::string& name) {
         if (app.RunUntil([&name] { return Scene() == name && Settled(); }, 600)) {
             app.Step(60);
@@ -165,7 +165,7 @@ protected:
 
     static std::vector<ThumbnailItem*> Thumbnails() {
         std::vector<ThumbnailItem*> out;
-        GamePlayManager* play = GamePlayManager::instance.get();
+        GamePlayManager* play = GamePlayManager::instance().get();
         if (!play || !play->itemsContent) return out;
         for (const auto& child : play->itemsContent->gameObject()->children())
             if (auto* t = child->GetComponent<ThumbnailItem>(); t && child->activeInHierarchy()) out.push_back(t);
@@ -176,11 +176,11 @@ protected:
         return g ? g->GetComponent<ThumbnailItem>() : nullptr;
     }
     static Engine::Image* Layer(const char* name) {
-        GameObject* g = GamePlayManager::instance->character->FindDescendant(name);
+        GameObject* g = GamePlayManager::instance()->character->FindDescendant(name);
         return g ? g->GetComponent<Engine::Image>() : nullptr;
     }
     static GameObject* CategoryIcon(int category) {
-        auto* windows = TuvoCore::WindowManager::instance.get();
+        auto* windows = TuvoCore::WindowManager::instance().get();
         for (const auto& child : windows->gameObject()->children()) {
             auto* categories = child->GetComponent<Categories>();
             if (!categories || child->destroyRequested() || !categories->window) continue;
@@ -210,7 +210,7 @@ TEST_P(KeyboardScenario, HomeToASavedPhotoWithoutAPointer) {
     ASSERT_TRUE(FocusNavigator::ringShown()) << "the ring goes on to the next screen";
     Enter();
     ASSERT_TRUE(ReachScene("Play"));
-    GamePlayManager* play = GamePlayManager::instance.get();
+    GamePlayManager* play = GamePlayManager::instance().get();
     ASSERT_NE(play, nullptr);
 
     // The strip: its second thumbnail (the first is the sponge), then right and back.

@@ -43,7 +43,7 @@ protected:
         return app.RunUntil(
             [] {
                 Engine::Scene* s = Engine::SceneManager::GetActiveScene();
-                TuvoCore::ScreenLoader* loader = TuvoCore::ScreenLoader::instance.get();
+                TuvoCore::ScreenLoader* loader = TuvoCore::ScreenLoader::instance().get();
                 return s && s->name() == "Home" && loader && !loader->IsLoadingScreen() && !ChooserOpen();
             },
             1200);
@@ -72,7 +72,7 @@ protected:
     std::string ShowAndDismissGate() {
         Tap(Find("Home", "HomeOverlay/ForParentsButton"));
         app.Step(30);
-        TuvoCore::WindowManager* windows = TuvoCore::WindowManager::instance.get();
+        TuvoCore::WindowManager* windows = TuvoCore::WindowManager::instance().get();
         Engine::GameObject* title = windows ? windows->gameObject()->FindDescendant("Title") : nullptr;
         EXPECT_NE(title, nullptr);
         gateTitle = title ? title->GetComponent<Engine::Text>() : nullptr;
@@ -82,14 +82,14 @@ protected:
         return shown;
     }
     static TuvoCore::ExitDialog* ExitDialog() {
-        return TuvoCore::WindowManager::instance->androidDialog->exitDialog.get();
+        return TuvoCore::WindowManager::instance()->androidDialog->exitDialog.get();
     }
     Engine::GameObject* Cube(int index) const {
         Engine::GameObject* container = Find("Languages", "Canvas/LanguagesScreen/FlagsContainer");
         return container && index < container->childCount() ? container->GetChild(index) : nullptr;
     }
     static Engine::FontPtr HebrewFont() {
-        const auto* font = TuvoCore::LocalizationManager::instance->GetLocalizationFont(
+        const auto* font = TuvoCore::LocalizationManager::instance()->GetLocalizationFont(
             TuvoCore::LocalizationManager::FontType::Hebrew);
         return font ? font->defaultFont : nullptr;
     }

@@ -108,7 +108,7 @@ protected:
     void SetUp() override { GameScenario::FreshPrefsInLanguage(GetParam().country.c_str(), GetParam().systemLanguage); }
     void TearDown() override { Engine::AppPaths::SetIdentity("", ""); }
 
-    static TuvoCore::WindowManager* Windows() { return TuvoCore::WindowManager::instance.get(); }
+    static TuvoCore::WindowManager* Windows() { return TuvoCore::WindowManager::instance().get(); }
 
     // Every text shown now, in the loaded scenes and on the popup layer.
     static std::vector<Engine::Text*> ShownTexts() {
@@ -181,7 +181,7 @@ protected:
     // The logical sentence behind a text component: its key's sentence, or what code pushed.
     std::string SentenceShown(const TuvoCore::LocalizedText& localized) const {
         if (!localized.key.empty())
-            return TuvoCore::LocalizationManager::instance->GetLocalizedSentence(localized.key).sentence;
+            return TuvoCore::LocalizationManager::instance()->GetLocalizedSentence(localized.key).sentence;
         auto found = pushed.find(localized.text.get());
         return found == pushed.end() ? std::string() : found->second;
     }
@@ -277,13 +277,13 @@ protected:
 };
 
 std::string Sentence(const std::string& key) {
-    return TuvoCore::LocalizationManager::instance->GetLocalizedSentence(key).sentence;
+    return TuvoCore::LocalizationManager::instance()->GetLocalizedSentence(key).sentence;
 }
 
 TEST_P(LanguageTable, EveryScreenAndPopupReadsWell) {
     // A small phone, so the long paragraphs wrap over many lines.
     ASSERT_TRUE(GameScenario::BootInto(app, "Home", 540, 960));
-    ASSERT_EQ(TuvoCore::LocalizationManager::instance->currentLanguage.languageKey, GetParam().key);
+    ASSERT_EQ(TuvoCore::LocalizationManager::instance()->currentLanguage.languageKey, GetParam().key);
     app.Step(3);
     CheckShown("home");
 

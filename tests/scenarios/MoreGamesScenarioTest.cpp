@@ -69,12 +69,12 @@ protected:
         return s ? s->name() : "";
     }
     static bool Settled() {
-        TuvoCore::ScreenLoader* loader = TuvoCore::ScreenLoader::instance.get();
+        TuvoCore::ScreenLoader* loader = TuvoCore::ScreenLoader::instance().get();
         return loader && !loader->IsLoadingScreen();
     }
-    static MoreGamesManager* Catalogue() { return MoreGamesManager::instance.get(); }
+    static MoreGamesManager* Catalogue() { return MoreGamesManager::instance().get(); }
     static bool Ready() { return Catalogue() && Catalogue()->IsReady(); }
-    static TuvoCore::WindowManager* Windows() { return TuvoCore::WindowManager::instance.get(); }
+    static TuvoCore::WindowManager* Windows() { return TuvoCore::WindowManager::instance().get(); }
     static TuvoCore::ParentalControl* Gate() { return Windows()->parentalControl.get(); }
     static GameObject* Button() {
         Engine::Scene* scene = Engine::SceneManager::GetActiveScene();

@@ -31,7 +31,7 @@ protected:
         return s ? s->name() : "";
     }
     static bool Settled() {
-        TuvoCore::ScreenLoader* loader = TuvoCore::ScreenLoader::instance.get();
+        TuvoCore::ScreenLoader* loader = TuvoCore::ScreenLoader::instance().get();
         return loader && !loader->IsLoadingScreen();
     }
     // Waits for a scene to be in view with no change running.
@@ -74,7 +74,7 @@ TEST_F(Navigation, HomeToSelectionToPlayStoresTheTappedGirl) {
     Tap(Find("Canvas/CharacterSelectScreen/character4"));
     ASSERT_TRUE(ReachScene("Play"));
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("character index", 0), 4);
-    GamePlayManager* m = GamePlayManager::instance.get();
+    GamePlayManager* m = GamePlayManager::instance().get();
     ASSERT_NE(m, nullptr);
     ASSERT_TRUE(m->characterImage->sprite);
     EXPECT_EQ(m->characterImage->sprite->name(), "girl4");
@@ -83,7 +83,7 @@ TEST_F(Navigation, HomeToSelectionToPlayStoresTheTappedGirl) {
 
     // The category button opens the category window by name; the back key closes it again.
     Tap(m->categoryButton->gameObject());
-    TuvoCore::WindowManager* windows = TuvoCore::WindowManager::instance.get();
+    TuvoCore::WindowManager* windows = TuvoCore::WindowManager::instance().get();
     ASSERT_NE(windows, nullptr);
     EXPECT_NE(windows->gameObject()->FindDescendant("Categories"), nullptr);
     app.Back();

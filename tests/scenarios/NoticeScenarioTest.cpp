@@ -69,7 +69,7 @@ protected:
 
     void BootInto(const std::string& scene) { ASSERT_TRUE(GameScenario::BootInto(app, scene)); }
 
-    TuvoCore::WindowManager* windows() const { return TuvoCore::WindowManager::instance.get(); }
+    TuvoCore::WindowManager* windows() const { return TuvoCore::WindowManager::instance().get(); }
     TuvoCore::ParentalControl* gate() const { return windows()->parentalControl.get(); }
     GameObject* OpenWindow(const std::string& name) const {
         for (const auto& child : windows()->gameObject()->children())
@@ -198,7 +198,7 @@ TEST_P(RateNowWithoutAStore, TellsTheParentTheStoreCouldNotBeOpened) {
     GameObject* banner = windows()->notification.get();
     ASSERT_TRUE(banner->activeSelf()) << "no message for the parent";
     const std::string expected =
-        TuvoCore::LocalizationManager::instance->GetLocalizedSentence("store_not_opened").sentence;
+        TuvoCore::LocalizationManager::instance()->GetLocalizedSentence("store_not_opened").sentence;
     const std::string shown = banner->GetComponentInChildren<Engine::Text>()->text;
     EXPECT_NE(expected, "store_not_opened");
     const auto letters = [](const std::string& s) {
@@ -220,10 +220,10 @@ TEST_F(NoticeScenario, WithNeverAgainStoredNoScreenHasARateUsButton) {
     Engine::PlayerPrefs::SetInt(kNeverKey, 1);
     Engine::PlayerPrefs::Save();
     BootInto("Play");
-    ASSERT_NE(GamePlayManager::instance, nullptr);
-    Tap(GamePlayManager::instance->cameraButton.get());
+    ASSERT_NE(GamePlayManager::instance(), nullptr);
+    Tap(GamePlayManager::instance()->cameraButton.get());
     ASSERT_TRUE(app.RunUntil([] { return Engine::SceneManager::GetActiveScene()->name() == "Snapshot"; }, 60));
-    ASSERT_TRUE(app.RunUntil([] { return !TuvoCore::ScreenLoader::instance->IsLoadingScreen(); }, 300));
+    ASSERT_TRUE(app.RunUntil([] { return !TuvoCore::ScreenLoader::instance()->IsLoadingScreen(); }, 300));
     app.Step(3);
     ASSERT_NE(InScene(OverlayTemplates::kEndSessionOverlayName), nullptr);
     EXPECT_NE(InScene(OverlayTemplates::kForParentsButtonName), nullptr);
@@ -241,8 +241,8 @@ TEST_F(NoticeScenario, OnIosTheHostHearsTheHomeOverlayAndNoFrameworkButtonIsMade
     EXPECT_EQ(InScene(OverlayTemplates::kHomeOverlayName), nullptr);
     EXPECT_EQ(InScene(OverlayTemplates::kRateUsButtonName), nullptr);
     EXPECT_EQ(InScene(OverlayTemplates::kForParentsButtonName), nullptr);
-    TuvoCore::HomeLayout::Instance->Hide();
-    TuvoCore::HomeLayout::Instance->Show();
+    TuvoCore::HomeLayout::instance()->Hide();
+    TuvoCore::HomeLayout::instance()->Show();
     Engine::SceneManager::LoadScene("CharacterSelect");
     app.Step(2);
     EXPECT_EQ(host->calls, (std::vector<Call>{{"EventHappened", "OnHomeLayerOpen"},

@@ -10,6 +10,7 @@
 #include "content/GameIdentity.h"
 #include "content/MoreGamesButtonTemplate.h"
 #include "content/OverlayTemplates.h"
+#include "core/GameSession.h"
 #include "engine/app/EngineContext.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneManager.h"
@@ -46,7 +47,7 @@ class ParentsSettingsScenario : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::AppPaths::SetIdentity(GameIdentity::kCompanyName, GameIdentity::kProductName);
-        Engine::EngineContext context;
+        Engine::EngineContext context(TuvoCore::GameSession::AddTo);
         Engine::PlayerPrefs::Reload();
         Engine::PlayerPrefs::DeleteAll();
         Engine::PlayerPrefs::Save();  // what every start of the test finds
@@ -65,7 +66,7 @@ protected:
         ASSERT_TRUE(GameScenario::BootInto(*app, scene));
     }
 
-    static TuvoCore::WindowManager* Windows() { return TuvoCore::WindowManager::instance.get(); }
+    static TuvoCore::WindowManager* Windows() { return TuvoCore::WindowManager::instance().get(); }
     static TuvoCore::ParentalControl* Gate() { return Windows()->parentalControl.get(); }
     static GameObject* OpenWindow(const std::string& name) {
         for (const auto& child : Windows()->gameObject()->children())
@@ -117,8 +118,8 @@ protected:
         const Engine::Rect r = slider->transform()->WorldRect();
         return {r.x + r.width * share, r.center().y};
     }
-    static float MusicGain() { return TuvoCore::BackgroundMusic::instance->player()->gain; }
-    static float EffectsGain(int channel) { return TuvoCore::SoundManager::instance->Channel(channel)->gain; }
+    static float MusicGain() { return TuvoCore::BackgroundMusic::instance()->player()->gain; }
+    static float EffectsGain(int channel) { return TuvoCore::SoundManager::instance()->Channel(channel)->gain; }
     static GameObject* MoreGamesButton() { return InScene(MoreGamesButtonTemplate::kName); }
     void CloseAll() {
         for (int i = 0; i < 4 && Windows()->GetActiveWindow(); ++i) {
@@ -143,7 +144,7 @@ TEST_F(ParentsSettingsScenario, SlidersChangeTheGainsAtOnceAndAreKeptAcrossARest
     Press(OnTrack(music, 0.25f));
     app->Step();
     EXPECT_NEAR(MusicGain(), 0.25f, 0.01f);
-    for (const auto& voice : Engine::AudioSystem::Voices(TuvoCore::BackgroundMusic::instance->player()))
+    for (const auto& voice : Engine::AudioSystem::Voices(TuvoCore::BackgroundMusic::instance()->player()))
         EXPECT_LE(voice.level, 0.26f);
     Move(OnTrack(music, 0.32f));
     app->Step();
@@ -164,7 +165,7 @@ TEST_F(ParentsSettingsScenario, SlidersChangeTheGainsAtOnceAndAreKeptAcrossARest
     EXPECT_NEAR(MusicGain(), 0.4f, 0.01f);
     EXPECT_NEAR(EffectsGain(0), effects, 1e-4);
     // A channel made later takes the setting too.
-    TuvoCore::SoundManager::instance->Play(ArtCatalog::Sounds::kWindowOpen, 1, 1, 5);
+    TuvoCore::SoundManager::instance()->Play(ArtCatalog::Sounds::kWindowOpen, 1, 1, 5);
     EXPECT_NEAR(EffectsGain(5), effects, 1e-4);
     settings = OpenSettings();
     ASSERT_NE(settings, nullptr);
@@ -188,7 +189,7 @@ TEST_F(ParentsSettingsScenario, TheTapSwitchStoresItsKeyAndShowsItAgain) {
 TEST_F(ParentsSettingsScenario, OtherGamesOffRemovesTheButtonAtOnceAndFetchesNothingNextTime) {
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(
-        app->RunUntil([] { return MoreGamesButton() && TuvoCore::MoreGamesManager::instance->IsReady(); }, 60000));
+        app->RunUntil([] { return MoreGamesButton() && TuvoCore::MoreGamesManager::instance()->IsReady(); }, 60000));
     EXPECT_GT(Engine::WebRequestLog::TotalStarted(), 0u) << "switched on, the catalogue is fetched";
 
     TuvoCore::ParentsSettingsWindow* settings = OpenSettings();
@@ -212,8 +213,8 @@ TEST_F(ParentsSettingsScenario, OtherGamesOffRemovesTheButtonAtOnceAndFetchesNot
 TEST_F(ParentsSettingsScenario, AfterClearingCachedImagesTheOtherGamesStillShowTheirPictures) {
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(
-        app->RunUntil([] { return MoreGamesButton() && TuvoCore::MoreGamesManager::instance->IsReady(); }, 60000));
-    TuvoCore::FileManager* cache = TuvoCore::FileManager::instance.get();
+        app->RunUntil([] { return MoreGamesButton() && TuvoCore::MoreGamesManager::instance()->IsReady(); }, 60000));
+    TuvoCore::FileManager* cache = TuvoCore::FileManager::instance().get();
     ASSERT_GT(cache->StoredImagesCount(), 0);
     ASSERT_NE(OpenSettings(), nullptr);
     app->Step(12);
@@ -232,8 +233,8 @@ TEST_F(ParentsSettingsScenario, AfterClearingCachedImagesTheOtherGamesStillShowT
     auto showsAGame = [] {
         const GameObject* button = MoreGamesButton();
         const auto* image = button ? button->GetComponent<Engine::Image>() : nullptr;
-        if (!image || !image->sprite || !TuvoCore::MoreGamesManager::instance->IsReady()) return false;
-        for (const auto& game : TuvoCore::MoreGamesManager::instance->GetActivePromoGames())
+        if (!image || !image->sprite || !TuvoCore::MoreGamesManager::instance()->IsReady()) return false;
+        for (const auto& game : TuvoCore::MoreGamesManager::instance()->GetActivePromoGames())
             if (const auto icon = game->GetIconSprite(); icon && icon->texture() == image->sprite->texture())
                 return true;
         return false;
@@ -252,7 +253,7 @@ TEST_F(ParentsSettingsScenario, AfterClearingCachedImagesTheOtherGamesStillShowT
 
 TEST_F(ParentsSettingsScenario, RightToLeftMirrorsTheRowsTheSlidersAndTheSwitches) {
     ASSERT_NO_FATAL_FAILURE(Start());
-    auto* localization = TuvoCore::LocalizationManager::instance.get();
+    auto* localization = TuvoCore::LocalizationManager::instance().get();
     for (const auto& [country, languages] : localization->GetSupportedCountries())
         for (const auto& language : languages.supportedLanguages)
             if (language.isRTL && !localization->currentLanguage.isRTL) localization->SetLanguage(country, language);
@@ -289,14 +290,14 @@ class OtherGamesPopup : public ParentsSettingsScenario, public ::testing::WithPa
 
 TEST_P(OtherGamesPopup, TheSecondVisitOpensTheCatalogueOnlyWhenSwitchedOn) {
     {
-        Engine::EngineContext context;
+        Engine::EngineContext context(TuvoCore::GameSession::AddTo);
         Engine::PlayerPrefs::SetInt(kOtherGamesKey, GetParam().show ? 1 : 0);
         Engine::PlayerPrefs::SetInt(SnapshotManager::SESSIONS_PLAYED_KEY, 1);
         Engine::PlayerPrefs::Save();
     }
     ASSERT_NO_FATAL_FAILURE(Start());
     if (GetParam().show)
-        ASSERT_TRUE(app->RunUntil([] { return TuvoCore::MoreGamesManager::instance->IsReady(); }, 60000));
+        ASSERT_TRUE(app->RunUntil([] { return TuvoCore::MoreGamesManager::instance()->IsReady(); }, 60000));
     else
         app->Step(30);
     Engine::SceneManager::LoadScene("Snapshot");
@@ -314,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(Switch, OtherGamesPopup, ::testing::Values(PopupCase{tr
 // and gives back the volume it had; the parents' slider and the button always show the same.
 TEST_F(ParentsSettingsScenario, TheSpeakerButtonAndTheMusicSliderAgree) {
     {
-        Engine::EngineContext context;
+        Engine::EngineContext context(TuvoCore::GameSession::AddTo);
         Engine::PlayerPrefs::Reload();
         Engine::PlayerPrefs::SetFloat(kMusicKey, 0.7f);
         Engine::PlayerPrefs::Save();

@@ -55,10 +55,10 @@ protected:
 
     void Boot(int width, int height) {
         ASSERT_TRUE(app.Boot(SceneBuilders::BuildList(), width, height));
-        ASSERT_TRUE(app.RunUntil([] { return TuvoCore::ScreenLoader::instance.get() != nullptr; }, 10));
+        ASSERT_TRUE(app.RunUntil([] { return TuvoCore::ScreenLoader::instance().get() != nullptr; }, 10));
     }
     bool Loading() const {
-        auto* loader = TuvoCore::ScreenLoader::instance.get();
+        auto* loader = TuvoCore::ScreenLoader::instance().get();
         return loader && loader->IsLoadingScreen();
     }
     void Open(const std::string& scene, int settle = 90) {
@@ -67,7 +67,7 @@ protected:
         app.RunUntil([this] { return !Loading(); }, 300);
         app.Step(settle);
     }
-    GamePlayManager* play() const { return GamePlayManager::instance.get(); }
+    GamePlayManager* play() const { return GamePlayManager::instance().get(); }
 
     // Screen point (origin top left) of an object's middle.
     Engine::Vector2 OnScreen(const GameObject* g) const {
@@ -194,7 +194,7 @@ TEST_F(PictureScenario, GoldenParentalGate) {
     Boot(kGoldenWidth, kGoldenHeight);
     Open("Home");
     HideMoreGamesButton();
-    TuvoCore::WindowManager::instance->OpenPerentalControlWithAction([] {});
+    TuvoCore::WindowManager::instance()->OpenPerentalControlWithAction([] {});
     app.Step(30);
     ExpectGolden(app.Capture(), "parental_gate");
 }
@@ -232,7 +232,7 @@ protected:
         Shoot("select");
     }
     void Popups() {
-        auto* windows = TuvoCore::WindowManager::instance.get();
+        auto* windows = TuvoCore::WindowManager::instance().get();
         ASSERT_TRUE(windows);
         std::vector<std::string> names;
         for (const auto& row : windows->windowTable()) names.push_back(row.first);
@@ -323,7 +323,7 @@ protected:
         }
         Open("Gallery");
         Shoot("gallery");
-        if (GalleryManager* gallery = GalleryManager::Instance.get()) {
+        if (GalleryManager* gallery = GalleryManager::instance().get()) {
             gallery->Open(0);
             app.Step(60);
             Shoot("gallery_big");

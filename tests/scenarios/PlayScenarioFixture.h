@@ -51,7 +51,7 @@ protected:
         sounds.clear();
     }
 
-    GamePlayManager* manager() const { return GamePlayManager::instance.get(); }
+    GamePlayManager* manager() const { return GamePlayManager::instance().get(); }
     Engine::GameObject* thumb(int i) const { return manager()->itemsContent->gameObject()->GetChild(i); }
     ThumbnailItem* thumbItem(int i) const { return thumb(i)->GetComponent<ThumbnailItem>(); }
     Engine::Vector2 thumbCentre(int i) const { return thumb(i)->transform()->position(); }

@@ -7,10 +7,7 @@ namespace {
 
 class Hint : public DressUpScenario {
 protected:
-    void SetUp() override {
-        DressUpScenario::SetUp();
-        PullHint::pullsThisRun = 0;
-    }
+    void SetUp() override { DressUpScenario::SetUp(); }
     PullHint* hint() const { return manager()->gameObject()->GetComponent<PullHint>(); }
     bool HandShown() const { return hint()->hint->gameObject()->activeInHierarchy(); }
     float HandY() const { return hint()->hint->position().y; }
@@ -67,7 +64,7 @@ TEST_F(Hint, StopsAfterThreePullsAndReturnsAfterThirtySecondsWithoutATouch) {
         GlideTo({20, app.height() - 40.f});
         LetGo();
     }
-    EXPECT_EQ(PullHint::pullsThisRun, 3);
+    EXPECT_EQ(PullHint::pullsThisRun(), 3);
     Wait(10);
     EXPECT_FALSE(HandShown());
     Wait(20.2);

@@ -47,7 +47,7 @@ protected:
         return app.RunUntil(
             [&] {
                 Engine::Scene* s = Engine::SceneManager::GetActiveScene();
-                TuvoCore::ScreenLoader* loader = TuvoCore::ScreenLoader::instance.get();
+                TuvoCore::ScreenLoader* loader = TuvoCore::ScreenLoader::instance().get();
                 return s && s->name() == name && loader && !loader->IsLoadingScreen();
             },
             1200);
@@ -119,7 +119,7 @@ TEST_P(ScreenFit, HomeAndSelectionBackgroundsCoverTheScreen) {
 TEST_P(ScreenFit, PlayBackgroundCoversTheScreenAtBothBodyZooms) {
     ASSERT_TRUE(Open("Play"));
     ExpectCoversScreen("Canvas/PlayScreen/screen/bg");
-    GamePlayManager* manager = GamePlayManager::instance.get();
+    GamePlayManager* manager = GamePlayManager::instance().get();
     ASSERT_NE(manager, nullptr);
     manager->ZoomToMode(ZoomMode::FullBody);
     app.Step(static_cast<int>(GamePlayManager::ZOOM_TIME * 60) + 5);
@@ -226,7 +226,7 @@ TEST_P(ScreenDirection, TheStripStartsAtTheReadingEdgeWithTheSponge) {
     firstThumbnails();
     EXPECT_NEAR(scroll->horizontalNormalizedPosition(), mirrored ? 1.f : 0.f, 1e-4f);
 
-    GamePlayManager::instance->LoadCategory(4);
+    GamePlayManager::instance()->LoadCategory(4);
     app.Step(10);
     const float during = scroll->horizontalNormalizedPosition();
     EXPECT_TRUE(mirrored ? during < 1.f : during > 0.f) << during;

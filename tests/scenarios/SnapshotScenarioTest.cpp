@@ -137,7 +137,7 @@ protected:
         LookStore::Reload();
         const auto [width, height] = ScreenSize();
         ASSERT_TRUE(app.Boot(SceneBuilders::BuildList(), width, height));
-        ASSERT_TRUE(app.RunUntil([] { return TuvoCore::ScreenLoader::instance.get() != nullptr; }, 10));
+        ASSERT_TRUE(app.RunUntil([] { return TuvoCore::ScreenLoader::instance().get() != nullptr; }, 10));
     }
     void TearDown() override { Engine::AppPaths::SetIdentity("", ""); }
 
@@ -153,7 +153,7 @@ protected:
         app.Release(p.x, float(app.height()) - p.y);
         app.Step();
     }
-    bool Changing() const { return TuvoCore::ScreenLoader::instance->IsLoadingScreen(); }
+    bool Changing() const { return TuvoCore::ScreenLoader::instance()->IsLoadingScreen(); }
     void WaitForIdle() {
         ASSERT_TRUE(app.RunUntil([this] { return !Changing(); }, 300));
     }
@@ -162,7 +162,7 @@ protected:
     GameObject* DressedCharacterInPlay() {
         Engine::SceneManager::LoadScene("Play");
         app.Step(3);
-        GamePlayManager* play = GamePlayManager::instance.get();
+        GamePlayManager* play = GamePlayManager::instance().get();
         if (!play || !play->character) return nullptr;
         GameObject* character = play->character.get();
         const std::pair<const char*, float> faceLayers[] = {
@@ -186,7 +186,7 @@ protected:
 
     // From play, the camera button carries the girl into the snapshot scene.
     SnapshotManager* EnterSnapshotFromPlay() {
-        GamePlayManager* play = GamePlayManager::instance.get();
+        GamePlayManager* play = GamePlayManager::instance().get();
         if (!play) return nullptr;
         Tap(play->cameraButton.get());
         app.RunUntil([] { return Engine::SceneManager::GetActiveScene()->name() == "Snapshot"; }, 60);
@@ -201,7 +201,7 @@ protected:
         Tap(snapshot->snapshotButton.get());
         ASSERT_TRUE(app.RunUntil(
             [snapshot] {
-                return !snapshot->whiteScreen->activeSelf() && TuvoCore::EndSessionLayout::Instance->visible() &&
+                return !snapshot->whiteScreen->activeSelf() && TuvoCore::EndSessionLayout::instance()->visible() &&
                        snapshot->snapshotButton->activeSelf();
             },
             240));
@@ -243,7 +243,7 @@ TEST_F(SnapshotScenario, TheGirlArrivesFramedTheSameWhenTheCameraInterruptsAZoom
         ASSERT_NE(character, nullptr);
         Engine::Ref<GameObject> carried(character);
         if (c.framesOfZoom >= 0) {
-            Tap(GamePlayManager::instance->zoomInButton->gameObject());
+            Tap(GamePlayManager::instance()->zoomInButton->gameObject());
             app.Step(c.framesOfZoom);
         }
         SnapshotManager* snapshot = EnterSnapshotFromPlay();
@@ -266,7 +266,7 @@ TEST_F(SnapshotScenario, TheGirlArrivesFramedTheSameWhenTheCameraInterruptsAZoom
 // without her, its strip under the new scene's overlay.
 TEST_F(SnapshotScenario, TheFrameTheGirlLeavesShowsNoEmptyPlayScreen) {
     ASSERT_NE(DressedCharacterInPlay(), nullptr);
-    GamePlayManager* play = GamePlayManager::instance.get();
+    GamePlayManager* play = GamePlayManager::instance().get();
     const PixelRect strip = OnScreen(play->scrollPanel.get(), kHeight);
     app.Step(30);
     const Engine::Bitmap inPlay = app.Capture();
@@ -285,7 +285,7 @@ TEST_F(SnapshotScenario, AFailedSaveLeavesThePictureButtonForAnotherTry) {
     ASSERT_NE(DressedCharacterInPlay(), nullptr);
     SnapshotManager* snapshot = EnterSnapshotFromPlay();
     ASSERT_NE(snapshot, nullptr);
-    TuvoCore::WindowManager* windows = TuvoCore::WindowManager::instance.get();
+    TuvoCore::WindowManager* windows = TuvoCore::WindowManager::instance().get();
     Tap(snapshot->snapshotButton.get());
     bool flashed = false;
     ASSERT_TRUE(app.RunUntil(
@@ -301,7 +301,7 @@ TEST_F(SnapshotScenario, AFailedSaveLeavesThePictureButtonForAnotherTry) {
     EXPECT_TRUE(snapshot->snapshotButton->activeInHierarchy());
     EXPECT_TRUE(snapshot->snapshotButton->GetComponent<Engine::Button>()->interactable());
     EXPECT_FLOAT_EQ(snapshot->snapshotButton->parent()->transform()->localScale.x, 1.f);
-    EXPECT_TRUE(TuvoCore::EndSessionLayout::Instance->visible());
+    EXPECT_TRUE(TuvoCore::EndSessionLayout::instance()->visible());
 
     fs::remove(album);
     TakePicture(snapshot);
@@ -313,7 +313,7 @@ TEST_F(SnapshotScenario, ThePictureHoldsTheScreenWithoutButtonsOrOverlayAndOnlyO
     ASSERT_NE(DressedCharacterInPlay(), nullptr);
     SnapshotManager* snapshot = EnterSnapshotFromPlay();
     ASSERT_NE(snapshot, nullptr);
-    GameObject* overlay = TuvoCore::EndSessionLayout::Instance->canvasInstance_.get();
+    GameObject* overlay = TuvoCore::EndSessionLayout::instance()->canvasInstance_.get();
     ASSERT_NE(overlay, nullptr);
     GameObject* forParents = overlay->Find(OverlayTemplates::kForParentsButtonName);
     ASSERT_NE(forParents, nullptr);
@@ -369,7 +369,7 @@ TEST_F(SnapshotScenario, PlayAgainSlidesHomeAndTheHomeOverlayWaitsForTheSlideToE
     Engine::Scene* home = Engine::SceneManager::GetActiveScene();
     EXPECT_EQ(home->name(), "Home");
     ASSERT_NE(home->Find(OverlayTemplates::kHomeOverlayName), nullptr);
-    EXPECT_EQ(TuvoCore::HomeLayout::Instance->canvasInstance_.get(), home->Find(OverlayTemplates::kHomeOverlayName));
+    EXPECT_EQ(TuvoCore::HomeLayout::instance()->canvasInstance_.get(), home->Find(OverlayTemplates::kHomeOverlayName));
 }
 
 TEST_F(SnapshotScenario, EveryVisitCountsAndPicturesOfTwoVisitsGetTwoNames) {
@@ -561,7 +561,7 @@ TEST_F(Studio, AStickerGoesOnIsMovedTurnedGrownAndComesOffOnTheStrip) {
 // Right to left the choices read from the right, a swipe the other way brings the next, and
 // the play screen's undo arrow points back to the right.
 TEST_F(Studio, RightToLeftTheRowsAndTheSwipeAndTheUndoArrowAreMirrored) {
-    auto* localization = TuvoCore::LocalizationManager::instance.get();
+    auto* localization = TuvoCore::LocalizationManager::instance().get();
     ASSERT_NE(localization, nullptr);
     for (const auto& [country, languages] : localization->GetSupportedCountries())
         for (const auto& language : languages.supportedLanguages)
@@ -569,7 +569,7 @@ TEST_F(Studio, RightToLeftTheRowsAndTheSwipeAndTheUndoArrowAreMirrored) {
     ASSERT_TRUE(localization->currentLanguage.isRTL);
     Engine::SceneManager::LoadScene("Play");
     app.Step(3);
-    GameObject* undo = GamePlayManager::instance->gameObject()->FindDescendant("undoButton");
+    GameObject* undo = GamePlayManager::instance()->gameObject()->FindDescendant("undoButton");
     ASSERT_NE(undo, nullptr);
     EXPECT_LT(undo->transform()->localScale.x, 0.f);
     EXPECT_GT(undo->transform()->WorldRect().center().x, app.width() / 2.f)

@@ -9,10 +9,7 @@ namespace {
 
 class StartAgain : public DressUpScenario {
 protected:
-    void SetUp() override {
-        DressUpScenario::SetUp();
-        LookStore::Reload();
-    }
+    void SetUp() override { DressUpScenario::SetUp(); }
     void TearDown() override {
         app.Restart();
         DressUpScenario::TearDown();
@@ -43,19 +40,19 @@ protected:
 TEST_F(StartAgain, AShortTapOrAHalfHoldDoesNothing) {
     OpenPlay();
     Dress();
-    const Look dressed = LookKeeper::instance->Capture();
+    const Look dressed = LookKeeper::instance()->Capture();
     Press(ButtonCentre());
     app.Step(2);
     Release(ButtonCentre());
     app.Step(2);
-    EXPECT_EQ(LookKeeper::instance->Capture(), dressed);
+    EXPECT_EQ(LookKeeper::instance()->Capture(), dressed);
     Press(ButtonCentre());
     Wait(0.5);
     EXPECT_NEAR(button()->ring->fillAmount(), 0.5f, 0.05f) << "the ring fills while held";
     Release(ButtonCentre());
     app.Step(2);
     EXPECT_FLOAT_EQ(button()->ring->fillAmount(), 0.f);
-    EXPECT_EQ(LookKeeper::instance->Capture(), dressed);
+    EXPECT_EQ(LookKeeper::instance()->Capture(), dressed);
     EXPECT_FALSE(Played(ArtCatalog::Sounds::kCelebrate[0]));
     EXPECT_EQ(Confetti(), 0);
 }
@@ -63,10 +60,10 @@ TEST_F(StartAgain, AShortTapOrAHalfHoldDoesNothing) {
 TEST_F(StartAgain, AFullHoldUndressesHerWithASoundAndConfetti) {
     OpenPlay();
     Dress();
-    ASSERT_EQ(LookKeeper::instance->Capture().parts.size(), 2u);
+    ASSERT_EQ(LookKeeper::instance()->Capture().parts.size(), 2u);
     Press(ButtonCentre());
     Wait(1.05);
-    EXPECT_TRUE(LookKeeper::instance->Capture().parts.empty());
+    EXPECT_TRUE(LookKeeper::instance()->Capture().parts.empty());
     EXPECT_FALSE(Part("top")->enabled());
     EXPECT_FLOAT_EQ(Part("blush")->color.a, 0.f);
     EXPECT_EQ(manager()->lastHands, 2);

@@ -13,10 +13,7 @@ namespace {
 
 class Undo : public DressUpScenario {
 protected:
-    void SetUp() override {
-        DressUpScenario::SetUp();
-        LookStore::Reload();
-    }
+    void SetUp() override { DressUpScenario::SetUp(); }
     void TearDown() override {
         app.Restart();
         DressUpScenario::TearDown();
@@ -34,7 +31,7 @@ protected:
     }
     void TapUndo() { Tap(Centre("undoButton")); }
     bool UndoLit() const { return Button("undoButton")->GetComponent<Engine::Button>()->interactable(); }
-    Look Now() const { return LookKeeper::instance->Capture(); }
+    Look Now() const { return LookKeeper::instance()->Capture(); }
     Look Kept() const {
         LookStore::FinishWriting();
         LookStore::Reload();

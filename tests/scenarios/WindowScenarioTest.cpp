@@ -55,8 +55,8 @@ protected:
         Wait(0.2);
     }
 
-    GamePlayManager* play() const { return GamePlayManager::instance.get(); }
-    TuvoCore::WindowManager* windows() const { return TuvoCore::WindowManager::instance.get(); }
+    GamePlayManager* play() const { return GamePlayManager::instance().get(); }
+    TuvoCore::WindowManager* windows() const { return TuvoCore::WindowManager::instance().get(); }
     Categories* categoryWindow() const {
         for (const auto& child : windows()->gameObject()->children())
             if (child->name == "Categories" && !child->destroyRequested()) return child->GetComponent<Categories>();
@@ -208,12 +208,12 @@ TEST_F(WindowScenario, TheBackKeyOnThePlayScreenSlidesBackToTheSelection) {
     OpenPlay();
     app.Back();
     app.Step();
-    EXPECT_TRUE(TuvoCore::ScreenLoader::instance->IsLoadingScreen());
-    ASSERT_TRUE(app.RunUntil([] { return !TuvoCore::ScreenLoader::instance->IsLoadingScreen(); }, 120));
+    EXPECT_TRUE(TuvoCore::ScreenLoader::instance()->IsLoadingScreen());
+    ASSERT_TRUE(app.RunUntil([] { return !TuvoCore::ScreenLoader::instance()->IsLoadingScreen(); }, 120));
     EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "CharacterSelect");
     app.Back();
     app.Step();
-    ASSERT_TRUE(app.RunUntil([] { return !TuvoCore::ScreenLoader::instance->IsLoadingScreen(); }, 120));
+    ASSERT_TRUE(app.RunUntil([] { return !TuvoCore::ScreenLoader::instance()->IsLoadingScreen(); }, 120));
     EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "Home");
 }
 
@@ -239,7 +239,7 @@ TEST_F(WindowScenario, TheBackKeyDuringTheGatesSetUpBelongsToTheGate) {
 // The music of a screen is a loop: it plays on long after its clip has ended once.
 TEST_F(WindowScenario, MusicStillPlaysOnHomeAfterTwentySeconds) {
     ASSERT_TRUE(GameScenario::BootInto(app, "Home", 270, 480));
-    TuvoCore::BackgroundMusic* music = TuvoCore::BackgroundMusic::instance.get();
+    TuvoCore::BackgroundMusic* music = TuvoCore::BackgroundMusic::instance().get();
     ASSERT_NE(music, nullptr);
     Wait(20);
     ASSERT_NE(music->player(), nullptr);

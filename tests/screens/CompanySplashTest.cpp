@@ -55,7 +55,6 @@ protected:
         AppPaths::SetIdentity("Tuvo Test", "Splash Test");
         PlayerPrefs::Reload();
         PlayerPrefs::DeleteAll();
-        CompanySplashManager::DoThisInsteadOfLoadingNextScene = nullptr;
         Screen::SetSize(720, 1280);
         Log::SetQuiet(true);
         token_ = SoundManager::playCalled().Add([this](const std::string& clip, float, float, int32_t, bool) {
@@ -64,7 +63,6 @@ protected:
     }
     void TearDown() override {
         SoundManager::playCalled().Remove(token_);
-        CompanySplashManager::DoThisInsteadOfLoadingNextScene = nullptr;
         EngineFixture::TearDown();
         AppPaths::SetIdentity("", "");
         Log::SetQuiet(false);
@@ -230,11 +228,11 @@ TEST_F(CompanySplashTest, AfterOneFullSplashASkipMovesOnAtOnceWithTheVoice) {
 
 TEST_F(CompanySplashTest, TheHookRunsOnceInsteadOfTheMoveAndIsCleared) {
     int calls = 0;
-    CompanySplashManager::DoThisInsteadOfLoadingNextScene = [&calls] { ++calls; };
+    CompanySplashManager::DoThisInsteadOfLoadingNextScene() = [&calls] { ++calls; };
     OpenSplash();
     Runtime::StepFrames(kEnd + 60);
     EXPECT_EQ(calls, 1);
-    EXPECT_FALSE(CompanySplashManager::DoThisInsteadOfLoadingNextScene);
+    EXPECT_FALSE(CompanySplashManager::DoThisInsteadOfLoadingNextScene());
     EXPECT_EQ(ActiveScene(), "CompanySplash");
     EXPECT_EQ(PlayerPrefs::GetInt(kLaunchKey), 1);
 }

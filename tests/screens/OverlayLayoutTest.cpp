@@ -55,12 +55,12 @@ protected:
 
 TEST_F(OverlayLayoutTest, WithoutASceneChangeBothOverlaysAppearInTheFirstFrame) {
     Boot(Engine::RuntimePlatform::Android);
-    ASSERT_TRUE(HomeLayout::Instance);
-    ASSERT_TRUE(EndSessionLayout::Instance);
+    ASSERT_TRUE(HomeLayout::instance());
+    ASSERT_TRUE(EndSessionLayout::instance());
     EXPECT_EQ(scene()->Find(OverlayTemplates::kHomeOverlayName), nullptr);  // nothing before the first frame
     app.Step();
-    EXPECT_EQ(HomeLayout::Instance->canvasInstance_.get(), scene()->Find(OverlayTemplates::kHomeOverlayName));
-    EXPECT_EQ(EndSessionLayout::Instance->canvasInstance_.get(),
+    EXPECT_EQ(HomeLayout::instance()->canvasInstance_.get(), scene()->Find(OverlayTemplates::kHomeOverlayName));
+    EXPECT_EQ(EndSessionLayout::instance()->canvasInstance_.get(),
               scene()->Find(OverlayTemplates::kEndSessionOverlayName));
     EXPECT_TRUE(host->calls.empty());
 }
@@ -68,7 +68,7 @@ TEST_F(OverlayLayoutTest, WithoutASceneChangeBothOverlaysAppearInTheFirstFrame) 
 TEST_F(OverlayLayoutTest, HideThenShowBringsBackTheSameButtonsInTheSameState) {
     Boot(Engine::RuntimePlatform::Android);
     app.Step();
-    EndSessionLayout* end = EndSessionLayout::Instance.get();
+    EndSessionLayout* end = EndSessionLayout::instance().get();
     GameObject* copy = end->canvasInstance_.get();
     GameObject* button = copy->Find(OverlayTemplates::kForParentsButtonName);
     ASSERT_NE(button, nullptr);
@@ -86,17 +86,17 @@ TEST_F(OverlayLayoutTest, HideThenShowBringsBackTheSameButtonsInTheSameState) {
 
 TEST_F(OverlayLayoutTest, ShowBeforeTheFirstFrameHasNothingToShow) {
     Boot(Engine::RuntimePlatform::Android);
-    EndSessionLayout::Instance->Show();
-    EXPECT_FALSE(EndSessionLayout::Instance->canvasInstance_);
+    EndSessionLayout::instance()->Show();
+    EXPECT_FALSE(EndSessionLayout::instance()->canvasInstance_);
     EXPECT_EQ(scene()->Find(OverlayTemplates::kEndSessionOverlayName), nullptr);
 }
 
 TEST_F(OverlayLayoutTest, HideAndDestroyRemovesTheCopyAndTheComponent) {
     Boot(Engine::RuntimePlatform::Android);
     app.Step();
-    EndSessionLayout::Instance->HideAndDestroy();
+    EndSessionLayout::instance()->HideAndDestroy();
     app.Step();
-    EXPECT_FALSE(EndSessionLayout::Instance);
+    EXPECT_FALSE(EndSessionLayout::instance());
     EXPECT_EQ(scene()->Find(OverlayTemplates::kEndSessionOverlayName), nullptr);
     EXPECT_EQ(scene()->Find("End"), nullptr);
 }
@@ -106,8 +106,8 @@ TEST_F(OverlayLayoutTest, OnIosTheHostHearsOpenShowHideAndCloseAndNoCopyIsMade) 
     app.Step();
     EXPECT_EQ(scene()->Find(OverlayTemplates::kHomeOverlayName), nullptr);
     EXPECT_EQ(scene()->Find(OverlayTemplates::kEndSessionOverlayName), nullptr);
-    EndSessionLayout::Instance->Hide();
-    EndSessionLayout::Instance->Show();
+    EndSessionLayout::instance()->Hide();
+    EndSessionLayout::instance()->Show();
     Engine::Destroy(scene()->Find("End"));
     Engine::Destroy(scene()->Find("Home"));
     app.Step();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameSession.h"
 #include "engine/app/EngineContext.h"
 #include "engine/data/DataFiles.h"
 #include "engine/data/GallerySaver.h"
@@ -109,7 +110,7 @@ TEST(WebRequestLogTest, AUrlSplitsIntoSchemeHostAndPathWithoutQueryOrCredentials
 }
 
 TEST(WebRequestLogTest, TheRecordIsBoundedAndDropsTheOldest) {
-    Engine::EngineContext context;
+    Engine::EngineContext context(TuvoCore::GameSession::AddTo);
     const uint64_t count = WebRequestLog::kMaxRecords + 5;
     for (uint64_t id = 1; id <= count; ++id) WebRequestLog::Started(id, "https://h/p", false);
     EXPECT_EQ(WebRequestLog::Records().size(), WebRequestLog::kMaxRecords);

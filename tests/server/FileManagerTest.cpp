@@ -159,7 +159,6 @@ TEST_F(FileManagerTest, TheExistenceCheckBringsTheListInLineWithTheDisk) {
         TempHome::WriteFile(DataPath(FileManager::kNameListFile), c.listed ? "{\"list\":[\"N\"]}" : "");
         RestartEngine();
         Engine::Runtime::Boot({{"Empty", [](Engine::Scene&) {}}});
-        FileManager::instance = nullptr;
         FileManager* fresh = MakeFileManager();
         if (c.present) TempHome::WriteFile(DataPath("N.png"), PngBytes(2, 2, 0));
         Log::ClearCaptured();
@@ -248,7 +247,6 @@ TEST_F(FileManagerTest, TheStoredListIsReadOnTheFirstFrame) {
             PlayerPrefs::Save();
             RestartEngine();
             Engine::Runtime::Boot({{"Empty", [](Engine::Scene&) {}}});
-            FileManager::instance = nullptr;
             Log::ClearCaptured();
             auto* fresh = Engine::GameObject::Create("FileManager")->AddComponent<FileManager>();
             EXPECT_FALSE(fresh->IsReady());
@@ -278,7 +276,6 @@ TEST_F(FileManagerTest, TheListFileDecidesAndKeepsAListOfAnySize) {
         SCOPED_TRACE(start);
         RestartEngine();
         Engine::Runtime::Boot({{"Empty", [](Engine::Scene&) {}}});
-        FileManager::instance = nullptr;
         cache = MakeFileManager();
         EXPECT_FALSE(PlayerPrefs::HasKey(FileManager::PREFERENCES_KEY));
         EXPECT_EQ(cache->GetFilesList(), names);
@@ -332,7 +329,6 @@ protected:
         PlayerPrefs::Reload();
         RestartEngine();
         Engine::Runtime::Boot({{"Empty", [](Engine::Scene&) {}}});
-        FileManager::instance = nullptr;
         cache = MakeFileManager();
     }
     static bool NoTemporariesLeft() {
@@ -417,7 +413,6 @@ TEST_F(FileManagerTest, StaleTemporaryFilesAreRemovedAtStartUp) {
     for (const std::string& file : kept) TempHome::WriteFile(DataPath(file), "whole");
     RestartEngine();
     Engine::Runtime::Boot({{"Empty", [](Engine::Scene&) {}}});
-    FileManager::instance = nullptr;
     MakeFileManager();
     for (const std::string& file : stale) EXPECT_FALSE(std::filesystem::exists(DataPath(file))) << file;
     for (const std::string& file : kept) EXPECT_TRUE(std::filesystem::exists(DataPath(file))) << file;

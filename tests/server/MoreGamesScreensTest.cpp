@@ -87,7 +87,6 @@ class MoreGamesScreensTest : public ServerFixture {
 protected:
     void SetUp() override {
         ServerFixture::SetUp();
-        TuvoCore::Window::ClearOpenRules();
         Engine::Screen::SetSize(720, 1280);
         AndroidBridge::ClearCalls();
         AndroidBridge::SetRunnerForTesting(GameScenario::BrowserOnlyDesktop(&launches));
@@ -97,7 +96,6 @@ protected:
     void TearDown() override {
         TuvoCore::SoundManager::playCalled().Remove(soundToken_);
         AndroidBridge::SetRunnerForTesting(Engine::AndroidSystemRunner{});
-        TuvoCore::Window::ClearOpenRules();
         ServerFixture::TearDown();
     }
 
@@ -149,7 +147,7 @@ protected:
         windows()->AddWindows(table);
     }
 
-    TuvoCore::WindowManager* windows() const { return TuvoCore::WindowManager::instance.get(); }
+    TuvoCore::WindowManager* windows() const { return TuvoCore::WindowManager::instance().get(); }
     TuvoCore::ParentalControl* gate() const { return windows()->parentalControl.get(); }
     MoreGames* Open() { return dynamic_cast<MoreGames*>(windows()->OpenWindow("MoreGames")); }
     GameObject* OpenCopy() const {
@@ -201,7 +199,7 @@ TEST_F(MoreGamesScreensTest, TheWindowShowsEveryGameOfTheCatalogueInItsOrderWith
     EXPECT_EQ(sounds, std::vector<std::string>{ArtCatalog::Sounds::kWindowOpen});
     Frames(2);
     ASSERT_EQ(window->wideBanners_.size(), 3u);
-    EXPECT_EQ(MoreGames::bannerCount, 3);
+    EXPECT_EQ(MoreGames::bannerCount(), 3);
     EXPECT_EQ(window->scrollContent.get(), window->scrollView->content.get());
     EXPECT_EQ(window->contentLayoutGroup->padding.top, 239);
     EXPECT_FLOAT_EQ(window->bannerGridLayoutGroup->cellSize.x, 844.05f);
@@ -288,9 +286,9 @@ TEST_F(MoreGamesScreensTest, AnInstalledProgramOfAnotherMakerStartsOnlyAfterTheR
     Publish(2);
     Install("com.test.g2");
     ASSERT_NO_FATAL_FAILURE(Start());
-    auto settings = std::make_shared<TuvoCore::GameSettings>(TuvoCore::SettingsManager::instance->MainSettings());
+    auto settings = std::make_shared<TuvoCore::GameSettings>(TuvoCore::SettingsManager::instance()->MainSettings());
     settings->makerPackagePrefix = "com.tuvo.";
-    TuvoCore::SettingsManager::instance->settings_ = settings;
+    TuvoCore::SettingsManager::instance()->settings_ = settings;
     MoreGames* window = Open();
     ASSERT_NE(window, nullptr);
     Frames(30);

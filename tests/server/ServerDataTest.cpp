@@ -59,7 +59,7 @@ TEST_F(ServerDataTest, ThePackagedImagesArePrefetchedFromThePackagedFolder) {
     EXPECT_EQ(service->cachedServerImages_.at("more_games_header.png").Size(), std::make_pair(830, 200));
     ASSERT_TRUE(service->GetSettings());
     EXPECT_TRUE(service->GetSettings()->contains("moreGamesEnabled"));
-    EXPECT_TRUE(TuvoCore::FileManager::instance->GetSprite("promo_star.png"));
+    EXPECT_TRUE(TuvoCore::FileManager::instance()->GetSprite("promo_star.png"));
 }
 
 TEST_F(ServerDataTest, CachedImagesAreRecordedOnePerFrameWithoutRequests) {

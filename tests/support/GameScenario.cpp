@@ -12,7 +12,7 @@ namespace GameScenario {
 ::testing::AssertionResult BootInto(TestSupport::HeadlessApp& app, const std::string& scene, int width, int height) {
     SceneBuilders::RegisterScenes();
     if (!app.Boot(SceneBuilders::BuildList(), width, height)) return ::testing::AssertionFailure() << "boot failed";
-    if (!app.RunUntil([] { return TuvoCore::WindowManager::instance.get() != nullptr; }, 10))
+    if (!app.RunUntil([] { return TuvoCore::WindowManager::instance().get() != nullptr; }, 10))
         return ::testing::AssertionFailure() << "the services did not start";
     app.Step();
     Engine::SceneManager::LoadScene(scene);

@@ -30,7 +30,7 @@ bool HeadlessApp::Boot(std::vector<Engine::SceneEntry> buildList, int width, int
 void HeadlessApp::Restart() {
     display_.Close();
     context_.reset();
-    context_.emplace();
+    context_.emplace(TuvoCore::GameSession::AddTo);
 }
 
 void HeadlessApp::Step(int frames) {

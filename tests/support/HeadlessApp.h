@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/GameSession.h"
 #include "engine/app/Display.h"
 #include "engine/app/EngineContext.h"
 #include "engine/core/SceneManager.h"
@@ -61,7 +62,8 @@ public:
     int height() const { return display_.height(); }
 
 private:
-    std::optional<Engine::EngineContext> context_{std::in_place};  // first: the display closes before it
+    std::optional<Engine::EngineContext> context_{std::in_place,
+                                                  TuvoCore::GameSession::AddTo};  // first: the display closes before it
     Engine::Display display_;
 };
 

@@ -129,10 +129,10 @@ TEST_P(InstantClose, OnceAndAtOnce) {
     Frames(1);
     sounds.clear();
     int closing = 0;
-    auto token = TuvoCore::Window::OnWindowCloseEvent.Add([&](TuvoCore::Window*) { ++closing; });
+    auto token = TuvoCore::Window::OnWindowCloseEvent().Add([&](TuvoCore::Window*) { ++closing; });
     Click(OpenChild(GetParam().window), GetParam().button);
     BackKey();
-    TuvoCore::Window::OnWindowCloseEvent.Remove(token);
+    TuvoCore::Window::OnWindowCloseEvent().Remove(token);
     EXPECT_EQ(closing, 1);
     EXPECT_EQ(sounds, std::vector<std::string>{kDefaultClose});
     EXPECT_EQ(OpenChild(GetParam().window), nullptr);

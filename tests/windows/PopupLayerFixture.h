@@ -50,15 +50,11 @@ protected:
         Engine::Screen::SetSize(720, 1280);
         Engine::SystemDialog::ClearScript();
         Engine::SystemDialog::ClearShown();
-        TuvoCore::Window::ClearOpenRules();
-        TuvoCore::WindowManager::OnBackButtonAction = nullptr;
         soundToken_ = TuvoCore::SoundManager::playCalled().Add(
             [this](const std::string& clip, float, float, int32_t, bool) { sounds.push_back(clip); });
     }
     void TearDown() override {
         TuvoCore::SoundManager::playCalled().Remove(soundToken_);
-        TuvoCore::WindowManager::OnBackButtonAction = nullptr;
-        TuvoCore::Window::ClearOpenRules();
         EngineFixture::TearDown();
         Engine::Log::SetQuiet(false);
     }
@@ -90,7 +86,7 @@ protected:
         Engine::Instantiate(WindowManagerTemplate::Template(), nullptr);
     }
 
-    TuvoCore::WindowManager* manager() const { return TuvoCore::WindowManager::instance.get(); }
+    TuvoCore::WindowManager* manager() const { return TuvoCore::WindowManager::instance().get(); }
     TuvoCore::ParentalControl* gate() const { return manager()->parentalControl.get(); }
     Engine::GameObject* canvas() const { return manager()->gameObject(); }
 

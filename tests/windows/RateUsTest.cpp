@@ -60,7 +60,7 @@ TEST_P(RateUsButtonVisibility, FollowsThePlatformAndTheStoredChoice) {
     Frames(1);
     EXPECT_EQ(static_cast<bool>(button), c.stays);
     EXPECT_EQ(static_cast<bool>(holder), c.stays);  // the button was all its container held
-    EXPECT_EQ(RateUs::HideRateUsForeverHandler.Count(), c.stays ? 1u : 0u);
+    EXPECT_EQ(RateUs::HideRateUsForeverHandler().Count(), c.stays ? 1u : 0u);
     Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
 }
 
@@ -103,7 +103,7 @@ TEST_F(RateUsTest, NeverAgainStoresTheChoiceAndRemovesEveryLiveButtonAtOnce) {
     Frames(1);
     EXPECT_FALSE(homeHolder);
     EXPECT_TRUE(snapshotHolder);
-    EXPECT_EQ(RateUs::HideRateUsForeverHandler.Count(), 0u);  // both unsubscribed when they went
+    EXPECT_EQ(RateUs::HideRateUsForeverHandler().Count(), 0u);  // both unsubscribed when they went
     EXPECT_TRUE(Opened().empty());
     // A button made later, on any screen, does not come back.
     Engine::Ref<RateUsButton> later = MakeButton("Later");
@@ -159,12 +159,12 @@ TEST_F(RateUsTest, TheBackKeyAndTheCloseButtonTogetherCloseOnce) {
     Frames(kFps / 2 + 2);
     sounds.clear();
     int closing = 0;
-    auto token = TuvoCore::Window::OnWindowCloseEvent.Add([&](TuvoCore::Window*) { ++closing; });
+    auto token = TuvoCore::Window::OnWindowCloseEvent().Add([&](TuvoCore::Window*) { ++closing; });
     Click(window->gameObject(), "Close");
     BackKey();
     EXPECT_EQ(closing, 1);
     EXPECT_EQ(sounds, std::vector<std::string>{kDefaultClose});
-    TuvoCore::Window::OnWindowCloseEvent.Remove(token);
+    TuvoCore::Window::OnWindowCloseEvent().Remove(token);
     Frames(kFps / 2 + 2);
     EXPECT_EQ(OpenChild("RateUs"), nullptr);
 }

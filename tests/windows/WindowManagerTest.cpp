@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "core/GameSession.h"
 #include "core/ScreenLoader.h"
 #include "engine/app/EngineContext.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "windows/BackKeyHandlers.h"
 #include "windows/PopupLayerFixture.h"
 
 using TuvoCore::Window;
@@ -65,16 +67,16 @@ TEST_F(PopupLayerTest, OpenAndCloseEventsCarryTheWindowAndTheDefaultCloseSoundIs
     Boot();
     AddWindows({"Message"});
     std::vector<Window*> opened, closing;
-    auto openToken = Window::OnWindowOpenEvent.Add([&](Window* w) { opened.push_back(w); });
-    auto closeToken = Window::OnWindowCloseEvent.Add([&](Window* w) { closing.push_back(w); });
+    auto openToken = Window::OnWindowOpenEvent().Add([&](Window* w) { opened.push_back(w); });
+    auto closeToken = Window::OnWindowCloseEvent().Add([&](Window* w) { closing.push_back(w); });
     Window* window = manager()->OpenWindow("Message");
     EXPECT_EQ(opened, std::vector<Window*>{window});
     window->CloseWindow();
     EXPECT_EQ(closing, std::vector<Window*>{window});
     EXPECT_EQ(window->closeWindowSoundName, kDefaultClose);
     EXPECT_EQ(Count(kDefaultClose), 1);
-    Window::OnWindowOpenEvent.Remove(openToken);
-    Window::OnWindowCloseEvent.Remove(closeToken);
+    Window::OnWindowOpenEvent().Remove(openToken);
+    Window::OnWindowCloseEvent().Remove(closeToken);
     Frames(1);
     EXPECT_EQ(OpenChild("Message"), nullptr);
 }
@@ -128,7 +130,7 @@ struct ScalerCase {
 class PopupCanvasScaler : public ::testing::TestWithParam<ScalerCase> {};
 
 TEST_P(PopupCanvasScaler, FollowsTheScreenShapeAtCreation) {
-    Engine::EngineContext context;
+    Engine::EngineContext context(TuvoCore::GameSession::AddTo);
     Engine::Screen::SetSize(GetParam().width, GetParam().height);
     auto* object = Engine::Instantiate(WindowManagerTemplate::Template(), nullptr);
     auto* scaler = object->GetComponent<Engine::CanvasScaler>();
@@ -235,12 +237,12 @@ TEST_F(PopupLayerTest, TheBackKeyIsIgnoredWhileSwitchedOffOrWhileAScreenChangeRu
     EXPECT_NE(OpenChild("RateUs"), nullptr);
     manager()->IsBackButtonEnable = true;
     Engine::GameObject::Create("ScreenLoader")->AddComponent<TuvoCore::ScreenLoader>();
-    TuvoCore::ScreenLoader::instance->MoveToScene("CharacterSelect", TuvoCore::ScreenTransitionDirection::Right, 0.5f,
-                                                  TuvoCore::ScreenTransition::Slide);
-    ASSERT_TRUE(TuvoCore::ScreenLoader::instance->IsLoadingScreen());
+    TuvoCore::ScreenLoader::instance()->MoveToScene("CharacterSelect", TuvoCore::ScreenTransitionDirection::Right, 0.5f,
+                                                    TuvoCore::ScreenTransition::Slide);
+    ASSERT_TRUE(TuvoCore::ScreenLoader::instance()->IsLoadingScreen());
     BackKey();
     EXPECT_NE(OpenChild("RateUs"), nullptr);
-    ASSERT_TRUE(Engine::Runtime::RunUntil([] { return !TuvoCore::ScreenLoader::instance->IsLoadingScreen(); }, 120));
+    ASSERT_TRUE(Engine::Runtime::RunUntil([] { return !TuvoCore::ScreenLoader::instance()->IsLoadingScreen(); }, 120));
     BackKey();
     EXPECT_EQ(OpenChild("RateUs"), nullptr);
 }
@@ -251,7 +253,7 @@ TEST_F(PopupLayerTest, TheGameHookIsAskedBeforeTheBackSceneTable) {
     scenes.Add("Home", {"CharacterSelect", false});
     manager()->AddNameBackScene(scenes);
     int asked = 0;
-    WindowManager::OnBackButtonAction = [&] { return ++asked == 1; };
+    const TuvoCore::BackKeyHandlers::Handle hook = TuvoCore::BackKeyHandlers::Push([&] { return ++asked == 1; });
     BackKey();
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "Home");
@@ -287,9 +289,9 @@ TEST_P(BackKeyOnScenes, FollowsTheEntryOfTheActiveScene) {
         manager()->AddNameBackScene(scenes);
     }
     BackKey();
-    EXPECT_EQ(TuvoCore::ScreenLoader::instance->IsLoadingScreen(), c.slides);
+    EXPECT_EQ(TuvoCore::ScreenLoader::instance()->IsLoadingScreen(), c.slides);
     EXPECT_EQ(Engine::SystemDialog::Shown().size(), c.dialogsShown);
-    Engine::Runtime::RunUntil([] { return !TuvoCore::ScreenLoader::instance->IsLoadingScreen(); }, 120);
+    Engine::Runtime::RunUntil([] { return !TuvoCore::ScreenLoader::instance()->IsLoadingScreen(); }, 120);
     EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), c.sceneAfter);
 }
 
@@ -309,7 +311,7 @@ TEST_F(PopupLayerTest, TheSlideBackComesInFromTheLeft) {
     manager()->AddNameBackScene(scenes);
     BackKey();
     ASSERT_TRUE(
-        Engine::Runtime::RunUntil([] { return TuvoCore::ScreenLoader::instance->nextCanvas.get() != nullptr; }, 30));
-    Engine::GameObject* panel = TuvoCore::ScreenLoader::instance->nextCanvas->gameObject()->GetChild(0);
+        Engine::Runtime::RunUntil([] { return TuvoCore::ScreenLoader::instance()->nextCanvas.get() != nullptr; }, 30));
+    Engine::GameObject* panel = TuvoCore::ScreenLoader::instance()->nextCanvas->gameObject()->GetChild(0);
     EXPECT_LT(panel->transform()->localPosition().x, 0.f);
 }

@@ -13,7 +13,7 @@
 
 namespace Engine {
 
-EngineContext::EngineContext() {
+EngineContext::EngineContext(AddStates above) {
     BaseStates::AddTo(states_);
     OsStates::AddTo(states_);
     DataStates::AddTo(states_);
@@ -23,6 +23,7 @@ EngineContext::EngineContext() {
     AssetStates::AddTo(states_);
     UiStates::AddTo(states_);
     AppStates::AddTo(states_);
+    if (above) above(states_);
     wasLocked_ = FrameLock::locked();
     FrameLock::SetLocked(true);
 }

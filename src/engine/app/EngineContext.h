@@ -25,7 +25,13 @@ namespace Engine {
 // background work to frames (FrameLock) while it lives.
 class EngineContext {
 public:
-    EngineContext();
+    // Adds the states of a program above the engine (a game's run state) to a context's own.
+    using AddStates = void (*)(OwnedStates& states);
+
+    // `above` adds states that live as long as the context: made after the engine's, destroyed
+    // after the world has emptied and before the engine's, so the world's teardown still
+    // reaches them.
+    explicit EngineContext(AddStates above = nullptr);
     ~EngineContext();
     EngineContext(const EngineContext&) = delete;
     EngineContext& operator=(const EngineContext&) = delete;

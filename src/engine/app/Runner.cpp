@@ -300,7 +300,7 @@ int Runner::Run(int argc, char** argv, SceneTable scenes, RunnerOptions defaults
     // threshold after the first such free and keep later ones in a heap that never shrinks).
     mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
     // Made first and destroyed last: the display closes while the engine's state still exists.
-    EngineContext context;
+    EngineContext context(defaults.runStates);
     Session s;
     s.options = std::move(defaults);
     int exitCode = 0;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/EngineContext.h"
 #include "engine/app/RendererChoice.h"
 #include "engine/core/Application.h"
 
@@ -32,6 +33,8 @@ struct RunnerOptions {
     std::string productVersion;
     // Installed, the packaged assets are in <prefix>/share/<appId>/ beside <prefix>/bin/.
     std::string appId;
+    // What the program keeps for one run, beside the engine's state (see EngineContext).
+    EngineContext::AddStates runStates = nullptr;
 
     // Reads `args` (without the program name) over these values. False with `error` set when an
     // option is unknown, lacks its value or has a bad one.
