@@ -5,13 +5,15 @@
 #include "engine/ui/IBeginDragHandler.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IEndDragHandler.h"
+#include "engine/ui/ITriggerHandler.h"
 
 // A free-standing UI object that a finger can pick up and move; dropped outside a "DropArea"
 // trigger it disappears.
 class DragDropItem : public Engine::Component,
                      public Engine::IBeginDragHandler,
                      public Engine::IDragHandler,
-                     public Engine::IEndDragHandler {
+                     public Engine::IEndDragHandler,
+                     public Engine::ITriggerHandler {
 public:
     DragDropItem();
 

@@ -5,6 +5,7 @@
 #include "engine/base/Ref.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/Collider2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "play/ItemKind.h"

@@ -3,6 +3,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/ITriggerHandler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleSystem.h"
 #include "play/ItemKind.h"
@@ -12,7 +13,7 @@
 // drag step makes that area's colour layer a little more opaque (a tool) or a little more
 // transparent (a sponge). The members differ only in the few facts of their Config, one row
 // per face area and tool or sponge.
-class MakeupItem : public ItemUser {
+class MakeupItem : public ItemUser, public Engine::ITriggerHandler {
 public:
     enum class Kind { Tool, Sponge };
 

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/ui/ITriggerHandler.h"
 #include "engine/ui/Image.h"
 #include "play/ItemKind.h"
 #include "play/ItemUser.h"
@@ -14,7 +15,7 @@
 //   Slot    the art goes into the slot image of the area touched and glides there from the drop
 //   Placed  a named child of the character shows the art exactly where the item was dropped
 //   HairColor  the hair of the area touched gets this colour, drawn for the current girl
-class WearableItem : public ItemUser {
+class WearableItem : public ItemUser, public Engine::ITriggerHandler {
 public:
     enum class Variant { Slot, Placed, HairColor };
 

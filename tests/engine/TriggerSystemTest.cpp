@@ -7,6 +7,7 @@
 
 #include "UiTestFixture.h"
 #include "engine/ui/Collider2D.h"
+#include "engine/ui/ITriggerHandler.h"
 #include "engine/ui/Image.h"
 
 using namespace Engine;
@@ -16,7 +17,7 @@ std::vector<std::string> g_contacts;
 
 // Writes "self.stay(other)" and "self.exit(other)"; remembers whether the other side carried
 // an image (a tagged area is found by its image).
-class ContactLog : public Component {
+class ContactLog : public Component, public ITriggerHandler {
 public:
     void OnTriggerStay2D(Collider2D* other) override {
         g_contacts.push_back(name + ".stay(" + other->tag() + ")");

@@ -9,7 +9,6 @@ namespace Engine {
 
 class GameObject;
 class RectTransform;
-class Collider2D;
 
 // A behaviour attached to a game object. The engine calls the lifecycle hooks in this order:
 // Awake (creation), OnEnable, Start (before the first Update), Update, LateUpdate, OnDisable,
@@ -47,8 +46,6 @@ public:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
-    virtual void OnTriggerStay2D(Collider2D*) {}
-    virtual void OnTriggerExit2D(Collider2D*) {}
     virtual void OnApplicationPause(bool) {}
     virtual void OnApplicationFocus(bool) {}
     virtual void OnApplicationQuit() {}

@@ -7,6 +7,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Collider2D.h"
+#include "engine/ui/ITriggerHandler.h"
 #include "engine/ui/UiStates.h"
 
 namespace Engine {
@@ -30,24 +31,24 @@ StateSlot<TriggerData> slot{"TriggerSystem"};
 
 TriggerData& T() { return slot.Get(); }
 
-// Every component of the object hears it, as trigger messages go to the whole object.
+// Every trigger handler of the object hears it, as trigger messages go to the whole object.
 template <typename F>
 void Tell(Collider2D* self, F&& call) {
     if (!self || !self->gameObject()) return;
     std::vector<Ref<Component>> comps;
     for (const auto& c : self->gameObject()->components()) comps.emplace_back(c.get());
     for (auto& ref : comps)
-        if (Component* c = ref.get()) call(c);
+        if (auto* handler = dynamic_cast<ITriggerHandler*>(ref.get())) call(handler);
 }
 
 void Exit(const Contact& contact) {
     Ref<Collider2D> a = contact.a, b = contact.b;
     if (a && b)
-        Tell(a.get(), [&](Component* c) {
+        Tell(a.get(), [&](ITriggerHandler* c) {
             if (b) c->OnTriggerExit2D(b.get());
         });
     if (a && b)
-        Tell(b.get(), [&](Component* c) {
+        Tell(b.get(), [&](ITriggerHandler* c) {
             if (a) c->OnTriggerExit2D(a.get());
         });
 }
@@ -55,11 +56,11 @@ void Exit(const Contact& contact) {
 void Stay(const Contact& contact) {
     Ref<Collider2D> a = contact.a, b = contact.b;
     if (a && b)
-        Tell(a.get(), [&](Component* c) {
+        Tell(a.get(), [&](ITriggerHandler* c) {
             if (b) c->OnTriggerStay2D(b.get());
         });
     if (a && b)
-        Tell(b.get(), [&](Component* c) {
+        Tell(b.get(), [&](ITriggerHandler* c) {
             if (a) c->OnTriggerStay2D(a.get());
         });
 }

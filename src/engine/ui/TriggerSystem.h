@@ -5,9 +5,9 @@ namespace Engine {
 class Collider2D;
 
 // Trigger contacts between the active colliders, computed once a frame after the update.
-// While two overlap (at least one a trigger), every component of both objects gets
-// OnTriggerStay2D(other) each frame; when the overlap ends, by moving apart, deactivation or
-// destruction, each side still in existence gets OnTriggerExit2D(other) once.
+// While two overlap (at least one a trigger), every component of both objects that is an
+// ITriggerHandler gets OnTriggerStay2D(other) each frame; when the overlap ends, by moving apart,
+// deactivation or destruction, each side still in existence gets OnTriggerExit2D(other) once.
 class TriggerSystem {
 public:
     static void Step();
