@@ -1,10 +1,11 @@
 #include "engine/app/EngineContext.h"
 
-#include "engine/app/AppStates.h"
+#include "engine/app/FrameSystems.h"
 #include "engine/assets/AssetStates.h"
 #include "engine/audio/AudioStates.h"
 #include "engine/base/BaseStates.h"
 #include "engine/core/CoreStates.h"
+#include "engine/core/Runtime.h"
 #include "engine/data/DataStates.h"
 #include "engine/net/NetStates.h"
 #include "engine/os/FrameLock.h"
@@ -22,7 +23,7 @@ EngineContext::EngineContext(AddStates above) {
     AudioStates::AddTo(states_);
     AssetStates::AddTo(states_);
     UiStates::AddTo(states_);
-    AppStates::AddTo(states_);
+    Runtime::SetSystems(FrameSystems::List());
     if (above) above(states_);
     wasLocked_ = FrameLock::locked();
     FrameLock::SetLocked(true);

@@ -6,8 +6,9 @@ namespace Engine {
 // The state of the whole engine, owned in one place: a runner, a test or a benchmark makes one
 // and the static façades (World, SceneManager, Runtime, Time, Input, PlayerPrefs, Resources,
 // AudioSystem, ...) reach its state while it lives. Construction makes every subsystem's state
-// fresh, folder by folder from the bottom (base, os, data, net, core, audio, assets, ui, app;
-// render keeps only caches of the process: fonts, the line breaker, scratch buffers);
+// fresh, folder by folder from the bottom (base, os, data, net, core, audio, assets, ui; render
+// keeps only caches of the process: fonts, the line breaker, scratch buffers) and gives the frame
+// loop its systems (FrameSystems);
 // destruction first empties the world while every subsystem still exists (frame hooks, routines,
 // tweens, scenes, objects), then destroys the states from the top, so the resource cache goes
 // before the sound player that its clips play on.

@@ -7,14 +7,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/app/AppStates.h"
 #include "engine/app/FrameDamage.h"
 #include "engine/app/FrameFingerprint.h"
 #include "engine/base/Log.h"
-#include "engine/base/StateSlot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/core/Runtime.h"
 #include "engine/render/LayerCache.h"
 #include "engine/render/OcclusionGrid.h"
 #include "engine/render/SoftwareStretch.h"
@@ -58,14 +55,6 @@ struct RendererState {
     std::vector<int> indices;
 };
 RendererState g_state;
-// The drawing hook belongs to the context: each context installs it as it starts, and it
-// draws to whatever renderer is attached.
-struct DrawHook {
-    DrawHook() {
-        Runtime::AddHook(FramePhase::Render, [] { Renderer::DrawFrame(); });
-    }
-};
-StateSlot<DrawHook> hookSlot{"Renderer draw hook"};
 
 constexpr float kRadToDeg = 180.f / Mathf::PI;
 
@@ -331,8 +320,6 @@ void RadialFrame(const Image& image, const Rect& r, Vector2& centre, float& star
 }
 }  // namespace
 
-std::unique_ptr<OwnedState> AppStates::NewRendererHook() { return hookSlot.Fill(); }
-
 Color Renderer::clearColor = Color::Black();
 
 void Renderer::Attach(SDL_Renderer* renderer) {
@@ -342,7 +329,6 @@ void Renderer::Attach(SDL_Renderer* renderer) {
     g_state.clipOn = false;
     g_state.invalid = true;
     g_state.layers.Drop();
-    hookSlot.Get();  // outside any context, the first display installs it
 }
 
 SDL_Renderer* Renderer::sdlRenderer() { return g_state.renderer; }

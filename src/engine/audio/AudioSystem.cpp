@@ -16,7 +16,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/StateSlot.h"
 #include "engine/base/Time.h"
-#include "engine/core/Runtime.h"
 
 namespace Engine {
 namespace {
@@ -60,7 +59,7 @@ struct State {
     // A context's sounds end with it; the mixer stays open for the next one.
     ~State();
     Device& device = TheDevice();
-    bool hooked = false;
+    bool used = false;
     bool paused = false;
     bool exhaustedLogged = false;
     double now = 0;
@@ -71,14 +70,10 @@ struct State {
 // context is never destroyed.
 StateSlot<State> slot{"AudioSystem"};
 
-// The voices advance by the frame's unscaled time, from a hook installed at the first use in a
-// context: after the input's hooks when those came first, so a change heard this frame sounds.
+// The frame advances the voices once the context has used the sound (AudioSystem::StepFrame).
 State& S() {
     State& s = slot.Get();
-    if (!s.hooked) {
-        s.hooked = true;
-        Runtime::AddHook(FramePhase::BeginFrame, [] { AudioSystem::Advance(Time::unscaledDeltaTime()); });
-    }
+    s.used = true;
     return s;
 }
 
@@ -286,6 +281,9 @@ bool AudioSystem::EnsureOpen() {
     return true;
 }
 
+bool AudioSystem::used() { return slot.Get().used; }
+void AudioSystem::StepFrame() { Advance(Time::unscaledDeltaTime()); }
+
 bool AudioSystem::deviceOpen() { return S().device.open; }
 AudioFormat AudioSystem::format() { return S().device.format; }
 double AudioSystem::audioTime() { return S().now; }
@@ -359,7 +357,6 @@ void AudioSystem::Sync(const AudioSource* owner) {
 }
 
 State::~State() {
-    hooked = true;  // no frame of this context runs any more
     RemoveIf([](const Voice&) { return true; });
     AudioSystem::SetPaused(false);
 }

@@ -43,8 +43,12 @@ public:
     static AudioFormat format();
 
     static double audioTime();
-    // Moves audio time on (the frame loop calls it each frame); ends voices whose time is up.
+    // Moves audio time on; ends voices whose time is up.
     static void Advance(double seconds);
+    // Whether this engine context has used the sound; from then on each frame calls StepFrame,
+    // which advances by the frame's unscaled time.
+    static bool used();
+    static void StepFrame();
     // App pause: the mixer pauses and audio time stands still until resumed.
     static void SetPaused(bool paused);
     static bool paused();

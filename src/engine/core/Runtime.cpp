@@ -20,6 +20,7 @@ struct RuntimeData {
     static inline uint64_t lastSerial = 0;
     // Tells a frame that began in this state from one that began in a state since replaced.
     const uint64_t serial;
+    std::span<const FrameSystem> systems;
     std::array<std::vector<std::function<void()>>, 4> hooks;
 };
 
@@ -27,9 +28,14 @@ StateSlot<RuntimeData> slot{"Runtime"};
 
 RuntimeData& R() { return slot.Get(); }
 
-// False when a hook ended the state the frame began in (its context was destroyed): the
-// frame stops there, as nothing it would still touch exists any more.
+// False when a system or hook ended the state the frame began in (its context was destroyed):
+// the frame stops there, as nothing it would still touch exists any more.
 bool RunHooks(FramePhase phase, uint64_t serial) {
+    const std::span<const FrameSystem> systems = R().systems;
+    for (const FrameSystem& system : systems) {
+        if (R().serial != serial) return false;
+        if (system.phase == phase && (!system.active || system.active())) system.step();
+    }
     for (size_t i = 0;; ++i) {
         if (R().serial != serial) return false;
         auto& list = R().hooks[static_cast<int>(phase)];
@@ -42,8 +48,11 @@ bool RunHooks(FramePhase phase, uint64_t serial) {
 std::unique_ptr<OwnedState> CoreStates::NewRuntime() { return slot.Fill(); }
 
 void CoreStates::ClearHooks() {
+    R().systems = {};
     for (auto& list : R().hooks) list.clear();
 }
+
+void Runtime::SetSystems(std::span<const FrameSystem> systems) { R().systems = systems; }
 
 void Runtime::AddHook(FramePhase phase, std::function<void()> hook) {
     R().hooks[static_cast<int>(phase)].push_back(std::move(hook));

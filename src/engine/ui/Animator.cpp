@@ -19,7 +19,7 @@ std::unique_ptr<OwnedState> UiStates::NewAnimators() { return slot.Fill(); }
 
 Animator::Animator() {
     wantsUpdate_ = false;
-    UiSystems::EnsureInstalled();
+    UiSystems::MarkUsed();
 }
 
 Animator::~Animator() { Live().Remove(this); }

@@ -26,7 +26,7 @@ std::unique_ptr<OwnedState> UiStates::NewCanvases() { return slot.Fill(); }
 
 Canvas::Canvas() {
     wantsUpdate_ = false;
-    UiSystems::EnsureInstalled();
+    UiSystems::MarkUsed();
 }
 
 Canvas::~Canvas() { Live().Remove(this); }

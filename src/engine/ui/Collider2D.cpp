@@ -10,7 +10,7 @@ namespace Engine {
 
 Collider2D::Collider2D() {
     wantsUpdate_ = false;
-    UiSystems::EnsureInstalled();
+    UiSystems::MarkUsed();
 }
 
 Collider2D::~Collider2D() { TriggerSystem::Forget(this); }

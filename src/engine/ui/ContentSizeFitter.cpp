@@ -9,7 +9,7 @@ namespace Engine {
 
 ContentSizeFitter::ContentSizeFitter() {
     wantsUpdate_ = false;
-    UiSystems::EnsureInstalled();
+    UiSystems::MarkUsed();
 }
 
 ContentSizeFitter::~ContentSizeFitter() { LayoutRebuilder::Unregister(this); }

@@ -55,7 +55,7 @@ StateSlot<InputData> slot{"Input"};
 InputData& D() { return slot.Get(); }
 
 void Push(Queued q) {
-    UiSystems::EnsureInstalled();
+    UiSystems::MarkUsed();
     D().queue.push_back(std::move(q));
 }
 

@@ -10,7 +10,7 @@ namespace Engine {
 
 LayoutGroup::LayoutGroup() {
     wantsUpdate_ = false;
-    UiSystems::EnsureInstalled();
+    UiSystems::MarkUsed();
 }
 
 LayoutGroup::~LayoutGroup() { LayoutRebuilder::Unregister(this); }

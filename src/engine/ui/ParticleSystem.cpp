@@ -23,7 +23,7 @@ std::unique_ptr<OwnedState> UiStates::NewParticleSystems() { return slot.Fill();
 
 ParticleSystem::ParticleSystem() {
     wantsUpdate_ = false;
-    UiSystems::EnsureInstalled();
+    UiSystems::MarkUsed();
 }
 
 ParticleSystem::~ParticleSystem() { Live().Remove(this); }

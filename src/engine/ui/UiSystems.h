@@ -2,16 +2,15 @@
 
 namespace Engine {
 
-// Hooks the per-frame systems of the UI into the frame loop, once, in a fixed order:
-//   begin frame:  canvases fit the screen, the focus ring's held pointer steps, then input
-//                 becomes pointer events;
-//   after update: canvases, the layout pass, trigger contacts, animator poses, particles, the
-//                 focus ring.
-// Every UI component calls EnsureInstalled when it is made, so a program that uses the UI
-// has the systems without wiring them.
+// Whether this engine context uses the UI. The per-frame systems of the UI (canvases, input,
+// layout, triggers, animators, particles, the focus ring) run in the frame only once it does,
+// in the order of the frame's list (app/FrameSystems.cpp). Every UI component calls MarkUsed
+// when it is made, and queued input does, so a program that uses the UI has the systems without
+// wiring them.
 class UiSystems {
 public:
-    static void EnsureInstalled();
+    static void MarkUsed();
+    static bool used();
 };
 
 }  // namespace Engine
