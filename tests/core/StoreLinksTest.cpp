@@ -44,7 +44,7 @@ protected:
         };
         runner.launch = [](const std::vector<std::string>&, std::string*) { return true; };
         runner.isOnPath = [](const std::string&) { return true; };
-        AndroidBridge::SetRunnerForTesting(runner);
+        AndroidBridge::SetRunner(runner);
     }
     void TearDown() override {
         Log::SetQuiet(false);

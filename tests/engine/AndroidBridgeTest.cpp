@@ -43,10 +43,10 @@ protected:
             return true;
         };
         runner.isOnPath = [this](const std::string& program) { return program == "gtk-launch" && hasGtkLaunch; };
-        AndroidBridge::SetRunnerForTesting(runner);
+        AndroidBridge::SetRunner(runner);
     }
     void TearDown() override {
-        AndroidBridge::SetRunnerForTesting(AndroidSystemRunner{});
+        AndroidBridge::SetRunner(AndroidSystemRunner{});
         SystemDialog::ClearScript();
         SystemDialog::ClearShown();
         Engine::Log::SetQuiet(false);

@@ -16,6 +16,7 @@
 #include "engine/data/PlayerPrefs.h"
 #include "engine/data/PrefsCodec.h"
 #include "engine/os/AppPaths.h"
+#include "support/AtomicFileSteps.h"
 #include "support/EngineFixture.h"
 #include "support/TempHome.h"
 
@@ -38,7 +39,6 @@ protected:
         Log::ClearCaptured();
     }
     void TearDown() override {
-        AtomicFile::SetStepHookForTesting(nullptr);
         Log::SetQuiet(false);
         AppPaths::SetIdentity("", "");
         PlayerPrefs::Reload();
@@ -299,16 +299,17 @@ TEST_F(PlayerPrefsTest, KilledWriterLeavesTheOldOrTheNewSetAtEveryStep) {
     WriteGeneration(0);
     ASSERT_TRUE(PlayerPrefs::Save());
 
-    // Count the hook points of one save and find the rename among them.
+    // Count the steps of one save and find the rename among them.
     int steps = 0;
     int renameAt = 0;
-    AtomicFile::SetStepHookForTesting([&](AtomicFile::Step step) {
-        ++steps;
-        if (step == AtomicFile::Step::Rename) renameAt = steps;
-    });
-    WriteGeneration(1);
-    ASSERT_TRUE(PlayerPrefs::Save());
-    AtomicFile::SetStepHookForTesting(nullptr);
+    {
+        TestSupport::AtomicFileSteps counting([&](AtomicFile::Step step) {
+            ++steps;
+            if (step == AtomicFile::Step::Rename) renameAt = steps;
+        });
+        WriteGeneration(1);
+        ASSERT_TRUE(PlayerPrefs::Save());
+    }
     ASSERT_GT(steps, 10);  // the write is split, so kills land inside it too
 
     std::mt19937 random(20240611u);
@@ -321,7 +322,7 @@ TEST_F(PlayerPrefsTest, KilledWriterLeavesTheOldOrTheNewSetAtEveryStep) {
             PlayerPrefs::Reload();
             WriteGeneration(generation + 1);
             int seen = 0;
-            AtomicFile::SetStepHookForTesting([&](AtomicFile::Step) {
+            TestSupport::AtomicFileSteps kill([&](AtomicFile::Step) {
                 if (++seen == killAt) raise(SIGKILL);
             });
             PlayerPrefs::Save();

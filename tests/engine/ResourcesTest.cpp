@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/data/PngCodec.h"
 #include "engine/render/DecodeAhead.h"
+#include "engine/render/PendingPixels.h"
 #include "engine/ui/Image.h"
 #include "support/CaseName.h"
 #include "support/EngineFixture.h"
@@ -392,14 +394,31 @@ TEST_F(ResourcesTest, ASceneChangeDropsWhatOnlyTheScenesBeforeHeld) {
 
 bool Undecoded(const SpritePtr& sprite) { return !sprite->texture()->pendingPixels().expired(); }
 
+// The pictures decoded while it lives, on any thread.
+class DecodeCount {
+public:
+    DecodeCount() {
+        count_ = 0;
+        PendingPixels::SetDecodedListener(&Count);
+    }
+    ~DecodeCount() { PendingPixels::SetDecodedListener(nullptr); }
+    DecodeCount(const DecodeCount&) = delete;
+    DecodeCount& operator=(const DecodeCount&) = delete;
+    uint64_t operator()() const { return count_.load(); }
+
+private:
+    static void Count() { ++count_; }
+    static inline std::atomic<uint64_t> count_{0};
+};
+
 TEST_F(ResourcesTest, PicturesAreDecodedWhenFirstNeededNotWhenLoaded) {
     for (const char* name : {"a", "b", "c"}) Png(std::string("Frames/cat.atlas/") + name + ".png", 6, 4);
     Text("Frames/cat.atlas/index.json", R"({"sprites": [{"name": "a", "file": "a.png"},
         {"name": "b", "file": "b.png"}, {"name": "c", "file": "c.png"}]})");
-    const uint64_t before = PendingPixels::decodeCount();
+    const DecodeCount decodes;
     auto atlas = Resources::LoadAtlas("Frames/cat");
     ASSERT_TRUE(atlas);
-    EXPECT_EQ(PendingPixels::decodeCount(), before) << "loading reads only the sizes";
+    EXPECT_EQ(decodes(), 0u) << "loading reads only the sizes";
     for (const auto& sprite : atlas->sprites()) {
         EXPECT_TRUE(Undecoded(sprite)) << sprite->name();
         EXPECT_FLOAT_EQ(sprite->nativeSize().x, 6.f);
@@ -407,7 +426,7 @@ TEST_F(ResourcesTest, PicturesAreDecodedWhenFirstNeededNotWhenLoaded) {
     }
     const uint8_t* pixel = atlas->GetSprite("b")->texture()->bitmap().at(5, 3);
     EXPECT_EQ(pixel[1], 200);
-    EXPECT_EQ(PendingPixels::decodeCount(), before + 1);
+    EXPECT_EQ(decodes(), 1u);
     EXPECT_TRUE(Undecoded(atlas->GetSprite("a")));
     EXPECT_FALSE(Undecoded(atlas->GetSprite("b")));
 }
@@ -431,9 +450,9 @@ TEST_F(ResourcesTest, AnUnloadedFrameDecodesAgainWhenShownAgain) {
     const std::vector<uint8_t> first = sprite->texture()->bitmap().pixels;
     EXPECT_TRUE(sprite->texture()->Unload());
     EXPECT_TRUE(Undecoded(sprite));
-    const uint64_t before = PendingPixels::decodeCount();
+    const DecodeCount decodes;
     EXPECT_EQ(sprite->texture()->bitmap().pixels, first);
-    EXPECT_EQ(PendingPixels::decodeCount(), before + 1);
+    EXPECT_EQ(decodes(), 1u);
     EXPECT_FALSE(Texture::FromBitmap(Solid(2, 2, 0, 0, 0))->Unload()) << "pixels made in memory have no file";
 }
 
@@ -458,9 +477,9 @@ TEST_F(ResourcesTest, DecodingAheadStopsAtItsBudget) {
         decoded += sprite->texture()->pendingPixels().lock()->waitingBytes() > 0;
     EXPECT_EQ(decoded, count - 3) << "decoded up to the budget, in index order";
     EXPECT_GT(atlas->sprites()[0]->texture()->pendingPixels().lock()->waitingBytes(), 0u);
-    const uint64_t before = PendingPixels::decodeCount();
+    const DecodeCount decodes;
     EXPECT_FALSE(atlas->sprites()[0]->texture()->bitmap().empty());
-    EXPECT_EQ(PendingPixels::decodeCount(), before) << "the worker's pixels were taken, not decoded again";
+    EXPECT_EQ(decodes(), 0u) << "the worker's pixels were taken, not decoded again";
 }
 
 TEST(ResourcesRootTest, DefaultRootIsTheAssetsFolderBesideTheExecutable) {

@@ -11,6 +11,7 @@
 #include "engine/data/AtomicFile.h"
 #include "engine/os/AppPaths.h"
 #include "play/LookStore.h"
+#include "support/AtomicFileSteps.h"
 #include "support/EngineFixture.h"
 #include "support/TempHome.h"
 
@@ -27,7 +28,6 @@ protected:
         Engine::Log::ClearCaptured();
     }
     void TearDown() override {
-        AtomicFile::SetStepHookForTesting(nullptr);
         EngineFixture::TearDown();
         Engine::AppPaths::SetIdentity("", "");
     }
@@ -98,13 +98,14 @@ TEST_F(LookStoreTest, KilledWriterLeavesTheOldOrTheNewLooksAtEveryStep) {
 
     int steps = 0;
     int renameAt = 0;
-    AtomicFile::SetStepHookForTesting([&](AtomicFile::Step step) {
-        ++steps;
-        if (step == AtomicFile::Step::Rename) renameAt = steps;
-    });
-    WriteGeneration(1);
-    ASSERT_TRUE(LookStore::Save());
-    AtomicFile::SetStepHookForTesting(nullptr);
+    {
+        TestSupport::AtomicFileSteps counting([&](AtomicFile::Step step) {
+            ++steps;
+            if (step == AtomicFile::Step::Rename) renameAt = steps;
+        });
+        WriteGeneration(1);
+        ASSERT_TRUE(LookStore::Save());
+    }
     ASSERT_GT(steps, 10) << "the write is split, so kills land inside it too";
 
     std::mt19937 random(20261224u);
@@ -117,7 +118,7 @@ TEST_F(LookStoreTest, KilledWriterLeavesTheOldOrTheNewLooksAtEveryStep) {
             LookStore::Reload();
             WriteGeneration(generation + 1);
             int seen = 0;
-            AtomicFile::SetStepHookForTesting([&](AtomicFile::Step) {
+            TestSupport::AtomicFileSteps kill([&](AtomicFile::Step) {
                 if (++seen == killAt) raise(SIGKILL);
             });
             LookStore::Save();

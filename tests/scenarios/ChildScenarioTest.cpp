@@ -292,10 +292,10 @@ protected:
         Engine::PlayerPrefs::Reload();
         Engine::SystemDialog::ClearScript();
         Engine::SystemDialog::ClearShown();
-        Engine::AndroidBridge::SetRunnerForTesting(GameScenario::BrowserOnlyDesktop(&launches_));
+        Engine::AndroidBridge::SetRunner(GameScenario::BrowserOnlyDesktop(&launches_));
     }
     void TearDown() override {
-        Engine::AndroidBridge::SetRunnerForTesting(Engine::AndroidSystemRunner{});
+        Engine::AndroidBridge::SetRunner(Engine::AndroidSystemRunner{});
         Engine::SystemDialog::ClearScript();
         Engine::AppPaths::SetIdentity("", "");
     }

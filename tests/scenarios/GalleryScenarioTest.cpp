@@ -34,11 +34,11 @@ protected:
         Engine::AppPaths::SetIdentity(GameIdentity::kCompanyName, GameIdentity::kProductName);
         Engine::PlayerPrefs::Reload();
         Engine::PlayerPrefs::DeleteAll();
-        Engine::AndroidBridge::SetRunnerForTesting(GameScenario::BrowserOnlyDesktop(&launches));
+        Engine::AndroidBridge::SetRunner(GameScenario::BrowserOnlyDesktop(&launches));
         fs::create_directories(GalleryAlbum::Folder());
     }
     void TearDown() override {
-        Engine::AndroidBridge::SetRunnerForTesting(Engine::AndroidSystemRunner{});
+        Engine::AndroidBridge::SetRunner(Engine::AndroidSystemRunner{});
         Engine::AppPaths::SetIdentity("", "");
     }
 

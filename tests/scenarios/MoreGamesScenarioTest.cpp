@@ -48,11 +48,11 @@ protected:
         Engine::PlayerPrefs::Reload();
         Engine::PlayerPrefs::DeleteAll();
         AndroidBridge::ClearCalls();
-        AndroidBridge::SetRunnerForTesting(GameScenario::BrowserOnlyDesktop(&launches));
+        AndroidBridge::SetRunner(GameScenario::BrowserOnlyDesktop(&launches));
         SceneBuilders::RegisterScenes();
     }
     void TearDown() override {
-        AndroidBridge::SetRunnerForTesting(Engine::AndroidSystemRunner{});
+        AndroidBridge::SetRunner(Engine::AndroidSystemRunner{});
         Engine::AppPaths::SetIdentity("", "");
     }
 

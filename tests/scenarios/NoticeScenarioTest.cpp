@@ -57,10 +57,10 @@ protected:
         };
         runner.launch = [](const std::vector<std::string>&, std::string*) { return false; };
         runner.isOnPath = [](const std::string&) { return true; };
-        Engine::AndroidBridge::SetRunnerForTesting(runner);
+        Engine::AndroidBridge::SetRunner(runner);
     }
     void TearDown() override {
-        Engine::AndroidBridge::SetRunnerForTesting(Engine::AndroidSystemRunner{});
+        Engine::AndroidBridge::SetRunner(Engine::AndroidSystemRunner{});
         Engine::SystemDialog::ClearScript();
         Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);
         Engine::IosHost::SetCurrent(nullptr);

@@ -62,7 +62,7 @@ protected:
         app.reset();
         // Each start is an engine of its own: no browser opens on this machine in any of them.
         app = std::make_unique<TestSupport::HeadlessApp>();
-        Engine::AndroidBridge::SetRunnerForTesting(GameScenario::BrowserOnlyDesktop(&launches));
+        Engine::AndroidBridge::SetRunner(GameScenario::BrowserOnlyDesktop(&launches));
         ASSERT_TRUE(GameScenario::BootInto(*app, scene));
     }
 

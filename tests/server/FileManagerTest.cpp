@@ -14,6 +14,7 @@
 #include "engine/os/DeviceInfo.h"
 #include "server/ServerFixture.h"
 #include "server/TextureDownloads.h"
+#include "support/AtomicFileSteps.h"
 #include "support/PngBytes.h"
 #include "support/Processes.h"
 
@@ -317,7 +318,7 @@ protected:
         pid_t child = fork();
         if (child != 0) return child;
         int steps = 0;
-        Engine::AtomicFile::SetStepHookForTesting([&](Engine::AtomicFile::Step) {
+        TestSupport::AtomicFileSteps kill([&](Engine::AtomicFile::Step) {
             if (++steps == killAt) raise(SIGKILL);
         });
         cache->SaveTexture("icon", MakeTexture(40, 30));

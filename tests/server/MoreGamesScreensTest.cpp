@@ -89,13 +89,13 @@ protected:
         ServerFixture::SetUp();
         Engine::Screen::SetSize(720, 1280);
         AndroidBridge::ClearCalls();
-        AndroidBridge::SetRunnerForTesting(GameScenario::BrowserOnlyDesktop(&launches));
+        AndroidBridge::SetRunner(GameScenario::BrowserOnlyDesktop(&launches));
         soundToken_ = TuvoCore::SoundManager::playCalled().Add(
             [this](const std::string& clip, float, float, int32_t, bool) { sounds.push_back(clip); });
     }
     void TearDown() override {
         TuvoCore::SoundManager::playCalled().Remove(soundToken_);
-        AndroidBridge::SetRunnerForTesting(Engine::AndroidSystemRunner{});
+        AndroidBridge::SetRunner(Engine::AndroidSystemRunner{});
         ServerFixture::TearDown();
     }
 

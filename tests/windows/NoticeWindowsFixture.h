@@ -34,10 +34,10 @@ protected:
         };
         runner.launch = [](const std::vector<std::string>&, std::string*) { return true; };
         runner.isOnPath = [](const std::string&) { return true; };
-        Engine::AndroidBridge::SetRunnerForTesting(runner);
+        Engine::AndroidBridge::SetRunner(runner);
     }
     void TearDown() override {
-        Engine::AndroidBridge::SetRunnerForTesting(Engine::AndroidSystemRunner{});
+        Engine::AndroidBridge::SetRunner(Engine::AndroidSystemRunner{});
         Engine::AndroidBridge::ClearCalls();
         Engine::PlayerPrefs::DeleteKey(TuvoCore::Constants::PreferenceKeys::HIDE_RATE_US_FOREVER);
         PopupLayerTest::TearDown();

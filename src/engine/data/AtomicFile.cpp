@@ -15,13 +15,10 @@
 namespace Engine {
 namespace {
 
-std::function<void(AtomicFile::Step)>& Hook() {
-    static std::function<void(AtomicFile::Step)> hook;
-    return hook;
-}
+std::atomic<AtomicFile::StepObserver*> g_observer{nullptr};
 
 void RunHook(AtomicFile::Step step) {
-    if (Hook()) Hook()(step);
+    if (AtomicFile::StepObserver* observer = g_observer.load()) observer->BeforeStep(step);
 }
 
 std::string Describe(const char* what, const std::string& path) {
@@ -39,8 +36,8 @@ std::string TemporaryName(const std::string& path) {
 }
 
 bool WriteFully(int fd, const char* data, size_t size) {
-    // With a hook installed the data goes in small chunks so a test can stop between any two.
-    const size_t chunk = Hook() ? 256 : size;
+    // Watched, the data goes in small chunks so that a crash drill can stop between any two.
+    const size_t chunk = g_observer.load() ? 256 : size;
     size_t done = 0;
     while (done < size) {
         RunHook(AtomicFile::Step::Write);
@@ -145,6 +142,6 @@ std::string AtomicFile::MoveAside(const std::string& path) {
     return std::string();
 }
 
-void AtomicFile::SetStepHookForTesting(std::function<void(Step)> hook) { Hook() = std::move(hook); }
+void AtomicFile::SetStepObserver(StepObserver* observer) { g_observer = observer; }
 
 }  // namespace Engine

@@ -27,9 +27,17 @@ public:
     // that name, or empty when the file could not be moved.
     static std::string MoveAside(const std::string& path);
 
-    // Crash tests: called before every step (and before every small chunk of the write), so a
-    // child process can kill itself at a chosen point. Empty function = no hook.
-    static void SetStepHookForTesting(std::function<void(Step)> hook);
+    // Told before every step of a write, and before every small chunk of its data, so that a
+    // crash drill can stop the process at a chosen point. Unwatched, the data goes in one piece.
+    class StepObserver {
+    public:
+        virtual void BeforeStep(Step step) = 0;
+
+    protected:
+        ~StepObserver() = default;
+    };
+    // The observer of every write from now on (nullptr: none); it must outlive its turn.
+    static void SetStepObserver(StepObserver* observer);
 };
 
 }  // namespace Engine

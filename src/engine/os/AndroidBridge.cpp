@@ -181,7 +181,7 @@ void AndroidBridge::ShowAlertDialog(const std::string& title, const std::string&
 
 const std::vector<AndroidCall>& AndroidBridge::Calls() { return S().calls; }
 void AndroidBridge::ClearCalls() { S().calls.clear(); }
-void AndroidBridge::SetRunnerForTesting(AndroidSystemRunner runner) { S().runner = std::move(runner); }
+void AndroidBridge::SetRunner(AndroidSystemRunner runner) { S().runner = std::move(runner); }
 
 AndroidLocale AndroidBridge::ParseLocale(const std::string& value) {
     AndroidLocale locale;

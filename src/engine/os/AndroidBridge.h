@@ -48,7 +48,7 @@ public:
     static void ClearCalls();
 
     // Empty members fall back to ProcessRunner.
-    static void SetRunnerForTesting(AndroidSystemRunner runner);
+    static void SetRunner(AndroidSystemRunner runner);
 
     // Helpers, also used without recording a call.
     static AndroidLocale ParseLocale(const std::string& value);

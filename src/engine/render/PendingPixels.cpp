@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-std::atomic<uint64_t> PendingPixels::decodes_{0};
+std::atomic<void (*)()> PendingPixels::decoded_{nullptr};
 std::atomic<void (*)()> PendingPixels::taken_{nullptr};
 
 void PendingPixels::RunDecode(std::unique_lock<std::mutex>& lock) {
@@ -12,7 +12,7 @@ void PendingPixels::RunDecode(std::unique_lock<std::mutex>& lock) {
     lock.unlock();
     std::string error;
     Bitmap bitmap = decode_(error);
-    ++decodes_;
+    if (auto* listener = decoded_.load()) listener();
     lock.lock();
     bitmap_ = std::move(bitmap);
     error_ = std::move(error);

@@ -27,8 +27,8 @@ public:
     // Bytes decoded ahead and not taken yet.
     size_t waitingBytes() const;
 
-    // Pictures decoded so far, on any thread (tests and benchmarks count them).
-    static uint64_t decodeCount() { return decodes_.load(); }
+    // Called after every decode, on the thread that decoded, outside any lock (to count them).
+    static void SetDecodedListener(void (*listener)()) { decoded_ = listener; }
     // Called after every Take, outside any lock of these pixels (the worker's budget has room).
     static void SetTakenListener(void (*listener)()) { taken_ = listener; }
 
@@ -42,7 +42,7 @@ private:
     State state_ = State::Waiting;
     Bitmap bitmap_;
     std::string error_;
-    static std::atomic<uint64_t> decodes_;
+    static std::atomic<void (*)()> decoded_;
     static std::atomic<void (*)()> taken_;
 };
 
