@@ -221,7 +221,7 @@ void GalleryManager::CloseBig() {
 void GalleryManager::AskDelete() {
     TuvoCore::WindowManager* windows = TuvoCore::WindowManager::instance().get();
     if (!windows || current_ < 0) return;
-    windows->OpenPerentalControlWithAction([self = Engine::MakeRef(this)] {
+    windows->OpenParentalControlWithAction([self = Engine::MakeRef(this)] {
         if (self && self->confirmPanel && self->current_ >= 0) self->confirmPanel->SetActive(true);
     });
 }

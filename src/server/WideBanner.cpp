@@ -91,7 +91,7 @@ void WideBanner::LaunchBehindGate() {
         return;
     }
     Engine::Ref<WideBanner> self(this);
-    windows->OpenPerentalControlWithAction([self] {
+    windows->OpenParentalControlWithAction([self] {
         if (WideBanner* banner = self.get()) banner->LaunchApp();
     });
 }
@@ -109,7 +109,7 @@ void WideBanner::OpenInStore() {
         return;
     }
     auto [url, fallbackUrl] = StoreLinks::GetStoreUrl(GetStoreId());
-    windows->OpenPerentalControlWithAction(
+    windows->OpenParentalControlWithAction(
         [url = url, fallbackUrl = fallbackUrl] { StoreLinks::OpenSpecialUrlAndroid(url, fallbackUrl, nullptr); });
 }
 

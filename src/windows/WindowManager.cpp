@@ -105,12 +105,12 @@ Window* WindowManager::OpenWindow(const std::string& windowName) {
 
 void WindowManager::OpenWindowWithPerentalControl(const std::string& windowName) {
     Engine::Ref<WindowManager> self(this);
-    OpenPerentalControlWithAction([self, windowName] {
+    OpenParentalControlWithAction([self, windowName] {
         if (self) self->OpenWindow(windowName);
     });
 }
 
-void WindowManager::OpenPerentalControlWithAction(std::function<void()> action) {
+void WindowManager::OpenParentalControlWithAction(std::function<void()> action) {
     PlaySound(prentelControlPopUpSoundName);
     if (!parentalControl) {
         Engine::Log::Error("The window manager has no parental gate; the guarded action stays locked.", gameObject());

@@ -38,7 +38,7 @@ public:
     // The opened window, or none when nothing was opened.
     Window* OpenWindow(const std::string& windowName);
     void OpenWindowWithPerentalControl(const std::string& windowName);
-    void OpenPerentalControlWithAction(std::function<void()> action);
+    void OpenParentalControlWithAction(std::function<void()> action);
     void OpenNotification(const std::string& message);
     // The banner with the sentence of `textKey` in the current language.
     void OpenLocalizedNotification(const std::string& textKey);

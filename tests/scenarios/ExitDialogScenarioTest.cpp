@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ExitDialogScenario, StandsInFrontOfTheGateAndTheBackKeyAnswersItFirst) {
     ASSERT_TRUE(GameScenario::BootInto(app, "Home"));
     TuvoCore::WindowManager* windows = TuvoCore::WindowManager::instance().get();
-    windows->OpenPerentalControlWithAction([] {});
+    windows->OpenParentalControlWithAction([] {});
     app.Step(30);
     ASSERT_TRUE(windows->parentalControl->IsShown());
     windows->ShowAndroidDialog();

@@ -287,7 +287,7 @@ TEST_P(LanguageTable, EveryScreenAndPopupReadsWell) {
     app.Step(3);
     CheckShown("home");
 
-    Windows()->OpenPerentalControlWithAction([] {});
+    Windows()->OpenParentalControlWithAction([] {});
     app.Step(3);
     CheckShown("gate");
     app.Back();

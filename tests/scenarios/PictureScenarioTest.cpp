@@ -194,7 +194,7 @@ TEST_F(PictureScenario, GoldenParentalGate) {
     Boot(kGoldenWidth, kGoldenHeight);
     Open("Home");
     HideMoreGamesButton();
-    TuvoCore::WindowManager::instance()->OpenPerentalControlWithAction([] {});
+    TuvoCore::WindowManager::instance()->OpenParentalControlWithAction([] {});
     app.Step(30);
     ExpectGolden(app.Capture(), "parental_gate");
 }

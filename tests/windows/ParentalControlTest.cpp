@@ -60,7 +60,7 @@ class ScriptedTask : public PopupLayerTest, public ::testing::WithParamInterface
 TEST_P(ScriptedTask, AsksTheProductOfTheDrawnFactors) {
     Boot();
     gate()->randomRange = Script({GetParam().first, GetParam().second});
-    manager()->OpenPerentalControlWithAction([] {});
+    manager()->OpenParentalControlWithAction([] {});
     Frames(2);
     ASSERT_TRUE(gate()->IsShown());
     EXPECT_EQ(gate()->TaskText(), GetParam().task);
@@ -82,7 +82,7 @@ TEST_F(PopupLayerTest, EveryTaskMultipliesTwoFactorsFromTwoToFive) {
     gate()->randomRange = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(engine); };
     std::set<std::string> tasks;
     for (int round = 0; round < 120; ++round) {
-        manager()->OpenPerentalControlWithAction([] {});
+        manager()->OpenParentalControlWithAction([] {});
         Frames(2);
         ASSERT_TRUE(gate()->IsShown());
         const std::string task = gate()->TaskText();
@@ -95,7 +95,7 @@ TEST_F(PopupLayerTest, EveryTaskMultipliesTwoFactorsFromTwoToFive) {
 
 TEST_F(PopupLayerTest, TheGateComesUpOnTheThirdFrameOfItsSetUp) {
     Boot();
-    manager()->OpenPerentalControlWithAction([] {});
+    manager()->OpenParentalControlWithAction([] {});
     EXPECT_EQ(sounds, std::vector<std::string>{"gate_popup"});
     EXPECT_FALSE(gate()->IsShown());
     Frames(1);
@@ -212,7 +212,7 @@ TEST_F(PopupLayerTest, TypingWhileAnInputFieldHasTheFocusLeavesTheGateAlone) {
 TEST_F(PopupLayerTest, TapsDuringTheSetUpFramesTypeNothing) {
     Boot();
     gate()->randomRange = Script({3, 4});
-    manager()->OpenPerentalControlWithAction([this] { ++guardedRuns; });
+    manager()->OpenParentalControlWithAction([this] { ++guardedRuns; });
     const auto tapAll = [this] {
         for (const auto& key : gate()->digitButtons) Tap(Centre(key.get()));
         Tap(Centre(gate()->submitButton.get()));
@@ -232,12 +232,12 @@ TEST_F(PopupLayerTest, ASecondRequestWhileTheGateIsBeingSetUpOrUpIsDropped) {
     Boot();
     int secondRuns = 0;
     gate()->randomRange = Script({3, 4});
-    manager()->OpenPerentalControlWithAction([this] { ++guardedRuns; });
+    manager()->OpenParentalControlWithAction([this] { ++guardedRuns; });
     Frames(1);
-    manager()->OpenPerentalControlWithAction([&] { ++secondRuns; });  // a double tap on the parents' button
+    manager()->OpenParentalControlWithAction([&] { ++secondRuns; });  // a double tap on the parents' button
     Frames(1);
     ASSERT_TRUE(gate()->IsShown());
-    manager()->OpenPerentalControlWithAction([&] { ++secondRuns; });
+    manager()->OpenParentalControlWithAction([&] { ++secondRuns; });
     Frames(3);
     EXPECT_EQ(gate()->TaskText(), "3x4=");
     TypeOnPad(12);
@@ -249,7 +249,7 @@ TEST_F(PopupLayerTest, ARightAnswerAfterAWrongOneRunsOnlyTheNewAction) {
     Boot();
     int firstRuns = 0;
     gate()->randomRange = Script({2, 2, /* second task */ 3, 3});
-    manager()->OpenPerentalControlWithAction([&] { ++firstRuns; });
+    manager()->OpenParentalControlWithAction([&] { ++firstRuns; });
     Frames(2);
     TypeOnPad(5);
     EXPECT_EQ(Count("gate_hide"), 1);
@@ -264,7 +264,7 @@ TEST_F(PopupLayerTest, ARightAnswerAfterAWrongOneRunsOnlyTheNewAction) {
 TEST_F(PopupLayerTest, TheRightAnswerMayOpenTheGateAgainForTheNextRequest) {
     Boot();
     gate()->randomRange = Script({2, 3, 4, 5});
-    manager()->OpenPerentalControlWithAction([this] { manager()->OpenPerentalControlWithAction([] {}); });
+    manager()->OpenParentalControlWithAction([this] { manager()->OpenParentalControlWithAction([] {}); });
     Frames(2);
     TypeOnPad(6);
     Frames(2);
@@ -299,7 +299,7 @@ TEST_F(PopupLayerTest, AWrongAnswerRunsTheWrongAnswerActionOnce) {
 
 TEST_F(PopupLayerTest, AGateWithoutRightActionClosesQuietlyOnTheRightAnswer) {
     Boot();
-    manager()->OpenPerentalControlWithAction(nullptr);
+    manager()->OpenParentalControlWithAction(nullptr);
     Frames(2);
     ASSERT_TRUE(gate()->IsShown());
     TypeOnPad(gate()->RightAnswer());

@@ -127,7 +127,7 @@ protected:
 
     // Brings the gate up with a right-answer action that counts its runs.
     void RaiseGate() {
-        manager()->OpenPerentalControlWithAction([this] { ++guardedRuns; });
+        manager()->OpenParentalControlWithAction([this] { ++guardedRuns; });
         Frames(2);
         ASSERT_TRUE(gate()->IsShown());
     }
