@@ -17,7 +17,7 @@ void ForParentsButton::Awake() {
 
 void ForParentsButton::OnClick() {
     if (WindowManager* windows = WindowManager::instance().get())
-        windows->OpenWindowWithPerentalControl(Constants::WindowsNames::ForParents);
+        windows->OpenWindowWithParentalControl(Constants::WindowsNames::ForParents);
 }
 
 }  // namespace TuvoCore

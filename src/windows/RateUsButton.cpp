@@ -29,7 +29,7 @@ void RateUsButton::OnDestroy() {
 
 void RateUsButton::OnClick() {
     if (WindowManager* windows = WindowManager::instance().get())
-        windows->OpenWindowWithPerentalControl(Constants::WindowsNames::RateUs);
+        windows->OpenWindowWithParentalControl(Constants::WindowsNames::RateUs);
 }
 
 bool RateUsButton::ShouldBeVisible() const {

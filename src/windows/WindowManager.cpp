@@ -103,7 +103,7 @@ Window* WindowManager::OpenWindow(const std::string& windowName) {
     return Window::OpenWindow(*window);
 }
 
-void WindowManager::OpenWindowWithPerentalControl(const std::string& windowName) {
+void WindowManager::OpenWindowWithParentalControl(const std::string& windowName) {
     Engine::Ref<WindowManager> self(this);
     OpenParentalControlWithAction([self, windowName] {
         if (self) self->OpenWindow(windowName);

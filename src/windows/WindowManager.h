@@ -37,7 +37,7 @@ public:
 
     // The opened window, or none when nothing was opened.
     Window* OpenWindow(const std::string& windowName);
-    void OpenWindowWithPerentalControl(const std::string& windowName);
+    void OpenWindowWithParentalControl(const std::string& windowName);
     void OpenParentalControlWithAction(std::function<void()> action);
     void OpenNotification(const std::string& message);
     // The banner with the sentence of `textKey` in the current language.

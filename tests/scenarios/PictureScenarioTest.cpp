@@ -243,7 +243,7 @@ protected:
             app.Back();
             app.Step(60);
         }
-        windows->OpenWindowWithPerentalControl(names.back());
+        windows->OpenWindowWithParentalControl(names.back());
         app.Step(60);
         Shoot("popup_parental_gate");
         app.Back();

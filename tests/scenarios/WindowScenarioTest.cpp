@@ -223,7 +223,7 @@ TEST_F(WindowScenario, TheBackKeyDuringTheGatesSetUpBelongsToTheGate) {
     app.Step(30);
     for (int setUpFrames : {0, 1, 2}) {
         SCOPED_TRACE(std::to_string(setUpFrames) + " frames into the set-up");
-        windows()->OpenWindowWithPerentalControl("ForParents");
+        windows()->OpenWindowWithParentalControl("ForParents");
         app.Step(setUpFrames);
         ASSERT_TRUE(windows()->parentalControl->IsSettingUp() || windows()->parentalControl->IsShown());
         app.Back();

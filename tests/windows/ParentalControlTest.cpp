@@ -275,7 +275,7 @@ TEST_F(PopupLayerTest, TheRightAnswerMayOpenTheGateAgainForTheNextRequest) {
 TEST_F(PopupLayerTest, TheGateWindowOpeningRunsOpenWindowOnTheRightAnswer) {
     Boot();
     AddWindows({"ForParents"});
-    manager()->OpenWindowWithPerentalControl("ForParents");
+    manager()->OpenWindowWithParentalControl("ForParents");
     Frames(2);
     EXPECT_EQ(OpenChild("ForParents"), nullptr);
     TypeOnPad(gate()->RightAnswer());
