@@ -209,7 +209,7 @@ GameObject* Build(GameObject* parent) {
     canvas->sortingOrder = kSortingOrder;
     object->AddComponent<Engine::CanvasScaler>();
     auto* manager = object->AddComponent<TuvoCore::WindowManager>();
-    manager->prentelControlPopUpSoundName = ArtCatalog::Sounds::kGatePopUp;
+    manager->parentalControlPopUpSoundName = ArtCatalog::Sounds::kGatePopUp;
     manager->prentelControlHideSoundName = ArtCatalog::Sounds::kGateHide;
     manager->androidDialog = object->AddComponent<TuvoCore::AndroidDialog>();
     BuildGate(object, manager);

@@ -111,7 +111,7 @@ void WindowManager::OpenWindowWithParentalControl(const std::string& windowName)
 }
 
 void WindowManager::OpenParentalControlWithAction(std::function<void()> action) {
-    PlaySound(prentelControlPopUpSoundName);
+    PlaySound(parentalControlPopUpSoundName);
     if (!parentalControl) {
         Engine::Log::Error("The window manager has no parental gate; the guarded action stays locked.", gameObject());
         return;
@@ -120,7 +120,7 @@ void WindowManager::OpenParentalControlWithAction(std::function<void()> action) 
 }
 
 void WindowManager::OpenNotification(const std::string& message) {
-    PlaySound(prentelControlPopUpSoundName);
+    PlaySound(parentalControlPopUpSoundName);
     if (!notification) return;
     // Off and on again: a banner already showing restarts its animation and its timer.
     if (notification->activeSelf()) notification->SetActive(false);

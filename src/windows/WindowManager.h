@@ -31,7 +31,7 @@ public:
     Engine::Ref<Engine::GameObject> notification;
     Engine::Ref<ParentalControl> parentalControl;
     Engine::Ref<AndroidDialog> androidDialog;
-    std::string prentelControlPopUpSoundName;
+    std::string parentalControlPopUpSoundName;
     std::string prentelControlHideSoundName;
     bool IsBackButtonEnable = true;
 
