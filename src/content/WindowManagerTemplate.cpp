@@ -210,7 +210,7 @@ GameObject* Build(GameObject* parent) {
     object->AddComponent<Engine::CanvasScaler>();
     auto* manager = object->AddComponent<TuvoCore::WindowManager>();
     manager->parentalControlPopUpSoundName = ArtCatalog::Sounds::kGatePopUp;
-    manager->prentelControlHideSoundName = ArtCatalog::Sounds::kGateHide;
+    manager->parentalControlHideSoundName = ArtCatalog::Sounds::kGateHide;
     manager->androidDialog = object->AddComponent<TuvoCore::AndroidDialog>();
     BuildGate(object, manager);
     BuildNotification(object, manager);

@@ -134,7 +134,7 @@ void WindowManager::OpenLocalizedNotification(const std::string& textKey) {
     OpenNotification(localization ? localization->GetLocalizedSentence(textKey).sentence : textKey);
 }
 
-void WindowManager::PlayHideSound() { PlaySound(prentelControlHideSoundName); }
+void WindowManager::PlayHideSound() { PlaySound(parentalControlHideSoundName); }
 
 void WindowManager::ShowAndroidDialog() {
     if (androidDialog) androidDialog->ShowDialog();

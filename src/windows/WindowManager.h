@@ -32,7 +32,7 @@ public:
     Engine::Ref<ParentalControl> parentalControl;
     Engine::Ref<AndroidDialog> androidDialog;
     std::string parentalControlPopUpSoundName;
-    std::string prentelControlHideSoundName;
+    std::string parentalControlHideSoundName;
     bool IsBackButtonEnable = true;
 
     // The opened window, or none when nothing was opened.
