@@ -9,7 +9,7 @@ TuvoCore::SupportedLanguage Language(const ArtCatalog::LanguageInfo& info) {
     TuvoCore::SupportedLanguage language;
     language.systemLanguage = static_cast<TuvoCore::SystemLanguage>(info.systemLanguage);
     language.textAssetName = info.textAssetName;
-    language.isLocalaized = info.isLocalized;
+    language.isLocalized = info.isLocalized;
     language.fontType = static_cast<TuvoCore::LocalizationFontType>(info.fontType);
     language.languageKey = info.languageKey;
     language.isRTL = info.isRTL;

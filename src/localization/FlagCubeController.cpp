@@ -44,11 +44,11 @@ void FlagCubeController::Sync(const Country& newCountry, const std::vector<Suppo
         flagImage->sprite = Engine::Resources::LoadSprite(FLAGS_RESOURCES_PATH + country.flagAssetName);
     if (languages.size() == 1) {
         ShowLanguageName(languages.front());
-        if (!languages.front().isLocalaized) return SwitchOffButton();
+        if (!languages.front().isLocalized) return SwitchOffButton();
     } else {
         ShowLanguageCount();
         const bool anyLocalized =
-            std::any_of(languages.begin(), languages.end(), [](const SupportedLanguage& l) { return l.isLocalaized; });
+            std::any_of(languages.begin(), languages.end(), [](const SupportedLanguage& l) { return l.isLocalized; });
         if (!anyLocalized) return SwitchOffButton();
     }
     SetActive(soon, false);

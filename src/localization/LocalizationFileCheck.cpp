@@ -48,7 +48,7 @@ void LocalizationFileCheck::Run(const Country_SupportedLanguages& countries, con
     std::set<std::string> seen;
     for (const auto& entry : countries) {
         for (const SupportedLanguage& language : entry.second.supportedLanguages) {
-            if (!language.isLocalaized || !seen.insert(language.languageKey).second) continue;
+            if (!language.isLocalized || !seen.insert(language.languageKey).second) continue;
             Engine::TextAssetPtr asset = Engine::Resources::LoadText(folder + "/" + language.languageKey);
             if (!asset) {
                 Engine::Log::Error("File " + language.languageKey + " NOT EXIST !!!");

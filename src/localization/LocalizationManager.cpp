@@ -95,7 +95,7 @@ bool LocalizationManager::FindLanguage(SystemLanguage systemLanguage, Choice& re
         return false;
     }
     for (const SupportedLanguage& language : entry->second.supportedLanguages) {
-        if (language.isLocalaized && language.systemLanguage == systemLanguage) {
+        if (language.isLocalized && language.systemLanguage == systemLanguage) {
             result = Choice{entry->first, language};
             return true;
         }
@@ -126,7 +126,7 @@ bool LocalizationManager::GetSupportedLanguage(const std::string& countryName, S
                            gameObject());
         return false;
     }
-    if (matches == 1 && language->isLocalaized) result = Choice{entry->first, *language};
+    if (matches == 1 && language->isLocalized) result = Choice{entry->first, *language};
     return true;
 }
 

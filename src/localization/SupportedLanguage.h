@@ -10,7 +10,7 @@ namespace TuvoCore {
 struct SupportedLanguage {
     SystemLanguage systemLanguage = SystemLanguage::English;
     std::string textAssetName;  // picture of the language's name under the flags folder
-    bool isLocalaized = true;   // false: listed as coming soon, never chosen
+    bool isLocalized = true;    // false: listed as coming soon, never chosen
     LocalizationFontType fontType = LocalizationFontType::English;
     std::string languageKey;  // file name of the language's text files
     bool isRTL = false;

@@ -45,7 +45,7 @@ SupportedLanguage LocalizationTestWorld::Language(SystemLanguage number, const s
     SupportedLanguage language;
     language.systemLanguage = number;
     language.textAssetName = "lang_" + key + "_text";
-    language.isLocalaized = localized;
+    language.isLocalized = localized;
     language.fontType = font;
     language.languageKey = "localizedText_" + key;
     language.isRTL = rtl;
