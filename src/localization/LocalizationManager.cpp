@@ -204,7 +204,7 @@ std::vector<SupportedLanguage> LocalizationManager::GetSupportedLanguages() cons
     return all;
 }
 
-std::vector<SupportedLanguage> LocalizationManager::FindLaungaugesBySystem(SystemLanguage systemLanguage) const {
+std::vector<SupportedLanguage> LocalizationManager::FindLanguagesBySystem(SystemLanguage systemLanguage) const {
     std::vector<SupportedLanguage> found;
     for (const auto& entry : supportedCountries)
         for (const SupportedLanguage& language : entry.second.supportedLanguages)

@@ -57,7 +57,7 @@ public:
 
     const Country_SupportedLanguages& GetSupportedCountries() const { return supportedCountries; }
     std::vector<SupportedLanguage> GetSupportedLanguages() const;
-    std::vector<SupportedLanguage> FindLaungaugesBySystem(SystemLanguage systemLanguage) const;
+    std::vector<SupportedLanguage> FindLanguagesBySystem(SystemLanguage systemLanguage) const;
     std::unordered_map<std::string, LocalizedSentence>& GetLocalizedTextDic() { return localizedText; }
     // The device's two-letter country code; "US" when the device names none.
     static std::string GetCountryCode();

@@ -216,10 +216,10 @@ TEST_F(LocalizedTexts, LanguageListsFollowTableOrder) {
     EXPECT_EQ(keys.front(), "localizedText_en");
     EXPECT_EQ(keys.back(), "localizedText_en");  // Australia lists English again
     std::vector<std::string> english;
-    for (const SupportedLanguage& l : manager->FindLaungaugesBySystem(SystemLanguage::English))
+    for (const SupportedLanguage& l : manager->FindLanguagesBySystem(SystemLanguage::English))
         english.push_back(l.languageKey);
     EXPECT_EQ(english, (std::vector<std::string>{"localizedText_en", "localizedText_en_us", "localizedText_en"}));
-    EXPECT_EQ(manager->FindLaungaugesBySystem(SystemLanguage::Arabic).size(), 1u);  // coming soon counts too
+    EXPECT_EQ(manager->FindLanguagesBySystem(SystemLanguage::Arabic).size(), 1u);  // coming soon counts too
 }
 
 struct FontCase {
