@@ -45,7 +45,7 @@ Engine::Routine TuvoServerDataManager::StartSequence() {
     }
     // Its images are the maker's other games' art: none is fetched while they are switched off.
     if (ParentsSettings::ShowOtherGames()) {
-        Engine::Routine prefetch = DownloadGenralImages();
+        Engine::Routine prefetch = DownloadGeneralImages();
         co_await std::move(prefetch);
     }
     starting_ = false;
@@ -76,7 +76,7 @@ const ordered_json* ObjectMember(const ordered_json* object, const char* key) {
 }
 }  // namespace
 
-Engine::Routine TuvoServerDataManager::DownloadGenralImages() {
+Engine::Routine TuvoServerDataManager::DownloadGeneralImages() {
     const ordered_json* general = ObjectMember(ObjectMember(GetCommon(), "images"), "general");
     if (!general) {
         Log::Error("Server data: the portfolio has no \"common\" / \"images\" / \"general\" object of images", this);

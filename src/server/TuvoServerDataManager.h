@@ -30,7 +30,7 @@ public:
     const nlohmann::ordered_json* GetCommon() const;
     const nlohmann::ordered_json* GetSettings() const;
 
-    Engine::Routine DownloadGenralImages();
+    Engine::Routine DownloadGeneralImages();
     Engine::Routine DownloadTuvoPortfolioPlist();
 
     // True while the start sequence has not finished starting its downloads.

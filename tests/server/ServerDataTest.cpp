@@ -88,7 +88,7 @@ TEST_F(ServerDataTest, AtMostFourDownloadsRunAndTheFifthWaitsForOneToEnd) {
     auto* service = MakeService();
     ASSERT_TRUE(Settled(service));
     service->tuvoPortfolioJson_ = Document(images);
-    service->StartCoroutine(service->DownloadGenralImages());
+    service->StartCoroutine(service->DownloadGeneralImages());
     int mostRunning = 0;
     int failedWhenFifthAsked = -1;
     ASSERT_TRUE(StepUntil(
@@ -119,7 +119,7 @@ TEST_F(ServerDataTest, HostileNamesAndAddressesAreRefusedAndCounted) {
                                             {"spaces", "http://127.0.0.1/a b.png"},
                                             {"good", server.Url("/ok.png")}});
     Log::ClearCaptured();
-    service->StartCoroutine(service->DownloadGenralImages());
+    service->StartCoroutine(service->DownloadGeneralImages());
     ASSERT_TRUE(StepUntil([service] { return service->cachedServerImages_.count("good") == 1; }));
     Engine::Runtime::StepFrames(10);
     EXPECT_EQ(service->downloadFailCount, 7);
