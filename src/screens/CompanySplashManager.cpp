@@ -55,11 +55,11 @@ Engine::Routine CompanySplashManager::PlaySplash() {
     co_await PlayPeeking();
     PlaySound("04_Leap");
     ShowFrame(CAT_PEAKING, 1, true);
-    co_await Engine::Seconds{FRAMES_PER_SECONDES};
+    co_await Engine::Seconds{kSecondsPerFrame};
     StartJump();
     co_await PlayJump();
     ShowFrame(CAT_PEAKING, 1, false);
-    co_await Engine::Seconds{FRAMES_PER_SECONDES};
+    co_await Engine::Seconds{kSecondsPerFrame};
     if (auto* rect = catImage ? catImage->transform() : nullptr) {
         rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
         rect->anchoredPosition = {204, -35};
@@ -75,7 +75,7 @@ Engine::Routine CompanySplashManager::PlayPeeking() {
     for (int i = 1; i <= 39; ++i) {
         if (i == 15) PlaySound("03_Blink");
         ShowFrame(CAT_PEAKING, i, true);
-        co_await Engine::Seconds{FRAMES_PER_SECONDES};
+        co_await Engine::Seconds{kSecondsPerFrame};
     }
 }
 
@@ -93,14 +93,14 @@ void CompanySplashManager::StartJump() {
 Engine::Routine CompanySplashManager::PlayJump() {
     for (int i = 1; i <= 17; ++i) {
         ShowFrame(CAT_JUMP, i, true);
-        co_await Engine::Seconds{FRAMES_PER_SECONDES};
+        co_await Engine::Seconds{kSecondsPerFrame};
     }
 }
 
 Engine::Routine CompanySplashManager::PlayPeekOverLogo() {
     for (int i = 1; i <= 26; ++i) {
         ShowFrame(CAT_PEAKS, i, true);
-        co_await Engine::Seconds{FRAMES_PER_SECONDES};
+        co_await Engine::Seconds{kSecondsPerFrame};
         RunBeat(i);
     }
 }

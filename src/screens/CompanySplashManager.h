@@ -21,7 +21,7 @@ public:
     static constexpr const char* CAT_PEAKING = "cat_peaking";
     static constexpr const char* CAT_JUMP = "cat_jump";
     static constexpr const char* CAT_PEAKS = "cat_peaks";
-    static constexpr float FRAMES_PER_SECONDES = 0.05f;
+    static constexpr float kSecondsPerFrame = 0.05f;
 
     Engine::Ref<Engine::Image> catImage;
     Engine::Ref<Engine::Image> catPawsImage;
