@@ -146,7 +146,7 @@ void BuildCompanySplash(Engine::Scene&) {
     manager->catImage = cat;
     manager->catPawsImage = paws;
     manager->pawsTarget = pawsTarget->transform();
-    manager->cateAtlas = atlas;
+    manager->catAtlas = atlas;
     manager->screen = screen->transform();
     manager->logoLetter1Full = lit[0];
     manager->logoLetter2Full = lit[1];

@@ -136,9 +136,9 @@ void CompanySplashManager::BeatThirdLetter() { LightLetter(logoLetter3Full); }
 void CompanySplashManager::BeatFourthLetter() { LightLetter(logoLetter4Full); }
 
 void CompanySplashManager::ShowFrame(const std::string& stem, int frame, bool nativeSize) {
-    if (!catImage || !cateAtlas) return;
+    if (!catImage || !catAtlas) return;
     const std::string name = FrameName(stem, frame);
-    auto sprite = cateAtlas->GetSprite(name);
+    auto sprite = catAtlas->GetSprite(name);
     if (!sprite) Engine::Log::Warning("CompanySplashManager: the atlas has no sprite [" + name + "]", this);
     ForgetShownFrame(sprite);
     catImage->sprite = sprite;
@@ -149,14 +149,13 @@ void CompanySplashManager::ShowFrame(const std::string& stem, int frame, bool na
 // The first peeking frame, the pose the cat comes back to, stays.
 void CompanySplashManager::ForgetShownFrame(const Engine::SpritePtr& next) const {
     const Engine::SpritePtr& shown = catImage->sprite;
-    if (!shown || shown == next || !shown->texture() || shown == cateAtlas->GetSprite(FrameName(CAT_PEAKING, 1)))
-        return;
+    if (!shown || shown == next || !shown->texture() || shown == catAtlas->GetSprite(FrameName(CAT_PEAKING, 1))) return;
     if (!next || shown->texture() != next->texture()) shown->texture()->Unload();
 }
 
 void CompanySplashManager::SetPawsSprite(const std::string& name) {
-    if (!catPawsImage || !cateAtlas) return;
-    catPawsImage->sprite = cateAtlas->GetSprite(name);
+    if (!catPawsImage || !catAtlas) return;
+    catPawsImage->sprite = catAtlas->GetSprite(name);
 }
 
 void CompanySplashManager::LightLetter(const Engine::Ref<Engine::GameObject>& letter) {

@@ -26,7 +26,7 @@ public:
     Engine::Ref<Engine::Image> catImage;
     Engine::Ref<Engine::Image> catPawsImage;
     Engine::Ref<Engine::RectTransform> pawsTarget;
-    Engine::SpriteAtlasPtr cateAtlas;
+    Engine::SpriteAtlasPtr catAtlas;
     Engine::Ref<Engine::RectTransform> screen;
     Engine::Ref<Engine::GameObject> logoLetter1Full;
     Engine::Ref<Engine::GameObject> logoLetter2Full;
