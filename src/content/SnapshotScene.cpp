@@ -240,7 +240,7 @@ Engine::Button* AddPopInButton(const std::string& name, GameObject* panel, const
 void AddButtons(SnapshotManager& manager, GameObject* panel, const SnapshotLayout& layout) {
     Engine::Button* snapshot = AddPopInButton("snapshotButton", panel, ArtCatalog::Ui::kCameraButton,
                                               layout.buttonAnchor, layout.snapshotButtonPosition);
-    Engine::Button* again = AddPopInButton("playAginButton", panel, ArtCatalog::Ui::kPlayAgainButton,
+    Engine::Button* again = AddPopInButton("playAgainButton", panel, ArtCatalog::Ui::kPlayAgainButton,
                                            layout.buttonAnchor, layout.playAgainButtonPosition);
     Engine::Ref<SnapshotManager> ref(&manager);
     snapshot->onClick.Add([ref] {

@@ -139,14 +139,14 @@ def write_script(game, explore):
     w.tap("PlayScreen/cameraButton", "Play")
     handed = w.tap("snapshotButtonHolder/snapshotButton", "Snapshot", settle=0)
     w.frame = handed + 1
-    back = w.wait_for(lambda d: find(d, "playAginButtonHolder/playAginButton", "Snapshot"), "play again shown again", 1)
+    back = w.wait_for(lambda d: find(d, "playAgainButtonHolder/playAgainButton", "Snapshot"), "play again shown again", 1)
     w.record("saved")
     if back - handed > FEW_FRAMES:
         w.slow.append(f"the photo's buttons came back {back - handed} frames after the picture was taken")
     # Saved: the picture button has shrunk away (one picture a visit).
     w.wait_for(lambda d: (find(d, "snapshotButtonHolder/snapshotButton", "Snapshot") or {}).get("screenRect", {}).get("width") == 0,
                "the photo saved")
-    w.tap("playAginButtonHolder/playAginButton", "Snapshot")
+    w.tap("playAgainButtonHolder/playAgainButton", "Snapshot")
     w.tap("HomeScreen/picturesButton", "Home", settle=0)
     asked = w.wait_for(lambda d: find(d, "Grid/Content/Cell", "Gallery"), "the gallery's grid", 1)
     shown = w.wait_for(lambda d: (find(d, "Grid/Content/Cell", "Gallery") or {}).get("image", {}).get("sprite"),

@@ -136,7 +136,7 @@ TEST_P(ScreenFit, SnapshotBackgroundCoversAndTheFrameKeepsClearOfTheButtons) {
     const Box frame = ScreenRect("Canvas/SnapshotScreen/frame");
     for (const char* button :
          {"EndSessionOverlay/ForParentsButton", "EndSessionOverlay/RateUsHolder/RateUsButton",
-          "Canvas/SnapshotScreen/snapshotButtonHolder", "Canvas/SnapshotScreen/playAginButtonHolder"}) {
+          "Canvas/SnapshotScreen/snapshotButtonHolder", "Canvas/SnapshotScreen/playAgainButtonHolder"}) {
         const Box b = ScreenRect(button);
         EXPECT_FALSE(Overlap(frame, b)) << button << " (" << b.x << ", " << b.y << ", " << b.width << " x " << b.height
                                         << ") overlaps the photo frame (" << frame.x << ", " << frame.y << ", "

@@ -210,8 +210,8 @@ def photo(t):
     t.game.tap(button)
     # One picture a visit: once saved, the button goes.
     t.wait("a saved photo", lambda s: not s.find("snapshotButton") and glob.glob(album)
-           and s.find("playAginButton", "Snapshot"), frames=BACKGROUND_FRAMES)
-    t.game.tap(t.game.last.find("playAginButton", "Snapshot"))
+           and s.find("playAgainButton", "Snapshot"), frames=BACKGROUND_FRAMES)
+    t.game.tap(t.game.last.find("playAgainButton", "Snapshot"))
     t.wait("Home after playing again", lambda s: not s.shows("Snapshot") and s.find("picturesButton", "Home"))
 
 
