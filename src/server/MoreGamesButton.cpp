@@ -3,7 +3,7 @@
 #include "core/Constants.h"
 #include "core/ParentsSettings.h"
 #include "core/PlatformFacts.h"
-#include "core/UniversalRectTransfromToScreen.h"
+#include "core/UniversalRectTransformToScreen.h"
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Tween.h"

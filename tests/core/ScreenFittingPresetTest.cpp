@@ -1,5 +1,5 @@
 #include "ScreenFittingFixture.h"
-#include "core/UniversalRectTransfromToScreen.h"
+#include "core/UniversalRectTransformToScreen.h"
 
 using Engine::Runtime;
 using Engine::Vector2;

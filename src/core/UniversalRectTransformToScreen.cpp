@@ -1,4 +1,4 @@
-#include "core/UniversalRectTransfromToScreen.h"
+#include "core/UniversalRectTransformToScreen.h"
 
 #include "core/Timers.h"
 #include "engine/core/RectTransform.h"
