@@ -37,7 +37,7 @@ void UniversalRectTransformToScreen::SaveValues() {
     *preset.position = transform()->anchoredPosition;
 }
 
-void UniversalRectTransformToScreen::Editor_SaveValuesForCurrentScreen() {
+void UniversalRectTransformToScreen::SaveValuesForCurrentScreen() {
     // The wait runs on this component, so it never outlives it.
     Timers::ExecuteNextFrame(this, [this] { SaveValues(); });
 }

@@ -93,7 +93,7 @@ TEST_F(ScreenFittingPresetTest, EditorToolsStoreAndApplyTheCurrentClassOneFrameL
     Runtime::Step();
     u->transform()->localScale = {2.5f, 9, 9};
     u->transform()->anchoredPosition = {8, 80};
-    u->Editor_SaveValuesForCurrentScreen();
+    u->SaveValuesForCurrentScreen();
     EXPECT_FLOAT_EQ(u->scaleWide_, 1.5f);  // not yet
     Runtime::Step();
     EXPECT_FLOAT_EQ(u->scaleWide_, 2.5f);
