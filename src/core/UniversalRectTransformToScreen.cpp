@@ -42,7 +42,7 @@ void UniversalRectTransformToScreen::SaveValuesForCurrentScreen() {
     Timers::ExecuteNextFrame(this, [this] { SaveValues(); });
 }
 
-void UniversalRectTransformToScreen::Editor_ApplyValuesForCurrentScreen() {
+void UniversalRectTransformToScreen::ApplyValuesForCurrentScreen() {
     Timers::ExecuteNextFrame(this, [this] { ApplyValues(); });
 }
 

@@ -34,7 +34,7 @@ public:
     // Editor tools: one frame later, store the object's scale (x) and anchored position into the
     // current class's preset, or apply the presets as at start.
     void SaveValuesForCurrentScreen();
-    void Editor_ApplyValuesForCurrentScreen();
+    void ApplyValuesForCurrentScreen();
 
 private:
     struct Preset {

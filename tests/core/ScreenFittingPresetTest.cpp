@@ -101,7 +101,7 @@ TEST_F(ScreenFittingPresetTest, EditorToolsStoreAndApplyTheCurrentClassOneFrameL
     EXPECT_FLOAT_EQ(u->scaleVeryWide_, 1.6f);  // other presets untouched
 
     SetScreen(2340, 1080);
-    u->Editor_ApplyValuesForCurrentScreen();
+    u->ApplyValuesForCurrentScreen();
     EXPECT_EQ(completed, 1);
     Runtime::Step();
     ExpectScale(u->transform(), 1.6f);
