@@ -5,7 +5,7 @@
 #include "play/GamePlayManager.h"
 #include "play/LookKeeper.h"
 
-// The play screen's editor data: one strip entry per category, one entry per girl, and the
+// The play screen's content tables: one strip entry per category, one entry per girl, and the
 // templates of the strip's thumbnails and of the items they spawn.
 namespace PlayContent {
 

@@ -60,7 +60,7 @@ Prefab FileManager() { return PlainService<TuvoCore::FileManager>("FileManager")
 // The music of every screen is a short seamless loop: played once, the screen would fall silent.
 Prefab BackgroundMusic() { return AudioService<TuvoCore::BackgroundMusic>("BackgroundMusic", true); }
 
-// The country and language table is editor data of the localization service's template.
+// The country and language table is content data of the localization service's template.
 Prefab LocalizationManager() {
     return Prefab("LocalizationManager", [](GameObject* parent) {
         auto* go = GameObject::Create("LocalizationManager", parent);

@@ -4,7 +4,7 @@
 
 namespace TuvoCore {
 
-// The main settings record, made in the editor and only read at run time.
+// The main settings record, filled by the content templates and only read at run time.
 struct GameSettings {
     enum class AndroidStoreType : int32_t { GooglePlay = 1, AmazonAppStore = 2 };
 

@@ -7,7 +7,7 @@
 
 namespace TuvoCore {
 
-// A string-keyed table made in the editor: enumeration follows the order in which entries were
+// A string-keyed content table: enumeration follows the order in which entries were
 // added, and adding a key that is present already fails with the duplicate-key error.
 template <typename V>
 class KeyedTable {

@@ -8,7 +8,7 @@
 namespace TuvoCore {
 
 // Gives its object, at its first frame, the scale and anchored position stored for the current
-// screen class: six presets, one per class, tuned in the editor.
+// screen class: six presets, one per class, tuned with the tools below.
 class UniversalRectTransformToScreen : public Engine::Component {
 public:
     float scalePortrait_ = 0;
@@ -31,7 +31,7 @@ public:
     UniversalRectTransformToScreen() { wantsUpdate_ = false; }
     void Start() override;
 
-    // Editor tools: one frame later, store the object's scale (x) and anchored position into the
+    // Tuning tools: one frame later, store the object's scale (x) and anchored position into the
     // current class's preset, or apply the presets as at start.
     void SaveValuesForCurrentScreen();
     void ApplyValuesForCurrentScreen();

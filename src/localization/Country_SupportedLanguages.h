@@ -7,7 +7,7 @@
 
 namespace TuvoCore {
 
-// The editor-made table of countries and their languages, enumerated in the order entered.
+// The content table of countries and their languages, enumerated in the order entered.
 // Entries are separate records: two entries may carry the same title (a content mistake that
 // the lookups report), because a country's identity in the table is its entry, not its title.
 class Country_SupportedLanguages {

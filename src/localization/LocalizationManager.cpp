@@ -189,7 +189,7 @@ void LocalizationManager::ChangeFont(Engine::Text* text, FontType fontType) cons
     const LocalizationFont* font = GetLocalizationFont(fontType);
     if (!font) return;
     text->font = font->defaultFont;
-    // A style the editor chose stays; a plain one takes the font's own.
+    // A style the label's template chose stays; a plain one takes the font's own.
     if (text->fontStyle == Engine::FontStyle::Normal) text->fontStyle = font->defaultFontStyle;
 }
 

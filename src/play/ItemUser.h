@@ -26,7 +26,7 @@ public:
     virtual void EndItemDrag(Engine::PointerEventData* eventData);
     virtual void ReleaseItem(Engine::PointerEventData* eventData);
 
-    // Editor wiring of the sounds (templates set them when they are built).
+    // The sounds, set by the item's template when it is built.
     void SetSounds(std::string select, std::vector<std::string> uses);
     const std::string& selectSound() const { return selectSoundName; }
     const std::vector<std::string>& useSounds() const { return useSoundsNames; }

@@ -18,7 +18,7 @@ class LookKeeper : public Engine::Component {
 public:
     enum class PartKind { Slot, Placed, FaceLayer, Hair };
 
-    // One part of the girl that a look covers. Editor-set.
+    // One part of the girl that a look covers. Set by the scene's builder.
     struct PartParams {
         std::string name;  // the character's child node, and the part's name in the file
         PartKind kind = PartKind::Slot;

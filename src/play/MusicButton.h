@@ -9,7 +9,7 @@
 // parents' music slider, which it moves too.
 class MusicButton : public Engine::Component {
 public:
-    // Editor-set: the pictures for music on and music off.
+    // Set by the scene's builder: the pictures for music on and music off.
     Engine::SpritePtr onSprite;
     Engine::SpritePtr offSprite;
 

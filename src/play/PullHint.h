@@ -13,7 +13,7 @@ class GamePlayManager;
 // unless nobody touches the screen for a long time. It never takes a touch.
 class PullHint : public Engine::Component {
 public:
-    // Editor-set: the hint's node (the hand with the item under it, fingertip at the node).
+    // Set by the scene's builder: the hint's node (the hand with the item under it, fingertip at the node).
     Engine::Ref<Engine::RectTransform> hint;
     Engine::Ref<Engine::Image> item;
     float idleSeconds = 5.f;

@@ -17,7 +17,7 @@ class StartAgainButton : public Engine::Component,
                          public Engine::IPointerUpHandler,
                          public Engine::IPointerExitHandler {
 public:
-    // Editor-set.
+    // Set by the scene's builder.
     Engine::Ref<Engine::Image> ring;
     Engine::Ref<Engine::ParticleSystem> celebration;
     std::string soundName;

@@ -15,7 +15,7 @@ class StickerPiece;
 // The girl's last choices are kept with her look and come back on her next visit.
 class StudioManager : public Engine::Component {
 public:
-    // Editor-set. Backdrop art by number; an empty path is the plain photo (no picture).
+    // Set by the scene's builder. Backdrop art by number; an empty path is the plain photo (no picture).
     std::vector<std::string> backdropPaths;
     std::vector<std::string> framePaths;
     // Behind the girl, covering the photo; and the frame's art.

@@ -86,7 +86,7 @@ TEST_F(ScreenFittingPresetTest, WithoutACompletionActionNothingBreaks) {
     EXPECT_EQ(u->transform()->anchoredPosition, Vector2(-7, -70));
 }
 
-TEST_F(ScreenFittingPresetTest, EditorToolsStoreAndApplyTheCurrentClassOneFrameLater) {
+TEST_F(ScreenFittingPresetTest, TuningToolsStoreAndApplyTheCurrentClassOneFrameLater) {
     SetScreen(1920, 1080);
     int completed = 0;
     auto* u = MakeCounted(completed);

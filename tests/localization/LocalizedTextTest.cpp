@@ -65,7 +65,7 @@ TEST_F(LocalizedTextTest, BeforeTheServicesFirstFrameShowsItsKey) {
 
 struct HebrewCase {
     const char* name;
-    FontStyle editorStyle;
+    FontStyle templateStyle;
     FontStyle styleAfter;
 };
 
@@ -76,18 +76,18 @@ TEST_F(LocalizedTextTest, HebrewSentenceTakesTheHebrewFontAndIsReordered) {
         {"bold stays bold", FontStyle::Bold, FontStyle::Bold},
     };
     for (const HebrewCase& c : cases) {
-        LabelSpec spec{"hello", c.editorStyle, TextAnchor::MiddleLeft, false, true};
+        LabelSpec spec{"hello", c.templateStyle, TextAnchor::MiddleLeft, false, true};
         LocalizedText* label = MakeLabel(spec);
         EXPECT_EQ(label->text->font, hebrewFont_) << c.name;
         EXPECT_EQ(label->text->fontStyle, c.styleAfter) << c.name;
         EXPECT_EQ(label->text->text, "ab " H2 H1) << c.name;
         EXPECT_EQ(label->text->alignment, TextAnchor::MiddleRight) << c.name;
         EXPECT_EQ(label->fontType, LocalizationFontType::Hebrew);
-        EXPECT_EQ(label->defaultFontStyle, c.editorStyle);
+        EXPECT_EQ(label->defaultFontStyle, c.templateStyle);
     }
 }
 
-TEST_F(LocalizedTextTest, EnglishSentenceKeepsTheEditorsFont) {
+TEST_F(LocalizedTextTest, EnglishSentenceKeepsTheTemplatesFont) {
     manager_->SetLanguage(manager_->projectDefaultCountry, manager_->projectDefaultLanguage);
     LocalizedText* label = MakeLabel({"hello", FontStyle::Normal, TextAnchor::UpperRight, false, true});
     EXPECT_EQ(label->text->font, nullptr);

@@ -380,10 +380,10 @@ TEST_F(MoreGamesScreensTest, AnEmptyCatalogueKeepsTheWindowShutAndTheButtonWaiti
     canvas->transform()->Stretch();
     GameObject* button = MoreGamesButtonTemplate::Make(canvas, {0.5f, 0.5f}, {0, 0}, {300, 0});
     auto* moreGames = button->GetComponent<MoreGamesButton>();
-    const Engine::Sprite* editorPicture = moreGames->moreGamesImage->sprite.get();
+    const Engine::Sprite* builtPicture = moreGames->moreGamesImage->sprite.get();
     Frames(120);
     EXPECT_FLOAT_EQ(button->transform()->anchoredPosition.x, 300);
-    EXPECT_EQ(moreGames->moreGamesImage->sprite.get(), editorPicture);
+    EXPECT_EQ(moreGames->moreGamesImage->sprite.get(), builtPicture);
     Tap(Centre(button));
     Frames(2);
     EXPECT_EQ(OpenCopy(), nullptr);
