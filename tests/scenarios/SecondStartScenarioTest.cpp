@@ -38,7 +38,7 @@ TEST(SecondStartScenario, ASecondCopyTellsTheGameIsOpenAndLeavesEverythingToTheF
         home.Path(".local/share/Tuvo/Tuvo Dress Up/looks.json.tmp-" + std::to_string(first.pid()) + "-0");
     TempHome::WriteFile(saving, "half of a save the first copy is writing");
     // Held still (its lock held too), so any change to the files is the second copy's.
-    kill(first.pid(), SIGSTOP);
+    ASSERT_TRUE(first.Stop());
     const auto before = KeptFiles(home);
 
     GameProcess second({"--frames", "60"}, std::string(), false, home.Path("second.log"));

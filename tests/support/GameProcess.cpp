@@ -58,6 +58,16 @@ bool GameProcess::WaitUntilRunning() {
     return Engine::Json::Parse(text).ok;
 }
 
+bool GameProcess::Stop() {
+    if (pid_ <= 0 || waited_ || kill(pid_, SIGSTOP) != 0) return false;
+    int status = 0;
+    // The stop is reported once the whole process has stopped; an end is reported as it is.
+    if (waitpid(pid_, &status, WUNTRACED) != pid_) return false;
+    if (WIFSTOPPED(status)) return true;
+    waited_ = true;
+    return false;
+}
+
 int GameProcess::Wait() {
     int status = 0;
     if (pid_ > 0 && !waited_) waitpid(pid_, &status, 0);

@@ -24,6 +24,9 @@ public:
     pid_t pid() const { return pid_; }
     // Reads until the dump is whole (it ends with "}\n"); false if the game closed the pipe first.
     bool WaitUntilRunning();
+    // Stops the game (SIGSTOP) and returns once all of it has stopped: kill returns before every
+    // thread has, and a worker may still write a file meanwhile. False if it ended instead.
+    bool Stop();
     // Waits for the end; the raw wait status.
     int Wait();
 
