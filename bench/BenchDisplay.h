@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "content/GameIdentity.h"
 #include "engine/os/AppPaths.h"
 #include "engine/os/ParallelSplit.h"
+#include "tables/GameIdentity.h"
 
 #include "engine/app/Display.h"
-#include "engine/app/Renderer.h"
 #include "engine/assets/Resources.h"
-#include "engine/core/Runtime.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Runtime.h"
 #include "engine/ui/Input.h"
 
 // What the frame-cost benchmarks share: a display of a given size (headless software, a window

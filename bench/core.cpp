@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/app/EngineContext.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/Tween.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Tween.h"
 
 using namespace Engine;
 

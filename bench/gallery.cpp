@@ -9,19 +9,19 @@
 #include <vector>
 
 #include "BenchDisplay.h"
-#include "content/GameIdentity.h"
-#include "content/SceneBuilders.h"
 #include "core/GameSession.h"
 #include "engine/app/Display.h"
 #include "engine/app/EngineContext.h"
 #include "engine/app/InputFeed.h"
-#include "engine/app/Renderer.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/SceneManager.h"
 #include "engine/data/PngCodec.h"
 #include "engine/os/AppPaths.h"
-#include "play/GalleryAlbum.h"
-#include "play/GalleryManager.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "play/gallery/GalleryAlbum.h"
+#include "play/gallery/GalleryManager.h"
+#include "scenes/SceneBuilders.h"
+#include "tables/GameIdentity.h"
 
 // The "My pictures" screen at 1080 x 1920 over an album of 1,000 screen-sized pictures:
 // how long it takes from the scene load until the first screen of thumbnails shows (open_ms,

@@ -8,17 +8,17 @@
 #include <string>
 
 #include "BenchDisplay.h"
-#include "content/GameIdentity.h"
-#include "content/SceneBuilders.h"
 #include "core/GameSession.h"
 #include "engine/app/Display.h"
 #include "engine/app/EngineContext.h"
 #include "engine/app/InputFeed.h"
-#include "engine/app/Renderer.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/os/AppPaths.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Runtime.h"
+#include "scenes/SceneBuilders.h"
+#include "tables/GameIdentity.h"
 
 // Memory after long random play: the whole game at 360 x 640, headless, played for 20,000
 // frames by seeded random taps, drags and back keys (what a child hammering the screen does).

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <string>
 
-#include "content/GameIdentity.h"
 #include "engine/os/AppPaths.h"
-#include "play/LookStore.h"
+#include "play/looks/LookStore.h"
+#include "tables/GameIdentity.h"
 
 // The kept-looks file with six fully dressed girls (every slot, face layer, the hair and the
 // three placed items with their places): its size, the time to encode it, and the time of a

@@ -15,19 +15,19 @@
 
 #include "BenchDisplay.h"
 #include "audio/SoundManager.h"
-#include "content/SceneBuilders.h"
 #include "core/GameSession.h"
 #include "engine/app/Display.h"
 #include "engine/app/EngineContext.h"
 #include "engine/app/InputFeed.h"
-#include "engine/app/Renderer.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/SceneManager.h"
-#include "play/GamePlayManager.h"
-#include "play/ItemsInPlay.h"
-#include "play/MakeupItem.h"
-#include "play/ThumbnailItem.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "play/items/ItemsInPlay.h"
+#include "play/items/MakeupItem.h"
+#include "play/stage/GamePlayManager.h"
+#include "play/strip/ThumbnailItem.h"
+#include "scenes/SceneBuilders.h"
 
 namespace {
 

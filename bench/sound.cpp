@@ -7,20 +7,20 @@
 #include <vector>
 
 #include "audio/SoundManager.h"
-#include "content/SceneBuilders.h"
 #include "core/GameSession.h"
 #include "engine/app/Display.h"
 #include "engine/app/EngineContext.h"
-#include "engine/app/Renderer.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/base/Screen.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/SceneManager.h"
 #include "engine/os/AppPaths.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "scenes/SceneBuilders.h"
 
 using namespace Engine;
 

@@ -10,9 +10,9 @@
 #include <cmath>
 
 #include "engine/os/ParallelSplit.h"
-#include "engine/render/SoftwareStretch.h"
-#include "engine/render/Texture.h"
-#include "engine/render/VectorBlend.h"
+#include "engine/raster/SoftwareStretch.h"
+#include "engine/raster/Texture.h"
+#include "engine/raster/VectorBlend.h"
 
 using namespace Engine;
 

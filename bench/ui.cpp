@@ -4,9 +4,9 @@
 
 #include "engine/app/EngineContext.h"
 #include "engine/base/Screen.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/RectTransform.h"
-#include "engine/core/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"

@@ -1,7 +1,7 @@
-#include "content/GameIdentity.h"
-#include "content/SceneBuilders.h"
 #include "core/GameSession.h"
 #include "engine/app/Runner.h"
+#include "scenes/SceneBuilders.h"
+#include "tables/GameIdentity.h"
 
 // The game has no command line of its own: every option belongs to the engine's runner.
 int main(int argc, char** argv) {

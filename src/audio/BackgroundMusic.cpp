@@ -6,8 +6,8 @@
 #include "core/SettingsManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 
 namespace TuvoCore {
 

@@ -5,8 +5,8 @@
 #include "core/Name_Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Event.h"
-#include "engine/core/Component.h"
-#include "engine/core/Scene.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
 
 namespace TuvoCore {
 

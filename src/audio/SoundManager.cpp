@@ -8,7 +8,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace TuvoCore {
 

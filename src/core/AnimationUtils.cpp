@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
-#include "engine/core/Routine.h"
-#include "engine/core/Tween.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicTweens.h"
 

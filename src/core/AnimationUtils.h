@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "engine/base/Math.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace TuvoCore {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
 
 namespace TuvoCore {

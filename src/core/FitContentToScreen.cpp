@@ -1,7 +1,7 @@
 #include "core/FitContentToScreen.h"
 
 #include "engine/base/Log.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace TuvoCore {
 

@@ -3,8 +3,8 @@
 
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
-#include "engine/core/RectTransform.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/RectTransform.h"
 
 namespace TuvoCore {
 

@@ -7,7 +7,7 @@
 #include "core/Name_AudioEvent.h"
 #include "core/Name_Back_Scene.h"
 #include "core/Name_Window.h"
-#include "engine/core/Prefab.h"
+#include "engine/scene/Prefab.h"
 
 namespace TuvoCore {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/LocalizationFontType.h"
-#include "engine/render/Font.h"
+#include "engine/raster/Font.h"
 
 namespace TuvoCore {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/KeyedTable.h"
-#include "engine/core/Prefab.h"
+#include "engine/scene/Prefab.h"
 
 namespace TuvoCore {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/base/Ref.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace TuvoCore {
 

@@ -5,8 +5,8 @@
 #include "core/Constants.h"
 #include "engine/base/Log.h"
 #include "engine/base/Screen.h"
-#include "engine/core/Application.h"
 #include "engine/data/PlayerPrefs.h"
+#include "engine/scene/Application.h"
 
 namespace TuvoCore {
 

@@ -4,8 +4,8 @@
 #include "core/PersistentService.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
-#include "engine/core/RectTransform.h"
-#include "engine/core/Tween.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Tween.h"
 
 namespace TuvoCore {
 

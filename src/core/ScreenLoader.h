@@ -6,10 +6,10 @@
 #include "core/ScreenTransitionDirection.h"
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Routine.h"
-#include "engine/core/SceneManager.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 
 namespace TuvoCore {

@@ -2,7 +2,7 @@
 
 #include "core/GameSession.h"
 #include "engine/base/Log.h"
-#include "engine/core/Application.h"
+#include "engine/scene/Application.h"
 
 namespace TuvoCore {
 

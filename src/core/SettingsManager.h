@@ -4,7 +4,7 @@
 #include "core/GameExtraSettings.h"
 #include "core/GameSettings.h"
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 
 namespace TuvoCore {
 

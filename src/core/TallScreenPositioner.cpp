@@ -1,7 +1,7 @@
 #include "core/TallScreenPositioner.h"
 
 #include "core/ScreenShape.h"
-#include "engine/core/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 
 namespace TuvoCore {
 

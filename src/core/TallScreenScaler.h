@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
-#include "engine/core/RectTransform.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/RectTransform.h"
 
 namespace TuvoCore {
 

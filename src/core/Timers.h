@@ -1,8 +1,8 @@
 #pragma once
 #include <functional>
 
-#include "engine/core/Component.h"
-#include "engine/core/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 
 namespace TuvoCore {
 

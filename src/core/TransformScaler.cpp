@@ -1,6 +1,6 @@
 #include "core/TransformScaler.h"
 
-#include "engine/core/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 
 namespace TuvoCore {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/ScreenShape.h"
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 
 namespace TuvoCore {
 

@@ -1,7 +1,7 @@
 #include "core/UniversalRectTransformToScreen.h"
 
 #include "core/Timers.h"
-#include "engine/core/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 
 namespace TuvoCore {
 

@@ -3,7 +3,7 @@
 
 #include "core/ScreenShape.h"
 #include "engine/base/Math.h"
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 
 namespace TuvoCore {
 

@@ -4,8 +4,8 @@
 
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "localization/Country.h"
 #include "localization/SupportedLanguage.h"
 

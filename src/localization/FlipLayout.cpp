@@ -1,7 +1,7 @@
 #include "localization/FlipLayout.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/RectTransform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutGroup.h"
 #include "localization/LocalizationManager.h"

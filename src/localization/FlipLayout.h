@@ -1,7 +1,7 @@
 #pragma once
 #include "core/FlipParams.h"
 #include "engine/base/TextAnchor.h"
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/GridLayoutGroup.h"
 
 namespace Engine {

@@ -2,7 +2,7 @@
 
 #include "core/Constants.h"
 #include "engine/assets/Resources.h"
-#include "engine/core/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 #include "localization/FlagCubeController.h"
 #include "localization/LocalizationManager.h"
 

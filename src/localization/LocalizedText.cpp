@@ -1,7 +1,7 @@
 #include "localization/LocalizedText.h"
 
 #include "engine/base/Log.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"

@@ -3,8 +3,8 @@
 
 #include "core/LocalizationFontType.h"
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
-#include "engine/render/Font.h"
+#include "engine/raster/Font.h"
+#include "engine/scene/Component.h"
 #include "localization/LocalizedSentence.h"
 #include "localization/RTLUtils.h"
 

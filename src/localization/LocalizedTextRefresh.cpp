@@ -1,7 +1,7 @@
 #include "localization/LocalizedTextRefresh.h"
 
 #include "engine/base/Log.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizedText.h"
 

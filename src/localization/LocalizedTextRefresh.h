@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 
 namespace TuvoCore {
 

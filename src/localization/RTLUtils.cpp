@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
-#include "engine/render/LineBreaker.h"
+#include "engine/raster/LineBreaker.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "localization/LocalizationManager.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Routine.h"
 #include "engine/data/Json.h"
 #include "engine/net/WebRequests.h"
+#include "engine/scene/Routine.h"
 #include "server/PortfolioFiles.h"
 
 namespace TuvoCore {

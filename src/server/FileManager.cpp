@@ -8,13 +8,13 @@
 #include "core/PersistentService.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
-#include "engine/core/SceneManager.h"
 #include "engine/data/DataFiles.h"
 #include "engine/data/Json.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/data/PngCodec.h"
 #include "engine/os/AppPaths.h"
 #include "engine/os/DeviceInfo.h"
+#include "engine/scene/SceneManager.h"
 #include "server/TextureDownloads.h"
 
 namespace TuvoCore {

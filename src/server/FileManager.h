@@ -8,10 +8,10 @@
 
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
 #include "engine/os/WorkerThread.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
+#include "engine/raster/Sprite.h"
+#include "engine/raster/Texture.h"
+#include "engine/scene/Component.h"
 #include "server/CacheImageJob.h"
 
 namespace TuvoCore {

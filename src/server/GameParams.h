@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Sprite.h"
+#include "engine/raster/Sprite.h"
 
 namespace TuvoCore {
 

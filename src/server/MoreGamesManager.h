@@ -9,9 +9,9 @@
 
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
-#include "engine/core/Routine.h"
 #include "engine/os/WorkerThread.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "server/GameParams.h"
 
 namespace TuvoCore {

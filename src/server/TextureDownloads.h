@@ -2,9 +2,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Routine.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
+#include "engine/raster/Sprite.h"
+#include "engine/raster/Texture.h"
+#include "engine/scene/Routine.h"
 
 namespace TuvoCore {
 

@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
-#include "engine/core/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "server/ServerImage.h"
 
 namespace TuvoCore {

@@ -2,10 +2,10 @@
 
 #include "core/PlatformFacts.h"
 #include "core/SettingsManager.h"
-#include "engine/app/Renderer.h"
 #include "engine/base/Log.h"
-#include "engine/core/Application.h"
 #include "engine/os/AndroidBridge.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Application.h"
 #include "localization/LocalizationManager.h"
 #include "localization/RTLUtils.h"
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 #include "localization/LocalizedSentence.h"
 #include "windows/ExitDialog.h"
 

@@ -2,8 +2,8 @@
 #include <functional>
 
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "localization/LocalizedSentence.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/base/RectOffset.h"
 #include "engine/base/Ref.h"
-#include "engine/core/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "windows/InstantCloseWindow.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Input.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizedText.h"

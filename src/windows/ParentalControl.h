@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
-#include "engine/core/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -3,8 +3,8 @@
 #include "core/Constants.h"
 #include "core/GameSession.h"
 #include "core/StoreLinks.h"
-#include "engine/core/Tween.h"
 #include "engine/data/PlayerPrefs.h"
+#include "engine/scene/Tween.h"
 #include "windows/WindowManager.h"
 
 namespace TuvoCore {

@@ -2,8 +2,8 @@
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Routine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Routine.h"
 #include "windows/Window.h"
 
 namespace TuvoCore {

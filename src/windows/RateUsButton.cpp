@@ -2,8 +2,8 @@
 
 #include "core/Constants.h"
 #include "core/PlatformFacts.h"
-#include "engine/core/GameObject.h"
 #include "engine/data/PlayerPrefs.h"
+#include "engine/scene/GameObject.h"
 #include "windows/RateUs.h"
 #include "windows/WindowManager.h"
 

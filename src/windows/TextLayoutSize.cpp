@@ -1,6 +1,6 @@
 #include "windows/TextLayoutSize.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 
 namespace TuvoCore {

@@ -2,7 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizedText.h"
 

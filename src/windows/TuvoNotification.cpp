@@ -1,7 +1,7 @@
 #include "windows/TuvoNotification.h"
 
 #include "core/Timers.h"
-#include "engine/core/Tween.h"
+#include "engine/scene/Tween.h"
 
 namespace TuvoCore {
 

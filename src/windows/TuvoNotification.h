@@ -3,9 +3,9 @@
 
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Routine.h"
 #include "engine/ui/Text.h"
 
 namespace TuvoCore {

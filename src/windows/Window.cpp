@@ -4,7 +4,7 @@
 #include "core/GameSession.h"
 #include "core/SettingsManager.h"
 #include "engine/base/Log.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "windows/WindowManager.h"
 
 namespace TuvoCore {

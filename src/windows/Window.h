@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/base/Event.h"
-#include "engine/core/Component.h"
-#include "engine/core/Prefab.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Prefab.h"
 
 namespace TuvoCore {
 

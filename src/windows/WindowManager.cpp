@@ -13,7 +13,7 @@
 #include "core/SettingsManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Screen.h"
-#include "engine/core/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "localization/LocalizationManager.h"

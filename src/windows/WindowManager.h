@@ -5,8 +5,8 @@
 #include "core/Name_Back_Scene.h"
 #include "core/Name_Window.h"
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
 
 namespace TuvoCore {

@@ -6,7 +6,7 @@
 #include "audio/BackgroundMusic.h"
 #include "core/ParentsSettings.h"
 #include "engine/assets/Resources.h"
-#include "engine/core/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 
 using namespace Engine;
 using namespace AudioTest;

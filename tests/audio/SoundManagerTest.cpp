@@ -7,8 +7,8 @@
 #include "AudioTestSupport.h"
 #include "core/Constants.h"
 #include "core/ParentsSettings.h"
-#include "engine/core/Application.h"
-#include "engine/core/SceneManager.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/SceneManager.h"
 
 using namespace Engine;
 using namespace AudioTest;

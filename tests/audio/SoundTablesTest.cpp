@@ -3,15 +3,15 @@
 #include <set>
 
 #include "audio/SoundManager.h"
-#include "content/SceneBuilders.h"
-#include "content/SoundTables.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "scenes/SceneBuilders.h"
 #include "support/EngineFixture.h"
+#include "tables/SoundTables.h"
 
 using namespace Engine;
 

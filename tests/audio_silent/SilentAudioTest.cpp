@@ -6,8 +6,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "support/EngineFixture.h"
 #include "support/WavSynth.h"
 

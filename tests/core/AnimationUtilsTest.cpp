@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "core/AnimationUtils.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/RectTransform.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/Tween.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Tween.h"
 #include "engine/ui/Image.h"
 #include "support/EngineFixture.h"
 

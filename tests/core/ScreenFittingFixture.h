@@ -8,11 +8,11 @@
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
 #include "engine/base/Screen.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Prefab.h"
-#include "engine/core/RectTransform.h"
-#include "engine/core/Runtime.h"
 #include "engine/os/DeviceInfo.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Runtime.h"
 #include "support/EngineFixture.h"
 
 // One empty scene on a screen of the test's choosing; the main camera follows the screen, as

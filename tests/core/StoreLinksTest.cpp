@@ -9,9 +9,9 @@
 #include "core/SettingsManager.h"
 #include "core/StoreLinks.h"
 #include "engine/base/Log.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/os/AndroidBridge.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "support/EngineFixture.h"
 
 using namespace Engine;

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "engine/app/Renderer.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/RectTransform.h"
-#include "engine/render/Sprite.h"
+#include "engine/raster/Sprite.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "support/HeadlessApp.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "UiTestFixture.h"
-#include "engine/core/Application.h"
+#include "engine/scene/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/IBeginDragHandler.h"

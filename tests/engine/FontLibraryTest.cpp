@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
-#include "engine/render/FontLibrary.h"
+#include "engine/raster/FontLibrary.h"
 #include "support/CaseName.h"
 
 using namespace Engine;

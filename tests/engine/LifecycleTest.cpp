@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Prefab.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/World.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
 #include "support/EngineFixture.h"
 
 using namespace Engine;

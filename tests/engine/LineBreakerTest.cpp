@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/Utf8.h"
-#include "engine/render/LineBreaker.h"
+#include "engine/raster/LineBreaker.h"
 
 using Engine::LineBreaker;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/OcclusionGrid.h"
+#include "engine/raster/OcclusionGrid.h"
 
 using namespace Engine;
 

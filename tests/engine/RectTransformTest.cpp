@@ -1,4 +1,4 @@
-#include "engine/core/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 #include <array>
 #include <functional>
 
-#include "engine/app/Renderer.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/RectTransform.h"
-#include "engine/core/Routine.h"
-#include "engine/render/Sprite.h"
+#include "engine/raster/Sprite.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Routine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "engine/base/Time.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "support/EngineFixture.h"
 
 using namespace Engine;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "UiTestFixture.h"
-#include "engine/core/Application.h"
+#include "engine/scene/Application.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"

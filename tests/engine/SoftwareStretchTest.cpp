@@ -8,13 +8,13 @@
 #include <random>
 #include <vector>
 
-#include "engine/app/Renderer.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/RectTransform.h"
 #include "engine/os/ParallelSplit.h"
-#include "engine/render/SoftwareStretch.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/VectorBlend.h"
+#include "engine/raster/SoftwareStretch.h"
+#include "engine/raster/Sprite.h"
+#include "engine/raster/VectorBlend.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"

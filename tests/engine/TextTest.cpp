@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/RectTransform.h"
-#include "engine/render/FontLibrary.h"
+#include "engine/raster/FontLibrary.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "engine/base/Easing.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/RectTransform.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/Tween.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Tween.h"
 #include "support/EngineFixture.h"
 
 using namespace Engine;

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Screen.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/RectTransform.h"
-#include "engine/core/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "support/EngineFixture.h"
 

@@ -6,13 +6,13 @@
 #include <functional>
 #include <string>
 
-#include "engine/app/FrameFingerprint.h"
-#include "engine/app/Renderer.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/RectTransform.h"
-#include "engine/core/Routine.h"
-#include "engine/core/Tween.h"
-#include "engine/render/Sprite.h"
+#include "engine/raster/Sprite.h"
+#include "engine/render/FrameFingerprint.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicTweens.h"

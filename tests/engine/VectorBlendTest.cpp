@@ -4,8 +4,8 @@
 #include <random>
 #include <vector>
 
-#include "engine/render/PixelBlend.h"
-#include "engine/render/VectorBlend.h"
+#include "engine/raster/PixelBlend.h"
+#include "engine/raster/VectorBlend.h"
 
 using namespace Engine;
 

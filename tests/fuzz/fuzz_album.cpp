@@ -13,7 +13,7 @@
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/PngCrcs.h"
 #include "fuzz/QuietLog.h"
-#include "play/GalleryDecoder.h"
+#include "play/gallery/GalleryDecoder.h"
 
 namespace {
 // One scratch file, written again for every input: the decoder reads the album from disk. The

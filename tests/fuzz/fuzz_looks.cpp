@@ -5,7 +5,7 @@
 
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/QuietLog.h"
-#include "play/LookStore.h"
+#include "play/looks/LookStore.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QuietLog quiet;

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/app/Renderer.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/os/SystemDialog.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "localization/LocalizationTestWorld.h"
 #include "windows/AndroidDialog.h"
 

@@ -4,16 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "content/LanguagesButtonTemplate.h"
-#include "content/SceneBuilders.h"
 #include "core/Constants.h"
 #include "engine/base/Log.h"
-#include "engine/core/Prefab.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Tween.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/data/PngCodec.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -21,7 +19,9 @@
 #include "localization/LanguagesButton.h"
 #include "localization/LocalizationTestWorld.h"
 #include "localization/LocalizedText.h"
-#include "screens/LanguagesController.h"
+#include "scenes/LanguagesButtonTemplate.h"
+#include "scenes/SceneBuilders.h"
+#include "shell/LanguagesController.h"
 
 using namespace Engine;
 using namespace TuvoCore;

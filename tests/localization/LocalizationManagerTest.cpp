@@ -6,10 +6,10 @@
 
 #include "core/Constants.h"
 #include "engine/base/Log.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/data/PlayerPrefs.h"
-#include "engine/render/FontLibrary.h"
+#include "engine/raster/FontLibrary.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "engine/ui/Text.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizationTestWorld.h"

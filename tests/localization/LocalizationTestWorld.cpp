@@ -5,10 +5,10 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Log.h"
 #include "engine/base/Screen.h"
-#include "engine/core/Prefab.h"
-#include "engine/core/SceneManager.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/os/AppPaths.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/SceneManager.h"
 
 using namespace Engine;
 using namespace TuvoCore;

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/base/Log.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Prefab.h"
-#include "engine/core/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Runtime.h"
 #include "engine/ui/Text.h"
 #include "localization/LocalizationTestWorld.h"
 #include "localization/LocalizedText.h"

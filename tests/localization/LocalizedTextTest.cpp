@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Prefab.h"
-#include "engine/core/Runtime.h"
-#include "engine/render/FontLibrary.h"
+#include "engine/raster/FontLibrary.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Runtime.h"
 #include "engine/ui/Text.h"
 #include "localization/LocalizationTestWorld.h"
 #include "localization/LocalizedText.h"

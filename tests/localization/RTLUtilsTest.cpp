@@ -5,8 +5,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
-#include "engine/core/GameObject.h"
-#include "engine/render/FontLibrary.h"
+#include "engine/raster/FontLibrary.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "localization/LocalizationTestWorld.h"

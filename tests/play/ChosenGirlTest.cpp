@@ -7,7 +7,7 @@
 #include "engine/app/EngineContext.h"
 #include "engine/base/Log.h"
 #include "engine/data/PlayerPrefs.h"
-#include "play/ChosenGirl.h"
+#include "play/girl/ChosenGirl.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "engine/data/PngCodec.h"
 #include "engine/os/AppPaths.h"
 #include "engine/os/WorkerThread.h"
-#include "play/GalleryAlbum.h"
-#include "play/GalleryDecoder.h"
+#include "play/gallery/GalleryAlbum.h"
+#include "play/gallery/GalleryDecoder.h"
 #include "support/PngBytes.h"
 #include "support/TempHome.h"
 

@@ -10,21 +10,21 @@
 #include <vector>
 
 #include "audio/SoundManager.h"
-#include "content/ArtCatalog.h"
-#include "content/ItemTemplates.h"
-#include "content/PlayContent.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Screen.h"
-#include "engine/core/Runtime.h"
 #include "engine/data/PlayerPrefs.h"
+#include "engine/scene/Runtime.h"
 #include "engine/ui/Collider2D.h"
 #include "engine/ui/Input.h"
-#include "play/ChosenGirl.h"
-#include "play/GamePlayManager.h"
-#include "play/ItemUser.h"
-#include "play/ItemsInPlay.h"
-#include "play/ThumbnailItem.h"
+#include "play/girl/ChosenGirl.h"
+#include "play/items/ItemUser.h"
+#include "play/items/ItemsInPlay.h"
+#include "play/stage/GamePlayManager.h"
+#include "play/strip/ThumbnailItem.h"
+#include "scenes/ItemTemplates.h"
+#include "scenes/PlayContent.h"
 #include "support/EngineFixture.h"
+#include "tables/ArtCatalog.h"
 
 class ItemStage : public EngineFixture {
 protected:

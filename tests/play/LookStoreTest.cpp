@@ -10,7 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/data/AtomicFile.h"
 #include "engine/os/AppPaths.h"
-#include "play/LookStore.h"
+#include "play/looks/LookStore.h"
 #include "support/AtomicFileSteps.h"
 #include "support/EngineFixture.h"
 #include "support/TempHome.h"

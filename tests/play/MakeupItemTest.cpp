@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ItemStage.h"
-#include "engine/core/Tween.h"
-#include "play/MakeupItem.h"
+#include "engine/scene/Tween.h"
+#include "play/items/MakeupItem.h"
 
 namespace {
 

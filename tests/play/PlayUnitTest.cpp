@@ -6,13 +6,13 @@
 #include "core/ButtonBase.h"
 #include "core/GameSession.h"
 #include "engine/app/EngineContext.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "play/GamePlayManager.h"
-#include "play/GraphicIgnoreRaycast.h"
-#include "play/ItemUser.h"
+#include "play/items/ItemUser.h"
+#include "play/stage/GamePlayManager.h"
+#include "play/stage/GraphicIgnoreRaycast.h"
 #include "support/CaseName.h"
 
 namespace {

@@ -7,19 +7,19 @@
 #include <vector>
 
 #include "audio/SoundManager.h"
-#include "content/ArtCatalog.h"
-#include "content/GameIdentity.h"
-#include "content/SceneBuilders.h"
 #include "core/ScreenLoader.h"
 #include "engine/base/Log.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/os/AppPaths.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
-#include "play/SnapshotManager.h"
-#include "screens/EndSessionLayout.h"
+#include "play/studio/SnapshotManager.h"
+#include "scenes/SceneBuilders.h"
+#include "shell/EndSessionLayout.h"
 #include "support/HeadlessApp.h"
+#include "tables/ArtCatalog.h"
+#include "tables/GameIdentity.h"
 #include "windows/WindowManager.h"
 
 namespace fs = std::filesystem;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ItemStage.h"
-#include "play/DressTop.h"
-#include "play/WearableItem.h"
+#include "play/items/DressTop.h"
+#include "play/items/WearableItem.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "engine/base/Random.h"
-#include "engine/core/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
-#include "play/Blink.h"
+#include "play/girl/Blink.h"
 #include "scenarios/PlayScenarioFixture.h"
 
 namespace {

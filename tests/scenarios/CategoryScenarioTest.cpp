@@ -1,6 +1,6 @@
 #include "engine/assets/Resources.h"
-#include "engine/core/Routine.h"
-#include "engine/core/Tween.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Tween.h"
 #include "engine/ui/ScrollRect.h"
 #include "scenarios/PlayScenarioFixture.h"
 

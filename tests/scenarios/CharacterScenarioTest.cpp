@@ -1,6 +1,6 @@
 #include "engine/ui/Collider2D.h"
 #include "engine/ui/Image.h"
-#include "play/Blink.h"
+#include "play/girl/Blink.h"
 #include "scenarios/PlayScenarioFixture.h"
 #include "support/CaseName.h"
 

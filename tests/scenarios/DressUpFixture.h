@@ -2,9 +2,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "content/ArtCatalog.h"
 #include "engine/ui/Image.h"
 #include "scenarios/PlayScenarioFixture.h"
+#include "tables/ArtCatalog.h"
 
 // The play screen played as a child: pull an item out of the strip, glide over the girl, rub,
 // let go. Positions are world positions (origin bottom left).

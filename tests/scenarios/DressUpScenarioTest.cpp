@@ -1,13 +1,13 @@
 // Makeup and wearables played through real pointer events on the game's own play scene.
 #include "audio/SoundManager.h"
-#include "content/ArtCatalog.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
-#include "play/GirlReaction.h"
-#include "play/ItemUser.h"
-#include "play/ItemsInPlay.h"
-#include "play/WearableItem.h"
+#include "play/girl/GirlReaction.h"
+#include "play/items/ItemUser.h"
+#include "play/items/ItemsInPlay.h"
+#include "play/items/WearableItem.h"
 #include "scenarios/DressUpFixture.h"
+#include "tables/ArtCatalog.h"
 
 using Engine::Vector2;
 

@@ -4,19 +4,19 @@
 #include <cstdlib>
 #include <string>
 
-#include "content/GameIdentity.h"
 #include "engine/base/Utf8.h"
-#include "engine/core/Application.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/os/AppPaths.h"
 #include "engine/os/SystemDialog.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "localization/LocalizationManager.h"
 #include "support/GameScenario.h"
 #include "support/HeadlessApp.h"
 #include "support/TempHome.h"
+#include "tables/GameIdentity.h"
 #include "windows/AndroidDialog.h"
 #include "windows/ExitDialog.h"
 #include "windows/ParentalControl.h"

@@ -6,19 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "content/GameIdentity.h"
-#include "engine/core/SceneManager.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/data/PngCodec.h"
 #include "engine/os/AndroidBridge.h"
 #include "engine/os/AppPaths.h"
+#include "engine/scene/SceneManager.h"
 #include "localization/LocalizationManager.h"
-#include "play/GalleryManager.h"
+#include "play/gallery/GalleryManager.h"
 #include "support/GameScenario.h"
 #include "support/HeadlessApp.h"
 #include "support/PngBytes.h"
 #include "support/Processes.h"
 #include "support/TempHome.h"
+#include "tables/GameIdentity.h"
 #include "windows/ParentalControl.h"
 #include "windows/WindowManager.h"
 

@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "content/ArtCatalog.h"
-#include "content/GameIdentity.h"
-#include "content/OverlayTemplates.h"
 #include "engine/base/Utf8.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/os/AppPaths.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "localization/LocalizationManager.h"
+#include "scenes/OverlayTemplates.h"
 #include "support/GameScenario.h"
 #include "support/HeadlessApp.h"
 #include "support/TempHome.h"
+#include "tables/ArtCatalog.h"
+#include "tables/GameIdentity.h"
 #include "windows/ParentalControl.h"
 #include "windows/WindowManager.h"
 

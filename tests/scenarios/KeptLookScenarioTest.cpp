@@ -6,12 +6,12 @@
 
 #include "core/ScreenLoader.h"
 #include "engine/base/Log.h"
-#include "engine/core/Application.h"
-#include "engine/core/Runtime.h"
 #include "engine/data/DataFiles.h"
-#include "play/LookKeeper.h"
-#include "play/LookStore.h"
-#include "play/SnapshotManager.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Runtime.h"
+#include "play/looks/LookKeeper.h"
+#include "play/looks/LookStore.h"
+#include "play/studio/SnapshotManager.h"
 #include "scenarios/DressUpFixture.h"
 #include "support/GameScenario.h"
 

@@ -2,19 +2,19 @@
 
 #include <string>
 
-#include "content/GameIdentity.h"
-#include "content/SceneBuilders.h"
 #include "core/ScreenLoader.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/os/AppPaths.h"
 #include "engine/os/SystemDialog.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "localization/LocalizationManager.h"
+#include "scenes/SceneBuilders.h"
 #include "support/HeadlessApp.h"
 #include "support/TempHome.h"
+#include "tables/GameIdentity.h"
 #include "windows/AndroidDialog.h"
 #include "windows/ExitDialog.h"
 #include "windows/WindowManager.h"

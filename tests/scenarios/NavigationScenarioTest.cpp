@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "content/GameIdentity.h"
-#include "content/SceneBuilders.h"
 #include "core/ScreenLoader.h"
-#include "engine/core/SceneManager.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/os/AppPaths.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "play/GamePlayManager.h"
+#include "play/stage/GamePlayManager.h"
+#include "scenes/SceneBuilders.h"
 #include "support/HeadlessApp.h"
 #include "support/TempHome.h"
+#include "tables/GameIdentity.h"
 #include "windows/WindowManager.h"
 
 namespace {

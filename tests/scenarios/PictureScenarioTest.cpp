@@ -13,23 +13,23 @@
 #include <string>
 #include <vector>
 
-#include "content/ArtCatalog.h"
-#include "content/GameIdentity.h"
-#include "content/SceneBuilders.h"
 #include "core/ScreenLoader.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Random.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/os/AppPaths.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
-#include "play/GalleryManager.h"
-#include "play/GamePlayManager.h"
-#include "play/SnapshotManager.h"
+#include "play/gallery/GalleryManager.h"
+#include "play/stage/GamePlayManager.h"
+#include "play/studio/SnapshotManager.h"
+#include "scenes/SceneBuilders.h"
 #include "support/HeadlessApp.h"
 #include "support/Pictures.h"
 #include "support/TempHome.h"
+#include "tables/ArtCatalog.h"
+#include "tables/GameIdentity.h"
 #include "windows/WindowManager.h"
 
 namespace {

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "content/ArtCatalog.h"
-#include "engine/core/RectTransform.h"
-#include "play/ChosenGirl.h"
-#include "play/ItemsInPlay.h"
-#include "play/WearableItem.h"
+#include "engine/scene/RectTransform.h"
+#include "play/girl/ChosenGirl.h"
+#include "play/items/ItemsInPlay.h"
+#include "play/items/WearableItem.h"
 #include "scenarios/DressUpFixture.h"
 #include "support/Pictures.h"
+#include "tables/ArtCatalog.h"
 
 using Engine::Vector2;
 using Pictures::Contrast;

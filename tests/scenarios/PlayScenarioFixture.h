@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "audio/SoundManager.h"
-#include "content/GameIdentity.h"
-#include "content/SceneBuilders.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/os/AppPaths.h"
-#include "play/GamePlayManager.h"
-#include "play/ThumbnailItem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "play/stage/GamePlayManager.h"
+#include "play/strip/ThumbnailItem.h"
+#include "scenes/SceneBuilders.h"
 #include "support/HeadlessApp.h"
 #include "support/TempHome.h"
+#include "tables/GameIdentity.h"
 
 // The play screen booted headless with the game's own scenes, the sound service running and
 // every played clip name recorded. Pointer helpers take world positions (origin bottom left).

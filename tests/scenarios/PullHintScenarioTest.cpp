@@ -1,6 +1,6 @@
 // The hint: after a while without a touch a hand shows how an item is pulled out of the strip.
-#include "play/ItemsInPlay.h"
-#include "play/PullHint.h"
+#include "play/items/ItemsInPlay.h"
+#include "play/strip/PullHint.h"
 #include "scenarios/DressUpFixture.h"
 
 namespace {

@@ -2,18 +2,18 @@
 
 #include <string>
 
-#include "content/GameIdentity.h"
-#include "content/SceneBuilders.h"
 #include "core/Constants.h"
 #include "core/ScreenLoader.h"
-#include "engine/core/SceneManager.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/os/AppPaths.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/ScrollRect.h"
-#include "play/GamePlayManager.h"
-#include "play/ZoomMode.h"
+#include "play/stage/GamePlayManager.h"
+#include "play/stage/ZoomMode.h"
+#include "scenes/SceneBuilders.h"
 #include "support/HeadlessApp.h"
 #include "support/TempHome.h"
+#include "tables/GameIdentity.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <set>
 #include <string>
 
-#include "content/BackSceneTable.h"
 #include "core/Constants.h"
 #include "engine/data/Json.h"
 #include "support/TempHome.h"
+#include "tables/BackSceneTable.h"
 #include "windows/WindowManager.h"
 
 namespace {

@@ -4,18 +4,18 @@
 
 #include <string>
 
-#include "content/ArtCatalog.h"
-#include "content/GameIdentity.h"
-#include "content/SceneBuilders.h"
 #include "engine/assets/Resources.h"
-#include "engine/core/SceneManager.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/os/AppPaths.h"
-#include "engine/render/DecodeAhead.h"
+#include "engine/raster/DecodeAhead.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
-#include "screens/CompanySplashManager.h"
+#include "scenes/SceneBuilders.h"
+#include "shell/CompanySplashManager.h"
 #include "support/HeadlessApp.h"
 #include "support/TempHome.h"
+#include "tables/ArtCatalog.h"
+#include "tables/GameIdentity.h"
 
 namespace {
 

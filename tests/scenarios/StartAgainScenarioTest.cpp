@@ -1,8 +1,8 @@
 // Start again: held for a second the button returns the girl to her starting look.
-#include "engine/core/Runtime.h"
-#include "play/LookKeeper.h"
-#include "play/LookStore.h"
-#include "play/StartAgainButton.h"
+#include "engine/scene/Runtime.h"
+#include "play/looks/LookKeeper.h"
+#include "play/looks/LookStore.h"
+#include "play/stage/StartAgainButton.h"
 #include "scenarios/DressUpFixture.h"
 
 namespace {

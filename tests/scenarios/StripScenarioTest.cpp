@@ -3,8 +3,8 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
-#include "play/ItemUser.h"
-#include "play/ItemsInPlay.h"
+#include "play/items/ItemUser.h"
+#include "play/items/ItemsInPlay.h"
 #include "scenarios/PlayScenarioFixture.h"
 
 using Engine::Vector2;

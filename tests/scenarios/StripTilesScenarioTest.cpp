@@ -4,9 +4,9 @@
 #include <functional>
 
 #include "engine/ui/Image.h"
-#include "play/ItemUser.h"
-#include "play/ItemsInPlay.h"
-#include "play/StripTiles.h"
+#include "play/items/ItemUser.h"
+#include "play/items/ItemsInPlay.h"
+#include "play/strip/StripTiles.h"
 #include "scenarios/DressUpFixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Taking off: with no tool in hand, a press on what the girl wears picks it up again; dropped
 // away it comes off and its thumbnail returns, dropped on her it goes back on.
-#include "play/ItemUser.h"
-#include "play/ItemsInPlay.h"
-#include "play/WearableItem.h"
+#include "play/items/ItemUser.h"
+#include "play/items/ItemsInPlay.h"
+#include "play/items/WearableItem.h"
 #include "scenarios/DressUpFixture.h"
 
 using Engine::Vector2;

@@ -1,7 +1,7 @@
 // The tap option: with "tuvocore_tap_puts_item_on" at 1 a tap on a thumbnail puts its item on.
 #include "core/Constants.h"
 #include "engine/ui/ParticleSystem.h"
-#include "play/ItemsInPlay.h"
+#include "play/items/ItemsInPlay.h"
 #include "scenarios/DressUpFixture.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // time, up to twenty changes; the look it makes is kept like any other.
 #include <functional>
 
-#include "play/LookHistory.h"
-#include "play/LookKeeper.h"
-#include "play/LookStore.h"
+#include "play/looks/LookHistory.h"
+#include "play/looks/LookKeeper.h"
+#include "play/looks/LookStore.h"
 #include "scenarios/DressUpFixture.h"
 
 using Engine::Vector2;

@@ -1,4 +1,4 @@
-#include "engine/core/Tween.h"
+#include "engine/scene/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "scenarios/PlayScenarioFixture.h"

@@ -12,8 +12,8 @@
 #include "engine/net/WebRequestLog.h"
 #include "engine/net/WebRequests.h"
 #include "server/DataReport.h"
-#include "server/DataReportWindow.h"
 #include "server/ServerFixture.h"
+#include "windows/DataReportWindow.h"
 
 using Engine::WebRequestLog;
 using Engine::WebRequestRecord;

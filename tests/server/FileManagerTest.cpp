@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "core/TextHash.h"
-#include "engine/core/SceneManager.h"
 #include "engine/data/AtomicFile.h"
 #include "engine/data/DataFiles.h"
 #include "engine/data/Json.h"
 #include "engine/os/DeviceInfo.h"
+#include "engine/scene/SceneManager.h"
 #include "server/ServerFixture.h"
 #include "server/TextureDownloads.h"
 #include "support/AtomicFileSteps.h"

@@ -7,7 +7,7 @@
 
 #include "core/TextHash.h"
 #include "engine/assets/Resources.h"
-#include "engine/core/Application.h"
+#include "engine/scene/Application.h"
 #include "server/ContentServer.h"
 #include "server/MoreGamesManager.h"
 #include "server/PortfolioReader.h"

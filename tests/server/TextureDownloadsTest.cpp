@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/Texture.h"
+#include "engine/raster/Texture.h"
 #include "server/TextureDownloads.h"
 
 using namespace Engine;

@@ -1,10 +1,10 @@
 #include "support/GameScenario.h"
 
-#include "content/GameIdentity.h"
-#include "content/SceneBuilders.h"
-#include "engine/core/SceneManager.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/os/AppPaths.h"
+#include "engine/scene/SceneManager.h"
+#include "scenes/SceneBuilders.h"
+#include "tables/GameIdentity.h"
 #include "windows/WindowManager.h"
 
 namespace GameScenario {

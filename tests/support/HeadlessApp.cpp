@@ -3,10 +3,10 @@
 #include <SDL.h>
 
 #include "engine/app/InputFeed.h"
-#include "engine/app/Renderer.h"
 #include "engine/app/SceneDump.h"
 #include "engine/base/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Runtime.h"
 #include "engine/ui/Input.h"
 
 namespace TestSupport {

@@ -9,8 +9,8 @@
 #include "core/GameSession.h"
 #include "engine/app/Display.h"
 #include "engine/app/EngineContext.h"
-#include "engine/core/SceneManager.h"
 #include "engine/data/Bitmap.h"
+#include "engine/scene/SceneManager.h"
 
 namespace TestSupport {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "engine/core/Application.h"
 #include "engine/os/IosHost.h"
+#include "engine/scene/Application.h"
 #include "support/EngineFixture.h"
 #include "support/RecordingIosHost.h"
 #include "windows/IOSTuvoAPI.h"

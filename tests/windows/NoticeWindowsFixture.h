@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "content/WindowTable.h"
 #include "core/Constants.h"
-#include "engine/core/Tween.h"
 #include "engine/data/PlayerPrefs.h"
 #include "engine/os/AndroidBridge.h"
+#include "engine/scene/Tween.h"
 #include "engine/ui/Button.h"
+#include "scenes/WindowTable.h"
 #include "windows/PopupLayerFixture.h"
 
 // The popup layer with the game's real window table, and a desktop whose handlers are

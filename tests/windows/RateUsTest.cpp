@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Application.h"
+#include "engine/scene/Application.h"
 #include "windows/NoticeWindowsFixture.h"
 #include "windows/RateUs.h"
 #include "windows/RateUsButton.h"

@@ -6,7 +6,7 @@
 
 #include "core/GameSession.h"
 #include "localization/FlagCubeController.h"
-#include "play/PullHint.h"
+#include "play/strip/PullHint.h"
 #include "support/EngineFixture.h"
 #include "windows/BackKeyHandlers.h"
 #include "windows/RateUs.h"

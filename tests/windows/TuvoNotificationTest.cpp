@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Tween.h"
+#include "engine/scene/Tween.h"
 #include "windows/PopupLayerFixture.h"
 
 using TuvoCore::TuvoNotification;

@@ -2,7 +2,7 @@
 
 #include "Groups.h"
 #include "Looks.h"
-#include "content/GameIdentity.h"
+#include "tables/GameIdentity.h"
 
 // The desktop's application icon: the first girl's head on a rounded tile, as hicolor PNGs and
 // one scalable SVG. Written into their own tree (not the packaged assets), ready to install.

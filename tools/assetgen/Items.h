@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Svg.h"
-#include "content/ArtCatalog.h"
+#include "tables/ArtCatalog.h"
 
 // The wearables, drawn in body coordinates so that every item of a kind fits its slot. The
 // strip thumbnails draw the same functions scaled onto a tile.

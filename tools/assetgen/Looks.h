@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Svg.h"
-#include "content/ArtCatalog.h"
+#include "tables/ArtCatalog.h"
 
 // Shared looks: palettes, the girls, and the body geometry in the body canvas (600 x 1000 units,
 // y down, origin top left). ArtCatalog placements (centre offsets, y up) convert to these.

@@ -7,7 +7,7 @@
 
 #include "Groups.h"
 #include "Looks.h"
-#include "content/ArtCatalog.h"
+#include "tables/ArtCatalog.h"
 
 namespace Art {
 

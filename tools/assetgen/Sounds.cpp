@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Groups.h"
-#include "content/ArtCatalog.h"
+#include "tables/ArtCatalog.h"
 
 namespace Art {
 

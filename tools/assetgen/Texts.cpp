@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Groups.h"
-#include "content/ArtCatalog.h"
+#include "tables/ArtCatalog.h"
 
 namespace Art {
 

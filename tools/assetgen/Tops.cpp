@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "ItemParts.h"
-#include "content/ArtCatalog.h"
+#include "tables/ArtCatalog.h"
 
 // Tops, one design per item: tops kFirstLongSleeveTop..kLastLongSleeveTop cover the forearms
 // (the hands rule shows only her hands with them), the others leave them bare. Every top covers

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/app/GraphicsProbe.h"
-#include "engine/app/Renderer.h"
 #include "engine/base/Log.h"
 #include "engine/base/Screen.h"
 #include "engine/os/SessionBus.h"
-#include "engine/render/SoftwareStretch.h"
+#include "engine/raster/SoftwareStretch.h"
+#include "engine/render/Renderer.h"
 
 namespace Engine {
 namespace {

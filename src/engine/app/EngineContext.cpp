@@ -4,12 +4,12 @@
 #include "engine/assets/AssetStates.h"
 #include "engine/audio/AudioStates.h"
 #include "engine/base/BaseStates.h"
-#include "engine/core/CoreStates.h"
-#include "engine/core/Runtime.h"
 #include "engine/data/DataStates.h"
 #include "engine/net/NetStates.h"
 #include "engine/os/FrameLock.h"
 #include "engine/os/OsStates.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneStates.h"
 #include "engine/ui/UiStates.h"
 
 namespace Engine {
@@ -19,7 +19,7 @@ EngineContext::EngineContext(AddStates above) {
     OsStates::AddTo(states_);
     DataStates::AddTo(states_);
     NetStates::AddTo(states_);
-    CoreStates::AddTo(states_);
+    SceneStates::AddTo(states_);
     AudioStates::AddTo(states_);
     AssetStates::AddTo(states_);
     UiStates::AddTo(states_);
@@ -30,7 +30,7 @@ EngineContext::EngineContext(AddStates above) {
 }
 
 EngineContext::~EngineContext() {
-    CoreStates::CloseWorld();
+    SceneStates::CloseWorld();
     while (!states_.empty()) states_.pop_back();
     FrameLock::SetLocked(wasLocked_);
 }

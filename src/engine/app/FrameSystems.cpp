@@ -1,7 +1,7 @@
 #include "engine/app/FrameSystems.h"
 
-#include "engine/app/Renderer.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"

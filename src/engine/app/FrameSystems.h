@@ -1,7 +1,7 @@
 #pragma once
 #include <span>
 
-#include "engine/core/Runtime.h"
+#include "engine/scene/Runtime.h"
 
 namespace Engine {
 

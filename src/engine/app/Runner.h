@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/app/RunnerOptions.h"
-#include "engine/core/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 
 namespace Engine {
 

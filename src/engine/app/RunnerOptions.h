@@ -5,7 +5,7 @@
 
 #include "engine/app/EngineContext.h"
 #include "engine/app/RendererChoice.h"
-#include "engine/core/Application.h"
+#include "engine/scene/Application.h"
 
 namespace Engine {
 

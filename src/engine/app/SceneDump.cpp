@@ -5,10 +5,10 @@
 #include "engine/base/Log.h"
 #include "engine/base/Screen.h"
 #include "engine/base/Time.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/RectTransform.h"
-#include "engine/core/SceneManager.h"
 #include "engine/data/Json.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 

@@ -11,12 +11,12 @@
 #include "engine/assets/AssetStates.h"
 #include "engine/base/Log.h"
 #include "engine/base/StateSlot.h"
-#include "engine/core/SceneManager.h"
 #include "engine/data/ImageFile.h"
 #include "engine/data/Json.h"
 #include "engine/data/PngCodec.h"
-#include "engine/render/DecodeAhead.h"
-#include "engine/render/Texture.h"
+#include "engine/raster/DecodeAhead.h"
+#include "engine/raster/Texture.h"
+#include "engine/scene/SceneManager.h"
 
 namespace Engine {
 namespace fs = std::filesystem;

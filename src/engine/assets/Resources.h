@@ -5,8 +5,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/data/TextAsset.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteAtlas.h"
+#include "engine/raster/Sprite.h"
+#include "engine/raster/SpriteAtlas.h"
 
 namespace Engine {
 

@@ -3,8 +3,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/StateSlot.h"
 #include "engine/base/Time.h"
-#include "engine/core/ComponentRegistry.h"
-#include "engine/core/RectTransform.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/UiStates.h"
 #include "engine/ui/UiSystems.h"
 

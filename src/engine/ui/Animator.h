@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/AnimationClip.h"
-#include "engine/core/Component.h"
+#include "engine/scene/AnimationClip.h"
+#include "engine/scene/Component.h"
 
 namespace Engine {
 

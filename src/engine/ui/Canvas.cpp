@@ -2,9 +2,9 @@
 
 #include "engine/base/Screen.h"
 #include "engine/base/StateSlot.h"
-#include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/RectTransform.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UiStates.h"
 #include "engine/ui/UiSystems.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/CanvasGroup.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace Engine {
 

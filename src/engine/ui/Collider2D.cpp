@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/TriggerSystem.h"
 #include "engine/ui/UiSystems.h"
 

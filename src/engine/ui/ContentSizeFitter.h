@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 
 namespace Engine {
 

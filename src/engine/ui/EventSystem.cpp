@@ -7,7 +7,7 @@
 #include "engine/base/Screen.h"
 #include "engine/base/StateSlot.h"
 #include "engine/base/Time.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/IBeginDragHandler.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IDropHandler.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/RectTransform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ICanvasRaycastFilter.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine {

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/base/Math.h"
-#include "engine/core/Tween.h"
+#include "engine/scene/Tween.h"
 
 namespace Engine {
 

@@ -4,7 +4,7 @@
 #include <climits>
 #include <cmath>
 
-#include "engine/core/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 
 namespace Engine {
 namespace {

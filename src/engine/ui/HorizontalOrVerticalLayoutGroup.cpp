@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/LayoutUtility.h"
 
 namespace Engine {

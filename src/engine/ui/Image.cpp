@@ -1,6 +1,6 @@
 #include "engine/ui/Image.h"
 
-#include "engine/core/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 
 namespace Engine {

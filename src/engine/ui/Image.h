@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/render/Material.h"
-#include "engine/render/Sprite.h"
+#include "engine/raster/Material.h"
+#include "engine/raster/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
 

@@ -9,7 +9,7 @@
 
 #include "engine/base/Screen.h"
 #include "engine/base/StateSlot.h"
-#include "engine/core/Application.h"
+#include "engine/scene/Application.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/InputField.h"

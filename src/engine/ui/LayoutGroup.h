@@ -3,7 +3,7 @@
 
 #include "engine/base/RectOffset.h"
 #include "engine/base/TextAnchor.h"
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/ILayoutElement.h"
 
 namespace Engine {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/base/StateSlot.h"
-#include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/RectTransform.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiStates.h"

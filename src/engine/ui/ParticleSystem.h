@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/base/Math.h"
-#include "engine/core/Component.h"
-#include "engine/render/Sprite.h"
+#include "engine/raster/Sprite.h"
+#include "engine/scene/Component.h"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace Engine {
 

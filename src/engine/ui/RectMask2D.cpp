@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/RectTransform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 
 namespace Engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/base/Math.h"
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/ICanvasRaycastFilter.h"
 
 namespace Engine {

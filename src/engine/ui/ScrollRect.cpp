@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "engine/base/Time.h"
-#include "engine/core/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace Engine {

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
-#include "engine/core/Component.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/IPointerCancelHandler.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerEnterHandler.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/base/Event.h"
 #include "engine/base/Ref.h"
-#include "engine/core/RectTransform.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IInitializePotentialDragHandler.h"
 #include "engine/ui/Selectable.h"

@@ -7,9 +7,9 @@
 #include <unicode/uchar.h>
 
 #include "engine/base/Utf8.h"
-#include "engine/core/RectTransform.h"
-#include "engine/render/FontLibrary.h"
-#include "engine/render/LineBreaker.h"
+#include "engine/raster/FontLibrary.h"
+#include "engine/raster/LineBreaker.h"
+#include "engine/scene/RectTransform.h"
 
 namespace Engine {
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/base/TextAnchor.h"
-#include "engine/render/Font.h"
-#include "engine/render/Texture.h"
+#include "engine/raster/Font.h"
+#include "engine/raster/Texture.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/base/StateSlot.h"
-#include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Collider2D.h"
 #include "engine/ui/ITriggerHandler.h"
 #include "engine/ui/UiStates.h"

@@ -1,9 +1,0 @@
-#pragma once
-#include <vector>
-
-#include "engine/core/Prefab.h"
-
-// Extra objects the start-up creates once, in this order; each keeps itself alive.
-namespace PersistentObjectList {
-std::vector<Engine::Prefab> Templates();
-}

@@ -1,9 +1,0 @@
-#pragma once
-#include "engine/core/Prefab.h"
-
-// The rate-us window: a question, rate now, never ask again, and a close button.
-namespace RateUsTemplate {
-
-Engine::Prefab Template();
-
-}  // namespace RateUsTemplate

@@ -1,5 +1,0 @@
-#include "play/GraphicIgnoreRaycast.h"
-
-GraphicIgnoreRaycast::GraphicIgnoreRaycast() { wantsUpdate_ = false; }
-
-bool GraphicIgnoreRaycast::IsRaycastLocationValid(Engine::Vector2) const { return false; }

@@ -1,9 +1,0 @@
-#include "play/HomeManager.h"
-
-#include "play/SceneMoves.h"
-
-HomeManager::HomeManager() { wantsUpdate_ = false; }
-
-void HomeManager::PressPlayButton() { SceneMoves::SlideBy(+1); }
-
-void HomeManager::PressPicturesButton() { SceneMoves::SlideBy(+4); }

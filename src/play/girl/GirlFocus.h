@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/scene/Component.h"
+#include "engine/ui/ISubmitHandler.h"
+
+// Enter on the girl (the focus ring) presses at her middle and holds: what she wears there is
+// picked up as under a finger, the arrows move it, and the next Enter lets it go (away from her,
+// it comes off).
+class GirlFocus : public Engine::Component, public Engine::ISubmitHandler {
+public:
+    GirlFocus() { wantsUpdate_ = false; }
+    void OnSubmit() override;
+};

@@ -1,0 +1,13 @@
+#include "play/looks/LookHistory.h"
+
+void LookHistory::Push(const Look& before) {
+    steps_.push_back(before);
+    if (steps_.size() > kMaxSteps) steps_.pop_front();
+}
+
+bool LookHistory::Pop(Look& out) {
+    if (steps_.empty()) return false;
+    out = std::move(steps_.back());
+    steps_.pop_back();
+    return true;
+}

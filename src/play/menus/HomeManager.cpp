@@ -1,0 +1,9 @@
+#include "play/menus/HomeManager.h"
+
+#include "play/menus/SceneMoves.h"
+
+HomeManager::HomeManager() { wantsUpdate_ = false; }
+
+void HomeManager::PressPlayButton() { SceneMoves::SlideBy(+1); }
+
+void HomeManager::PressPicturesButton() { SceneMoves::SlideBy(+4); }

@@ -1,0 +1,21 @@
+#include "play/menus/SelectManager.h"
+
+#include "audio/SoundManager.h"
+#include "play/girl/ChosenGirl.h"
+#include "play/menus/SceneMoves.h"
+#include "play/menus/SelectButton.h"
+
+SelectManager::SelectManager() { wantsUpdate_ = false; }
+
+void SelectManager::Awake() {
+    for (const Engine::Ref<SelectButton>& button : selectButtons_)
+        if (SelectButton* b = button.get()) b->SetManager(this);
+}
+
+void SelectManager::SelectCharacter(int index) {
+    if (TuvoCore::SoundManager* sound = TuvoCore::SoundManager::instance().get()) sound->Play(clickSoundName);
+    ChosenGirl::Choose(index);
+    SceneMoves::SlideBy(+1);
+}
+
+void SelectManager::BackScreen() { SceneMoves::SlideBy(-1); }

@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/scene/Prefab.h"
+
+// The small windows opened from the parents' menu and by any caller that needs a message:
+// the privacy policy, the terms of use, the sign-in form and the titled message.
+namespace InfoWindowTemplates {
+
+Engine::Prefab PrivacyPolicy();
+Engine::Prefab TermsOfUse();
+Engine::Prefab SignIn();
+Engine::Prefab Message();
+
+}  // namespace InfoWindowTemplates

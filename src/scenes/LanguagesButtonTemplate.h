@@ -1,0 +1,9 @@
+#pragma once
+#include "engine/base/Math.h"
+#include "engine/scene/GameObject.h"
+
+// The flag button that opens the language chooser: a round frame with the current country's
+// flag inside, placed with point anchors on a screen.
+namespace LanguagesButtonTemplate {
+Engine::GameObject* Make(Engine::GameObject* parent, Engine::Vector2 anchor, Engine::Vector2 position);
+}

@@ -1,0 +1,9 @@
+#pragma once
+#include <vector>
+
+#include "engine/scene/Prefab.h"
+
+// Extra objects the start-up creates once, in this order; each keeps itself alive.
+namespace PersistentObjectList {
+std::vector<Engine::Prefab> Templates();
+}
