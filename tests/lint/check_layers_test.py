@@ -13,17 +13,17 @@ CMAKE = "set(TUVO_ENGINE_FOLDERS base core ui app)\nset(TUVO_GAME_FOLDERS core w
 CASES = [
     ("src/windows/Popup.cpp", '#include "../play/Girl.h"', "relative path"),
     ("src/windows/Popup.cpp", '#include "./../play/Girl.h"', "relative path"),
-    ("src/engine/scene/Component.h", '#include "../ui/Collider2D.h"', "relative path"),
+    ("src/engine/core/Component.h", '#include "../ui/Collider2D.h"', "relative path"),
     ("src/windows/Popup.cpp", '#include "play/Girl.h"', "of play, above this file's layer windows"),
-    ("src/windows/Popup.cpp", "#include <startup/Loader.h>", "of content, above"),
-    ("src/engine/scene/Component.h", '#include "engine/ui/Collider2D.h"', "of engine/ui, above"),
+    ("src/windows/Popup.cpp", "#include <content/Loader.h>", "of content, above"),
+    ("src/engine/core/Component.h", '#include "engine/ui/Collider2D.h"', "of engine/ui, above"),
     ("src/engine/app/Runner.cpp", '#include "core/Settings.h"', "of core, above this file's layer engine/app"),
-    ("src/play/Girl.cpp", '#  include "startup/Loader.h"', "of content, above"),
+    ("src/play/Girl.cpp", '#  include "content/Loader.h"', "of content, above"),
     ("src/play/Girl.cpp", '#include "play/Girl.h"', None),
     ("src/play/Girl.cpp", '#include "windows/Popup.h"', None),
     ("src/play/Girl.cpp", '#include "engine/app/Runner.h"', None),
-    ("src/engine/ui/Button.cpp", '#include "engine/scene/Component.h"', None),
-    ("src/main.cpp", '#include "startup/Loader.h"', None),
+    ("src/engine/ui/Button.cpp", '#include "engine/core/Component.h"', None),
+    ("src/main.cpp", '#include "content/Loader.h"', None),
     ("src/play/Girl.cpp", "#include <vector>", None),
 ]
 
