@@ -20,6 +20,8 @@
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Input.h"
 
+using namespace TuvoCore;
+
 // What the frame-cost benchmarks share: a display of a given size (headless software, a window
 // forced to the accelerated renderer, or a window with the renderer the game chooses by
 // default) and the median / p99 / worst report.

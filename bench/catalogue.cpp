@@ -33,6 +33,8 @@
 #include "support/LocalHttpServer.h"
 #include "windows/WindowManager.h"
 
+using namespace TuvoCore;
+
 // BM_CatalogueOfSixLargeImagesArrives: the more-games catalogue built from a local server whose three games have 4096 x 4096 icons
 // and banners (six large images), into an empty cache. Each frame is the whole frame loop
 // (no drawing), paced at 60 fps; reports the median and worst frame from the first frame until

@@ -28,6 +28,8 @@
 #include "windows/ExitDialog.h"
 #include "windows/WindowManager.h"
 
+using namespace TuvoCore;
+
 using namespace Engine;
 
 namespace {

@@ -23,6 +23,8 @@
 #include "scenes/SceneBuilders.h"
 #include "tables/GameIdentity.h"
 
+using namespace TuvoCore;
+
 // The "My pictures" screen at 1080 x 1920 over an album of 1,000 screen-sized pictures:
 // how long it takes from the scene load until the first screen of thumbnails shows (open_ms,
 // first_frame_ms), then the frame times while a finger scrolls the grid down and back up

@@ -20,6 +20,8 @@
 #include "scenes/SceneBuilders.h"
 #include "tables/GameIdentity.h"
 
+using namespace TuvoCore;
+
 // Memory after long random play: the whole game at 360 x 640, headless, played for 20,000
 // frames by seeded random taps, drags and back keys (what a child hammering the screen does).
 // Reports the resident memory after 5,000 and 20,000 frames and the growth between them; a

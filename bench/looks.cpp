@@ -8,6 +8,8 @@
 #include "play/looks/LookStore.h"
 #include "tables/GameIdentity.h"
 
+using namespace TuvoCore;
+
 // The kept-looks file with six fully dressed girls (every slot, face layer, the hair and the
 // three placed items with their places): its size, the time to encode it, and the time of a
 // whole crash-safe write (temporary file, fsync, rename, folder fsync) in a fresh folder.

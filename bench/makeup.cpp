@@ -29,6 +29,8 @@
 #include "play/strip/ThumbnailItem.h"
 #include "scenes/SceneBuilders.h"
 
+using namespace TuvoCore;
+
 namespace {
 
 using namespace Engine;

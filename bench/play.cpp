@@ -27,6 +27,8 @@
 #include "scenes/SceneBuilders.h"
 #include "tables/GameIdentity.h"
 
+using namespace TuvoCore;
+
 // The play screen at 1080 x 1920 while a mascara is dragged over the face close-up: 600 frames,
 // each one the whole frame loop (input, update, routines, tweens, triggers, drawing, present).
 // Reports the median, p99 and worst frame. "software" draws into a memory surface;

@@ -22,6 +22,8 @@
 #include "engine/scene/SceneManager.h"
 #include "scenes/SceneBuilders.h"
 
+using namespace TuvoCore;
+
 using namespace Engine;
 
 namespace {

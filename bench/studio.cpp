@@ -28,6 +28,8 @@
 #include "tables/GameIdentity.h"
 #include "windows/WindowManager.h"
 
+using namespace TuvoCore;
+
 // The photo frame's studio at 1080 x 1920 on the software renderer: the frame cost of the
 // photo screen with a drawn backdrop, another frame and 20 stickers (turned and grown), confetti
 // falling (median, p99, worst of 600 frames); the resident memory the studio's art adds once

@@ -3,6 +3,8 @@
 #include "scenes/SceneBuilders.h"
 #include "tables/GameIdentity.h"
 
+using namespace TuvoCore;
+
 // The game has no command line of its own: every option belongs to the engine's runner.
 int main(int argc, char** argv) {
     Engine::RunnerOptions defaults;

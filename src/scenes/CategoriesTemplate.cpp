@@ -7,6 +7,8 @@
 #include "scenes/PopupParts.h"
 #include "tables/ArtCatalog.h"
 
+namespace TuvoCore {
+
 namespace CategoriesTemplate {
 
 namespace {
@@ -93,3 +95,5 @@ Engine::Prefab Template() { return Engine::Prefab("Categories", Build); }
 Engine::Prefab ItemTemplate() { return Engine::Prefab("Item", BuildItem); }
 
 }  // namespace CategoriesTemplate
+
+}  // namespace TuvoCore

@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/scene/Prefab.h"
 
+namespace TuvoCore {
+
 // The category window: a dimmed screen, a panel with the grid of fifteen icons (three columns
 // when the screen is upright, five when it lies) and a close button.
 namespace CategoriesTemplate {
@@ -10,3 +12,5 @@ Engine::Prefab Template();
 Engine::Prefab ItemTemplate();
 
 }  // namespace CategoriesTemplate
+
+}  // namespace TuvoCore

@@ -10,6 +10,8 @@
 #include "scenes/SceneParts.h"
 #include "tables/ArtCatalog.h"
 
+namespace TuvoCore {
+
 namespace SceneBuilders {
 
 namespace {
@@ -75,3 +77,5 @@ void BuildCharacterSelect(Engine::Scene&) {
 }
 
 }  // namespace SceneBuilders
+
+}  // namespace TuvoCore

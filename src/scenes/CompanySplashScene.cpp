@@ -15,6 +15,8 @@
 #include "shell/CompanySplashManager.h"
 #include "tables/ArtCatalog.h"
 
+namespace TuvoCore {
+
 // The company splash. Everything is placed around the screen centre, so the same layout serves
 // portrait and landscape; only the scaler's reference turns with the screen.
 namespace {
@@ -156,3 +158,5 @@ void BuildCompanySplash(Engine::Scene&) {
 }
 
 }  // namespace SceneBuilders
+
+}  // namespace TuvoCore

@@ -2,6 +2,8 @@
 
 #include "engine/ui/Canvas.h"
 
+namespace TuvoCore {
+
 namespace EmptyScreen {
 
 Engine::GameObject* Build(const std::string& firstChildName) {
@@ -13,3 +15,5 @@ Engine::GameObject* Build(const std::string& firstChildName) {
 }
 
 }  // namespace EmptyScreen
+
+}  // namespace TuvoCore

@@ -6,6 +6,8 @@
 #include "tables/ArtCatalog.h"
 #include "windows/ForParents.h"
 
+namespace TuvoCore {
+
 namespace ForParentsTemplate {
 
 namespace {
@@ -80,3 +82,5 @@ GameObject* Build(GameObject* parent) {
 Engine::Prefab Template() { return Engine::Prefab(TuvoCore::Constants::WindowsNames::ForParents, Build); }
 
 }  // namespace ForParentsTemplate
+
+}  // namespace TuvoCore

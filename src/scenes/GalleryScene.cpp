@@ -12,6 +12,8 @@
 #include "scenes/SceneParts.h"
 #include "tables/ArtCatalog.h"
 
+namespace TuvoCore {
+
 namespace SceneBuilders {
 namespace {
 
@@ -140,3 +142,5 @@ void BuildGallery(Engine::Scene&) {
 }
 
 }  // namespace SceneBuilders
+
+}  // namespace TuvoCore

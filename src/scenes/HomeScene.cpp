@@ -7,6 +7,8 @@
 #include "shell/HomeLayout.h"
 #include "tables/ArtCatalog.h"
 
+namespace TuvoCore {
+
 namespace SceneBuilders {
 
 namespace {
@@ -54,3 +56,5 @@ void BuildHome(Engine::Scene&) {
 }
 
 }  // namespace SceneBuilders
+
+}  // namespace TuvoCore

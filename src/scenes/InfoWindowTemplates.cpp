@@ -13,6 +13,8 @@
 #include "windows/TermsOfUse.h"
 #include "windows/TextLayoutSize.h"
 
+namespace TuvoCore {
+
 namespace InfoWindowTemplates {
 
 namespace {
@@ -130,3 +132,5 @@ Engine::Prefab SignIn() { return Engine::Prefab(Constants::WindowsNames::SignIn,
 Engine::Prefab Message() { return Engine::Prefab(Constants::WindowsNames::Message, BuildMessage); }
 
 }  // namespace InfoWindowTemplates
+
+}  // namespace TuvoCore

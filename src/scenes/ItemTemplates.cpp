@@ -15,6 +15,8 @@
 #include "play/items/WearableItem.h"
 #include "tables/ArtCatalog.h"
 
+namespace TuvoCore {
+
 namespace {
 
 using Engine::GameObject;
@@ -238,3 +240,5 @@ Engine::Prefab ItemTemplates::EraserItem(int categoryIndex) {
 }
 
 Engine::Prefab ItemTemplates::HairAccessoryItem() { return WearableTemplate(WearableRows().back()); }
+
+}  // namespace TuvoCore

@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/scene/Prefab.h"
 
+namespace TuvoCore {
+
 // The in-play item templates that the strip's thumbnails spawn: the makeup tools and sponges
 // and the wearables. Sizes are in the character's units (the items are shown at its scale).
 class ItemTemplates {
@@ -17,3 +19,5 @@ public:
     static constexpr const char* kColorChild = "Color";
     static constexpr const char* kGlitterChild = "Glitter";
 };
+
+}  // namespace TuvoCore

@@ -5,6 +5,8 @@
 #include "scenes/SceneParts.h"
 #include "tables/ArtCatalog.h"
 
+namespace TuvoCore {
+
 namespace LanguagesButtonTemplate {
 
 namespace {
@@ -23,3 +25,5 @@ Engine::GameObject* Make(Engine::GameObject* parent, Engine::Vector2 anchor, Eng
 }
 
 }  // namespace LanguagesButtonTemplate
+
+}  // namespace TuvoCore

@@ -17,6 +17,8 @@
 #include "shell/LanguagesController.h"
 #include "tables/ArtCatalog.h"
 
+namespace TuvoCore {
+
 namespace SceneBuilders {
 namespace {
 
@@ -165,3 +167,5 @@ void BuildLanguages(Engine::Scene&) {
 }
 
 }  // namespace SceneBuilders
+
+}  // namespace TuvoCore

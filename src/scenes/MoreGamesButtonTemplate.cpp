@@ -5,6 +5,8 @@
 #include "tables/ArtCatalog.h"
 #include "windows/MoreGamesButton.h"
 
+namespace TuvoCore {
+
 namespace MoreGamesButtonTemplate {
 
 namespace {
@@ -36,3 +38,5 @@ Engine::GameObject* Make(Engine::GameObject* parent, Engine::Vector2 anchor, Eng
 }
 
 }  // namespace MoreGamesButtonTemplate
+
+}  // namespace TuvoCore

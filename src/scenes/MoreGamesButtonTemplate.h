@@ -2,6 +2,8 @@
 #include "engine/base/Math.h"
 #include "engine/scene/GameObject.h"
 
+namespace TuvoCore {
+
 // The more-games button: a square that shows the button's own picture until the catalogue is
 // ready, then slides in by `slideFrom` reversed and shows a promoted game's icon.
 namespace MoreGamesButtonTemplate {
@@ -13,3 +15,5 @@ Engine::GameObject* Make(Engine::GameObject* parent, Engine::Vector2 anchor, Eng
                          Engine::Vector2 slideFrom);
 
 }  // namespace MoreGamesButtonTemplate
+
+}  // namespace TuvoCore

@@ -8,6 +8,8 @@
 #include "windows/MoreGames.h"
 #include "windows/WideBanner.h"
 
+namespace TuvoCore {
+
 namespace MoreGamesTemplate {
 
 namespace {
@@ -141,3 +143,5 @@ Engine::Prefab Template() {
 Engine::Prefab BannerTemplate() { return Engine::Prefab("WideBanner", BuildBanner); }
 
 }  // namespace MoreGamesTemplate
+
+}  // namespace TuvoCore

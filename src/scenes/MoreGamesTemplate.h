@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/scene/Prefab.h"
 
+namespace TuvoCore {
+
 // The more-games window ("MoreGames") and the banner it fills with each promoted game.
 namespace MoreGamesTemplate {
 
@@ -10,3 +12,5 @@ Engine::Prefab Template();
 Engine::Prefab BannerTemplate();
 
 }  // namespace MoreGamesTemplate
+
+}  // namespace TuvoCore

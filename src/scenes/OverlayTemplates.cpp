@@ -12,6 +12,8 @@
 #include "tables/ArtCatalog.h"
 #include "windows/RateUsButton.h"
 
+namespace TuvoCore {
+
 namespace OverlayTemplates {
 namespace {
 
@@ -86,3 +88,5 @@ Engine::Prefab EndSessionOverlay() {
 }
 
 }  // namespace OverlayTemplates
+
+}  // namespace TuvoCore

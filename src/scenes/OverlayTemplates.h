@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/scene/Prefab.h"
 
+namespace TuvoCore {
+
 // The two overlay canvases of framework buttons: one over the home screen, one over the
 // snapshot screen. Each copy is a root canvas of its own, drawn above the screen it covers.
 namespace OverlayTemplates {
@@ -18,3 +20,5 @@ Engine::Prefab HomeOverlay();
 Engine::Prefab EndSessionOverlay();
 
 }  // namespace OverlayTemplates
+
+}  // namespace TuvoCore

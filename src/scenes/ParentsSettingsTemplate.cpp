@@ -9,6 +9,8 @@
 #include "windows/ParentsSettingsWindow.h"
 #include "windows/TextLayoutSize.h"
 
+namespace TuvoCore {
+
 namespace ParentsSettingsTemplate {
 
 namespace {
@@ -156,3 +158,5 @@ Engine::Prefab Template() { return Engine::Prefab(Constants::WindowsNames::Paren
 Engine::Prefab DataReport() { return Engine::Prefab(Constants::WindowsNames::DataReport, BuildDataReport); }
 
 }  // namespace ParentsSettingsTemplate
+
+}  // namespace TuvoCore

@@ -8,6 +8,8 @@
 #include "scenes/ItemTemplates.h"
 #include "tables/ArtCatalog.h"
 
+namespace TuvoCore {
+
 namespace PlayContent {
 
 namespace {
@@ -102,3 +104,5 @@ Engine::Prefab AddingItemTemplate(int category) { return ItemTemplates::AddingIt
 Engine::Prefab EraserItemTemplate(int category) { return ItemTemplates::EraserItem(category); }
 
 }  // namespace PlayContent
+
+}  // namespace TuvoCore

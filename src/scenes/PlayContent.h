@@ -5,6 +5,8 @@
 #include "play/looks/LookKeeper.h"
 #include "play/stage/GamePlayManager.h"
 
+namespace TuvoCore {
+
 // The play screen's content tables: one strip entry per category, one entry per girl, and the
 // templates of the strip's thumbnails and of the items they spawn.
 namespace PlayContent {
@@ -27,3 +29,5 @@ Engine::Prefab EraserItemTemplate(int category);
 inline constexpr Engine::Vector2 kFirstThumbPosition{110, 0};
 
 }  // namespace PlayContent
+
+}  // namespace TuvoCore

@@ -29,6 +29,8 @@
 #include "scenes/SceneParts.h"
 #include "tables/ArtCatalog.h"
 
+namespace TuvoCore {
+
 namespace SceneBuilders {
 
 namespace {
@@ -437,3 +439,5 @@ void BuildPlay(Engine::Scene&) {
 }
 
 }  // namespace SceneBuilders
+
+}  // namespace TuvoCore

@@ -12,6 +12,8 @@
 #include "localization/LocalizedTextRefresh.h"
 #include "tables/ArtCatalog.h"
 
+namespace TuvoCore {
+
 namespace PopupParts {
 
 namespace {
@@ -150,3 +152,5 @@ Engine::GameObject* WindowPanel(Engine::GameObject* root, const std::string& tit
 }
 
 }  // namespace PopupParts
+
+}  // namespace TuvoCore

@@ -10,6 +10,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
+namespace TuvoCore {
+
 // Building blocks of the popup layer's layouts (the gate, the banner, the windows).
 namespace PopupParts {
 
@@ -77,3 +79,5 @@ W* WindowFrame(Engine::GameObject* parent, const std::string& name, const std::s
 }
 
 }  // namespace PopupParts
+
+}  // namespace TuvoCore

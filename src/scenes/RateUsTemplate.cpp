@@ -5,6 +5,8 @@
 #include "tables/ArtCatalog.h"
 #include "windows/RateUs.h"
 
+namespace TuvoCore {
+
 namespace RateUsTemplate {
 
 namespace {
@@ -47,3 +49,5 @@ Engine::GameObject* Build(GameObject* parent) {
 Engine::Prefab Template() { return Engine::Prefab(TuvoCore::Constants::WindowsNames::RateUs, Build); }
 
 }  // namespace RateUsTemplate
+
+}  // namespace TuvoCore

@@ -3,6 +3,8 @@
 
 #include "engine/scene/SceneManager.h"
 
+namespace TuvoCore {
+
 // The game's scenes. Each builder makes one scene's objects; the build list orders them.
 namespace SceneBuilders {
 
@@ -24,3 +26,5 @@ Engine::SceneTable Scenes();
 void RegisterScenes();
 
 }  // namespace SceneBuilders
+
+}  // namespace TuvoCore

@@ -8,6 +8,8 @@
 #include "play/menus/MusicButton.h"
 #include "tables/ArtCatalog.h"
 
+namespace TuvoCore {
+
 namespace SceneParts {
 
 namespace {
@@ -73,3 +75,5 @@ Engine::Image* MakeBackground(Engine::GameObject* parent, const std::string& spr
 }
 
 }  // namespace SceneParts
+
+}  // namespace TuvoCore

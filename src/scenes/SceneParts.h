@@ -6,6 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
+namespace TuvoCore {
+
 // Building blocks the home, selection and play scene builders share.
 namespace SceneParts {
 
@@ -32,3 +34,5 @@ Engine::Button* MakeMusicButton(Engine::GameObject* parent, Engine::Vector2 anch
 Engine::Image* MakeBackground(Engine::GameObject* parent, const std::string& spritePath);
 
 }  // namespace SceneParts
+
+}  // namespace TuvoCore

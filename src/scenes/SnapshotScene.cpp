@@ -24,6 +24,8 @@
 #include "shell/EndSessionLayout.h"
 #include "tables/ArtCatalog.h"
 
+namespace TuvoCore {
+
 namespace SceneBuilders {
 namespace {
 
@@ -330,3 +332,5 @@ void BuildSnapshot(Engine::Scene&) {
 }
 
 }  // namespace SceneBuilders
+
+}  // namespace TuvoCore

@@ -16,6 +16,8 @@
 #include "windows/TuvoNotification.h"
 #include "windows/WindowManager.h"
 
+namespace TuvoCore {
+
 namespace WindowManagerTemplate {
 
 namespace {
@@ -223,3 +225,5 @@ GameObject* Build(GameObject* parent) {
 Engine::Prefab Template() { return Engine::Prefab("WindowManager", Build); }
 
 }  // namespace WindowManagerTemplate
+
+}  // namespace TuvoCore

@@ -8,6 +8,8 @@
 #include "scenes/ParentsSettingsTemplate.h"
 #include "scenes/RateUsTemplate.h"
 
+namespace TuvoCore {
+
 namespace WindowTable {
 
 // The back key closes the first open window in this order, so the windows that open on top
@@ -29,3 +31,5 @@ TuvoCore::Name_Window Rows() {
 }
 
 }  // namespace WindowTable
+
+}  // namespace TuvoCore

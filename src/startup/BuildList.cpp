@@ -1,5 +1,7 @@
 #include "scenes/SceneBuilders.h"
 
+namespace TuvoCore {
+
 namespace SceneBuilders {
 
 std::vector<Engine::SceneEntry> BuildList() {
@@ -16,3 +18,5 @@ Engine::SceneTable Scenes() { return {BuildList(), {{"Languages", BuildLanguages
 void RegisterScenes() { Engine::SceneManager::SetScenes(Scenes()); }
 
 }  // namespace SceneBuilders
+
+}  // namespace TuvoCore

@@ -9,6 +9,8 @@
 #include "tables/LocalizationFontTable.h"
 #include "tables/SoundTables.h"
 
+namespace TuvoCore {
+
 namespace GameSettingsValues {
 
 std::shared_ptr<const TuvoCore::GameSettings> MainSettings() {
@@ -45,3 +47,5 @@ std::shared_ptr<const TuvoCore::GameExtraSettings> ExtraSettings() {
 }
 
 }  // namespace GameSettingsValues
+
+}  // namespace TuvoCore

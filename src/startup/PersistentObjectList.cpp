@@ -2,6 +2,8 @@
 
 #include "server/TuvoServerDataManager.h"
 
+namespace TuvoCore {
+
 namespace PersistentObjectList {
 
 // The server data service pre-fetches the shared images of the packaged portfolio.
@@ -14,3 +16,5 @@ std::vector<Engine::Prefab> Templates() {
 }
 
 }  // namespace PersistentObjectList
+
+}  // namespace TuvoCore

@@ -15,6 +15,8 @@
 #include "server/MoreGamesManager.h"
 #include "windows/WindowManager.h"
 
+namespace TuvoCore {
+
 namespace ServiceTemplates {
 
 using Engine::GameObject;
@@ -92,3 +94,5 @@ void FillLoader(TuvoCore::Loader& loader, std::shared_ptr<const TuvoCore::GameSe
 }
 
 }  // namespace ServiceTemplates
+
+}  // namespace TuvoCore

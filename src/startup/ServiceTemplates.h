@@ -6,6 +6,8 @@
 #include "engine/scene/Prefab.h"
 #include "startup/Loader.h"
 
+namespace TuvoCore {
+
 // The templates of the persistent services, one per service, as the start-up object creates them.
 namespace ServiceTemplates {
 
@@ -24,3 +26,5 @@ void FillLoader(TuvoCore::Loader& loader, std::shared_ptr<const TuvoCore::GameSe
                 std::shared_ptr<const TuvoCore::GameExtraSettings> extraSettings);
 
 }  // namespace ServiceTemplates
+
+}  // namespace TuvoCore

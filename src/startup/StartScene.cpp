@@ -6,6 +6,8 @@
 #include "startup/Loader.h"
 #include "startup/ServiceTemplates.h"
 
+namespace TuvoCore {
+
 namespace SceneBuilders {
 
 // Build index 0: an empty screen and the start-up object that creates the services.
@@ -18,3 +20,5 @@ void BuildStart(Engine::Scene&) {
 }
 
 }  // namespace SceneBuilders
+
+}  // namespace TuvoCore

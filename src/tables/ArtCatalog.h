@@ -4,6 +4,8 @@
 
 #include "server/PortfolioFiles.h"
 
+namespace TuvoCore {
+
 // The packaged content of the game: every resource path, atlas, sprite name, clip name, language
 // file and placement rule that the generators in tools/ produce and the game code wires up.
 // This header is the single source of truth: the generators include it, the content tests check
@@ -652,3 +654,5 @@ inline constexpr int kIconSize = 256;                          // square icon, p
 inline constexpr int kBannerWidth = 830, kBannerHeight = 300;  // wide banner, pixels
 
 }  // namespace ArtCatalog
+
+}  // namespace TuvoCore

@@ -2,6 +2,8 @@
 
 #include "windows/WindowManager.h"
 
+namespace TuvoCore {
+
 namespace BackSceneTable {
 
 // Home and the screens before it offer to leave the app, as the system's back key does on an
@@ -23,3 +25,5 @@ TuvoCore::Name_Back_Scene Rows() {
 }
 
 }  // namespace BackSceneTable
+
+}  // namespace TuvoCore

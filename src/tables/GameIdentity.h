@@ -1,5 +1,7 @@
 #pragma once
 
+namespace TuvoCore {
+
 // Names the stores, folders and the gallery album use.
 namespace GameIdentity {
 inline constexpr const char* kProductName = "Tuvo Dress Up";
@@ -8,3 +10,5 @@ inline constexpr const char* kSchemeUrl = "tuvodressup";
 inline constexpr const char* kAndroidIdentifier = "com.tuvo.dressup";
 inline constexpr const char* kMakerPackagePrefix = "com.tuvo.";
 }  // namespace GameIdentity
+
+}  // namespace TuvoCore

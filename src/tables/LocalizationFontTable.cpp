@@ -3,6 +3,8 @@
 #include "engine/raster/FontLibrary.h"
 #include "tables/ArtCatalog.h"
 
+namespace TuvoCore {
+
 namespace LocalizationFontTable {
 
 // One font per font type, in font-type order; each keeps the text's own style.
@@ -16,3 +18,5 @@ std::shared_ptr<std::vector<TuvoCore::LocalizationManager::LocalizationFont>> Fo
 }
 
 }  // namespace LocalizationFontTable
+
+}  // namespace TuvoCore

@@ -2,6 +2,8 @@
 
 #include "tables/ArtCatalog.h"
 
+namespace TuvoCore {
+
 namespace LocalizationTables {
 
 namespace {
@@ -38,3 +40,5 @@ TuvoCore::Country_SupportedLanguages SupportedCountries() {
 }
 
 }  // namespace LocalizationTables
+
+}  // namespace TuvoCore

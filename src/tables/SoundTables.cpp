@@ -7,6 +7,8 @@
 
 #include "tables/ArtCatalog.h"
 
+namespace TuvoCore {
+
 namespace SoundTables {
 
 namespace {
@@ -60,3 +62,5 @@ TuvoCore::Name_Audio BackgroundMusics() {
 }
 
 }  // namespace SoundTables
+
+}  // namespace TuvoCore

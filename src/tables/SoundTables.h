@@ -2,6 +2,8 @@
 #include "core/Name_Audio.h"
 #include "core/Name_AudioEvent.h"
 
+namespace TuvoCore {
+
 // The extra settings' sound tables: named sound events and the background music per scene.
 namespace SoundTables {
 
@@ -12,3 +14,5 @@ TuvoCore::Name_AudioEvent AudioEvents();
 TuvoCore::Name_Audio BackgroundMusics();
 
 }  // namespace SoundTables
+
+}  // namespace TuvoCore

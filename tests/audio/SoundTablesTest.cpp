@@ -13,6 +13,8 @@
 #include "support/EngineFixture.h"
 #include "tables/SoundTables.h"
 
+using namespace TuvoCore;
+
 using namespace Engine;
 
 namespace {

@@ -15,6 +15,8 @@
 #include "fuzz/QuietLog.h"
 #include "play/gallery/GalleryDecoder.h"
 
+using namespace TuvoCore;
+
 namespace {
 // One scratch file, written again for every input: the decoder reads the album from disk. The
 // folder goes when the fuzzer ends.

@@ -7,6 +7,8 @@
 #include "fuzz/QuietLog.h"
 #include "play/looks/LookStore.h"
 
+using namespace TuvoCore;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QuietLog quiet;
     LookStore::Looks looks;

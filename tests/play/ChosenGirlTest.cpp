@@ -9,6 +9,8 @@
 #include "engine/data/PlayerPrefs.h"
 #include "play/girl/ChosenGirl.h"
 
+using namespace TuvoCore;
+
 namespace {
 
 using Engine::PlayerPrefs;

@@ -16,6 +16,8 @@
 #include "support/PngBytes.h"
 #include "support/TempHome.h"
 
+using namespace TuvoCore;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -26,6 +26,8 @@
 #include "support/EngineFixture.h"
 #include "tables/ArtCatalog.h"
 
+using namespace TuvoCore;
+
 class ItemStage : public EngineFixture {
 protected:
     static constexpr int kWidth = 1080;

@@ -15,6 +15,8 @@
 #include "support/EngineFixture.h"
 #include "support/TempHome.h"
 
+using namespace TuvoCore;
+
 using Engine::AtomicFile;
 namespace fs = std::filesystem;
 

@@ -4,6 +4,8 @@
 #include "engine/scene/Tween.h"
 #include "play/items/MakeupItem.h"
 
+using namespace TuvoCore;
+
 namespace {
 
 namespace Slot = ArtCatalog::Slot;

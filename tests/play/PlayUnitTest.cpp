@@ -15,6 +15,8 @@
 #include "play/stage/GraphicIgnoreRaycast.h"
 #include "support/CaseName.h"
 
+using namespace TuvoCore;
+
 namespace {
 
 struct FormatCase {

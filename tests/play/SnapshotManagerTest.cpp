@@ -22,6 +22,8 @@
 #include "tables/GameIdentity.h"
 #include "windows/WindowManager.h"
 
+using namespace TuvoCore;
+
 namespace fs = std::filesystem;
 
 namespace {

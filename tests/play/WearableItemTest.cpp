@@ -4,6 +4,8 @@
 #include "play/items/DressTop.h"
 #include "play/items/WearableItem.h"
 
+using namespace TuvoCore;
+
 namespace {
 
 namespace Slot = ArtCatalog::Slot;

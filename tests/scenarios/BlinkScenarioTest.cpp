@@ -7,6 +7,8 @@
 #include "play/girl/Blink.h"
 #include "scenarios/PlayScenarioFixture.h"
 
+using namespace TuvoCore;
+
 namespace {
 
 class BlinkScenario : public PlayScenario {

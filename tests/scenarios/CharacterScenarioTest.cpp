@@ -4,6 +4,8 @@
 #include "scenarios/PlayScenarioFixture.h"
 #include "support/CaseName.h"
 
+using namespace TuvoCore;
+
 struct CharacterCase {
     int stored;  // 0 = nothing stored; outside 1 to 6: a damaged or foreign file
     int shown;

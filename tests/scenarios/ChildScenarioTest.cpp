@@ -55,6 +55,8 @@
 #include "windows/ParentalControl.h"
 #include "windows/WindowManager.h"
 
+using namespace TuvoCore;
+
 using Engine::GameObject;
 using Engine::Vector2;
 

@@ -6,6 +6,8 @@
 #include "scenarios/PlayScenarioFixture.h"
 #include "tables/ArtCatalog.h"
 
+using namespace TuvoCore;
+
 // The play screen played as a child: pull an item out of the strip, glide over the girl, rub,
 // let go. Positions are world positions (origin bottom left).
 class DressUpScenario : public PlayScenario {

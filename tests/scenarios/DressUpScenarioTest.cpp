@@ -9,6 +9,8 @@
 #include "scenarios/DressUpFixture.h"
 #include "tables/ArtCatalog.h"
 
+using namespace TuvoCore;
+
 using Engine::Vector2;
 
 namespace {

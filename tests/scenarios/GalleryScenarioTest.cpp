@@ -22,6 +22,8 @@
 #include "windows/ParentalControl.h"
 #include "windows/WindowManager.h"
 
+using namespace TuvoCore;
+
 namespace fs = std::filesystem;
 using Engine::GameObject;
 

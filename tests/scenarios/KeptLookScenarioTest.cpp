@@ -15,6 +15,8 @@
 #include "scenarios/DressUpFixture.h"
 #include "support/GameScenario.h"
 
+using namespace TuvoCore;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -30,6 +30,8 @@
 #include "tables/GameIdentity.h"
 #include "windows/WindowManager.h"
 
+using namespace TuvoCore;
+
 namespace {
 
 namespace fs = std::filesystem;

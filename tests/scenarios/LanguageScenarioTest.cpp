@@ -19,6 +19,8 @@
 #include "windows/ExitDialog.h"
 #include "windows/WindowManager.h"
 
+using namespace TuvoCore;
+
 namespace {
 
 // The language chooser opened from the home screen's flag button, headless.

@@ -32,6 +32,8 @@
 #include "windows/Message.h"
 #include "windows/WindowManager.h"
 
+using namespace TuvoCore;
+
 namespace {
 
 // One language of the table: the stored choice that selects it.

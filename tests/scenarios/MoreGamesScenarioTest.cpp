@@ -31,6 +31,8 @@
 #include "windows/ParentalControl.h"
 #include "windows/WindowManager.h"
 
+using namespace TuvoCore;
+
 namespace {
 
 using Engine::AndroidBridge;

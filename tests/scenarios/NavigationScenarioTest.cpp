@@ -13,6 +13,8 @@
 #include "tables/GameIdentity.h"
 #include "windows/WindowManager.h"
 
+using namespace TuvoCore;
+
 namespace {
 
 // The whole game from its first scene, headless, played by tapping what a child sees.

@@ -32,6 +32,8 @@
 #include "windows/PrivacyPolicy.h"
 #include "windows/WindowManager.h"
 
+using namespace TuvoCore;
+
 using Engine::GameObject;
 
 namespace {

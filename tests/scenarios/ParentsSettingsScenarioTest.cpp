@@ -32,6 +32,8 @@
 #include "windows/ParentsSettingsWindow.h"
 #include "windows/WindowManager.h"
 
+using namespace TuvoCore;
+
 using Engine::GameObject;
 
 namespace {

@@ -32,6 +32,8 @@
 #include "tables/GameIdentity.h"
 #include "windows/WindowManager.h"
 
+using namespace TuvoCore;
+
 namespace {
 
 using Engine::GameObject;

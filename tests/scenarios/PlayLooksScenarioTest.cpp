@@ -15,6 +15,8 @@
 #include "support/Pictures.h"
 #include "tables/ArtCatalog.h"
 
+using namespace TuvoCore;
+
 using Engine::Vector2;
 using Pictures::Contrast;
 using Pictures::IsWhite;

@@ -16,6 +16,8 @@
 #include "support/TempHome.h"
 #include "tables/GameIdentity.h"
 
+using namespace TuvoCore;
+
 // The play screen booted headless with the game's own scenes, the sound service running and
 // every played clip name recorded. Pointer helpers take world positions (origin bottom left).
 class PlayScenario : public ::testing::Test {

@@ -3,6 +3,8 @@
 #include "play/strip/PullHint.h"
 #include "scenarios/DressUpFixture.h"
 
+using namespace TuvoCore;
+
 namespace {
 
 class Hint : public DressUpScenario {

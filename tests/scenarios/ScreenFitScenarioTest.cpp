@@ -15,6 +15,8 @@
 #include "support/TempHome.h"
 #include "tables/GameIdentity.h"
 
+using namespace TuvoCore;
+
 namespace {
 
 struct Box {

@@ -11,6 +11,8 @@
 #include "tables/BackSceneTable.h"
 #include "windows/WindowManager.h"
 
+using namespace TuvoCore;
+
 namespace {
 
 using TestSupport::TempHome;

@@ -34,6 +34,8 @@
 #include "tables/GameIdentity.h"
 #include "windows/WindowManager.h"
 
+using namespace TuvoCore;
+
 namespace fs = std::filesystem;
 using Engine::GameObject;
 
@@ -445,7 +447,7 @@ TEST_F(Studio, TheChosenBackdropAndFrameAreInTheSavedPictureAndComeBackForHer) {
     SnapshotManager* snapshot = EnterSnapshotFromPlay();
     ASSERT_NE(snapshot, nullptr);
     ASSERT_NE(snapshot->studio, nullptr);
-    EXPECT_EQ(snapshot->studio->studio(), ::Studio{}) << "the first time, the photo as it always was";
+    EXPECT_EQ(snapshot->studio->studio(), TuvoCore::Studio{}) << "the first time, the photo as it always was";
     EXPECT_TRUE(InSnapshot("backdrop_today")->FindDescendant("chosen")->activeSelf());
     Tap(InSnapshot("backdrop_beach"));
     Tap(InSnapshot("frame_film_strip"));

@@ -17,6 +17,8 @@
 #include "tables/ArtCatalog.h"
 #include "tables/GameIdentity.h"
 
+using namespace TuvoCore;
+
 namespace {
 
 using TuvoCore::CompanySplashManager;

@@ -5,6 +5,8 @@
 #include "play/stage/StartAgainButton.h"
 #include "scenarios/DressUpFixture.h"
 
+using namespace TuvoCore;
+
 namespace {
 
 class StartAgain : public DressUpScenario {

@@ -7,6 +7,8 @@
 #include "play/items/ItemsInPlay.h"
 #include "scenarios/PlayScenarioFixture.h"
 
+using namespace TuvoCore;
+
 using Engine::Vector2;
 
 namespace {

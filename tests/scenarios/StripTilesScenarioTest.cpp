@@ -9,6 +9,8 @@
 #include "play/strip/StripTiles.h"
 #include "scenarios/DressUpFixture.h"
 
+using namespace TuvoCore;
+
 namespace {
 
 struct TileCase {

@@ -5,6 +5,8 @@
 #include "play/items/WearableItem.h"
 #include "scenarios/DressUpFixture.h"
 
+using namespace TuvoCore;
+
 using Engine::Vector2;
 
 namespace {

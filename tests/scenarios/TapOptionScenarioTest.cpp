@@ -4,6 +4,8 @@
 #include "play/items/ItemsInPlay.h"
 #include "scenarios/DressUpFixture.h"
 
+using namespace TuvoCore;
+
 namespace {
 
 class TapOption : public DressUpScenario {

@@ -7,6 +7,8 @@
 #include "play/looks/LookStore.h"
 #include "scenarios/DressUpFixture.h"
 
+using namespace TuvoCore;
+
 using Engine::Vector2;
 
 namespace {

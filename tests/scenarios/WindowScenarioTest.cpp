@@ -30,6 +30,8 @@
 #include "windows/ParentalControl.h"
 #include "windows/WindowManager.h"
 
+using namespace TuvoCore;
+
 // The whole game booted headless through its real start scene (so the popup layer is the
 // one the game ships), then sent straight to a scene. Pointer helpers take world positions.
 class WindowScenario : public ::testing::Test {

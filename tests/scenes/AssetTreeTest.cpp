@@ -16,6 +16,8 @@
 
 #include "tables/ArtCatalog.h"
 
+using namespace TuvoCore;
+
 namespace fs = std::filesystem;
 using namespace ArtCatalog;
 

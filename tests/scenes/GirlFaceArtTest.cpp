@@ -14,6 +14,8 @@
 #include "support/Pictures.h"
 #include "tables/ArtCatalog.h"
 
+using namespace TuvoCore;
+
 namespace fs = std::filesystem;
 using namespace ArtCatalog;
 using Pictures::Contrast;

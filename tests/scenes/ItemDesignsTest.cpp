@@ -13,6 +13,8 @@
 
 #include "tables/ArtCatalog.h"
 
+using namespace TuvoCore;
+
 namespace fs = std::filesystem;
 using namespace ArtCatalog;
 

@@ -25,6 +25,8 @@
 #include "windows/Window.h"
 #include "windows/WindowManager.h"
 
+using namespace TuvoCore;
+
 using Engine::AndroidBridge;
 using Engine::GameObject;
 using TestSupport::TempHome;

@@ -24,6 +24,8 @@
 #include "support/EngineFixture.h"
 #include "support/TempHome.h"
 
+using namespace TuvoCore;
+
 using namespace Engine;
 using TuvoCore::CompanySplashManager;
 using TuvoCore::SoundManager;

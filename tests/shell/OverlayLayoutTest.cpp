@@ -18,6 +18,8 @@
 #include "support/RecordingIosHost.h"
 #include "windows/WindowManager.h"
 
+using namespace TuvoCore;
+
 using Engine::GameObject;
 using Engine::RecordingIosHost;
 using TuvoCore::EndSessionLayout;

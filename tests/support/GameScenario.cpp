@@ -7,6 +7,8 @@
 #include "tables/GameIdentity.h"
 #include "windows/WindowManager.h"
 
+using namespace TuvoCore;
+
 namespace GameScenario {
 
 ::testing::AssertionResult BootInto(TestSupport::HeadlessApp& app, const std::string& scene, int width, int height) {

@@ -14,6 +14,8 @@
 #include "scenes/WindowTable.h"
 #include "windows/PopupLayerFixture.h"
 
+using namespace TuvoCore;
+
 // The popup layer with the game's real window table, and a desktop whose handlers are
 // scripted: no process starts, and every view intent is written down.
 class NoticeWindowsTest : public PopupLayerTest {

@@ -27,6 +27,8 @@
 #include "windows/Window.h"
 #include "windows/WindowManager.h"
 
+using namespace TuvoCore;
+
 // A window that closes at once, as most popups do.
 class PlainWindow : public TuvoCore::Window {
 public:

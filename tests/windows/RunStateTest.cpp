@@ -11,6 +11,8 @@
 #include "windows/BackKeyHandlers.h"
 #include "windows/RateUs.h"
 
+using namespace TuvoCore;
+
 namespace {
 
 using TuvoCore::BackKeyHandlers;

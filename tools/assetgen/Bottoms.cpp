@@ -3,6 +3,8 @@
 
 #include "ItemParts.h"
 
+using namespace TuvoCore;
+
 // Bottoms, from the waistband at y 552 down. Every one hides the plain shorts underneath
 // (x 223..377 down to y 685 in the middle), checked by the content tests.
 namespace Art {

@@ -4,6 +4,8 @@
 #include "Looks.h"
 #include "tables/GameIdentity.h"
 
+using namespace TuvoCore;
+
 // The desktop's application icon: the first girl's head on a rounded tile, as hicolor PNGs and
 // one scalable SVG. Written into their own tree (not the packaged assets), ready to install.
 namespace Art {

@@ -6,6 +6,8 @@
 
 #include "Looks.h"
 
+using namespace TuvoCore;
+
 namespace Art {
 
 using namespace ArtCatalog;

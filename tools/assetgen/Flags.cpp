@@ -4,6 +4,8 @@
 #include "Groups.h"
 #include "Looks.h"
 
+using namespace TuvoCore;
+
 namespace Art {
 
 using namespace ArtCatalog;

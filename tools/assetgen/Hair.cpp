@@ -5,6 +5,8 @@
 #include "Groups.h"
 #include "Looks.h"
 
+using namespace TuvoCore;
+
 namespace Art {
 
 using namespace ArtCatalog;

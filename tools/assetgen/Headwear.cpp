@@ -4,6 +4,8 @@
 
 #include "ItemParts.h"
 
+using namespace TuvoCore;
+
 // What she wears on her head: hats (placed, resting on the top of her head at about y 150),
 // the hair accessories on their headband slot, and the small hair clips.
 namespace Art {

@@ -5,6 +5,8 @@
 
 #include "ItemParts.h"
 
+using namespace TuvoCore;
+
 namespace Art {
 
 using namespace ArtCatalog;

@@ -5,6 +5,8 @@
 #include "Svg.h"
 #include "tables/ArtCatalog.h"
 
+namespace ArtCatalog = TuvoCore::ArtCatalog;
+
 // The wearables, drawn in body coordinates so that every item of a kind fits its slot. The
 // strip thumbnails draw the same functions scaled onto a tile.
 namespace Art {

@@ -5,6 +5,8 @@
 
 #include "ItemParts.h"
 
+using namespace TuvoCore;
+
 // Necklaces (round her neck, the chain from (256, 392) to (344, 392)), earrings (one drawn on
 // the left ear lobe at (172, 262), mirrored onto the right) and waist accessories (the belt line
 // at y 556..588).

@@ -1,5 +1,7 @@
 #include "Looks.h"
 
+using namespace TuvoCore;
+
 namespace Art {
 
 const Girl& GirlLook(int girl) {

@@ -5,6 +5,8 @@
 #include "Svg.h"
 #include "tables/ArtCatalog.h"
 
+namespace ArtCatalog = TuvoCore::ArtCatalog;
+
 // Shared looks: palettes, the girls, and the body geometry in the body canvas (600 x 1000 units,
 // y down, origin top left). ArtCatalog placements (centre offsets, y up) convert to these.
 namespace Art {

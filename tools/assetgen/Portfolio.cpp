@@ -9,6 +9,8 @@
 #include "Looks.h"
 #include "tables/ArtCatalog.h"
 
+using namespace TuvoCore;
+
 namespace Art {
 
 using namespace ArtCatalog;

@@ -3,6 +3,8 @@
 
 #include "ItemParts.h"
 
+using namespace TuvoCore;
+
 // Sunglasses (placed): one lens over each eye at (250, 246), mirrored, on a bridge and arms.
 namespace Art {
 

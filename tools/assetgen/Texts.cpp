@@ -8,6 +8,8 @@
 #include "Groups.h"
 #include "tables/ArtCatalog.h"
 
+using namespace TuvoCore;
+
 namespace Art {
 
 using namespace ArtCatalog;

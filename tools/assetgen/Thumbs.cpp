@@ -7,6 +7,8 @@
 #include "Items.h"
 #include "Looks.h"
 
+using namespace TuvoCore;
+
 namespace Art {
 
 using namespace ArtCatalog;

@@ -6,6 +6,8 @@
 #include "ItemParts.h"
 #include "tables/ArtCatalog.h"
 
+using namespace TuvoCore;
+
 // Tops, one design per item: tops kFirstLongSleeveTop..kLastLongSleeveTop cover the forearms
 // (the hands rule shows only her hands with them), the others leave them bare. Every top covers
 // the plain vest (x 232..368, y 392..612).

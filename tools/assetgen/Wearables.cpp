@@ -2,6 +2,8 @@
 #include "Items.h"
 #include "Looks.h"
 
+using namespace TuvoCore;
+
 namespace Art {
 
 void GenerateWearables(Output& out, const Context&) {

@@ -4,6 +4,8 @@
 
 #include "ItemParts.h"
 
+using namespace TuvoCore;
+
 // Wings: the left wing of each design, mirrored onto the right. They meet behind her back at
 // about (290, 500); the body hides the middle.
 namespace Art {

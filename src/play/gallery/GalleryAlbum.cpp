@@ -8,6 +8,8 @@
 #include "engine/data/GallerySaver.h"
 #include "engine/os/AppPaths.h"
 
+namespace TuvoCore {
+
 namespace fs = std::filesystem;
 
 std::string GalleryAlbum::Folder() {
@@ -75,3 +77,5 @@ bool GalleryAlbum::Delete(const GalleryPicture& picture) {
     }
     return true;
 }
+
+}  // namespace TuvoCore

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+namespace TuvoCore {
+
 // One picture this game saved: the file and the moment in its name (100-nanosecond ticks).
 struct GalleryPicture {
     std::string path;
@@ -31,3 +33,5 @@ public:
     // picture inside the album folder is ever removed.
     static bool Delete(const GalleryPicture& picture);
 };
+
+}  // namespace TuvoCore

@@ -8,6 +8,8 @@
 #include "engine/data/PngCodec.h"
 #include "play/gallery/GalleryAlbum.h"
 
+namespace TuvoCore {
+
 struct GalleryDecoder::Batch {
     std::vector<Request> requests;
     std::vector<Result> results;
@@ -92,3 +94,5 @@ GalleryDecoder::Result GalleryDecoder::Decode(const Request& request) {
     }
     return result;
 }
+
+}  // namespace TuvoCore

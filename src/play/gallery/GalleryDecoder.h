@@ -8,6 +8,8 @@
 #include "engine/data/Bitmap.h"
 #include "engine/os/WorkerThread.h"
 
+namespace TuvoCore {
+
 // Decodes the gallery's pictures off the main thread, a few at a time on one worker: rounded
 // thumbnails of the whole picture for the grid and screen-sized pictures for the big view. The main thread
 // asks for what is on screen, forgets what scrolled away before it was started, and picks up
@@ -60,3 +62,5 @@ private:
     std::shared_ptr<Batch> running_;
     std::unique_ptr<Engine::WorkerThread> worker_;
 };
+
+}  // namespace TuvoCore

@@ -13,6 +13,8 @@
 #include "play/menus/SceneMoves.h"
 #include "windows/WindowManager.h"
 
+namespace TuvoCore {
+
 Engine::Ref<GalleryManager>& GalleryManager::instance() {
     return TuvoCore::GameSession::Get<Engine::Ref<GalleryManager>>();
 }
@@ -254,3 +256,5 @@ bool GalleryManager::OnBack() {
     if (current_ >= 0) return CloseBig(), true;
     return false;
 }
+
+}  // namespace TuvoCore

@@ -15,6 +15,8 @@
 #include "play/gallery/GalleryDecoder.h"
 #include "windows/BackKeyHandlers.h"
 
+namespace TuvoCore {
+
 // The "My pictures" screen: the game's pictures newest first as a grid of rounded thumbnails,
 // a big view to go through them, and deleting a picture behind the parental gate with a
 // confirmation. Only the cells on screen exist; their thumbnails are decoded on the worker
@@ -84,3 +86,5 @@ private:
     float cellSize_ = 0;
     int current_ = -1;
 };
+
+}  // namespace TuvoCore

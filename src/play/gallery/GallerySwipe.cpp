@@ -4,6 +4,8 @@
 
 #include "engine/ui/PointerEventData.h"
 
+namespace TuvoCore {
+
 void GallerySwipe::OnBeginDrag(Engine::PointerEventData& eventData) { start_ = eventData.pressPosition; }
 
 void GallerySwipe::OnEndDrag(Engine::PointerEventData& eventData) {
@@ -12,3 +14,5 @@ void GallerySwipe::OnEndDrag(Engine::PointerEventData& eventData) {
     if (std::fabs(dx) < minimumDistance || std::fabs(dx) < std::fabs(dy)) return;
     onSwipe.Raise(dx < 0 ? -1 : 1);
 }
+
+}  // namespace TuvoCore

@@ -5,6 +5,8 @@
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IEndDragHandler.h"
 
+namespace TuvoCore {
+
 // A sideways swipe over the big picture: raised once per gesture with -1 (the finger went
 // left) or +1 (it went right) when it travelled far enough, mostly sideways.
 class GallerySwipe : public Engine::Component,
@@ -23,3 +25,5 @@ public:
 private:
     Engine::Vector2 start_;
 };
+
+}  // namespace TuvoCore

@@ -11,6 +11,8 @@
 #include "play/stage/GamePlayManager.h"
 #include "play/strip/ThumbnailItem.h"
 
+namespace TuvoCore {
+
 void Blink::Start() {
     lids_ = GetComponent<Engine::Image>();
     if (Engine::Image* lids = lids_.get()) {
@@ -46,3 +48,5 @@ void Blink::Close(bool shut) {
 }
 
 float Blink::NextInterval() { return kMinInterval + (kMaxInterval - kMinInterval) * Engine::Random::Value(); }
+
+}  // namespace TuvoCore

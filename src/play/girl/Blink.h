@@ -5,6 +5,8 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
 
+namespace TuvoCore {
+
 // The girl blinks: every 3 to 6 seconds her closed lids (the image on this object, drawn over
 // the eye layers) show for a moment. Never while a tool is held in the face close-up (a child
 // painting her eyes must see them), and only on the play screen: the photo keeps her eyes open.
@@ -34,3 +36,5 @@ private:
     float untilChange_ = kMinInterval;
     bool closed_ = false;
 };
+
+}  // namespace TuvoCore

@@ -5,6 +5,8 @@
 #include "engine/base/Log.h"
 #include "engine/data/PlayerPrefs.h"
 
+namespace TuvoCore {
+
 int ChosenGirl::Read(int girlCount) {
     if (!Engine::PlayerPrefs::HasKey(kKey)) return kDefault;
     // A value of another type reads as 0, which names no girl either.
@@ -16,3 +18,5 @@ int ChosenGirl::Read(int girlCount) {
 }
 
 void ChosenGirl::Choose(int girl) { Engine::PlayerPrefs::SetInt(kKey, girl); }
+
+}  // namespace TuvoCore

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace TuvoCore {
+
 // The girl the child chose on the selection screen, kept in the stored preference
 // "character index" (1 to the number of girls). Only this class reads and writes it: a stored
 // value that names no girl (a damaged or foreign preferences file) is logged and gives girl 1.
@@ -12,3 +14,5 @@ public:
     static int Read(int girlCount);
     static void Choose(int girl);
 };
+
+}  // namespace TuvoCore

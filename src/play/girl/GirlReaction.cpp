@@ -9,6 +9,8 @@
 #include "engine/scene/Tween.h"
 #include "play/items/UseSound.h"
 
+namespace TuvoCore {
+
 Engine::Ref<GirlReaction>& GirlReaction::instance() { return TuvoCore::GameSession::Get<Engine::Ref<GirlReaction>>(); }
 
 void GirlReaction::Awake() { instance() = this; }
@@ -59,3 +61,5 @@ void GirlReaction::Bounce() {
         });
     bounce.SetDelay(kBounceDelay);
 }
+
+}  // namespace TuvoCore

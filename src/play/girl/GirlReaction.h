@@ -6,6 +6,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
+namespace TuvoCore {
+
 // The girl is pleased when an item lands on her or a makeup colour is full: a small happy
 // bounce and a giggle or an "ooh" (one of a few). Reactions come at most one per
 // kCooldown seconds, so a long rub or quick drops do not chain them.
@@ -40,3 +42,5 @@ private:
     float sinceLast_ = kCooldown;
     int reactions_ = 0;
 };
+
+}  // namespace TuvoCore

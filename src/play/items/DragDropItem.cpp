@@ -3,6 +3,8 @@
 #include "engine/ui/Collider2D.h"
 #include "engine/ui/PointerEventData.h"
 
+namespace TuvoCore {
+
 namespace {
 constexpr const char* kDropAreaTag = "DropArea";
 }
@@ -41,3 +43,5 @@ void DragDropItem::OnTriggerStay2D(Engine::Collider2D* other) {
 void DragDropItem::OnTriggerExit2D(Engine::Collider2D* other) {
     if (other && other->CompareTag(kDropAreaTag)) isInsideCol_ = false;
 }
+
+}  // namespace TuvoCore

@@ -7,6 +7,8 @@
 #include "engine/ui/IEndDragHandler.h"
 #include "engine/ui/ITriggerHandler.h"
 
+namespace TuvoCore {
+
 // A free-standing UI object that a finger can pick up and move; dropped outside a "DropArea"
 // trigger it disappears.
 class DragDropItem : public Engine::Component,
@@ -31,3 +33,5 @@ private:
     Engine::Ref<Engine::RectTransform> rect_;
     bool isInsideCol_ = false;
 };
+
+}  // namespace TuvoCore

@@ -3,6 +3,8 @@
 #include "engine/assets/Resources.h"
 #include "play/stage/GamePlayManager.h"
 
+namespace TuvoCore {
+
 DressTop::DressTop() : WearableItem(WearKind::Top) {}
 
 bool DressTop::CoversForearms(int itemNumber) {
@@ -26,3 +28,5 @@ void DressTop::ShowHandsFor(int itemNumber) {
     if (auto* hands = play->characterHandsImage.get())
         hands->sprite = Engine::Resources::Load<Engine::Sprite>(GamePlayManager::FormatPath(format, character));
 }
+
+}  // namespace TuvoCore

@@ -1,6 +1,8 @@
 #pragma once
 #include "play/items/WearableItem.h"
 
+namespace TuvoCore {
+
 // A top; sleeves that cover the forearms switch the hands to the hands-only art.
 class DressTop : public WearableItem {
 public:
@@ -16,3 +18,5 @@ protected:
     void OnWorn() override;
     void OnTakenOff() override;
 };
+
+}  // namespace TuvoCore

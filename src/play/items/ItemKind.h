@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
 
+namespace TuvoCore {
+
 // The kinds of in-play item. Each is a row of its family's table (WearableItem::ConfigOf,
 // MakeupItem::ConfigOf); a kind has a class of its own only where it does more than its row.
 enum class WearKind {
@@ -43,3 +45,5 @@ inline constexpr std::size_t kBodyAreaCount = 14;
 // The face areas the makeup works on, in the order of their categories; each has a tool and a sponge.
 enum class MakeupKind { Mascara, Lipstick, Blush, EyeShadow };
 inline constexpr std::size_t kMakeupKindCount = 4;
+
+}  // namespace TuvoCore

@@ -5,6 +5,8 @@
 #include "engine/ui/Input.h"
 #include "play/stage/GamePlayManager.h"
 
+namespace TuvoCore {
+
 ItemUser::~ItemUser() = default;
 
 void ItemUser::SetSounds(std::string select, std::vector<std::string> uses) {
@@ -54,3 +56,5 @@ bool ItemUser::IsCharacterArea(const Engine::Collider2D* other, BodyArea area) {
     Engine::GameObject* object = CharacterArea(area);
     return other && object && other->gameObject() == object;
 }
+
+}  // namespace TuvoCore

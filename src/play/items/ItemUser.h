@@ -10,6 +10,8 @@
 #include "engine/ui/PointerEventData.h"
 #include "play/items/ItemKind.h"
 
+namespace TuvoCore {
+
 class ThumbnailItem;
 
 // Base of every in-play item: the object a thumbnail turns into when it is pulled out of the
@@ -48,3 +50,5 @@ private:
     void FollowPointer();
     Engine::RoutineHandle followRoutine_;
 };
+
+}  // namespace TuvoCore

@@ -4,6 +4,8 @@
 #include "play/stage/GamePlayManager.h"
 #include "play/strip/ThumbnailItem.h"
 
+namespace TuvoCore {
+
 void ItemsInPlay::ForgetWorn() {
     for (Engine::Ref<ThumbnailItem>& worn : worn_) worn.reset();
 }
@@ -17,3 +19,5 @@ ItemUser* ItemsInPlay::ItemInHand() {
     ItemsInPlay* items = Current();
     return items ? items->inHand.get() : nullptr;
 }
+
+}  // namespace TuvoCore

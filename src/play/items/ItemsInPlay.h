@@ -4,6 +4,8 @@
 #include "engine/base/Ref.h"
 #include "play/items/ItemKind.h"
 
+namespace TuvoCore {
+
 class ItemUser;
 class ThumbnailItem;
 
@@ -27,3 +29,5 @@ public:
 private:
     std::array<Engine::Ref<ThumbnailItem>, kWearKindCount> worn_;
 };
+
+}  // namespace TuvoCore

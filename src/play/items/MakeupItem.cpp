@@ -14,6 +14,8 @@
 #include "play/stage/GamePlayManager.h"
 #include "play/strip/ThumbnailItem.h"
 
+namespace TuvoCore {
+
 namespace {
 
 TuvoCore::SoundManager* Sound() { return TuvoCore::SoundManager::instance().get(); }
@@ -215,3 +217,5 @@ void MakeupItem::ReleaseItem(Engine::PointerEventData* eventData) {
     ZoomTo(ZoomMode::Original);
     ItemUser::ReleaseItem(eventData);
 }
+
+}  // namespace TuvoCore

@@ -9,6 +9,8 @@
 #include "play/items/ItemKind.h"
 #include "play/items/ItemUser.h"
 
+namespace TuvoCore {
+
 // The makeup family: the four tools and the four sponges. Over the face area of its tag, each
 // drag step makes that area's colour layer a little more opaque (a tool) or a little more
 // transparent (a sponge). The members differ only in the few facts of their Config, one row
@@ -92,3 +94,5 @@ private:
     // Set on release: the contacts that end because the item goes away are no moves of the finger.
     bool released_ = false;
 };
+
+}  // namespace TuvoCore

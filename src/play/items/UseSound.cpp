@@ -3,6 +3,8 @@
 #include "audio/SoundManager.h"
 #include "engine/base/Random.h"
 
+namespace TuvoCore {
+
 std::string UseSound::Choose(const std::vector<std::string>& names) {
     if (names.empty()) return {};
     if (names.size() == 1) return names.front();
@@ -14,3 +16,5 @@ void UseSound::Play(const std::vector<std::string>& names) {
     const std::string name = Choose(names);
     if (sound && !name.empty()) sound->Play(name);
 }
+
+}  // namespace TuvoCore

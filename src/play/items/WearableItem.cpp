@@ -15,6 +15,8 @@
 #include "play/looks/LookKeeper.h"
 #include "play/stage/GamePlayManager.h"
 
+namespace TuvoCore {
+
 namespace {
 
 using Variant = WearableItem::Variant;
@@ -336,3 +338,5 @@ void WearableItem::TakeOff() {
     }
     OnTakenOff();
 }
+
+}  // namespace TuvoCore

@@ -9,6 +9,8 @@
 #include "play/stage/ZoomMode.h"
 #include "play/strip/ThumbnailItem.h"
 
+namespace TuvoCore {
+
 // The wearable family. Three variants share one life: set-up loads the art and zooms the stage,
 // stay and exit follow the item's area, release puts the art on the character and brings back
 // the thumbnail of the item of the same kind that was worn until now.
@@ -101,3 +103,5 @@ private:
     bool released_ = false;
     int pickedItemNumber_ = 0;
 };
+
+}  // namespace TuvoCore

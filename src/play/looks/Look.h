@@ -4,6 +4,8 @@
 
 #include "engine/base/Math.h"
 
+namespace TuvoCore {
+
 // What one girl wears and has on her face, part by part, as it is kept between visits. A part
 // that is not listed is bare (a slot empty, a face layer clear, the hair her own).
 struct Look {
@@ -21,3 +23,5 @@ struct Look {
     std::map<std::string, Part> parts;
     bool operator==(const Look&) const = default;
 };
+
+}  // namespace TuvoCore

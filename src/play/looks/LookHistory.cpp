@@ -1,5 +1,7 @@
 #include "play/looks/LookHistory.h"
 
+namespace TuvoCore {
+
 void LookHistory::Push(const Look& before) {
     steps_.push_back(before);
     if (steps_.size() > kMaxSteps) steps_.pop_front();
@@ -11,3 +13,5 @@ bool LookHistory::Pop(Look& out) {
     steps_.pop_back();
     return true;
 }
+
+}  // namespace TuvoCore

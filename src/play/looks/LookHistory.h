@@ -3,6 +3,8 @@
 
 #include "play/looks/Look.h"
 
+namespace TuvoCore {
+
 // The looks a girl had before her last changes, newest last, so a slip can be taken back.
 // Holds at most `kMaxSteps`; a change beyond that forgets the oldest.
 class LookHistory {
@@ -21,3 +23,5 @@ public:
 private:
     std::deque<Look> steps_;
 };
+
+}  // namespace TuvoCore

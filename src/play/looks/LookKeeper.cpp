@@ -14,6 +14,8 @@
 #include "play/stage/GamePlayManager.h"
 #include "play/strip/ThumbnailItem.h"
 
+namespace TuvoCore {
+
 Engine::Ref<LookKeeper>& LookKeeper::instance() { return TuvoCore::GameSession::Get<Engine::Ref<LookKeeper>>(); }
 
 namespace {
@@ -233,3 +235,5 @@ void LookKeeper::ApplyPart(const PartParams& part, const Look::Part* worn) {
             break;
     }
 }
+
+}  // namespace TuvoCore

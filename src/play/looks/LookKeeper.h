@@ -9,6 +9,8 @@
 #include "play/looks/Look.h"
 #include "play/looks/LookHistory.h"
 
+namespace TuvoCore {
+
 // Keeps the look of the girl on the play screen: puts her kept look on when the screen opens,
 // and after every frame in which anything on her changed hands the new look to the LookStore,
 // which writes it in the background. Sits on the play screen next to GamePlayManager, after it.
@@ -86,3 +88,5 @@ private:
     // A change began under a finger that has not been lifted yet.
     bool changeOpen_ = false;
 };
+
+}  // namespace TuvoCore

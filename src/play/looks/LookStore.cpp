@@ -12,6 +12,8 @@
 #include "engine/data/Json.h"
 #include "engine/os/WorkerThread.h"
 
+namespace TuvoCore {
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -364,3 +366,5 @@ void LookStore::Reload() {
 }
 
 std::string LookStore::FilePath() { return Loaded().path; }
+
+}  // namespace TuvoCore

@@ -6,6 +6,8 @@
 #include "play/looks/Look.h"
 #include "play/studio/Studio.h"
 
+namespace TuvoCore {
+
 // The kept looks of all girls, by character index, in the file "looks.json" of the game's data
 // folder, with the last studio choices of each girl's photo (a "studios" section that files of
 // before the studio lack and that their readers pass over, so the format version stays). Every write replaces the file atomically, so a crash leaves the old or the new looks.
@@ -51,3 +53,5 @@ public:
     static bool Decode(const std::string& text, Looks& looks, std::string& error);
     static bool Decode(const std::string& text, Looks& looks, Studios& studios, std::string& error);
 };
+
+}  // namespace TuvoCore

@@ -2,8 +2,12 @@
 
 #include "audio/SoundManager.h"
 
+namespace TuvoCore {
+
 ClickSound::ClickSound() { wantsUpdate_ = false; }
 
 void ClickSound::OnPointerDown(Engine::PointerEventData&) {
     if (TuvoCore::SoundManager* sound = TuvoCore::SoundManager::instance().get()) sound->Play(clipName, volume);
 }
+
+}  // namespace TuvoCore

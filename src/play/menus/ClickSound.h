@@ -4,6 +4,8 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/IPointerDownHandler.h"
 
+namespace TuvoCore {
+
 // Plays a sound as soon as a finger goes down on its object.
 class ClickSound : public Engine::Component, public Engine::IPointerDownHandler {
 public:
@@ -14,3 +16,5 @@ public:
 
     void OnPointerDown(Engine::PointerEventData& eventData) override;
 };
+
+}  // namespace TuvoCore

@@ -2,8 +2,12 @@
 
 #include "play/menus/SceneMoves.h"
 
+namespace TuvoCore {
+
 HomeManager::HomeManager() { wantsUpdate_ = false; }
 
 void HomeManager::PressPlayButton() { SceneMoves::SlideBy(+1); }
 
 void HomeManager::PressPicturesButton() { SceneMoves::SlideBy(+4); }
+
+}  // namespace TuvoCore

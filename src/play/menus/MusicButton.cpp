@@ -4,6 +4,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 
+namespace TuvoCore {
+
 using TuvoCore::ParentsSettings;
 
 void MusicButton::Start() {
@@ -24,3 +26,5 @@ void MusicButton::Show(bool muted) {
     const Engine::SpritePtr& sprite = muted ? offSprite : onSprite;
     if (image && sprite && image->sprite != sprite) image->sprite = sprite;
 }
+
+}  // namespace TuvoCore

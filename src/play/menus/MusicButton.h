@@ -4,6 +4,8 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
 
+namespace TuvoCore {
+
 // The speaker button of the play and photo screens: a tap mutes or unmutes the music (the
 // effects stay). It shows a speaker with sound waves or a crossed-out one, and follows the
 // parents' music slider, which it moves too.
@@ -22,3 +24,5 @@ private:
 
     Engine::EventToken volumeToken_ = 0;
 };
+
+}  // namespace TuvoCore

@@ -3,6 +3,8 @@
 #include "core/ScreenLoader.h"
 #include "engine/scene/SceneManager.h"
 
+namespace TuvoCore {
+
 namespace {
 int ActiveBuildIndex() {
     Engine::Scene* scene = Engine::SceneManager::GetActiveScene();
@@ -28,3 +30,5 @@ bool IsLoadingScreen() {
 }
 
 }  // namespace SceneMoves
+
+}  // namespace TuvoCore

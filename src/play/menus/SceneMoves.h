@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/scene/GameObject.h"
 
+namespace TuvoCore {
+
 // The play subsystem's scene changes: moves through the screen loader relative to the active
 // scene's build index, as the home, selection and play screens make them.
 namespace SceneMoves {
@@ -13,3 +15,5 @@ void JumpBy(int offset, Engine::GameObject* carried);
 bool IsLoadingScreen();
 
 }  // namespace SceneMoves
+
+}  // namespace TuvoCore

@@ -3,6 +3,8 @@
 #include "play/menus/SceneMoves.h"
 #include "play/menus/SelectManager.h"
 
+namespace TuvoCore {
+
 void SelectButton::SetManager(SelectManager* manager) { manager_ = manager; }
 
 void SelectButton::OnClick() {
@@ -10,3 +12,5 @@ void SelectButton::OnClick() {
     if (SceneMoves::IsLoadingScreen()) return;
     if (SelectManager* manager = manager_.get()) manager->SelectCharacter(characterIndex_);
 }
+
+}  // namespace TuvoCore

@@ -2,6 +2,8 @@
 #include "core/ButtonBase.h"
 #include "engine/base/Ref.h"
 
+namespace TuvoCore {
+
 class SelectManager;
 
 // One character's button on the selection screen.
@@ -13,3 +15,5 @@ public:
     void SetManager(SelectManager* manager);
     void OnClick() override;
 };
+
+}  // namespace TuvoCore

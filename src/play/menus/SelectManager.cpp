@@ -5,6 +5,8 @@
 #include "play/menus/SceneMoves.h"
 #include "play/menus/SelectButton.h"
 
+namespace TuvoCore {
+
 SelectManager::SelectManager() { wantsUpdate_ = false; }
 
 void SelectManager::Awake() {
@@ -19,3 +21,5 @@ void SelectManager::SelectCharacter(int index) {
 }
 
 void SelectManager::BackScreen() { SceneMoves::SlideBy(-1); }
+
+}  // namespace TuvoCore

@@ -5,6 +5,8 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
 
+namespace TuvoCore {
+
 class SelectButton;
 
 // The selection scene's controller: stores the chosen character and moves on to the play scene.
@@ -19,3 +21,5 @@ public:
     void SelectCharacter(int index);
     void BackScreen();
 };
+
+}  // namespace TuvoCore

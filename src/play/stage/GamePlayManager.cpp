@@ -12,6 +12,8 @@
 #include "play/strip/ThumbnailItem.h"
 #include "windows/WindowManager.h"
 
+namespace TuvoCore {
+
 Engine::Ref<GamePlayManager>& GamePlayManager::instance() {
     return TuvoCore::GameSession::Get<Engine::Ref<GamePlayManager>>();
 }
@@ -324,3 +326,5 @@ void GamePlayManager::UnregisterEndLoadingScreen() {
 void GamePlayManager::OpenCategoryWindow() {
     if (TuvoCore::WindowManager* windows = TuvoCore::WindowManager::instance().get()) windows->OpenWindow("Categories");
 }
+
+}  // namespace TuvoCore

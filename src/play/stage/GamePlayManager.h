@@ -16,6 +16,8 @@
 #include "play/items/ItemsInPlay.h"
 #include "play/stage/ZoomMode.h"
 
+namespace TuvoCore {
+
 // The controller of the play scene: dresses the stage for the chosen character, fills the item
 // strip for the current category, and owns the zoom of the stage. Every in-play item reaches it
 // through `instance()`.
@@ -155,3 +157,5 @@ private:
     mutable int characterIndex_ = 0;  // 0: not read yet
     Engine::Vector2 firstItemPosition_{0, 0};
 };
+
+}  // namespace TuvoCore

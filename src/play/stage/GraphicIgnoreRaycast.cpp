@@ -1,5 +1,9 @@
 #include "play/stage/GraphicIgnoreRaycast.h"
 
+namespace TuvoCore {
+
 GraphicIgnoreRaycast::GraphicIgnoreRaycast() { wantsUpdate_ = false; }
 
 bool GraphicIgnoreRaycast::IsRaycastLocationValid(Engine::Vector2) const { return false; }
+
+}  // namespace TuvoCore

@@ -8,6 +8,8 @@
 #include "play/looks/LookKeeper.h"
 #include "play/strip/ThumbnailItem.h"
 
+namespace TuvoCore {
+
 void StartAgainButton::Start() {
     if (ring) ring->SetFillAmount(0.f);
 }
@@ -52,3 +54,5 @@ void StartAgainButton::Celebrate() {
     if (TuvoCore::SoundManager* sound = TuvoCore::SoundManager::instance().get()) sound->Play(soundName);
     if (Engine::ParticleSystem* burst = celebration.get()) burst->Emit(kConfetti);
 }
+
+}  // namespace TuvoCore

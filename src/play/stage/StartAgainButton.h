@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleSystem.h"
 
+namespace TuvoCore {
+
 // Start again: returns the girl to her starting look. A stray tap must not undo her look, so
 // the button is held: a ring fills round for `holdSeconds`, and only a full ring starts again,
 // with a sound and a burst of confetti. Letting go (or sliding off) earlier empties the ring.
@@ -42,3 +44,5 @@ private:
     bool held_ = false;
     float heldFor_ = 0.f;
 };
+
+}  // namespace TuvoCore

@@ -3,6 +3,8 @@
 #include "engine/scene/GameObject.h"
 #include "play/looks/LookKeeper.h"
 
+namespace TuvoCore {
+
 void UndoButton::Start() {
     button_ = GetComponent<Engine::Button>();
     if (!button_) return;
@@ -17,3 +19,5 @@ void UndoButton::Update() {
     const bool can = keeper && keeper->CanUndo();
     if (button_ && button_->interactable() != can) button_->SetInteractable(can);
 }
+
+}  // namespace TuvoCore

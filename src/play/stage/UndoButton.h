@@ -3,6 +3,8 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
 
+namespace TuvoCore {
+
 // The curved arrow on the play screen: a tap takes the girl's last change back. Dimmed while
 // there is nothing to take back or an item is in the hand.
 class UndoButton : public Engine::Component {
@@ -13,3 +15,5 @@ public:
 private:
     Engine::Ref<Engine::Button> button_;
 };
+
+}  // namespace TuvoCore

@@ -9,6 +9,8 @@
 #include "play/stage/GamePlayManager.h"
 #include "play/strip/ThumbnailItem.h"
 
+namespace TuvoCore {
+
 namespace {
 
 // The point in `image`'s drawn rectangle as fractions of its width and height (y upwards).
@@ -115,3 +117,5 @@ void WornItemPicker::LetGo(Engine::PointerEventData* eventData) {
     picked_.reset();
     if (item) item->ReleaseItem(eventData);
 }
+
+}  // namespace TuvoCore

@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "play/looks/LookKeeper.h"
 
+namespace TuvoCore {
+
 class WearableItem;
 
 // Taking off: with no item in hand, a press on something the girl wears picks it up again (the
@@ -40,3 +42,5 @@ private:
 
     Engine::Ref<WearableItem> picked_;
 };
+
+}  // namespace TuvoCore

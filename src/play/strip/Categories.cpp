@@ -6,6 +6,8 @@
 #include "engine/ui/Image.h"
 #include "play/stage/GamePlayManager.h"
 
+namespace TuvoCore {
+
 std::string Categories::IconName(int categoryIndex, bool highlighted) {
     std::string name = iconsNamesPrefix;
     const std::string slot = "{0}";
@@ -58,3 +60,5 @@ void Categories::CloseWindow() {
     Window::CloseWindow();
     CloseWindowEnd();
 }
+
+}  // namespace TuvoCore

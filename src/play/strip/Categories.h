@@ -8,6 +8,8 @@
 #include "engine/scene/Prefab.h"
 #include "windows/Window.h"
 
+namespace TuvoCore {
+
 // The popup in which the child picks what the play screen's strip shows: one icon per
 // category, the current one highlighted. A tap reloads the strip and closes the window.
 class Categories : public TuvoCore::Window {
@@ -36,3 +38,5 @@ private:
     void AddEntry(Engine::GameObject* container, int categoryIndex, int currentCategory);
     bool closed_ = false;
 };
+
+}  // namespace TuvoCore

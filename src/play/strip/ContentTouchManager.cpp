@@ -8,6 +8,8 @@
 #include "engine/ui/PointerEventData.h"
 #include "play/strip/ThumbnailItem.h"
 
+namespace TuvoCore {
+
 void ContentTouchManager::OnEnable() {
     if (!scrollView) scrollView = GetComponent<Engine::ScrollRect>();
 }
@@ -62,3 +64,5 @@ void ContentTouchManager::PointerUp(Engine::PointerEventData* eventData) {
 void ContentTouchManager::SetScrolling(bool enabled) {
     if (Engine::ScrollRect* scroll = scrollView.get()) scroll->SetEnabled(enabled);
 }
+
+}  // namespace TuvoCore

@@ -8,6 +8,8 @@
 #include "engine/ui/IPointerUpHandler.h"
 #include "engine/ui/ScrollRect.h"
 
+namespace TuvoCore {
+
 class ThumbnailItem;
 
 // Tells the strip's two one-finger gestures apart: a sideways first movement scrolls the strip,
@@ -37,3 +39,5 @@ private:
     void PointerUp(Engine::PointerEventData* eventData);
     void SetScrolling(bool enabled);
 };
+
+}  // namespace TuvoCore

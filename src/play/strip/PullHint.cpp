@@ -14,6 +14,8 @@
 #include "play/stage/GamePlayManager.h"
 #include "play/strip/ThumbnailItem.h"
 
+namespace TuvoCore {
+
 int& PullHint::pullsThisRun() { return TuvoCore::GameSession::ValueOf<&PullHint::pullsThisRun>(); }
 
 namespace {
@@ -122,3 +124,5 @@ void PullHint::Animate(float t) {
     for (const auto& child : hint->gameObject()->children())
         if (auto* image = child->GetComponent<Engine::Image>()) image->color.a = alpha;
 }
+
+}  // namespace TuvoCore

@@ -4,6 +4,8 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Image.h"
 
+namespace TuvoCore {
+
 class GamePlayManager;
 
 // Shows how an item is taken: after a while without a touch a hand takes the first visible
@@ -48,3 +50,5 @@ private:
     bool itemWasInHand_ = false;
     Engine::Vector3 from_, to_;
 };
+
+}  // namespace TuvoCore

@@ -4,6 +4,8 @@
 
 #include "engine/ui/Image.h"
 
+namespace TuvoCore {
+
 namespace {
 
 // Soft pastel tints, one after the other along the strip.
@@ -54,3 +56,5 @@ void StripTiles::LateUpdate() {
         r->sizeDelta = thumb->sizeDelta;
     }
 }
+
+}  // namespace TuvoCore

@@ -7,6 +7,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 
+namespace TuvoCore {
+
 // The rounded tile behind each thumbnail of the strip. The thumbnails themselves are only the
 // item (the held makeup tools show the same picture), so the tiles are drawn here: one per
 // thumbnail, in a row of its own under the strip's content, each kept where its thumbnail is.
@@ -25,3 +27,5 @@ private:
 
     std::vector<Engine::Ref<Engine::GameObject>> tiles_;
 };
+
+}  // namespace TuvoCore

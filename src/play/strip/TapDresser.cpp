@@ -9,6 +9,8 @@
 #include "play/stage/GamePlayManager.h"
 #include "play/strip/ThumbnailItem.h"
 
+namespace TuvoCore {
+
 namespace {
 
 // A placed item goes where the scene lays its art out; a slot item glides in from the strip.
@@ -55,3 +57,5 @@ bool TapDresser::PutOn(ThumbnailItem& thumbnail) {
     Engine::Destroy(holder);
     return done;
 }
+
+}  // namespace TuvoCore

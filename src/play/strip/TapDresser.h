@@ -1,5 +1,7 @@
 #pragma once
 
+namespace TuvoCore {
+
 class ThumbnailItem;
 
 // The tap option for children who cannot drag yet: with it on, a tap on a thumbnail puts its
@@ -12,3 +14,5 @@ public:
     // False when the thumbnail's item had nothing to put on (the tap is then a plain click).
     static bool PutOn(ThumbnailItem& thumbnail);
 };
+
+}  // namespace TuvoCore

@@ -14,6 +14,8 @@
 #include "play/stage/GamePlayManager.h"
 #include "play/strip/TapDresser.h"
 
+namespace TuvoCore {
+
 namespace {
 Engine::Vector2 GirlCentre() {
     GamePlayManager* play = GamePlayManager::instance().get();
@@ -120,3 +122,5 @@ void ThumbnailItem::OnSubmit() {
         return from;
     });
 }
+
+}  // namespace TuvoCore

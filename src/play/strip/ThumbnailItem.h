@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 
+namespace TuvoCore {
+
 class ItemUser;
 
 // One picture in the play screen's strip. Pulled upwards it hides itself and spawns its in-play
@@ -54,3 +56,5 @@ private:
     bool isDragged_ = false;
     bool partsTaken_ = false;
 };
+
+}  // namespace TuvoCore

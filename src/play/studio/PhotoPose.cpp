@@ -5,6 +5,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Tween.h"
 
+namespace TuvoCore {
+
 PhotoPose::Layout PhotoPose::Read() const {
     return {frame->anchoredPosition,       frame->sizeDelta,   photo->sizeDelta, subject->anchoredPosition,
             {layoutScale, layoutScale, 1}, subject->localScale};
@@ -54,3 +56,5 @@ void PhotoPose::Relax() {
     if (frame && photo && subject) Write(*laidOut_);
     laidOut_.reset();
 }
+
+}  // namespace TuvoCore

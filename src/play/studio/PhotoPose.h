@@ -6,6 +6,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/RectTransform.h"
 
+namespace TuvoCore {
+
 // The framed girl posed for her picture. While the picture is taken the frame fills the screen
 // but for a margin, growing taller on a tall screen, and the girl grows with the photo area so
 // that she fills it; afterwards everything returns to the screen's layout. The frame art is
@@ -40,3 +42,5 @@ private:
 
     std::optional<Layout> laidOut_;
 };
+
+}  // namespace TuvoCore

@@ -26,6 +26,8 @@
 #include "shell/EndSessionLayout.h"
 #include "windows/WindowManager.h"
 
+namespace TuvoCore {
+
 namespace {
 
 // Ticks (100 ns) from 1 January 0001 to 1 January 1970.
@@ -259,3 +261,5 @@ Engine::Routine SnapshotManager::Flash() {
     flash->gameObject()->SetActive(false);
     flash->color = Engine::Color::White();
 }
+
+}  // namespace TuvoCore

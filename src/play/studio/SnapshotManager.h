@@ -18,6 +18,8 @@ namespace Engine {
 class WorkerThread;
 }
 
+namespace TuvoCore {
+
 // The snapshot scene's controller: frames the dressed character carried from the play scene,
 // celebrates the finished session, takes one picture of the screen into the gallery, counts
 // finished sessions and now and then asks for the more-games window.
@@ -73,3 +75,5 @@ private:
     bool listening_ = false;
     std::unique_ptr<Engine::WorkerThread> saver_;
 };
+
+}  // namespace TuvoCore

@@ -7,6 +7,8 @@
 #include "play/studio/StickerPiece.h"
 #include "play/studio/StudioManager.h"
 
+namespace TuvoCore {
+
 namespace {
 constexpr float kDegrees = 57.29578f;
 float Length(Engine::Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
@@ -29,3 +31,5 @@ void StickerHandle::OnEndDrag(Engine::PointerEventData&) {
     if (StickerPiece* piece = sticker.get())
         if (StudioManager* s = piece->studio.get()) s->StickersChanged();
 }
+
+}  // namespace TuvoCore

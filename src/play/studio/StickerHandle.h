@@ -6,6 +6,8 @@
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IEndDragHandler.h"
 
+namespace TuvoCore {
+
 class StickerPiece;
 
 // The round handle at a sticker's corner: dragged round the sticker's middle it turns it,
@@ -25,3 +27,5 @@ public:
 private:
     Engine::Vector2 start_;
 };
+
+}  // namespace TuvoCore

@@ -7,6 +7,8 @@
 #include "engine/ui/PointerEventData.h"
 #include "play/studio/StudioManager.h"
 
+namespace TuvoCore {
+
 namespace {
 constexpr float kDegrees = 57.29578f;
 
@@ -94,3 +96,5 @@ void StickerPiece::FollowFingers() {
     }
     TurnAndGrow(distance / startDistance_, angle - startAngle_);
 }
+
+}  // namespace TuvoCore

@@ -9,6 +9,8 @@
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
 
+namespace TuvoCore {
+
 class StudioManager;
 
 // A sticker on the photo. One finger moves it; two fingers on the screen grow and turn it
@@ -53,3 +55,5 @@ private:
     bool held_ = false;
     float startDistance_ = 0, startAngle_ = 0, startScale_ = 1, startRotation_ = 0;
 };
+
+}  // namespace TuvoCore

@@ -6,6 +6,8 @@
 #include "play/studio/StickerPiece.h"
 #include "play/studio/StudioManager.h"
 
+namespace TuvoCore {
+
 void StickerSource::OnBeginDrag(Engine::PointerEventData& eventData) {
     const Engine::Vector2 moved = eventData.position - eventData.pressPosition;
     const float along = std::fabs(stripIsColumn ? moved.y : moved.x);
@@ -36,3 +38,5 @@ void StickerSource::OnEndDrag(Engine::PointerEventData& eventData) {
     if (StickerPiece* piece = pulled_.get()) piece->OnEndDrag(eventData);
     pulled_.reset();
 }
+
+}  // namespace TuvoCore

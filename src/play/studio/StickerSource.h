@@ -6,6 +6,8 @@
 #include "engine/ui/IEndDragHandler.h"
 #include "engine/ui/ScrollRect.h"
 
+namespace TuvoCore {
+
 class StickerPiece;
 class StudioManager;
 
@@ -30,3 +32,5 @@ private:
     Engine::Ref<StickerPiece> pulled_;
     bool scrolling_ = false;
 };
+
+}  // namespace TuvoCore

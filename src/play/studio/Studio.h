@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+namespace TuvoCore {
+
 // What a girl's photo was last set up with on the photo frame: the scene behind her, the frame
 // round the picture (by number, 0: the photo as it always was) and the stickers on it. They
 // belong to the picture, not to the girl, so undo on the play screen leaves them alone.
@@ -20,3 +22,5 @@ struct Studio {
     std::vector<Sticker> stickers;
     bool operator==(const Studio&) const = default;
 };
+
+}  // namespace TuvoCore

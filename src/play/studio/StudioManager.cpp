@@ -9,6 +9,8 @@
 #include "play/studio/StickerHandle.h"
 #include "play/studio/StickerPiece.h"
 
+namespace TuvoCore {
+
 void StudioManager::Start() {
     // Two fingers grow and turn a sticker: the one screen that takes a second finger.
     multiTouchBefore_ = Engine::Application::multiTouchEnabled();
@@ -151,3 +153,5 @@ void StudioManager::StickersChanged() {
         }
     Keep();
 }
+
+}  // namespace TuvoCore

@@ -8,6 +8,8 @@
 #include "engine/ui/Image.h"
 #include "play/studio/Studio.h"
 
+namespace TuvoCore {
+
 class StickerPiece;
 
 // The photo frame's studio: the child picks the scene behind the girl (from a row of round
@@ -64,3 +66,5 @@ private:
     Studio studio_;
     bool multiTouchBefore_ = false;
 };
+
+}  // namespace TuvoCore
