@@ -9,8 +9,9 @@
         thumbnail THUMBNAIL (0 = the first in the strip) with the tap option on. Checks that the
         tap put the item on and writes every line it sent as a script that replays the same run,
         ending with a dump into CHECK.json two frames after the tap.
-    tap_trace.py worn CHECK.json
-        Whether the dump that script writes shows the tapped item worn (for the traced replay).
+    tap_trace.py worn CHECK.json SPRITE
+        Fails unless that dump, written again by the traced replay, shows the item of the
+        thumbnail SPRITE worn.
     tap_trace.py files SOURCE_ROOT CALLGRIND.OUT...
         The files under SOURCE_ROOT/src that callgrind profiles ran code of, one "folder file"
         pair a line (the folder relative to src/).
@@ -40,6 +41,11 @@ class RecordingGame(Game):
     def _send(self, line):
         self.sent.append(line)
         super()._send(line)
+
+    def then(self, after, action):
+        """`action` (a line of the script without its frame) `after` frames on."""
+        self.frame += after
+        self._send("at %d %s" % (self.frame, action))
 
 
 def tap_option_on(home):
@@ -77,15 +83,13 @@ def write_script(program, size, seed, home, out, category, index, check):
         icons = g.wait_for("the category window", lambda s: [
             i for i in s.all("Categories/Window/Grid/Item/Icon") if i.sprite == icon] or None)
         g.tap(icons[0])
-        strip = g.wait_for("the strip of category %s" % category,
+        g.wait_for("the strip of category %s" % category,
                            lambda s: not s.find("Categories/Window") and len(thumbnails(s)) > index and s, 300)
         # The strip stands still once two dumps in a row show the same thumbnail at one place.
         thumb = g.wait_for("a still strip", lambda s: len(thumbnails(s)) > index and thumbnails(s)[index])
         g.tap(thumb)
-        g.frame += 2
-        g._send("at %d dump %s" % (g.frame, check))
-        g.frame += 1
-        g._send("at %d quit" % g.frame)
+        g.then(2, "dump " + check)
+        g.then(1, "quit")
         g.process.stdin.close()
         g.process.wait(timeout=120)
         g.log.close()
