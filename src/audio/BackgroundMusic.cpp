@@ -46,7 +46,7 @@ void BackgroundMusic::SetMusicVolume(float volume) {
     if (audioSource) audioSource->gain = volume;
 }
 
-void BackgroundMusic::AddAudio(const Name_Audio& audios) {
+void BackgroundMusic::AddAudio(const SceneMusicTable& audios) {
     for (const auto& [sceneName, config] : audios)
         if (!bgMusics.Add(sceneName, config)) return;
 }

@@ -2,7 +2,7 @@
 #include <map>
 #include <string>
 
-#include "core/Name_Audio.h"
+#include "core/SceneMusicTable.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
@@ -16,7 +16,7 @@ class BackgroundMusic : public Engine::Component {
 public:
     static Engine::Ref<BackgroundMusic>& instance();
 
-    void AddAudio(const Name_Audio& audios);
+    void AddAudio(const SceneMusicTable& audios);
     void LoadBackgroundMusic(Engine::Scene* scene);
 
     Engine::AudioSource* player() const { return audioSource.get(); }
@@ -34,7 +34,7 @@ private:
 
     Engine::Ref<Engine::AudioSource> audioSource;
     std::map<std::string, Engine::AudioClipPtr> readClips_;  // by asset path
-    Name_Audio bgMusics;
+    SceneMusicTable bgMusics;
     Engine::EventToken sceneLoadedToken_ = 0;
     Engine::EventToken musicVolumeToken_ = 0;
 };

@@ -175,7 +175,7 @@ void SoundManager::Stop(int32_t channel) {
     if (source->isPlaying()) source->Stop();
 }
 
-void SoundManager::AddAudioEvents(const Name_AudioEvent& audioEvents) {
+void SoundManager::AddAudioEvents(const SoundEventTable& audioEvents) {
     for (const auto& [name, collection] : audioEvents)
         if (!soundsEvents.Add(name, collection)) return;
 }

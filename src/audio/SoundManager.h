@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Name_AudioEvent.h"
+#include "core/SoundEventTable.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Event.h"
@@ -35,7 +35,7 @@ public:
     float GetSoundLength(const std::string& clipName);
     bool IsPlaying(int32_t channel = 0);
     void Stop(int32_t channel = 0);
-    void AddAudioEvents(const Name_AudioEvent& audioEvents);
+    void AddAudioEvents(const SoundEventTable& audioEvents);
     // The gain of every channel, now and for channels made later (the parents' setting).
     void SetEffectsVolume(float volume);
     float effectsVolume() const { return effectsVolume_; }
@@ -65,7 +65,7 @@ private:
     std::map<int32_t, Engine::Ref<Engine::AudioSource>> audioSources;
     std::map<std::string, std::string> clipPaths_;  // every clip's asset path, by clip name
     std::map<std::string, Engine::AudioClipPtr> audioClips;
-    Name_AudioEvent soundsEvents;
+    SoundEventTable soundsEvents;
     std::map<std::string, int32_t> soundEventIndexes;
     bool applicationIsQuitting_ = false;
     float effectsVolume_ = 1.f;

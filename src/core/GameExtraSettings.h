@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "core/GameLocalizationSettings.h"
-#include "core/Name_Audio.h"
-#include "core/Name_AudioEvent.h"
-#include "core/Name_Back_Scene.h"
-#include "core/Name_Window.h"
+#include "core/SceneMusicTable.h"
+#include "core/SoundEventTable.h"
+#include "core/BackKeyTable.h"
+#include "core/WindowTemplateTable.h"
 #include "engine/scene/Prefab.h"
 
 namespace TuvoCore {
@@ -15,10 +15,10 @@ namespace TuvoCore {
 struct GameExtraSettings {
     // Played by a window on closing when its own close sound is empty.
     std::string defaultCloseWindowSound;
-    Name_Window windows;
-    Name_Back_Scene nameBackScene;
-    Name_Audio backgroundMusics;
-    Name_AudioEvent audioEvents;
+    WindowTemplateTable windows;
+    BackKeyTable nameBackScene;
+    SceneMusicTable backgroundMusics;
+    SoundEventTable audioEvents;
     // Created once at start-up, in list order; each keeps itself alive.
     std::vector<Engine::Prefab> persistentObjects;
     GameLocalizationSettings localizationSettings;

@@ -10,8 +10,8 @@ enum class LocalizationFontType : int32_t {
     Hebrew = 1,
     Russian = 2,
     Japanese = 3,
-    Chinese_Simplified = 4,
-    Chinese_Traditional = 5,
+    ChineseSimplified = 4,
+    ChineseTraditional = 5,
     Thai = 6,
 };
 

@@ -34,15 +34,15 @@ struct LocalizationFileCheck::FileKeys {
     std::vector<std::string> missing;
 };
 
-void LocalizationFileCheck::CrossCheck(const Country_SupportedLanguages& countries, const std::string& folder) {
+void LocalizationFileCheck::CrossCheck(const CountryLanguages& countries, const std::string& folder) {
     Run(countries, folder, false);
 }
 
-void LocalizationFileCheck::EnglishCheck(const Country_SupportedLanguages& countries, const std::string& folder) {
+void LocalizationFileCheck::EnglishCheck(const CountryLanguages& countries, const std::string& folder) {
     Run(countries, folder, true);
 }
 
-void LocalizationFileCheck::Run(const Country_SupportedLanguages& countries, const std::string& folder, bool english) {
+void LocalizationFileCheck::Run(const CountryLanguages& countries, const std::string& folder, bool english) {
     std::vector<FileKeys> files;
     std::vector<std::string> englishKeys;
     std::set<std::string> seen;

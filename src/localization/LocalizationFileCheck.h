@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "localization/Country_SupportedLanguages.h"
+#include "localization/CountryLanguages.h"
 
 namespace TuvoCore {
 
@@ -10,13 +10,13 @@ namespace TuvoCore {
 class LocalizationFileCheck {
 public:
     // Every file against every other file.
-    static void CrossCheck(const Country_SupportedLanguages& countries, const std::string& folder);
+    static void CrossCheck(const CountryLanguages& countries, const std::string& folder);
     // Every file against the English file ("localizedText_en").
-    static void EnglishCheck(const Country_SupportedLanguages& countries, const std::string& folder);
+    static void EnglishCheck(const CountryLanguages& countries, const std::string& folder);
 
 private:
     struct FileKeys;
-    static void Run(const Country_SupportedLanguages& countries, const std::string& folder, bool english);
+    static void Run(const CountryLanguages& countries, const std::string& folder, bool english);
 };
 
 }  // namespace TuvoCore

@@ -87,7 +87,7 @@ bool LocalizationManager::TakeDefaults() {
 
 bool LocalizationManager::FindLanguage(SystemLanguage systemLanguage, Choice& result) const {
     const std::string code = GetCountryCode();
-    Country_SupportedLanguages::const_iterator entry = supportedCountries.begin();
+    CountryLanguages::const_iterator entry = supportedCountries.begin();
     if (FindSingle(
             supportedCountries, [&](const auto& e) { return Contains(e.first.CountryCode, code); }, entry) == 2) {
         Engine::Log::Error("LocalizationManager: more than one country lists the country code [" + code + "]",
@@ -107,7 +107,7 @@ bool LocalizationManager::FindLanguage(SystemLanguage systemLanguage, Choice& re
 bool LocalizationManager::GetSupportedLanguage(const std::string& countryName, SystemLanguage systemLanguage,
                                                Choice& result) const {
     result = Choice{projectDefaultCountry, projectDefaultLanguage};
-    Country_SupportedLanguages::const_iterator entry;
+    CountryLanguages::const_iterator entry;
     const int countries = FindSingle(
         supportedCountries, [&](const auto& e) { return e.first == countryName; }, entry);
     if (countries == 2) {

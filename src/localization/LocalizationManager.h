@@ -12,7 +12,7 @@
 #include "engine/raster/Font.h"
 #include "engine/scene/Component.h"
 #include "localization/Country.h"
-#include "localization/Country_SupportedLanguages.h"
+#include "localization/CountryLanguages.h"
 #include "localization/LocalizedSentence.h"
 #include "localization/SupportedLanguage.h"
 
@@ -42,7 +42,7 @@ public:
     Country projectDefaultCountry;
     SupportedLanguage projectDefaultLanguage;
     // Set on the service's template; its first entry and first language are the defaults.
-    Country_SupportedLanguages supportedCountries;
+    CountryLanguages supportedCountries;
 
     // The sentence under `key`, or the key itself in the default language's font type.
     LocalizedSentence GetLocalizedSentence(const std::string& key) const;
@@ -55,7 +55,7 @@ public:
     // Takes the settings' font list (shared, not copied) when the fonts record is set.
     void InitSettings(const GameLocalizationSettings& settings);
 
-    const Country_SupportedLanguages& GetSupportedCountries() const { return supportedCountries; }
+    const CountryLanguages& GetSupportedCountries() const { return supportedCountries; }
     std::vector<SupportedLanguage> GetSupportedLanguages() const;
     std::vector<SupportedLanguage> FindLanguagesBySystem(SystemLanguage systemLanguage) const;
     std::unordered_map<std::string, LocalizedSentence>& GetLocalizedTextDic() { return localizedText; }

@@ -14,9 +14,9 @@ namespace WindowTable {
 
 // The back key closes the first open window in this order, so the windows that open on top
 // of the parents' menu come before it: the key takes away the one drawn in front.
-TuvoCore::Name_Window Rows() {
+TuvoCore::WindowTemplateTable Rows() {
     using Names = TuvoCore::Constants::WindowsNames;
-    TuvoCore::Name_Window windows;
+    TuvoCore::WindowTemplateTable windows;
     windows.Add("Categories", CategoriesTemplate::Template());
     windows.Add(Names::MoreGames, MoreGamesTemplate::Template());
     windows.Add(Names::Message, InfoWindowTemplates::Message());

@@ -1,11 +1,11 @@
 #pragma once
-#include "core/Name_Window.h"
+#include "core/WindowTemplateTable.h"
 
 namespace TuvoCore {
 
 // The game's popup windows: window name to template, in the order the back key walks them.
 namespace WindowTable {
-TuvoCore::Name_Window Rows();
+TuvoCore::WindowTemplateTable Rows();
 }
 
 }  // namespace TuvoCore

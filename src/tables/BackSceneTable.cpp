@@ -10,9 +10,9 @@ namespace BackSceneTable {
 // app's first screen. Every later screen slides back one step of the flow the child came
 // along: selection to home, play to selection, snapshot and the gallery to home. The language chooser lies
 // on top of the home screen; a plain load of Home leaves it.
-TuvoCore::Name_Back_Scene Rows() {
+TuvoCore::BackKeyTable Rows() {
     constexpr const char* kExitDialog = TuvoCore::WindowManager::ANDROID_DIALOG_SCENE;
-    TuvoCore::Name_Back_Scene table;
+    TuvoCore::BackKeyTable table;
     table.Add("Start", {kExitDialog, false});
     table.Add("CompanySplash", {kExitDialog, false});
     table.Add("Home", {kExitDialog, false});

@@ -28,8 +28,8 @@ TuvoCore::Country CountryOf(const ArtCatalog::CountryInfo& info) {
 }
 }  // namespace
 
-TuvoCore::Country_SupportedLanguages SupportedCountries() {
-    TuvoCore::Country_SupportedLanguages table;
+TuvoCore::CountryLanguages SupportedCountries() {
+    TuvoCore::CountryLanguages table;
     for (const ArtCatalog::CountryInfo& info : ArtCatalog::kCountries) {
         TuvoCore::SupportedLanguages languages;
         for (int i = 0; i < info.languageCount(); ++i)

@@ -32,9 +32,9 @@ Layer::value_type Clip(const std::array<const char*, N>& names, size_t i, float 
 
 }  // namespace
 
-TuvoCore::Name_AudioEvent AudioEvents() {
+TuvoCore::SoundEventTable AudioEvents() {
     namespace S = ArtCatalog::Sounds;
-    TuvoCore::Name_AudioEvent events;
+    TuvoCore::SoundEventTable events;
     events.Add("BrushRub", Event({{Clip(S::kBrushRub, 0), Clip(S::kBrushRub, 1), Clip(S::kBrushRub, 2)}}));
     events.Add("LipstickRub", Event({{Clip(S::kLipstickRub, 0), Clip(S::kLipstickRub, 1)}}));
     events.Add("MascaraRub", Event({{Clip(S::kMascaraRub, 0), Clip(S::kMascaraRub, 1)}}));
@@ -52,8 +52,8 @@ TuvoCore::Name_AudioEvent AudioEvents() {
     return events;
 }
 
-TuvoCore::Name_Audio BackgroundMusics() {
-    TuvoCore::Name_Audio musics;
+TuvoCore::SceneMusicTable BackgroundMusics() {
+    TuvoCore::SceneMusicTable musics;
     // Each loop is read when its scene first plays it, not at start-up.
     for (const auto& music : ArtCatalog::kMusic)
         musics.Add(music.sceneName, std::make_shared<TuvoCore::BackgroundMusicConfig>(

@@ -1,6 +1,6 @@
 #pragma once
-#include "core/Name_Audio.h"
-#include "core/Name_AudioEvent.h"
+#include "core/SceneMusicTable.h"
+#include "core/SoundEventTable.h"
 
 namespace TuvoCore {
 
@@ -8,10 +8,10 @@ namespace TuvoCore {
 namespace SoundTables {
 
 // Layers of variants made of the clips in the two sound folders.
-TuvoCore::Name_AudioEvent AudioEvents();
+TuvoCore::SoundEventTable AudioEvents();
 // Music for the scenes that have their own loop. The start scene and the splash (which plays
 // its own logo music) have none, and the language chooser keeps the music of the scene below.
-TuvoCore::Name_Audio BackgroundMusics();
+TuvoCore::SceneMusicTable BackgroundMusics();
 
 }  // namespace SoundTables
 

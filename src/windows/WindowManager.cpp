@@ -71,12 +71,12 @@ void WindowManager::FitScalerToScreen(Engine::CanvasScaler& scaler, int screenWi
     scaler.matchWidthOrHeight = landscape ? 0.95f : 0.05f;
 }
 
-void WindowManager::AddWindows(const Name_Window& table) {
+void WindowManager::AddWindows(const WindowTemplateTable& table) {
     for (const auto& [name, window] : table)
         if (!windows.Add(name, window)) return;
 }
 
-void WindowManager::AddNameBackScene(const Name_Back_Scene& table) {
+void WindowManager::AddNameBackScene(const BackKeyTable& table) {
     for (const auto& [name, config] : table)
         if (!nameBackScene.Add(name, config)) return;
 }

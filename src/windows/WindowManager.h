@@ -2,8 +2,8 @@
 #include <functional>
 #include <string>
 
-#include "core/Name_Back_Scene.h"
-#include "core/Name_Window.h"
+#include "core/BackKeyTable.h"
+#include "core/WindowTemplateTable.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -26,8 +26,8 @@ public:
 
     static Engine::Ref<WindowManager>& instance();
 
-    Name_Window windows;
-    Name_Back_Scene nameBackScene;
+    WindowTemplateTable windows;
+    BackKeyTable nameBackScene;
     Engine::Ref<Engine::GameObject> notification;
     Engine::Ref<ParentalControl> parentalControl;
     Engine::Ref<AndroidDialog> androidDialog;
@@ -48,12 +48,12 @@ public:
     // window in table order; none when no popup is up.
     Engine::Component* GetActiveWindow();
     // Appends every entry, in order; a name present already fails with the duplicate-key error.
-    void AddWindows(const Name_Window& windows);
-    void AddNameBackScene(const Name_Back_Scene& nameBackScene);
+    void AddWindows(const WindowTemplateTable& windows);
+    void AddNameBackScene(const BackKeyTable& nameBackScene);
     Engine::RectTransform* ParentalControlTransform() const;
 
-    const Name_Window& windowTable() const { return windows; }
-    const Name_Back_Scene& backSceneTable() const { return nameBackScene; }
+    const WindowTemplateTable& windowTable() const { return windows; }
+    const BackKeyTable& backSceneTable() const { return nameBackScene; }
 
     // Portrait (and square) or landscape reference of the popup canvas for a screen size.
     static void FitScalerToScreen(Engine::CanvasScaler& scaler, int screenWidth, int screenHeight);

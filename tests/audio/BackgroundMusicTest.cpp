@@ -12,7 +12,7 @@ using namespace Engine;
 using namespace AudioTest;
 using TuvoCore::BackgroundMusic;
 using TuvoCore::BackgroundMusicConfig;
-using TuvoCore::Name_Audio;
+using TuvoCore::SceneMusicTable;
 
 namespace {
 
@@ -51,7 +51,7 @@ protected:
         Runtime::StepFrames(10);
     }
     void AddStandardTable() {
-        Name_Audio table;
+        SceneMusicTable table;
         table.Add("A", Music(clip1, 0.5f));
         table.Add("B", Music(clip1, 0.9f, 1.5f));
         table.Add("D", Music(clip2, 0.7f));
@@ -68,7 +68,7 @@ protected:
 // with no clip behind it is logged and leaves the music as it was.
 TEST_F(BackgroundMusicTest, AClipNamedByPathIsReadWhenItsSceneFirstPlaysIt) {
     WriteSoundFolders(home.Path("assets"), {{"Music", {{"loop", 5.0}}}});
-    Name_Audio table;
+    SceneMusicTable table;
     auto byPath = std::make_shared<BackgroundMusicConfig>(BackgroundMusicConfig{nullptr, 0.6f, 1.f, "Music/loop"});
     table.Add("A", byPath);
     table.Add("B", byPath);
@@ -137,7 +137,7 @@ TEST_F(BackgroundMusicTest, ScenesLoadedBeforeTheTableArrivesGetNoMusic) {
 }
 
 TEST_F(BackgroundMusicTest, AnEntryWithoutAClipEmptiesThePlayer) {
-    Name_Audio table;
+    SceneMusicTable table;
     table.Add("A", Music(clip1));
     table.Add("B", Music(nullptr));
     table.Add("C", Music(nullptr));
@@ -154,7 +154,7 @@ TEST_F(BackgroundMusicTest, AnEntryWithoutAClipEmptiesThePlayer) {
 
 TEST_F(BackgroundMusicTest, ADuplicateSceneNameStopsTheAddingAtThatEntry) {
     AddStandardTable();
-    Name_Audio more;
+    SceneMusicTable more;
     more.Add("C", Music(clip2));
     more.Add("A", Music(clip3));
     more.Add("Start", Music(clip3));

@@ -15,7 +15,7 @@ using namespace AudioTest;
 using TuvoCore::AudioConfig;
 using TuvoCore::AudioSimultaneousConfigCollection;
 using TuvoCore::AudioStepConfigCollection;
-using TuvoCore::Name_AudioEvent;
+using TuvoCore::SoundEventTable;
 using TuvoCore::SoundManager;
 
 namespace {
@@ -215,7 +215,7 @@ TEST_F(SoundManagerTest, ALoopRunsUntilStoppedAndASecondLoopReplacesIt) {
 }
 
 TEST_F(SoundManagerTest, EventLayersWalkTheirVariantsInTurnFromARandomStart) {
-    Name_AudioEvent table;
+    SoundEventTable table;
     table.Add("Tap", Event({{"first", "second", "third"}, {"drum"}}));
     sound->AddAudioEvents(table);
     PlayRecorder recorder;
@@ -240,7 +240,7 @@ TEST_F(SoundManagerTest, EventLayersWalkTheirVariantsInTurnFromARandomStart) {
 
 TEST_F(SoundManagerTest, TheStartVariantIsDrawnFromEveryPosition) {
     // Each event name gets its own random start; over many names every variant starts somewhere.
-    Name_AudioEvent table;
+    SoundEventTable table;
     for (int i = 0; i < 60; ++i) table.Add("E" + std::to_string(i), Event({{"first", "second", "third"}}));
     sound->AddAudioEvents(table);
     PlayRecorder recorder;
@@ -251,7 +251,7 @@ TEST_F(SoundManagerTest, TheStartVariantIsDrawnFromEveryPosition) {
 }
 
 TEST_F(SoundManagerTest, AnEmptyLayerLogsOnEveryPlayAndTheOtherLayersStillPlay) {
-    Name_AudioEvent table;
+    SoundEventTable table;
     table.Add("Hollow", Event({{}, {"drum"}}));
     table.Add("Silent", Event({}));
     sound->AddAudioEvents(table);
@@ -268,10 +268,10 @@ TEST_F(SoundManagerTest, AnEmptyLayerLogsOnEveryPlayAndTheOtherLayersStillPlay) 
 }
 
 TEST_F(SoundManagerTest, EventsArriveOnlyThroughAddAudioEventsAndADuplicateStopsTheAdding) {
-    Name_AudioEvent first;
+    SoundEventTable first;
     first.Add("A", Event({{"x"}}));
     sound->AddAudioEvents(first);
-    Name_AudioEvent second;
+    SoundEventTable second;
     second.Add("B", Event({{"x"}}));
     second.Add("A", Event({{"short"}}));
     second.Add("C", Event({{"x"}}));
@@ -288,7 +288,7 @@ TEST_F(SoundManagerTest, EventsArriveOnlyThroughAddAudioEventsAndADuplicateStops
 }
 
 TEST_F(SoundManagerTest, EventCollectionsAreSharedWithTheTable) {
-    Name_AudioEvent table;
+    SoundEventTable table;
     auto event = Event({{"x"}});
     table.Add("Shared", event);
     sound->AddAudioEvents(table);

@@ -55,7 +55,7 @@ protected:
         PlayerPrefs::SetInt(Constants::PreferenceKeys::LANGUAGE, 10);
         SceneManager::SetBuildList({{"Home", BuildHomeForTest}});
         SceneManager::AddNamedScene({"Languages", SceneBuilders::BuildLanguages});
-        Country_SupportedLanguages table = Table();
+        CountryLanguages table = Table();
         table.Add({"Nowhere", "flag_nw", {"NW"}}, {});
         table.Add({"Atlantis", "flag_at", {"XA"}}, {{Language(SystemLanguage::Greek, "el", false)}});
         table.Add({"Narnia", "flag_na", {"XN"}},

@@ -76,28 +76,28 @@ struct ContentErrorCase {
     std::optional<std::string> storedTitle;
     int storedLanguage;
     const char* deviceLocale;
-    Country_SupportedLanguages (*table)();
+    CountryLanguages (*table)();
     const char* logFragment;
 };
 
-Country_SupportedLanguages EmptyTable() { return {}; }
-Country_SupportedLanguages FirstCountryWithoutLanguages() {
-    Country_SupportedLanguages t;
+CountryLanguages EmptyTable() { return {}; }
+CountryLanguages FirstCountryWithoutLanguages() {
+    CountryLanguages t;
     t.Add({"Nowhere", "flag_x", {"NW"}}, {});
     return t;
 }
-Country_SupportedLanguages TwoIsraels() {
-    Country_SupportedLanguages t = LocalizationTestWorld::Table();
+CountryLanguages TwoIsraels() {
+    CountryLanguages t = LocalizationTestWorld::Table();
     t.Add({"Israel", "flag_il", {"XI"}}, {{LocalizationTestWorld::Language(SystemLanguage::Hebrew, "he")}});
     return t;
 }
-Country_SupportedLanguages SharedCode() {
-    Country_SupportedLanguages t = LocalizationTestWorld::Table();
+CountryLanguages SharedCode() {
+    CountryLanguages t = LocalizationTestWorld::Table();
     t.Add({"Palestine", "flag_ps", {"IL"}}, {{LocalizationTestWorld::Language(SystemLanguage::Arabic, "ar")}});
     return t;
 }
-Country_SupportedLanguages GermanTwice() {
-    Country_SupportedLanguages t = LocalizationTestWorld::Table();
+CountryLanguages GermanTwice() {
+    CountryLanguages t = LocalizationTestWorld::Table();
     t.Add({"Austria", "flag_at", {"AT"}}, {{LocalizationTestWorld::Language(SystemLanguage::German, "de"),
                                             LocalizationTestWorld::Language(SystemLanguage::German, "de_at")}});
     return t;
@@ -263,7 +263,7 @@ TEST_F(LocalizedTexts, CrossCheckReportsMissingAndDuplicateKeys) {
     WriteText("Localization/localizedText_en", Items({{"x", "1"}, {"y", "2"}}));
     WriteText("Localization/localizedText_es", Items({{"x", "1"}}));
     WriteText("Localization/localizedText_en_us", Items({{"x", "1"}, {"y", "2"}, {"y", "3"}}));
-    Country_SupportedLanguages table;
+    CountryLanguages table;
     table.Add({"A", "a", {"AA"}}, {{Language(SystemLanguage::English, "en"), Language(SystemLanguage::Spanish, "es")}});
     table.Add({"B", "b", {"BB"}}, {{Language(SystemLanguage::English, "en_us"), Language(SystemLanguage::German, "zz"),
                                     Language(SystemLanguage::Arabic, "ar", false)}});
@@ -283,7 +283,7 @@ TEST_F(LocalizedTexts, CrossCheckReportsMissingAndDuplicateKeys) {
 TEST_F(LocalizedTexts, EnglishCheckComparesWithTheEnglishFile) {
     WriteText("Localization/localizedText_en", Items({{"x", "1"}, {"y", "2"}}));
     WriteText("Localization/localizedText_es", Items({{"x", "1"}, {"z", "9"}}));
-    Country_SupportedLanguages table;
+    CountryLanguages table;
     table.Add({"A", "a", {"AA"}}, {{Language(SystemLanguage::English, "en"), Language(SystemLanguage::Spanish, "es")}});
     LocalizationManager* manager = MakeManager(table);
     Log::ClearCaptured();

@@ -52,9 +52,9 @@ SupportedLanguage LocalizationTestWorld::Language(SystemLanguage number, const s
     return language;
 }
 
-Country_SupportedLanguages LocalizationTestWorld::Table() {
+CountryLanguages LocalizationTestWorld::Table() {
     using L = SystemLanguage;
-    Country_SupportedLanguages table;
+    CountryLanguages table;
     table.Add({"United Kingdom", "flag_gb", {"GB"}}, {{Language(L::English, "en"), Language(L::Spanish, "es")}});
     table.Add({"United States", "flag_us", {"US"}}, {{Language(L::English, "en_us"), Language(L::Spanish, "es_us")}});
     table.Add({"Israel", "flag_il", {"IL"}}, {{Language(L::Hebrew, "he", true, true, LocalizationFontType::Hebrew),
@@ -82,7 +82,7 @@ std::string LocalizationTestWorld::Items(std::initializer_list<std::pair<const c
     return json + "]}";
 }
 
-LocalizationManager* LocalizationTestWorld::MakeManager(const Country_SupportedLanguages& table) {
+LocalizationManager* LocalizationTestWorld::MakeManager(const CountryLanguages& table) {
     Prefab prefab("LocalizationManager", [table](GameObject* parent) {
         auto* go = GameObject::Create("LocalizationManager", parent);
         go->AddComponent<LocalizationManager>()->supportedCountries = table;

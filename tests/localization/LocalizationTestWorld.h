@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "localization/Country_SupportedLanguages.h"
+#include "localization/CountryLanguages.h"
 #include "localization/LocalizationManager.h"
 #include "support/EngineFixture.h"
 #include "support/TempHome.h"
@@ -15,7 +15,7 @@ public:
     //   United Kingdom GB: en 10, es 34      United States US: en 10, es 34 (own files)
     //   Israel IL: he 17 (right to left), ar 1 (coming soon)
     //   Switzerland CH LI: de 15, fr 14, it 21      Australia AU: en 10
-    static TuvoCore::Country_SupportedLanguages Table();
+    static TuvoCore::CountryLanguages Table();
     static TuvoCore::SupportedLanguage Language(
         TuvoCore::SystemLanguage number, const std::string& key, bool localized = true, bool rtl = false,
         TuvoCore::LocalizationFontType font = TuvoCore::LocalizationFontType::English);
@@ -31,7 +31,7 @@ protected:
     static std::string Items(std::initializer_list<std::pair<const char*, const char*>> items);
 
     // Creates the service from its template, as the loader does.
-    TuvoCore::LocalizationManager* MakeManager(const TuvoCore::Country_SupportedLanguages& table);
+    TuvoCore::LocalizationManager* MakeManager(const TuvoCore::CountryLanguages& table);
 
     std::unique_ptr<TestSupport::TempHome> home_;
     std::string assetRoot_;

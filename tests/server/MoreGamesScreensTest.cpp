@@ -144,7 +144,7 @@ protected:
         MakeFileManager();
         Engine::GameObject::Create("SoundManager")->AddComponent<TuvoCore::SoundManager>();
         Engine::Instantiate(WindowManagerTemplate::Template(), nullptr);
-        TuvoCore::Name_Window table;
+        TuvoCore::WindowTemplateTable table;
         table.Add("MoreGames", MoreGamesTemplate::Template());
         windows()->AddWindows(table);
     }

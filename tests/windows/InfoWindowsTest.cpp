@@ -180,7 +180,7 @@ public:
 
 TEST_F(NoticeWindowsTest, AMissingDocumentIsAnErrorAndTheWindowStillCloses) {
     Boot();
-    TuvoCore::Name_Window table;
+    TuvoCore::WindowTemplateTable table;
     table.Add("Missing", Engine::Prefab("Missing", [](GameObject* parent) {
                   GameObject* root = GameObject::Create("Missing", parent);
                   auto* window = root->AddComponent<MissingDocumentWindow>();

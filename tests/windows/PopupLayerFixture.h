@@ -105,7 +105,7 @@ protected:
         });
     }
     void AddWindows(const std::vector<std::string>& names) {
-        TuvoCore::Name_Window table;
+        TuvoCore::WindowTemplateTable table;
         for (const auto& n : names) table.Add(n, PlainTemplate(n));
         manager()->AddWindows(table);
     }

@@ -23,7 +23,7 @@ TEST_F(PopupLayerTest, OpeningAnUnknownNameLogsItAndOpensNothing) {
 
 TEST_F(PopupLayerTest, AnEntryWithoutTemplateLogsItAndOpensNothing) {
     Boot();
-    TuvoCore::Name_Window table;
+    TuvoCore::WindowTemplateTable table;
     table.Add("Broken", Engine::Prefab());
     manager()->AddWindows(table);
     EXPECT_EQ(manager()->OpenWindow("Broken"), nullptr);
@@ -83,7 +83,7 @@ TEST_F(PopupLayerTest, OpenAndCloseEventsCarryTheWindowAndTheDefaultCloseSoundIs
 
 TEST_F(PopupLayerTest, AWindowWithItsOwnCloseSoundPlaysThatOne) {
     Boot();
-    TuvoCore::Name_Window table;
+    TuvoCore::WindowTemplateTable table;
     table.Add("SignIn", PlainTemplate("SignIn", "", "gate_hide"));
     manager()->AddWindows(table);
     manager()->OpenWindow("SignIn")->CloseWindow();
@@ -104,7 +104,7 @@ TEST_F(PopupLayerTest, ATemplateThatRefusesOpensNothingAndSaysNothing) {
 TEST_F(PopupLayerTest, ADuplicateNameFailsAndKeepsTheEntriesBeforeIt) {
     Boot();
     AddWindows({"Categories"});
-    TuvoCore::Name_Window more;
+    TuvoCore::WindowTemplateTable more;
     more.Add("RateUs", PlainTemplate("RateUs"));
     more.Add("Categories", PlainTemplate("Categories"));
     more.Add("Message", PlainTemplate("Message"));
@@ -113,7 +113,7 @@ TEST_F(PopupLayerTest, ADuplicateNameFailsAndKeepsTheEntriesBeforeIt) {
                                       Engine::LogLevel::Error));
     EXPECT_TRUE(manager()->windows.ContainsKey("RateUs"));
     EXPECT_FALSE(manager()->windows.ContainsKey("Message"));
-    TuvoCore::Name_Back_Scene scenes;
+    TuvoCore::BackKeyTable scenes;
     scenes.Add("Home", {"AndroidDialog", false});
     manager()->AddNameBackScene(scenes);
     manager()->AddNameBackScene(scenes);
@@ -249,7 +249,7 @@ TEST_F(PopupLayerTest, TheBackKeyIsIgnoredWhileSwitchedOffOrWhileAScreenChangeRu
 
 TEST_F(PopupLayerTest, TheGameHookIsAskedBeforeTheBackSceneTable) {
     Boot();
-    TuvoCore::Name_Back_Scene scenes;
+    TuvoCore::BackKeyTable scenes;
     scenes.Add("Home", {"CharacterSelect", false});
     manager()->AddNameBackScene(scenes);
     int asked = 0;
@@ -284,7 +284,7 @@ TEST_P(BackKeyOnScenes, FollowsTheEntryOfTheActiveScene) {
     Boot({"Play", "CharacterSelect", "AndroidDialog"});
     const SceneCase& c = GetParam();
     if (c.hasEntry) {
-        TuvoCore::Name_Back_Scene scenes;
+        TuvoCore::BackKeyTable scenes;
         scenes.Add("Play", c.entry);
         manager()->AddNameBackScene(scenes);
     }
@@ -306,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PopupLayerTest, TheSlideBackComesInFromTheLeft) {
     Boot({"Play", "CharacterSelect"});
     Engine::GameObject::Create("ScreenLoader")->AddComponent<TuvoCore::ScreenLoader>();
-    TuvoCore::Name_Back_Scene scenes;
+    TuvoCore::BackKeyTable scenes;
     scenes.Add("Play", {"CharacterSelect", true});
     manager()->AddNameBackScene(scenes);
     BackKey();

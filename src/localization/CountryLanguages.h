@@ -10,7 +10,7 @@ namespace TuvoCore {
 // The content table of countries and their languages, enumerated in the order entered.
 // Entries are separate records: two entries may carry the same title (a content mistake that
 // the lookups report), because a country's identity in the table is its entry, not its title.
-class Country_SupportedLanguages {
+class CountryLanguages {
 public:
     using Entry = std::pair<Country, SupportedLanguages>;
     using const_iterator = std::vector<Entry>::const_iterator;

@@ -5,6 +5,6 @@
 namespace TuvoCore {
 
 // Window name to the window's template.
-using Name_Window = KeyedTable<Engine::Prefab>;
+using WindowTemplateTable = KeyedTable<Engine::Prefab>;
 
 }  // namespace TuvoCore

@@ -8,6 +8,6 @@ namespace TuvoCore {
 
 // Scene name to its music. The configs are shared, so a table handed on reads the same records
 // as the settings.
-class Name_Audio : public KeyedTable<std::shared_ptr<BackgroundMusicConfig>> {};
+class SceneMusicTable : public KeyedTable<std::shared_ptr<BackgroundMusicConfig>> {};
 
 }  // namespace TuvoCore

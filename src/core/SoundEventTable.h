@@ -8,6 +8,6 @@ namespace TuvoCore {
 
 // Event name to its layers. The collections are shared, so a table handed on reads the same
 // records as the settings.
-class Name_AudioEvent : public KeyedTable<std::shared_ptr<AudioSimultaneousConfigCollection>> {};
+class SoundEventTable : public KeyedTable<std::shared_ptr<AudioSimultaneousConfigCollection>> {};
 
 }  // namespace TuvoCore

@@ -5,6 +5,6 @@
 namespace TuvoCore {
 
 // Scene name to what the back key does there.
-using Name_Back_Scene = KeyedTable<BackSceneLoadConfig>;
+using BackKeyTable = KeyedTable<BackSceneLoadConfig>;
 
 }  // namespace TuvoCore
