@@ -127,8 +127,8 @@ void BM_CatalogueOfSixLargeImagesArrives(benchmark::State& state) {
         settings->schemeUrl = "tuvodressup";
         settings->contentServerUrl = server.Url("/content");
         auto* holder = GameObject::Create("SettingsManager")->AddComponent<TuvoCore::SettingsManager>();
-        holder->settings_ = settings;
-        holder->extraSettings_ = std::make_shared<TuvoCore::GameExtraSettings>();
+        holder->settings = settings;
+        holder->extraSettings = std::make_shared<TuvoCore::GameExtraSettings>();
         GameObject::Create("FileManager")->AddComponent<TuvoCore::FileManager>();
         auto* catalogue = GameObject::Create("MoreGames")->AddComponent<TuvoCore::MoreGamesManager>();
         ResetPeakMemory();
@@ -215,7 +215,7 @@ void BM_LargeCatalogue(benchmark::State& state) {
         Runtime::Boot(SceneBuilders::BuildList());
         auto settings = std::make_shared<TuvoCore::GameSettings>(TuvoCore::SettingsManager::instance()->MainSettings());
         settings->contentServerUrl = server.Url("/content");
-        TuvoCore::SettingsManager::instance()->settings_ = settings;
+        TuvoCore::SettingsManager::instance()->settings = settings;
         ResetPeakMemory();
         BenchDisplay::FrameTimes home, window;
         auto atHome = [] {

@@ -54,10 +54,10 @@ struct Scene200 {
     std::vector<Image*> images;
     std::vector<Text*> texts;
 };
-Scene200 g_scene;
+Scene200 gScene;
 
 void Build(Scene&) {
-    g_scene = {};
+    gScene = {};
     std::mt19937 random(7);
     std::uniform_real_distribution<float> x(0, kWidth), y(0, kHeight), size(80, 200), turn(0, 1);
     SpritePtr sprites[] = {Blob(0), Blob(1), Blob(2), Blob(3)};
@@ -70,7 +70,7 @@ void Build(Scene&) {
         auto* image = g->AddComponent<Image>();
         image->sprite = sprites[i % 4];
         image->color = Color(1, 1, 1, 0.5f + 0.5f * turn(random));
-        g_scene.images.push_back(image);
+        gScene.images.push_back(image);
     }
     for (int i = 0; i < kTexts; ++i) {
         auto* g = GameObject::Create("text", canvas);
@@ -78,7 +78,7 @@ void Build(Scene&) {
         auto* text = g->AddComponent<Text>();
         text->text = "Sparkly dress number " + std::to_string(i + 1);
         text->fontSize = 48;
-        g_scene.texts.push_back(text);
+        gScene.texts.push_back(text);
     }
 }
 
@@ -91,13 +91,13 @@ struct RawCopy {
 
 std::vector<RawCopy> RawCopies(SDL_Renderer* r) {
     std::vector<RawCopy> out;
-    for (Image* image : g_scene.images) {
+    for (Image* image : gScene.images) {
         Rect w = image->transform()->WorldRect();
         out.push_back({image->sprite->texture()->GetSdlTexture(r),
                        {w.x, kHeight - w.y - w.height, w.width, w.height},
                        {255, 255, 255, Uint8(std::lround(Mathf::Clamp01(image->color.a) * 255.f))}});
     }
-    for (Text* text : g_scene.texts) {
+    for (Text* text : gScene.texts) {
         Affine2 m = text->transform()->LocalToWorld();
         for (const auto& line : text->PrepareForDrawing(1.f)) {
             if (!line.texture) continue;
@@ -120,7 +120,7 @@ bool Open(Display& display, bool headless) {
 // Every sprite a pixel to the side and back again, frame after frame.
 void MoveSprites(int frame) {
     const float step = frame % 2 ? -1.f : 1.f;
-    for (Image* image : g_scene.images) image->transform()->anchoredPosition.x += step;
+    for (Image* image : gScene.images) image->transform()->anchoredPosition.x += step;
 }
 
 void EngineFrame(benchmark::State& state, bool headless, bool moving) {

@@ -15,14 +15,14 @@ Engine::Ref<BackgroundMusic>& BackgroundMusic::instance() { return GameSession::
 
 void BackgroundMusic::Awake() {
     if (!PersistentService::Claim(instance(), this)) return;
-    audioSource = GetComponent<Engine::AudioSource>();
-    if (!audioSource) {
+    audioSource_ = GetComponent<Engine::AudioSource>();
+    if (!audioSource_) {
         Engine::Log::Warning("BackgroundMusic: the service object has no audio player; a looping one is added.",
                              gameObject());
         auto* source = gameObject()->AddComponent<Engine::AudioSource>();
         source->playOnAwake = false;
         source->loop = true;
-        audioSource = source;
+        audioSource_ = source;
     }
     SetMusicVolume(ParentsSettings::MusicVolume());
     musicVolumeToken_ = ParentsSettings::musicVolumeChanged().Add([this](float volume) { SetMusicVolume(volume); });
@@ -43,27 +43,27 @@ void BackgroundMusic::Start() {
 }
 
 void BackgroundMusic::SetMusicVolume(float volume) {
-    if (audioSource) audioSource->gain = volume;
+    if (audioSource_) audioSource_->gain = volume;
 }
 
 void BackgroundMusic::AddAudio(const SceneMusicTable& audios) {
     for (const auto& [sceneName, config] : audios)
-        if (!bgMusics.Add(sceneName, config)) return;
+        if (!bgMusics_.Add(sceneName, config)) return;
 }
 
 void BackgroundMusic::LoadBackgroundMusic(Engine::Scene* scene) {
-    if (!scene || !audioSource) return;
-    const auto* entry = bgMusics.Find(scene->name());
+    if (!scene || !audioSource_) return;
+    const auto* entry = bgMusics_.Find(scene->name());
     if (!entry || !*entry) return;
     const BackgroundMusicConfig& config = **entry;
     const Engine::AudioClipPtr clip = ClipOf(config);
     if (!clip && !config.clipPath.empty()) return;  // logged; the music in play goes on
     // The same clip goes on from where it is, at the volume it started with.
-    if (clip == audioSource->clip) return;
-    audioSource->clip = clip;
-    audioSource->volume = config.volume;
-    audioSource->pitch = config.pitch;
-    audioSource->Play();
+    if (clip == audioSource_->clip) return;
+    audioSource_->clip = clip;
+    audioSource_->volume = config.volume;
+    audioSource_->pitch = config.pitch;
+    audioSource_->Play();
 }
 
 Engine::AudioClipPtr BackgroundMusic::ClipOf(const BackgroundMusicConfig& config) {

@@ -19,7 +19,7 @@ public:
     void AddAudio(const SceneMusicTable& audios);
     void LoadBackgroundMusic(Engine::Scene* scene);
 
-    Engine::AudioSource* player() const { return audioSource.get(); }
+    Engine::AudioSource* player() const { return audioSource_.get(); }
     // The player's gain (the parents' setting); scene entries keep their own volume under it.
     void SetMusicVolume(float volume);
 
@@ -32,9 +32,9 @@ private:
     // The entry's clip, read from its path the first time the entry is played.
     Engine::AudioClipPtr ClipOf(const BackgroundMusicConfig& config);
 
-    Engine::Ref<Engine::AudioSource> audioSource;
+    Engine::Ref<Engine::AudioSource> audioSource_;
     std::map<std::string, Engine::AudioClipPtr> readClips_;  // by asset path
-    SceneMusicTable bgMusics;
+    SceneMusicTable bgMusics_;
     Engine::EventToken sceneLoadedToken_ = 0;
     Engine::EventToken musicVolumeToken_ = 0;
 };

@@ -28,7 +28,7 @@ void SoundManager::Awake() {
         own = gameObject()->AddComponent<Engine::AudioSource>();
         own->playOnAwake = false;
     }
-    audioSources[0] = own;
+    audioSources_[0] = own;
     SetEffectsVolume(ParentsSettings::EffectsVolume());
     effectsVolumeToken_ =
         ParentsSettings::effectsVolumeChanged().Add([this](float volume) { SetEffectsVolume(volume); });
@@ -41,7 +41,7 @@ void SoundManager::OnDestroy() {
 
 void SoundManager::SetEffectsVolume(float volume) {
     effectsVolume_ = volume;
-    for (auto& [number, source] : audioSources)
+    for (auto& [number, source] : audioSources_)
         if (source) source->gain = volume;
 }
 
@@ -55,8 +55,8 @@ void SoundManager::OnApplicationQuit() { applicationIsQuitting_ = true; }
 
 void SoundManager::RegisterClips() {
     // Both folders are listed first; the game's clips are entered before the framework's.
-    auto core = Engine::Resources::ListAudio(CORE_SOUND_FOLDER);
-    auto game = Engine::Resources::ListAudio(GAME_SOUND_FOLDER);
+    auto core = Engine::Resources::ListAudio(kCoreSoundFolder);
+    auto game = Engine::Resources::ListAudio(kGameSoundFolder);
     if (EnterClips(game)) EnterClips(core);
 }
 
@@ -72,7 +72,7 @@ bool SoundManager::EnterClips(const std::vector<std::string>& paths) {
 }
 
 Engine::AudioClipPtr SoundManager::Clip(const std::string& clipName) {
-    if (auto loaded = audioClips.find(clipName); loaded != audioClips.end()) return loaded->second;
+    if (auto loaded = audioClips_.find(clipName); loaded != audioClips_.end()) return loaded->second;
     auto listed = clipPaths_.find(clipName);
     Engine::AudioClipPtr clip = listed == clipPaths_.end() ? nullptr : Engine::Resources::LoadAudio(listed->second);
     if (!clip) {
@@ -81,13 +81,13 @@ Engine::AudioClipPtr SoundManager::Clip(const std::string& clipName) {
         Log::Error("The clipName [" + clipName + "] was not found!");
         return nullptr;
     }
-    audioClips.emplace(clipName, clip);
+    audioClips_.emplace(clipName, clip);
     return clip;
 }
 
 Engine::AudioSource* SoundManager::Channel(int32_t channel) const {
-    auto it = audioSources.find(channel);
-    return it == audioSources.end() ? nullptr : it->second.get();
+    auto it = audioSources_.find(channel);
+    return it == audioSources_.end() ? nullptr : it->second.get();
 }
 
 Engine::AudioSource* SoundManager::ChannelOrNew(int32_t channel) {
@@ -95,7 +95,7 @@ Engine::AudioSource* SoundManager::ChannelOrNew(int32_t channel) {
     auto* source = gameObject()->AddComponent<Engine::AudioSource>();
     source->playOnAwake = false;
     source->gain = effectsVolume_;
-    audioSources[channel] = source;
+    audioSources_[channel] = source;
     return source;
 }
 
@@ -124,7 +124,7 @@ void SoundManager::PlayDelayed(const std::string& clipName, float delay, float v
 }
 
 void SoundManager::PlayEvent(const std::string& eventName, int32_t channel) {
-    const auto* collection = soundsEvents.Find(eventName);
+    const auto* collection = soundsEvents_.Find(eventName);
     if (!collection || !*collection) {
         Log::Error("The eventName [" + eventName + "] was not found!");
         return;
@@ -141,8 +141,8 @@ void SoundManager::PlayLayer(const std::string& eventName, int layerIndex, const
         return;
     }
     const std::string key = eventName + "_" + std::to_string(layerIndex);
-    auto it = soundEventIndexes.find(key);
-    if (it == soundEventIndexes.end()) it = soundEventIndexes.emplace(key, RandomStart(variants.size())).first;
+    auto it = soundEventIndexes_.find(key);
+    if (it == soundEventIndexes_.end()) it = soundEventIndexes_.emplace(key, RandomStart(variants.size())).first;
     const int32_t n = it->second;
     const AudioConfig& variant = variants[static_cast<size_t>(n)];
     // Advance before playing: a listener of the play may raise the same event again.
@@ -177,7 +177,7 @@ void SoundManager::Stop(int32_t channel) {
 
 void SoundManager::AddAudioEvents(const SoundEventTable& audioEvents) {
     for (const auto& [name, collection] : audioEvents)
-        if (!soundsEvents.Add(name, collection)) return;
+        if (!soundsEvents_.Add(name, collection)) return;
 }
 
 }  // namespace TuvoCore

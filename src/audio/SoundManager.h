@@ -18,8 +18,8 @@ namespace TuvoCore {
 // for its length), so start-up opens none of them.
 class SoundManager : public Engine::Component {
 public:
-    static constexpr const char* CORE_SOUND_FOLDER = "TuvoCore/Sound";
-    static constexpr const char* GAME_SOUND_FOLDER = "Sound";
+    static constexpr const char* kCoreSoundFolder = "TuvoCore/Sound";
+    static constexpr const char* kGameSoundFolder = "Sound";
 
     static Engine::Ref<SoundManager>& instance();
 
@@ -41,11 +41,11 @@ public:
     float effectsVolume() const { return effectsVolume_; }
 
     // Read-only views for diagnostics and tests.
-    bool HasChannel(int32_t channel) const { return audioSources.count(channel) != 0; }
+    bool HasChannel(int32_t channel) const { return audioSources_.count(channel) != 0; }
     Engine::AudioSource* Channel(int32_t channel) const;
     size_t clipCount() const { return clipPaths_.size(); }
     // Clips read from their files so far.
-    size_t loadedClipCount() const { return audioClips.size(); }
+    size_t loadedClipCount() const { return audioClips_.size(); }
 
     void Awake() override;
     void Start() override;
@@ -62,11 +62,11 @@ private:
                    int32_t channel);
     int32_t RandomStart(size_t variantCount);
 
-    std::map<int32_t, Engine::Ref<Engine::AudioSource>> audioSources;
+    std::map<int32_t, Engine::Ref<Engine::AudioSource>> audioSources_;
     std::map<std::string, std::string> clipPaths_;  // every clip's asset path, by clip name
-    std::map<std::string, Engine::AudioClipPtr> audioClips;
-    SoundEventTable soundsEvents;
-    std::map<std::string, int32_t> soundEventIndexes;
+    std::map<std::string, Engine::AudioClipPtr> audioClips_;
+    SoundEventTable soundsEvents_;
+    std::map<std::string, int32_t> soundEventIndexes_;
     bool applicationIsQuitting_ = false;
     float effectsVolume_ = 1.f;
     Engine::EventToken effectsVolumeToken_ = 0;

@@ -6,44 +6,44 @@ namespace TuvoCore {
 struct Constants {
     // Every scene change outside these names goes by build index.
     struct ScenesNames {
-        static constexpr const char* Start = "Start";
-        static constexpr const char* CompanySplash = "CompanySplash";
-        static constexpr const char* Home = "Home";
-        static constexpr const char* Languages = "Languages";
+        static constexpr const char* kStart = "Start";
+        static constexpr const char* kCompanySplash = "CompanySplash";
+        static constexpr const char* kHome = "Home";
+        static constexpr const char* kLanguages = "Languages";
     };
     // Names under which windows are opened through the window manager.
     struct WindowsNames {
-        static constexpr const char* RateUs = "RateUs";
-        static constexpr const char* ForParents = "ForParents";
-        static constexpr const char* MoreGames = "MoreGames";
-        static constexpr const char* SignIn = "SignIn";
-        static constexpr const char* PrivacyPolicy = "PrivacyPolicy";
-        static constexpr const char* TermsOfUse = "TermsOfUse";
-        static constexpr const char* Message = "Message";
-        static constexpr const char* ParentsSettings = "ParentsSettings";
-        static constexpr const char* DataReport = "DataReport";
+        static constexpr const char* kRateUs = "RateUs";
+        static constexpr const char* kForParents = "ForParents";
+        static constexpr const char* kMoreGames = "MoreGames";
+        static constexpr const char* kSignIn = "SignIn";
+        static constexpr const char* kPrivacyPolicy = "PrivacyPolicy";
+        static constexpr const char* kTermsOfUse = "TermsOfUse";
+        static constexpr const char* kMessage = "Message";
+        static constexpr const char* kParentsSettings = "ParentsSettings";
+        static constexpr const char* kDataReport = "DataReport";
     };
     // Keys in the stored preferences.
     struct PreferenceKeys {
-        static constexpr const char* HIDE_RATE_US_FOREVER = "tuvocore_hide_rate_us_forever";
-        static constexpr const char* APP_LAUNCH = "tuvocore_app_launch";
-        static constexpr const char* FINISH_GAME = "tuvocore_finish_game";
-        static constexpr const char* COUNTRY = "tuvocore_country";
-        static constexpr const char* LANGUAGE = "tuvocore_language";
-        static constexpr const char* MUSIC_VOLUME = "tuvocore_music_volume";
+        static constexpr const char* kHideRateUsForever = "tuvocore_hide_rate_us_forever";
+        static constexpr const char* kAppLaunch = "tuvocore_app_launch";
+        static constexpr const char* kFinishGame = "tuvocore_finish_game";
+        static constexpr const char* kCountry = "tuvocore_country";
+        static constexpr const char* kLanguage = "tuvocore_language";
+        static constexpr const char* kMusicVolume = "tuvocore_music_volume";
         // float: the music volume the speaker button gives back when it unmutes.
-        static constexpr const char* MUSIC_VOLUME_BEFORE_MUTE = "tuvocore_music_volume_before_mute";
-        static constexpr const char* EFFECTS_VOLUME = "tuvocore_effects_volume";
-        static constexpr const char* SHOW_OTHER_GAMES = "tuvocore_show_other_games";
+        static constexpr const char* kMusicVolumeBeforeMute = "tuvocore_music_volume_before_mute";
+        static constexpr const char* kEffectsVolume = "tuvocore_effects_volume";
+        static constexpr const char* kShowOtherGames = "tuvocore_show_other_games";
         // int: 1 = a tap on a thumbnail puts its item on at once; 0 (default) = a tap is a click.
-        static constexpr const char* TAP_PUTS_ITEM_ON = "tuvocore_tap_puts_item_on";
+        static constexpr const char* kTapPutsItemOn = "tuvocore_tap_puts_item_on";
     };
     // Width divided by height.
     struct AspectRatios {
-        static constexpr float VERY_TALL_SCREEN = 0.5f;
-        static constexpr float TALL_SCREEN = 0.625f;
-        static constexpr float WIDE_SCREEN = 1.6f;
-        static constexpr float VERY_WIDE_SCREEN = 2.0f;
+        static constexpr float kVeryTallScreen = 0.5f;
+        static constexpr float kTallScreen = 0.625f;
+        static constexpr float kWideScreen = 1.6f;
+        static constexpr float kVeryWideScreen = 2.0f;
     };
 };
 

@@ -5,7 +5,7 @@
 
 namespace TuvoCore {
 
-void FitContentToScreen::Start() { Run(transform(), screen_.get(), transform()->rect(), effectType_); }
+void FitContentToScreen::Start() { Run(transform(), screen.get(), transform()->rect(), effectType); }
 
 float FitContentToScreen::Run(Engine::RectTransform* transformToScale, Engine::RectTransform* screen,
                               Engine::Rect recToConsider, EffectType effectType) {

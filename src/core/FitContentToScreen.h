@@ -15,11 +15,11 @@ class FitContentToScreen : public Engine::Component {
 public:
     enum class EffectType : int32_t { XY = 0, X = 1, Y = 2 };
 
-    Engine::Ref<Engine::RectTransform> screen_;
-    EffectType effectType_ = EffectType::XY;
+    Engine::Ref<Engine::RectTransform> screen;
+    EffectType effectType = EffectType::XY;
 
     // Acts once and has nothing to do per frame.
-    FitContentToScreen() { wantsUpdate_ = false; }
+    FitContentToScreen() { wantsUpdate = false; }
     void Start() override;
 
     // Sets the local scale of `transformToScale` to the fitting factor on all axes and returns

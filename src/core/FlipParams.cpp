@@ -3,6 +3,6 @@
 namespace TuvoCore {
 
 // A record that FlipLayout reads; it has nothing to do per frame.
-FlipParams::FlipParams() { wantsUpdate_ = false; }
+FlipParams::FlipParams() { wantsUpdate = false; }
 
 }  // namespace TuvoCore

@@ -66,11 +66,11 @@ private:
     // One address per type, the same in every file.
     template <typename T>
     struct Tag {
-        static constexpr char id = 0;
+        static constexpr char kId = 0;
     };
     template <typename T>
     static const void* Key() {
-        return &Tag<T>::id;
+        return &Tag<T>::kId;
     }
     static Parts& Current();
 };

@@ -23,38 +23,38 @@ void ParentsSettings::WriteVolume(const char* key, float volume, Engine::Event<f
     changed.Raise(clamped);
 }
 
-float ParentsSettings::MusicVolume() { return ReadVolume(Keys::MUSIC_VOLUME); }
+float ParentsSettings::MusicVolume() { return ReadVolume(Keys::kMusicVolume); }
 
-float ParentsSettings::EffectsVolume() { return ReadVolume(Keys::EFFECTS_VOLUME); }
+float ParentsSettings::EffectsVolume() { return ReadVolume(Keys::kEffectsVolume); }
 
-bool ParentsSettings::ShowOtherGames() { return Engine::PlayerPrefs::GetInt(Keys::SHOW_OTHER_GAMES, 1) != 0; }
+bool ParentsSettings::ShowOtherGames() { return Engine::PlayerPrefs::GetInt(Keys::kShowOtherGames, 1) != 0; }
 
-bool ParentsSettings::TapPutsItemOn() { return Engine::PlayerPrefs::GetInt(Keys::TAP_PUTS_ITEM_ON, 0) == 1; }
+bool ParentsSettings::TapPutsItemOn() { return Engine::PlayerPrefs::GetInt(Keys::kTapPutsItemOn, 0) == 1; }
 
-void ParentsSettings::SetMusicVolume(float volume) { WriteVolume(Keys::MUSIC_VOLUME, volume, musicVolumeChanged()); }
+void ParentsSettings::SetMusicVolume(float volume) { WriteVolume(Keys::kMusicVolume, volume, musicVolumeChanged()); }
 
 void ParentsSettings::SetMusicMuted(bool muted) {
     if (muted == MusicMuted()) return;
     if (muted) {
-        Engine::PlayerPrefs::SetFloat(Keys::MUSIC_VOLUME_BEFORE_MUTE, MusicVolume());
+        Engine::PlayerPrefs::SetFloat(Keys::kMusicVolumeBeforeMute, MusicVolume());
         SetMusicVolume(0.f);
         return;
     }
-    const float kept = ReadVolume(Keys::MUSIC_VOLUME_BEFORE_MUTE);
+    const float kept = ReadVolume(Keys::kMusicVolumeBeforeMute);
     SetMusicVolume(kept > 0.f ? kept : 1.f);
 }
 
 void ParentsSettings::SetEffectsVolume(float volume) {
-    WriteVolume(Keys::EFFECTS_VOLUME, volume, effectsVolumeChanged());
+    WriteVolume(Keys::kEffectsVolume, volume, effectsVolumeChanged());
 }
 
 void ParentsSettings::SetShowOtherGames(bool show) {
-    if (Engine::PlayerPrefs::HasKey(Keys::SHOW_OTHER_GAMES) && ShowOtherGames() == show) return;
-    Engine::PlayerPrefs::SetInt(Keys::SHOW_OTHER_GAMES, show ? 1 : 0);
+    if (Engine::PlayerPrefs::HasKey(Keys::kShowOtherGames) && ShowOtherGames() == show) return;
+    Engine::PlayerPrefs::SetInt(Keys::kShowOtherGames, show ? 1 : 0);
     showOtherGamesChanged().Raise(show);
 }
 
-void ParentsSettings::SetTapPutsItemOn(bool on) { Engine::PlayerPrefs::SetInt(Keys::TAP_PUTS_ITEM_ON, on ? 1 : 0); }
+void ParentsSettings::SetTapPutsItemOn(bool on) { Engine::PlayerPrefs::SetInt(Keys::kTapPutsItemOn, on ? 1 : 0); }
 
 Engine::Event<float>& ParentsSettings::musicVolumeChanged() {
     return GameSession::ValueOf<&ParentsSettings::musicVolumeChanged>();

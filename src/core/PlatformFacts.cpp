@@ -22,12 +22,12 @@ float PlatformFacts::GetScreenAspectRatio() {
     return static_cast<float>(Engine::Screen::width()) / static_cast<float>(Engine::Screen::height());
 }
 
-bool PlatformFacts::IsVeryTallScreen() { return GetScreenAspectRatio() <= Constants::AspectRatios::VERY_TALL_SCREEN; }
+bool PlatformFacts::IsVeryTallScreen() { return GetScreenAspectRatio() <= Constants::AspectRatios::kVeryTallScreen; }
 
-bool PlatformFacts::IsTallScreen() { return GetScreenAspectRatio() <= Constants::AspectRatios::TALL_SCREEN; }
+bool PlatformFacts::IsTallScreen() { return GetScreenAspectRatio() <= Constants::AspectRatios::kTallScreen; }
 
-bool PlatformFacts::IsWideScreen() { return GetScreenAspectRatio() >= Constants::AspectRatios::WIDE_SCREEN; }
+bool PlatformFacts::IsWideScreen() { return GetScreenAspectRatio() >= Constants::AspectRatios::kWideScreen; }
 
-bool PlatformFacts::IsVeryWideScreen() { return GetScreenAspectRatio() >= Constants::AspectRatios::VERY_WIDE_SCREEN; }
+bool PlatformFacts::IsVeryWideScreen() { return GetScreenAspectRatio() >= Constants::AspectRatios::kVeryWideScreen; }
 
 }  // namespace TuvoCore

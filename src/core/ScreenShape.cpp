@@ -35,8 +35,8 @@ CameraThinness ScreenShape::MainCameraThinness() { return ThinnessOf(Engine::Dev
 CameraThinness ScreenShape::ThinnessOf(float aspect) {
     // No camera shape known yet (a window of zero height): nothing is thin.
     if (!(aspect > 0.0f)) return CameraThinness::None;
-    if (aspect <= Constants::AspectRatios::VERY_TALL_SCREEN) return CameraThinness::VeryThin;
-    if (aspect <= Constants::AspectRatios::TALL_SCREEN) return CameraThinness::Thin;
+    if (aspect <= Constants::AspectRatios::kVeryTallScreen) return CameraThinness::VeryThin;
+    if (aspect <= Constants::AspectRatios::kTallScreen) return CameraThinness::Thin;
     return CameraThinness::None;
 }
 

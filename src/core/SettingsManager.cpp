@@ -23,16 +23,16 @@ void SettingsManager::Awake() {
 
 void SettingsManager::Start() {
     if (instance().get() != this) return;
-    if (!settings_ || !extraSettings_) {
+    if (!settings || !extraSettings) {
         Engine::Log::Error("SettingsManager: the settings records are not set", gameObject());
         return;
     }
-    Engine::Application::SetMultiTouchEnabled(extraSettings_->multiTouchEnabled);
+    Engine::Application::SetMultiTouchEnabled(extraSettings->multiTouchEnabled);
 }
 
 const GameExtraSettings* SettingsManager::ExtraSettingsOrNone() {
     const SettingsManager* holder = instance().get();
-    return holder && holder->extraSettings_ ? holder->extraSettings_.get() : nullptr;
+    return holder && holder->extraSettings ? holder->extraSettings.get() : nullptr;
 }
 
 }  // namespace TuvoCore

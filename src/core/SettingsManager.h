@@ -15,11 +15,11 @@ public:
     static Engine::Ref<SettingsManager>& instance();
 
     // Both records are set on the template and never change at run time.
-    std::shared_ptr<const GameSettings> settings_;
-    std::shared_ptr<const GameExtraSettings> extraSettings_;
+    std::shared_ptr<const GameSettings> settings;
+    std::shared_ptr<const GameExtraSettings> extraSettings;
 
-    const GameSettings& MainSettings() const { return *settings_; }
-    const GameExtraSettings& ExtraSettings() const { return *extraSettings_; }
+    const GameSettings& MainSettings() const { return *settings; }
+    const GameExtraSettings& ExtraSettings() const { return *extraSettings; }
 
     // The extra settings of the live holder, or none while no holder with records exists.
     static const GameExtraSettings* ExtraSettingsOrNone();

@@ -11,7 +11,7 @@ namespace {
 // The records are set on the settings template; without them a store link has no shape.
 const GameSettings* MainSettingsOrNone() {
     SettingsManager* holder = SettingsManager::instance().get();
-    if (holder && holder->settings_) return &holder->MainSettings();
+    if (holder && holder->settings) return &holder->MainSettings();
     Engine::Log::Error("StoreLinks: store links need the settings holder");
     return nullptr;
 }

@@ -12,7 +12,7 @@ public:
     Engine::Vector2 positionVeryThin{0, 0};
 
     // Acts once and has nothing to do per frame.
-    TallScreenPositioner() { wantsUpdate_ = false; }
+    TallScreenPositioner() { wantsUpdate = false; }
     void Awake() override;
 };
 

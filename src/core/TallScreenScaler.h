@@ -17,7 +17,7 @@ public:
     bool changeAnchoredPosition = true;
 
     // Acts once and has nothing to do per frame.
-    TallScreenScaler() { wantsUpdate_ = false; }
+    TallScreenScaler() { wantsUpdate = false; }
     void Awake() override;
 
 private:

@@ -7,9 +7,9 @@ namespace TuvoCore {
 void TransformScaler::Awake() {
     const ScreenClass screenClass = ScreenShape::Current();
     if (ScreenShape::IsLandscapeClass(screenClass))
-        SetScale(scaleDefaultLandscape_);
+        SetScale(scaleDefaultLandscape);
     else if (ScreenShape::IsPortraitClass(screenClass))
-        SetScale(scaleDefaultPortrait_);
+        SetScale(scaleDefaultPortrait);
     else
         return;
     MultiplyScale(ExtraFactor(screenClass));
@@ -17,10 +17,10 @@ void TransformScaler::Awake() {
 
 float TransformScaler::ExtraFactor(ScreenClass screenClass) const {
     switch (screenClass) {
-        case ScreenClass::VeryWide: return scaleVeryWide_;
-        case ScreenClass::Wide: return scaleWide_;
-        case ScreenClass::VeryTall: return scaleVeryTall_;
-        case ScreenClass::Tall: return scaleTall_;
+        case ScreenClass::VeryWide: return scaleVeryWide;
+        case ScreenClass::Wide: return scaleWide;
+        case ScreenClass::VeryTall: return scaleVeryTall;
+        case ScreenClass::Tall: return scaleTall;
         default: return 0;
     }
 }

@@ -9,15 +9,15 @@ namespace TuvoCore {
 // 0 or below is left out, so an unset one changes nothing.
 class TransformScaler : public Engine::Component {
 public:
-    float scaleWide_ = 0;
-    float scaleVeryWide_ = 0;
-    float scaleTall_ = 0;
-    float scaleVeryTall_ = 0;
-    float scaleDefaultLandscape_ = 1;
-    float scaleDefaultPortrait_ = 1;
+    float scaleWide = 0;
+    float scaleVeryWide = 0;
+    float scaleTall = 0;
+    float scaleVeryTall = 0;
+    float scaleDefaultLandscape = 1;
+    float scaleDefaultPortrait = 1;
 
     // Acts once and has nothing to do per frame.
-    TransformScaler() { wantsUpdate_ = false; }
+    TransformScaler() { wantsUpdate = false; }
     void Awake() override;
 
 private:

@@ -9,12 +9,12 @@ void UniversalRectTransformToScreen::Start() { ApplyValues(); }
 
 bool UniversalRectTransformToScreen::PresetFor(ScreenClass screenClass, Preset& preset) {
     switch (screenClass) {
-        case ScreenClass::Portrait: preset = {&scalePortrait_, &positionPortrait_}; return true;
-        case ScreenClass::Tall: preset = {&scaleTall_, &positionTall_}; return true;
-        case ScreenClass::VeryTall: preset = {&scaleVeryTall_, &positionVeryTall_}; return true;
-        case ScreenClass::Landscape: preset = {&scaleLandscape_, &positionLandscape_}; return true;
-        case ScreenClass::Wide: preset = {&scaleWide_, &positionWide_}; return true;
-        case ScreenClass::VeryWide: preset = {&scaleVeryWide_, &positionVeryWide_}; return true;
+        case ScreenClass::Portrait: preset = {&scalePortrait, &positionPortrait}; return true;
+        case ScreenClass::Tall: preset = {&scaleTall, &positionTall}; return true;
+        case ScreenClass::VeryTall: preset = {&scaleVeryTall, &positionVeryTall}; return true;
+        case ScreenClass::Landscape: preset = {&scaleLandscape, &positionLandscape}; return true;
+        case ScreenClass::Wide: preset = {&scaleWide, &positionWide}; return true;
+        case ScreenClass::VeryWide: preset = {&scaleVeryWide, &positionVeryWide}; return true;
         case ScreenClass::None: break;
     }
     return false;
@@ -27,7 +27,7 @@ void UniversalRectTransformToScreen::ApplyValues() {
         if (*preset.scale > 0) transform()->localScale = {*preset.scale, *preset.scale, *preset.scale};
         transform()->anchoredPosition = *preset.position;
     }
-    if (OnApplyCompleted) OnApplyCompleted();
+    if (onApplyCompleted) onApplyCompleted();
 }
 
 void UniversalRectTransformToScreen::SaveValues() {

@@ -11,24 +11,24 @@ namespace TuvoCore {
 // screen class: six presets, one per class, tuned with the tools below.
 class UniversalRectTransformToScreen : public Engine::Component {
 public:
-    float scalePortrait_ = 0;
-    Engine::Vector2 positionPortrait_{0, 0};
-    float scaleTall_ = 0;
-    Engine::Vector2 positionTall_{0, 0};
-    float scaleVeryTall_ = 0;
-    Engine::Vector2 positionVeryTall_{0, 0};
-    float scaleLandscape_ = 0;
-    Engine::Vector2 positionLandscape_{0, 0};
-    float scaleWide_ = 0;
-    Engine::Vector2 positionWide_{0, 0};
-    float scaleVeryWide_ = 0;
-    Engine::Vector2 positionVeryWide_{0, 0};
+    float scalePortrait = 0;
+    Engine::Vector2 positionPortrait{0, 0};
+    float scaleTall = 0;
+    Engine::Vector2 positionTall{0, 0};
+    float scaleVeryTall = 0;
+    Engine::Vector2 positionVeryTall{0, 0};
+    float scaleLandscape = 0;
+    Engine::Vector2 positionLandscape{0, 0};
+    float scaleWide = 0;
+    Engine::Vector2 positionWide{0, 0};
+    float scaleVeryWide = 0;
+    Engine::Vector2 positionVeryWide{0, 0};
     // Runs after every application of the presets, square screens included, once the layout is
     // final (the more-games screen starts its slide-in from here).
-    std::function<void()> OnApplyCompleted;
+    std::function<void()> onApplyCompleted;
 
     // Acts once and has nothing to do per frame.
-    UniversalRectTransformToScreen() { wantsUpdate_ = false; }
+    UniversalRectTransformToScreen() { wantsUpdate = false; }
     void Start() override;
 
     // Tuning tools: one frame later, store the object's scale (x) and anchored position into the

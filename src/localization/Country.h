@@ -9,7 +9,7 @@ namespace TuvoCore {
 struct Country {
     std::string title;
     std::string flagAssetName;
-    std::vector<std::string> CountryCode;  // device codes ("US") that select this country
+    std::vector<std::string> countryCode;  // device codes ("US") that select this country
 
     bool operator==(const Country& other) const { return title == other.title; }
     bool operator==(const std::string& otherTitle) const { return title == otherTitle; }

@@ -41,7 +41,7 @@ void FlagCubeController::Sync(const Country& newCountry, const std::vector<Suppo
     country = newCountry;
     languages = newLanguages;
     if (Engine::Image* flagImage = ImageOf(flag))
-        flagImage->sprite = Engine::Resources::LoadSprite(FLAGS_RESOURCES_PATH + country.flagAssetName);
+        flagImage->sprite = Engine::Resources::LoadSprite(kFlagsResourcesPath + country.flagAssetName);
     if (languages.size() == 1) {
         ShowLanguageName(languages.front());
         if (!languages.front().isLocalized) return SwitchOffButton();
@@ -57,7 +57,7 @@ void FlagCubeController::Sync(const Country& newCountry, const std::vector<Suppo
 }
 
 void FlagCubeController::ShowLanguageName(const SupportedLanguage& language) {
-    Engine::SpritePtr picture = Engine::Resources::LoadSprite(FLAGS_RESOURCES_PATH + language.textAssetName);
+    Engine::SpritePtr picture = Engine::Resources::LoadSprite(kFlagsResourcesPath + language.textAssetName);
     if (!picture) picture = Engine::Resources::LoadSprite(kFallbackLanguageName);
     Engine::Image* textImage = ImageOf(text);
     if (!textImage || !picture) return;

@@ -16,7 +16,7 @@ namespace TuvoCore {
 // Sync switches it off for entries that can be chosen.
 class FlagCubeController : public Engine::Component {
 public:
-    static constexpr const char* FLAGS_RESOURCES_PATH = "TuvoCore/Art/flags/";
+    static constexpr const char* kFlagsResourcesPath = "TuvoCore/Art/flags/";
 
     Engine::Ref<Engine::GameObject> flag;    // with an image
     Engine::Ref<Engine::GameObject> text;    // with an image: the language's name

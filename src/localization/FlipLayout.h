@@ -20,7 +20,7 @@ public:
     bool gridChildAlignment = false;
 
     // Acts once and has nothing to do per frame.
-    FlipLayout() { wantsUpdate_ = false; }
+    FlipLayout() { wantsUpdate = false; }
     void Awake() override;
 
     static Engine::TextAnchor MirroredAlignment(Engine::TextAnchor alignment);

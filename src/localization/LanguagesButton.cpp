@@ -11,12 +11,12 @@ namespace TuvoCore {
 void LanguagesButton::Start() {
     LocalizationManager* manager = LocalizationManager::instance().get();
     if (!flag || !manager) return;
-    flag->sprite = Engine::Resources::LoadSprite(std::string(FlagCubeController::FLAGS_RESOURCES_PATH) +
+    flag->sprite = Engine::Resources::LoadSprite(std::string(FlagCubeController::kFlagsResourcesPath) +
                                                  manager->currentCountry.flagAssetName);
 }
 
 void LanguagesButton::OnClick() {
-    Engine::SceneManager::LoadScene(Constants::ScenesNames::Languages, Engine::LoadSceneMode::Additive);
+    Engine::SceneManager::LoadScene(Constants::ScenesNames::kLanguages, Engine::LoadSceneMode::Additive);
 }
 
 }  // namespace TuvoCore

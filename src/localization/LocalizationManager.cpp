@@ -49,9 +49,9 @@ std::string LanguageNumberText(SystemLanguage language) { return std::to_string(
 void LocalizationManager::Awake() {
     if (!PersistentService::Claim(instance(), this)) return;
     if (!TakeDefaults()) return;
-    const std::string storedTitle = Engine::PlayerPrefs::GetString(Constants::PreferenceKeys::COUNTRY, "");
+    const std::string storedTitle = Engine::PlayerPrefs::GetString(Constants::PreferenceKeys::kCountry, "");
     const auto storedLanguage = static_cast<SystemLanguage>(
-        Engine::PlayerPrefs::GetInt(Constants::PreferenceKeys::LANGUAGE, Engine::DeviceInfo::kUnknownLanguage));
+        Engine::PlayerPrefs::GetInt(Constants::PreferenceKeys::kLanguage, Engine::DeviceInfo::kUnknownLanguage));
     Choice choice;
     hasChoice_ = storedTitle.empty()
                      ? FindLanguage(static_cast<SystemLanguage>(Engine::DeviceInfo::SystemLanguage()), choice)
@@ -89,7 +89,7 @@ bool LocalizationManager::FindLanguage(SystemLanguage systemLanguage, Choice& re
     const std::string code = GetCountryCode();
     CountryLanguages::const_iterator entry = supportedCountries.begin();
     if (FindSingle(
-            supportedCountries, [&](const auto& e) { return Contains(e.first.CountryCode, code); }, entry) == 2) {
+            supportedCountries, [&](const auto& e) { return Contains(e.first.countryCode, code); }, entry) == 2) {
         Engine::Log::Error("LocalizationManager: more than one country lists the country code [" + code + "]",
                            gameObject());
         return false;
@@ -138,8 +138,8 @@ std::string LocalizationManager::GetCountryCode() {
 }
 
 void LocalizationManager::SetLanguage(const Country& country, const SupportedLanguage& language) {
-    Engine::PlayerPrefs::SetString(Constants::PreferenceKeys::COUNTRY, country.title);
-    Engine::PlayerPrefs::SetInt(Constants::PreferenceKeys::LANGUAGE, static_cast<int32_t>(language.systemLanguage));
+    Engine::PlayerPrefs::SetString(Constants::PreferenceKeys::kCountry, country.title);
+    Engine::PlayerPrefs::SetInt(Constants::PreferenceKeys::kLanguage, static_cast<int32_t>(language.systemLanguage));
     Engine::PlayerPrefs::Save();
     // Copies first: the arguments may be these very fields.
     Country newCountry = country;

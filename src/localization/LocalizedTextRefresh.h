@@ -11,7 +11,7 @@ namespace TuvoCore {
 class LocalizedTextRefresh : public Engine::Component {
 public:
     // Acts only when shown.
-    LocalizedTextRefresh() { wantsUpdate_ = false; }
+    LocalizedTextRefresh() { wantsUpdate = false; }
     void OnEnable() override;
 
 private:

@@ -54,7 +54,7 @@ void BuildCharacterSelect(Engine::Scene&) {
     auto* fit = SceneParts::MakeBackground(panel, ArtCatalog::Backgrounds::kSelect)
                     ->gameObject()
                     ->AddComponent<TuvoCore::FitContentToScreen>();
-    fit->screen_ = panel->transform();
+    fit->screen = panel->transform();
     auto* manager = panel->AddComponent<SelectManager>();
     manager->clickSoundName = ArtCatalog::Sounds::kCharacterPick;
     for (int c = 1; c <= ArtCatalog::kCharacterCount; ++c) {
@@ -63,8 +63,8 @@ void BuildCharacterSelect(Engine::Scene&) {
         Engine::Button* button = SceneParts::MakeButton("character" + std::to_string(c), panel, portrait, {0.5f, 0.5f},
                                                         CellPosition(layout, c - 1), {0, 0}, false);
         auto* select = button->gameObject()->AddComponent<SelectButton>();
-        select->characterIndex_ = c;
-        manager->selectButtons_.emplace_back(select);
+        select->characterIndex = c;
+        manager->selectButtons.emplace_back(select);
     }
     AddTitle(panel, layout);
     Engine::Button* back =

@@ -131,7 +131,7 @@ void BuildCompanySplash(Engine::Scene&) {
     auto* stage = BuildCatStage(screen);
     auto* cat = AddImage(stage, "Cat",
                          atlas ? atlas->GetSprite(TuvoCore::CompanySplashManager::FrameName(
-                                     TuvoCore::CompanySplashManager::CAT_PEAKING, 1))
+                                     TuvoCore::CompanySplashManager::kCatPeaking, 1))
                                : nullptr,
                          {0, 0});
     // Bottom of the frame on the logo's edge, right of the centre; the frames rise from there.

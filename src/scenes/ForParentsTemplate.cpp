@@ -44,7 +44,7 @@ void AddButton(GameObject* content, const char* name, const char* captionKey, En
 }
 
 GameObject* Build(GameObject* parent) {
-    GameObject* root = PopupParts::WindowRoot(TuvoCore::Constants::WindowsNames::ForParents, parent);
+    GameObject* root = PopupParts::WindowRoot(TuvoCore::Constants::WindowsNames::kForParents, parent);
     auto* window = root->AddComponent<ForParents>();
     window->openWindowSoundName = ArtCatalog::Sounds::kWindowOpen;
 
@@ -79,7 +79,7 @@ GameObject* Build(GameObject* parent) {
 
 }  // namespace
 
-Engine::Prefab Template() { return Engine::Prefab(TuvoCore::Constants::WindowsNames::ForParents, Build); }
+Engine::Prefab Template() { return Engine::Prefab(TuvoCore::Constants::WindowsNames::kForParents, Build); }
 
 }  // namespace ForParentsTemplate
 

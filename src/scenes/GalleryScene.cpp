@@ -131,7 +131,7 @@ void BuildGallery(Engine::Scene&) {
     auto* fit = SceneParts::MakeBackground(panel, ArtCatalog::Backgrounds::kHome)
                     ->gameObject()
                     ->AddComponent<TuvoCore::FitContentToScreen>();
-    fit->screen_ = panel->transform();
+    fit->screen = panel->transform();
     auto* manager = panel->AddComponent<GalleryManager>();
     const bool rtl = TuvoCore::FlipLayout::IsRightToLeft();
     Button("Home", panel, ArtCatalog::Ui::kHomeButton, {rtl ? 1.f : 0.f, 1}, {(rtl ? -1.f : 1.f) * 150, -140}, 180,

@@ -34,7 +34,7 @@ void BuildHome(Engine::Scene&) {
     auto* fit = SceneParts::MakeBackground(panel, ArtCatalog::Backgrounds::kHome)
                     ->gameObject()
                     ->AddComponent<TuvoCore::FitContentToScreen>();
-    fit->screen_ = panel->transform();
+    fit->screen = panel->transform();
     SceneParts::MakeImage("logo", panel, ArtCatalog::Ui::kHomeLogo, {0.5f, 0.5f}, layout.logoPosition);
     Engine::Button* play = SceneParts::MakeButton("playButton", panel, ArtCatalog::Ui::kPlayButton, {0.5f, 0.5f},
                                                   layout.playPosition, {layout.playSize, layout.playSize});

@@ -80,7 +80,7 @@ Engine::InputField* Field(GameObject* panel, const char* name, const char* capti
 GameObject* BuildSignIn(GameObject* parent) {
     const Vector2 panelSize{820, 900};
     GameObject* panel = nullptr;
-    auto* window = PopupParts::WindowFrame<TuvoCore::SignIn>(parent, Constants::WindowsNames::SignIn, "sign_in_title",
+    auto* window = PopupParts::WindowFrame<TuvoCore::SignIn>(parent, Constants::WindowsNames::kSignIn, "sign_in_title",
                                                              panelSize, panel);
     window->emailInputField = Field(panel, "Email", "sign_in_email", 150, false);
     window->passwordInputField = Field(panel, "Password", "sign_in_password", -110, true);
@@ -96,7 +96,7 @@ GameObject* BuildSignIn(GameObject* parent) {
 
 GameObject* BuildMessage(GameObject* parent) {
     const Vector2 panelSize{820, 700};
-    GameObject* root = PopupParts::WindowRoot(Constants::WindowsNames::Message, parent);
+    GameObject* root = PopupParts::WindowRoot(Constants::WindowsNames::kMessage, parent);
     auto* window = root->AddComponent<TuvoCore::Message>();
     window->openWindowSoundName = ArtCatalog::Sounds::kWindowOpen;
     GameObject* panel = PopupParts::Node("Window", root, kCentre, {0, 0}, panelSize);
@@ -115,21 +115,21 @@ GameObject* BuildMessage(GameObject* parent) {
 }  // namespace
 
 Engine::Prefab PrivacyPolicy() {
-    return Engine::Prefab(Constants::WindowsNames::PrivacyPolicy, [](GameObject* parent) {
-        return BuildTextWindow<TuvoCore::PrivacyPolicy>(parent, Constants::WindowsNames::PrivacyPolicy,
+    return Engine::Prefab(Constants::WindowsNames::kPrivacyPolicy, [](GameObject* parent) {
+        return BuildTextWindow<TuvoCore::PrivacyPolicy>(parent, Constants::WindowsNames::kPrivacyPolicy,
                                                         "privacy_title");
     });
 }
 
 Engine::Prefab TermsOfUse() {
-    return Engine::Prefab(Constants::WindowsNames::TermsOfUse, [](GameObject* parent) {
-        return BuildTextWindow<TuvoCore::TermsOfUse>(parent, Constants::WindowsNames::TermsOfUse, "terms_title");
+    return Engine::Prefab(Constants::WindowsNames::kTermsOfUse, [](GameObject* parent) {
+        return BuildTextWindow<TuvoCore::TermsOfUse>(parent, Constants::WindowsNames::kTermsOfUse, "terms_title");
     });
 }
 
-Engine::Prefab SignIn() { return Engine::Prefab(Constants::WindowsNames::SignIn, BuildSignIn); }
+Engine::Prefab SignIn() { return Engine::Prefab(Constants::WindowsNames::kSignIn, BuildSignIn); }
 
-Engine::Prefab Message() { return Engine::Prefab(Constants::WindowsNames::Message, BuildMessage); }
+Engine::Prefab Message() { return Engine::Prefab(Constants::WindowsNames::kMessage, BuildMessage); }
 
 }  // namespace InfoWindowTemplates
 

@@ -146,8 +146,8 @@ void BuildLanguages(Engine::Scene&) {
     auto* controller = panel->AddComponent<LanguagesController>();
     controller->bg = SceneParts::MakeBackground(panel, ArtCatalog::Backgrounds::kLanguages)->gameObject();
     controller->title = AddTitle(panel, layout);
-    controller->FlagsContainer = AddFlagsContainer(panel, layout);
-    controller->FlagCubeTemplate = Engine::Prefab("FlagCube", BuildCube);
+    controller->flagsContainer = AddFlagsContainer(panel, layout);
+    controller->flagCubeTemplate = Engine::Prefab("FlagCube", BuildCube);
     Engine::Ref<LanguagesController> self(controller);
     Engine::Button* close =
         AddCornerButton("xButton", panel, ArtCatalog::Ui::kCloseButton, {1, 1}, {-kCornerInset, -kCornerInset});

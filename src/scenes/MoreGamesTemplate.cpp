@@ -81,8 +81,8 @@ GameObject* BuildBanner(GameObject* parent) {
 // Pops in and rests; the rest state tells the window that its animation is over.
 void AddOpenAnimation(GameObject* panel) {
     auto* animator = panel->AddComponent<Engine::Animator>();
-    animator->AddState("Open", Engine::AnimationClip::Pop(), TuvoCore::MoreGames::OPENED_ANIMATOR_STATE);
-    animator->AddState(TuvoCore::MoreGames::OPENED_ANIMATOR_STATE, Engine::AnimationClip::Still());
+    animator->AddState("Open", Engine::AnimationClip::Pop(), TuvoCore::MoreGames::kOpenedAnimatorState);
+    animator->AddState(TuvoCore::MoreGames::kOpenedAnimatorState, Engine::AnimationClip::Still());
 }
 
 // The scroll view covers the screen; the content's top padding keeps the first banners clear
@@ -121,7 +121,7 @@ void BuildHeader(TuvoCore::MoreGames* window, GameObject* panel) {
 }
 
 GameObject* Build(GameObject* parent) {
-    GameObject* root = PopupParts::WindowRoot(TuvoCore::Constants::WindowsNames::MoreGames, parent);
+    GameObject* root = PopupParts::WindowRoot(TuvoCore::Constants::WindowsNames::kMoreGames, parent);
     auto* window = root->AddComponent<TuvoCore::MoreGames>();
     window->openWindowSoundName = ArtCatalog::Sounds::kWindowOpen;
     window->wideBanner = BannerTemplate();
@@ -136,8 +136,8 @@ GameObject* Build(GameObject* parent) {
 }  // namespace
 
 Engine::Prefab Template() {
-    TuvoCore::Window::SetOpenRule(TuvoCore::Constants::WindowsNames::MoreGames, TuvoCore::MoreGames::HasGamesToShow);
-    return Engine::Prefab(TuvoCore::Constants::WindowsNames::MoreGames, Build);
+    TuvoCore::Window::SetOpenRule(TuvoCore::Constants::WindowsNames::kMoreGames, TuvoCore::MoreGames::HasGamesToShow);
+    return Engine::Prefab(TuvoCore::Constants::WindowsNames::kMoreGames, Build);
 }
 
 Engine::Prefab BannerTemplate() { return Engine::Prefab("WideBanner", BuildBanner); }

@@ -106,7 +106,7 @@ Engine::Toggle* Switch(GameObject* content, const char* name, const char* captio
 GameObject* BuildSettings(GameObject* parent) {
     Vector2 panelSize;
     GameObject* panel = nullptr;
-    auto* window = Frame<TuvoCore::ParentsSettingsWindow>(parent, Constants::WindowsNames::ParentsSettings,
+    auto* window = Frame<TuvoCore::ParentsSettingsWindow>(parent, Constants::WindowsNames::kParentsSettings,
                                                           "parents_settings_title", panelSize, panel);
     GameObject* content = Rows(panel, panelSize, 0)->content->gameObject();
     const float width = panelSize.x - 160;
@@ -126,7 +126,7 @@ GameObject* BuildSettings(GameObject* parent) {
 GameObject* BuildDataReport(GameObject* parent) {
     Vector2 panelSize;
     GameObject* panel = nullptr;
-    auto* window = Frame<TuvoCore::DataReportWindow>(parent, Constants::WindowsNames::DataReport, "data_report_title",
+    auto* window = Frame<TuvoCore::DataReportWindow>(parent, Constants::WindowsNames::kDataReport, "data_report_title",
                                                      panelSize, panel);
     constexpr float kButtonSpace = 170;
     Engine::ScrollRect* view = Rows(panel, panelSize, kButtonSpace);
@@ -153,9 +153,9 @@ GameObject* BuildDataReport(GameObject* parent) {
 
 }  // namespace
 
-Engine::Prefab Template() { return Engine::Prefab(Constants::WindowsNames::ParentsSettings, BuildSettings); }
+Engine::Prefab Template() { return Engine::Prefab(Constants::WindowsNames::kParentsSettings, BuildSettings); }
 
-Engine::Prefab DataReport() { return Engine::Prefab(Constants::WindowsNames::DataReport, BuildDataReport); }
+Engine::Prefab DataReport() { return Engine::Prefab(Constants::WindowsNames::kDataReport, BuildDataReport); }
 
 }  // namespace ParentsSettingsTemplate
 

@@ -65,22 +65,22 @@ std::vector<LookKeeper::PartParams> MakeLookParts(bool bigLips) {
     using G = GamePlayManager;
     // Node names of the play scene's character; categories as in ArtCatalog::kCategories.
     return {
-        {"wings", Kind::Slot, G::wingsItemsPath, true, 6},
-        {"bottom", Kind::Slot, G::dressesBottomItemsPath, true, 8},
-        {"top", Kind::Slot, G::dressesTopItemsPath, true, 7, true},
-        {"waist", Kind::Slot, G::waistItemsPath, true, 14},
-        {"necklace", Kind::Slot, G::necklacesItemsPath, true, 11},
-        {"eyeColor", Kind::Slot, G::eyeColorItemsPath, false, 10},
-        {"eyeShadow", Kind::FaceLayer, G::eyeShadowItemsPath, false, 3},
-        {"mascara", Kind::FaceLayer, G::mascaraItemsPath, false, 0},
-        {"blush", Kind::FaceLayer, G::blushItemsPath, false, 2},
-        {"lipstick", Kind::FaceLayer, bigLips ? G::lipstickBigItemsPath : G::lipstickSmallItemsPath, false, 1},
-        {"hair", Kind::Hair, G::hairColorItemsPath, false, 4},
-        {"earrings", Kind::Slot, G::earringsItemsPath, false, 9},
-        {"hairAccessory", Kind::Slot, G::hairAccessoriesItemsPath, false, -1},
-        {"hat", Kind::Placed, G::hatsItemsPath, true, 5},
-        {"sikot", Kind::Placed, G::hairClipItemsPath, true, 13},
-        {"sunglasses", Kind::Placed, G::sunglassesItemsPath, true, 12},
+        {"wings", Kind::Slot, G::kWingsItemsPath, true, 6},
+        {"bottom", Kind::Slot, G::kDressesBottomItemsPath, true, 8},
+        {"top", Kind::Slot, G::kDressesTopItemsPath, true, 7, true},
+        {"waist", Kind::Slot, G::kWaistItemsPath, true, 14},
+        {"necklace", Kind::Slot, G::kNecklacesItemsPath, true, 11},
+        {"eyeColor", Kind::Slot, G::kEyeColorItemsPath, false, 10},
+        {"eyeShadow", Kind::FaceLayer, G::kEyeShadowItemsPath, false, 3},
+        {"mascara", Kind::FaceLayer, G::kMascaraItemsPath, false, 0},
+        {"blush", Kind::FaceLayer, G::kBlushItemsPath, false, 2},
+        {"lipstick", Kind::FaceLayer, bigLips ? G::kLipstickBigItemsPath : G::kLipstickSmallItemsPath, false, 1},
+        {"hair", Kind::Hair, G::kHairColorItemsPath, false, 4},
+        {"earrings", Kind::Slot, G::kEarringsItemsPath, false, 9},
+        {"hairAccessory", Kind::Slot, G::kHairAccessoriesItemsPath, false, -1},
+        {"hat", Kind::Placed, G::kHatsItemsPath, true, 5},
+        {"sikot", Kind::Placed, G::kHairClipItemsPath, true, 13},
+        {"sunglasses", Kind::Placed, G::kSunglassesItemsPath, true, 12},
     };
 }
 

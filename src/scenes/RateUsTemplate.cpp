@@ -18,7 +18,7 @@ constexpr Vector2 kPanelSize{840, 680};
 constexpr Vector2 kChoiceSize{600, 120};
 
 Engine::GameObject* Build(GameObject* parent) {
-    GameObject* root = PopupParts::WindowRoot(TuvoCore::Constants::WindowsNames::RateUs, parent);
+    GameObject* root = PopupParts::WindowRoot(TuvoCore::Constants::WindowsNames::kRateUs, parent);
     auto* window = root->AddComponent<TuvoCore::RateUs>();
     window->openWindowSoundName = ArtCatalog::Sounds::kWindowOpen;
 
@@ -46,7 +46,7 @@ Engine::GameObject* Build(GameObject* parent) {
 
 }  // namespace
 
-Engine::Prefab Template() { return Engine::Prefab(TuvoCore::Constants::WindowsNames::RateUs, Build); }
+Engine::Prefab Template() { return Engine::Prefab(TuvoCore::Constants::WindowsNames::kRateUs, Build); }
 
 }  // namespace RateUsTemplate
 

@@ -320,7 +320,7 @@ void BuildSnapshot(Engine::Scene&) {
     for (const char* name : ArtCatalog::Sounds::kCelebrate) manager->endSessionSoundNames.push_back(name);
     Engine::Image* bg = SceneParts::MakeBackground(panel, ArtCatalog::Backgrounds::kSnapshot);
     bg->raycastTarget = false;
-    bg->gameObject()->AddComponent<TuvoCore::FitContentToScreen>()->screen_ = panel->transform();
+    bg->gameObject()->AddComponent<TuvoCore::FitContentToScreen>()->screen = panel->transform();
     // The confetti rains behind the frame: it never covers her face, on screen or in the picture.
     AddParticles(*manager, panel);
     AddFrame(*manager, panel, layout);

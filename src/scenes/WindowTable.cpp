@@ -18,15 +18,15 @@ TuvoCore::WindowTemplateTable Rows() {
     using Names = TuvoCore::Constants::WindowsNames;
     TuvoCore::WindowTemplateTable windows;
     windows.Add("Categories", CategoriesTemplate::Template());
-    windows.Add(Names::MoreGames, MoreGamesTemplate::Template());
-    windows.Add(Names::Message, InfoWindowTemplates::Message());
-    windows.Add(Names::DataReport, ParentsSettingsTemplate::DataReport());
-    windows.Add(Names::ParentsSettings, ParentsSettingsTemplate::Template());
-    windows.Add(Names::SignIn, InfoWindowTemplates::SignIn());
-    windows.Add(Names::PrivacyPolicy, InfoWindowTemplates::PrivacyPolicy());
-    windows.Add(Names::TermsOfUse, InfoWindowTemplates::TermsOfUse());
-    windows.Add(Names::RateUs, RateUsTemplate::Template());
-    windows.Add(Names::ForParents, ForParentsTemplate::Template());
+    windows.Add(Names::kMoreGames, MoreGamesTemplate::Template());
+    windows.Add(Names::kMessage, InfoWindowTemplates::Message());
+    windows.Add(Names::kDataReport, ParentsSettingsTemplate::DataReport());
+    windows.Add(Names::kParentsSettings, ParentsSettingsTemplate::Template());
+    windows.Add(Names::kSignIn, InfoWindowTemplates::SignIn());
+    windows.Add(Names::kPrivacyPolicy, InfoWindowTemplates::PrivacyPolicy());
+    windows.Add(Names::kTermsOfUse, InfoWindowTemplates::TermsOfUse());
+    windows.Add(Names::kRateUs, RateUsTemplate::Template());
+    windows.Add(Names::kForParents, ForParentsTemplate::Template());
     return windows;
 }
 

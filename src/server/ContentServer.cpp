@@ -78,7 +78,7 @@ std::string ContentServer::EmbeddedFolderUrl() {
 
 std::string ContentServer::BaseUrl() {
     const SettingsManager* holder = SettingsManager::instance().get();
-    std::string url = holder && holder->settings_ ? holder->MainSettings().contentServerUrl : std::string();
+    std::string url = holder && holder->settings ? holder->MainSettings().contentServerUrl : std::string();
     while (!url.empty() && url.back() == '/') url.pop_back();
     return url.empty() ? EmbeddedFolderUrl() : url;
 }
@@ -86,7 +86,7 @@ std::string ContentServer::BaseUrl() {
 std::string ContentServer::PortfolioUrl() { return BaseUrl() + "/" + PortfolioFiles::kPortfolioFileName; }
 
 std::string ContentServer::WithBase(std::string_view text, const std::string& baseUrl) {
-    const std::string_view token = BASE_TOKEN;
+    const std::string_view token = kBaseToken;
     std::string out;
     out.reserve(text.size());
     size_t from = 0;

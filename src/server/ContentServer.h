@@ -18,7 +18,7 @@ public:
     static constexpr size_t kMaxDocumentBytes = size_t(1) << 20;
     // A portfolio nests five levels; anything far deeper is hostile.
     static constexpr int kMaxDocumentDepth = 16;
-    static constexpr const char* BASE_TOKEN = PortfolioFiles::kBaseToken;
+    static constexpr const char* kBaseToken = PortfolioFiles::kBaseToken;
 
     // file://<asset root>/ContentServer, the content folder packaged with the game.
     static std::string EmbeddedFolderUrl();

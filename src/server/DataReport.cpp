@@ -53,7 +53,7 @@ DataReport DataReport::Gather() {
         report.cachedImages = cache->StoredImagesCount();
         report.cachedImagesBytes = cache->StoredImagesBytes();
     }
-    report.looks = FileAt(Engine::DataFiles::PathFor(LOOKS_FILE_NAME));
+    report.looks = FileAt(Engine::DataFiles::PathFor(kLooksFileName));
     report.pictures = CountPictures();
     return report;
 }

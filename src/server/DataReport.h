@@ -22,7 +22,7 @@ struct DataReport {
     Kept looks;
     int pictures = 0;
 
-    static constexpr const char* LOOKS_FILE_NAME = "looks.json";
+    static constexpr const char* kLooksFileName = "looks.json";
 
     static DataReport Gather();
     // The game's pictures in its album folder.

@@ -147,7 +147,7 @@ bool FileManager::IsListed(const std::string& name) const {
 // The list's own file decides; a list still in the preferences is an older version's and is
 // moved into the file (the key goes only once the file holds it).
 void FileManager::LoadNameList() {
-    const bool inPreferences = Engine::PlayerPrefs::HasKey(PREFERENCES_KEY);
+    const bool inPreferences = Engine::PlayerPrefs::HasKey(kPreferencesKey);
     if (Engine::DataFiles::Exists(kNameListFile)) {
         std::string error;
         auto bytes = Engine::DataFiles::ReadAllBytes(kNameListFile, &error);
@@ -155,12 +155,12 @@ void FileManager::LoadNameList() {
             ReadNameList(std::string(bytes->begin(), bytes->end()), kNameListFile);
         else
             Log::Error(std::string("The stored ") + kNameListFile + " could not be read: " + error, this);
-        if (inPreferences) Engine::PlayerPrefs::DeleteKey(PREFERENCES_KEY);
+        if (inPreferences) Engine::PlayerPrefs::DeleteKey(kPreferencesKey);
         return;
     }
     if (!inPreferences) return;
-    ReadNameList(Engine::PlayerPrefs::GetString(PREFERENCES_KEY, ""), PREFERENCES_KEY);
-    if (SaveNameList()) Engine::PlayerPrefs::DeleteKey(PREFERENCES_KEY);
+    ReadNameList(Engine::PlayerPrefs::GetString(kPreferencesKey, ""), kPreferencesKey);
+    if (SaveNameList()) Engine::PlayerPrefs::DeleteKey(kPreferencesKey);
 }
 
 void FileManager::ReadNameList(const std::string& text, const std::string& from) {

@@ -31,7 +31,7 @@ public:
     };
 
     // Where older versions kept the name list; read once and moved into kNameListFile.
-    static constexpr const char* PREFERENCES_KEY = "TuvoCore_FilesList";
+    static constexpr const char* kPreferencesKey = "TuvoCore_FilesList";
     static constexpr const char* kNameListFile = "cached_images.json";
     // A cached file larger than this is not an icon or banner of ours: it counts as damaged.
     static constexpr size_t kMaxImageFileBytes = size_t(8) << 20;

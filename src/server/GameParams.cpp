@@ -11,9 +11,9 @@ Engine::SpritePtr SpriteOf(const std::string& name) {
 }
 }  // namespace
 
-Engine::SpritePtr GameParams::GetIconSprite() const { return SpriteOf(IconTextureName); }
+Engine::SpritePtr GameParams::GetIconSprite() const { return SpriteOf(iconTextureName); }
 
-Engine::SpritePtr GameParams::GetBannerSprite() const { return SpriteOf(BannerTextureName); }
+Engine::SpritePtr GameParams::GetBannerSprite() const { return SpriteOf(bannerTextureName); }
 
 int GameParams::CompareTo(const GameParams& other) const {
     if (isInstalled && !other.isInstalled) return 1;

@@ -20,12 +20,12 @@ public:
     RibbonTitle ribbonTitle = RibbonTitle::Popular;
     bool isInstalled = false;
     // Cache names of the stored images; empty until stored.
-    std::string IconTextureName;
-    std::string BannerTextureName;
+    std::string iconTextureName;
+    std::string bannerTextureName;
 
     Engine::SpritePtr GetIconSprite() const;
     Engine::SpritePtr GetBannerSprite() const;
-    bool IsAvailable() const { return !IconTextureName.empty() && !BannerTextureName.empty(); }
+    bool IsAvailable() const { return !iconTextureName.empty() && !bannerTextureName.empty(); }
     // Games not installed first, then the larger sort value first.
     int CompareTo(const GameParams& other) const;
 

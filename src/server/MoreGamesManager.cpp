@@ -33,7 +33,7 @@ Engine::Ref<MoreGamesManager>& MoreGamesManager::instance() {
 namespace {
 const GameSettings* Settings() {
     const SettingsManager* holder = SettingsManager::instance().get();
-    return holder && holder->settings_ ? &holder->MainSettings() : nullptr;
+    return holder && holder->settings ? &holder->MainSettings() : nullptr;
 }
 
 // What a worker hands back; read by the main thread only once the worker says it is done.
@@ -115,7 +115,7 @@ void MoreGamesManager::OtherGamesSwitched(bool show) {
     }
     // What was fetched stays in the cache, but nothing is offered any more.
     isReady_ = false;
-    activePromoGames_.clear();
+    activePromoGames.clear();
 }
 
 // A parent cleared the cached images: the games that showed them are dropped and built again,
@@ -123,14 +123,14 @@ void MoreGamesManager::OtherGamesSwitched(bool show) {
 // under way goes on and keeps only the games it fetches after the clearing.
 void MoreGamesManager::StoredImagesDeleted() {
     isReady_ = false;
-    activePromoGames_.clear();
+    activePromoGames.clear();
     if (startCompleted && ParentsSettings::ShowOtherGames()) StartCoroutine(RefreshSequence());
 }
 
 Engine::Routine MoreGamesManager::StartSequence() {
     Engine::Routine build = DownloadMoreGames();
     co_await std::move(build);
-    if (!activePromoGames_.empty()) {
+    if (!activePromoGames.empty()) {
         CheckInstalledGames();
         isReady_ = true;
     }
@@ -150,14 +150,14 @@ std::string MoreGamesManager::PlatformTag() const {
 Engine::Routine MoreGamesManager::DownloadMoreGames() {
     if (downloadInProgress) co_return;
     const DownloadMark mark(this);
-    if (!tuvoPortfolioJson_) {
+    if (!tuvoPortfolioJson) {
         Engine::Routine fetch = DownloadTuvoPortfolioPlist();
         co_await std::move(fetch);
-        if (!tuvoPortfolioJson_) co_return;
+        if (!tuvoPortfolioJson) co_return;
     }
     downloadFailCount = 0;
     failedGames_.clear();
-    const Document document = tuvoPortfolioJson_;
+    const Document document = tuvoPortfolioJson;
     co_await Engine::WaitUntil([] {
         const FileManager* cache = FileManager::instance().get();
         return !cache || cache->IsReady();
@@ -191,8 +191,8 @@ Engine::Routine MoreGamesManager::DownloadMoreGames() {
                 if (PromisingCount(chosen) >= promotedCount) break;
             }
             chosen.push_back(Promote(candidate));
-            if (runningDownloads_ >= PARALLEL_DOWNLOAD_AMOUNT)
-                co_await Engine::WaitUntil([this] { return runningDownloads_ <= PARALLEL_DOWNLOAD_AMOUNT; });
+            if (runningDownloads_ >= kParallelDownloadAmount)
+                co_await Engine::WaitUntil([this] { return runningDownloads_ <= kParallelDownloadAmount; });
             co_await Engine::NextFrame{};
         }
     }
@@ -201,10 +201,10 @@ Engine::Routine MoreGamesManager::DownloadMoreGames() {
     // or an older answer of the server) that it no longer promotes go. So do the chosen ones
     // that a clearing of the cached images took out of the catalogue meanwhile.
     std::erase_if(chosen, [this](const GameParamsPtr& game) {
-        return std::find(activePromoGames_.begin(), activePromoGames_.end(), game) == activePromoGames_.end();
+        return std::find(activePromoGames.begin(), activePromoGames.end(), game) == activePromoGames.end();
     });
-    activePromoGames_ = std::move(chosen);
-    activePromoGames_ = GetCleanPromoGames();
+    activePromoGames = std::move(chosen);
+    activePromoGames = GetCleanPromoGames();
 }
 
 // Every game offered in this store build that could be promoted, a slice of the document a
@@ -243,7 +243,7 @@ Engine::Routine MoreGamesManager::ReadCandidates(Document document, std::vector<
 // The held record of a game keeps its pictures; a game new to the catalogue starts fetching
 // its two and shows once both are stored.
 GameParamsPtr MoreGamesManager::Promote(const Candidate& candidate) {
-    for (const GameParamsPtr& held : activePromoGames_) {
+    for (const GameParamsPtr& held : activePromoGames) {
         if (held->gameID != candidate.game->gameID || !held->IsAvailable()) continue;
         held->sort = candidate.game->sort;
         held->isInstalled = candidate.game->isInstalled;
@@ -252,8 +252,8 @@ GameParamsPtr MoreGamesManager::Promote(const Candidate& candidate) {
     const GameParamsPtr& game = candidate.game;
     StartImage(game, candidate.iconUrl, true);
     StartImage(game, candidate.bannerUrl, false);
-    std::erase_if(activePromoGames_, [&game](const GameParamsPtr& held) { return held->gameID == game->gameID; });
-    activePromoGames_.push_back(game);
+    std::erase_if(activePromoGames, [&game](const GameParamsPtr& held) { return held->gameID == game->gameID; });
+    activePromoGames.push_back(game);
     return game;
 }
 
@@ -267,7 +267,7 @@ int MoreGamesManager::PromisingCount(const std::vector<GameParamsPtr>& chosen) c
 // document is dropped so the next resume fetches it again.
 void MoreGamesManager::EndMalformedBuild(const std::string& error) {
     Log::Error("More games: the build stopped at " + error, this);
-    tuvoPortfolioJson_.reset();
+    tuvoPortfolioJson.reset();
 }
 
 // Store identifiers end up in store addresses and in the launch of programs: a game whose
@@ -291,7 +291,7 @@ void MoreGamesManager::StartImage(const GameParamsPtr& game, const std::string& 
     }
     ++runningDownloads_;
     auto stored = [this, game, icon](const std::string& name) {
-        (icon ? game->IconTextureName : game->BannerTextureName) = name;
+        (icon ? game->iconTextureName : game->bannerTextureName) = name;
         --runningDownloads_;
     };
     auto failed = [this, game] {
@@ -322,7 +322,7 @@ void MoreGamesManager::ApplyStrips(const ordered_json& document, std::vector<Can
 
 std::vector<GameParamsPtr> MoreGamesManager::GetCleanPromoGames() const {
     std::vector<GameParamsPtr> clean;
-    for (const GameParamsPtr& game : activePromoGames_)
+    for (const GameParamsPtr& game : activePromoGames)
         if (game->urlScheme != thisGameUrlScheme && !game->androidStoreId.empty() && game->IsAvailable())
             clean.push_back(game);
     return clean;
@@ -341,10 +341,10 @@ Engine::Routine MoreGamesManager::DownloadTuvoPortfolioPlist() {
         co_await std::move(parse);
     }
     if (parsed) {
-        tuvoPortfolioJson_ = std::move(parsed);
+        tuvoPortfolioJson = std::move(parsed);
         usingPackagedPortfolio_ = false;
         fetchedAt_ = Engine::Time::unscaledTime();
-    } else if (!tuvoPortfolioJson_) {
+    } else if (!tuvoPortfolioJson) {
         Engine::Routine fallback = UsePackagedPortfolio(tag);
         co_await std::move(fallback);
     }
@@ -363,7 +363,7 @@ Engine::Routine MoreGamesManager::UsePackagedPortfolio(const std::string& platfo
     Engine::Routine parse = ParseOnWorker(packaged->text(), ContentServer::EmbeddedFolderUrl(), platformTag, &parsed);
     co_await std::move(parse);
     if (!parsed) co_return;
-    tuvoPortfolioJson_ = std::move(parsed);
+    tuvoPortfolioJson = std::move(parsed);
     usingPackagedPortfolio_ = true;
 }
 
@@ -381,9 +381,9 @@ Engine::Routine MoreGamesManager::ParseOnWorker(std::string text, std::string ba
 }
 
 void MoreGamesManager::CheckInstalledGames() {
-    for (const GameParamsPtr& game : activePromoGames_)
+    for (const GameParamsPtr& game : activePromoGames)
         if (game->IsAvailable()) game->isInstalled = IsPackageInstalled(game->androidStoreId);
-    std::sort(activePromoGames_.begin(), activePromoGames_.end(),
+    std::sort(activePromoGames.begin(), activePromoGames.end(),
               [](const GameParamsPtr& a, const GameParamsPtr& b) { return a->CompareTo(*b) < 0; });
 }
 
@@ -395,13 +395,13 @@ bool MoreGamesManager::IsPackageInstalled(const std::string& packagename) const 
 
 std::vector<std::shared_ptr<const GameParams>> MoreGamesManager::GetActivePromoGames() const {
     std::vector<std::shared_ptr<const GameParams>> available;
-    for (const GameParamsPtr& game : activePromoGames_)
+    for (const GameParamsPtr& game : activePromoGames)
         if (game->IsAvailable()) available.push_back(game);
     return available;
 }
 
 std::shared_ptr<const GameParams> MoreGamesManager::GetActivePromoGameWithID(const std::string& gameId) const {
-    for (const GameParamsPtr& game : activePromoGames_)
+    for (const GameParamsPtr& game : activePromoGames)
         if (game->gameID == gameId) return game;
     return nullptr;
 }
@@ -424,26 +424,26 @@ void MoreGamesManager::Resumed() {
 // The server's answer is asked for again once it is REFRESH_INTERVAL_SECONDS old, so games it
 // withdraws go; more often would cost every resume a download.
 bool MoreGamesManager::DocumentIsStale() const {
-    return tuvoPortfolioJson_ && !usingPackagedPortfolio_ &&
-           Engine::Time::unscaledTime() - fetchedAt_ >= REFRESH_INTERVAL_SECONDS;
+    return tuvoPortfolioJson && !usingPackagedPortfolio_ &&
+           Engine::Time::unscaledTime() - fetchedAt_ >= kRefreshIntervalSeconds;
 }
 
 Engine::Routine MoreGamesManager::RefreshSequence() {
     if (downloadInProgress) co_return;
     // The packaged portfolio only stands in: each resume asks the content server again.
-    if (usingPackagedPortfolio_) tuvoPortfolioJson_.reset();
-    const Document before = tuvoPortfolioJson_;
+    if (usingPackagedPortfolio_) tuvoPortfolioJson.reset();
+    const Document before = tuvoPortfolioJson;
     if (DocumentIsStale()) {
         const DownloadMark mark(this);
         Engine::Routine fetch = DownloadTuvoPortfolioPlist();
         co_await std::move(fetch);
         fetchedAt_ = Engine::Time::unscaledTime();  // a failed fetch waits as long as a good one
     }
-    const bool newDocument = tuvoPortfolioJson_ && tuvoPortfolioJson_ != before;
-    if (activePromoGames_.empty() || downloadFailCount > 0 || !tuvoPortfolioJson_ || newDocument) {
+    const bool newDocument = tuvoPortfolioJson && tuvoPortfolioJson != before;
+    if (activePromoGames.empty() || downloadFailCount > 0 || !tuvoPortfolioJson || newDocument) {
         Engine::Routine build = DownloadMoreGames();
         co_await std::move(build);
-        if (activePromoGames_.empty()) co_return;
+        if (activePromoGames.empty()) co_return;
     }
     CheckInstalledGames();
     isReady_ = true;

@@ -26,17 +26,17 @@ class MoreGamesManager : public Engine::Component {
 public:
     using Document = std::shared_ptr<const nlohmann::ordered_json>;
 
-    std::vector<GameParamsPtr> activePromoGames_;
+    std::vector<GameParamsPtr> activePromoGames;
     std::string thisGameUrlScheme;
-    Document tuvoPortfolioJson_;
+    Document tuvoPortfolioJson;
     int downloadFailCount = 0;
     bool startCompleted = false;
     bool downloadInProgress = false;
     bool isPaused = false;
     static Engine::Ref<MoreGamesManager>& instance();
-    static constexpr int PARALLEL_DOWNLOAD_AMOUNT = 3;
+    static constexpr int kParallelDownloadAmount = 3;
     // Running time after which a resume asks the content server for its portfolio again.
-    static constexpr double REFRESH_INTERVAL_SECONDS = 10 * 60;
+    static constexpr double kRefreshIntervalSeconds = 10 * 60;
 
     bool IsReady() const { return isReady_; }
 

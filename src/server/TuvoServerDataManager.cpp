@@ -39,7 +39,7 @@ Engine::Routine TuvoServerDataManager::StartSequence() {
     } else {
         Engine::JsonResult parsed = ContentServer::ParseDocument(packaged->text(), ContentServer::BaseUrl());
         if (parsed.ok)
-            tuvoPortfolioJson_ = std::move(parsed.value);
+            tuvoPortfolioJson = std::move(parsed.value);
         else
             Log::Error("Server data: the packaged portfolio is unusable: " + parsed.error, this);
     }
@@ -52,12 +52,12 @@ Engine::Routine TuvoServerDataManager::StartSequence() {
 }
 
 const ordered_json* TuvoServerDataManager::Member(const char* key) const {
-    if (!tuvoPortfolioJson_) {
+    if (!tuvoPortfolioJson) {
         Log::Error(std::string("Server data: no portfolio to read \"") + key + "\" from", this);
         return nullptr;
     }
-    auto it = tuvoPortfolioJson_->find(key);
-    if (it == tuvoPortfolioJson_->end()) {
+    auto it = tuvoPortfolioJson->find(key);
+    if (it == tuvoPortfolioJson->end()) {
         Log::Error(std::string("Server data: the portfolio has no \"") + key + "\"", this);
         return nullptr;
     }
@@ -88,8 +88,8 @@ Engine::Routine TuvoServerDataManager::DownloadGeneralImages() {
     for (const auto& [name, value] : general->items()) images.emplace_back(name, ServerImage::FromJson(value));
     for (auto& [name, record] : images) {
         StartImage(name, std::move(record));
-        if (runningDownloads_ >= PARALLEL_DOWNLOAD_AMOUNT)
-            co_await Engine::WaitUntil([this] { return runningDownloads_ <= PARALLEL_DOWNLOAD_AMOUNT; });
+        if (runningDownloads_ >= kParallelDownloadAmount)
+            co_await Engine::WaitUntil([this] { return runningDownloads_ <= kParallelDownloadAmount; });
         co_await Engine::NextFrame{};
     }
 }
@@ -108,7 +108,7 @@ void TuvoServerDataManager::StartImage(const std::string& name, ServerImage reco
     ++runningDownloads_;
     const std::string url = record.url;
     auto stored = [this, record = std::move(record)](const std::string& cacheName) {
-        if (!cachedServerImages_.emplace(cacheName, record).second)
+        if (!cachedServerImages.emplace(cacheName, record).second)
             Log::Error("Server data: an image named " + cacheName + " has already been added", this);
         --runningDownloads_;
     };
@@ -132,7 +132,7 @@ Engine::Routine TuvoServerDataManager::DownloadTuvoPortfolioPlist() {
         Log::Error("Server data: the fetched portfolio is unusable: " + parsed.error, this);
         co_return;
     }
-    tuvoPortfolioJson_ = std::move(parsed.value);
+    tuvoPortfolioJson = std::move(parsed.value);
 }
 
 }  // namespace TuvoCore

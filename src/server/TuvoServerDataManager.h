@@ -16,12 +16,12 @@ namespace TuvoCore {
 // images into the texture file cache, keeping a record of each one that is stored.
 class TuvoServerDataManager : public Engine::Component {
 public:
-    static constexpr int PARALLEL_DOWNLOAD_AMOUNT = 3;
+    static constexpr int kParallelDownloadAmount = 3;
 
-    std::optional<nlohmann::ordered_json> tuvoPortfolioJson_;
+    std::optional<nlohmann::ordered_json> tuvoPortfolioJson;
     static Engine::Ref<TuvoServerDataManager>& instance();
     int downloadFailCount = 0;
-    std::map<std::string, ServerImage> cachedServerImages_;
+    std::map<std::string, ServerImage> cachedServerImages;
 
     void Awake() override;
     void Start() override;

@@ -17,12 +17,12 @@
 namespace TuvoCore {
 
 namespace {
-constexpr const char* APP_LAUNCH_KEY = Constants::PreferenceKeys::APP_LAUNCH;
-constexpr const char* PAW_RIGHT = "cat_Peaks_pawRight";
-constexpr const char* PAWS = "cat_peaks_paws";
-constexpr float LETTER_TIME = 0.15f;
-constexpr float PAWS_TIME = 0.1f;
-constexpr float JUMP_TIME = 0.85f;
+constexpr const char* kAppLaunchKey = Constants::PreferenceKeys::kAppLaunch;
+constexpr const char* kPawRight = "cat_Peaks_pawRight";
+constexpr const char* kPaws = "cat_peaks_paws";
+constexpr float kLetterTime = 0.15f;
+constexpr float kPawsTime = 0.1f;
+constexpr float kJumpTime = 0.85f;
 }  // namespace
 
 std::function<void()>& CompanySplashManager::DoThisInsteadOfLoadingNextScene() {
@@ -54,11 +54,11 @@ Engine::Routine CompanySplashManager::PlaySplash() {
     PlaySound("02_LogoMusic");
     co_await PlayPeeking();
     PlaySound("04_Leap");
-    ShowFrame(CAT_PEAKING, 1, true);
+    ShowFrame(kCatPeaking, 1, true);
     co_await Engine::Seconds{kSecondsPerFrame};
     StartJump();
     co_await PlayJump();
-    ShowFrame(CAT_PEAKING, 1, false);
+    ShowFrame(kCatPeaking, 1, false);
     co_await Engine::Seconds{kSecondsPerFrame};
     if (auto* rect = catImage ? catImage->transform() : nullptr) {
         rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
@@ -67,39 +67,39 @@ Engine::Routine CompanySplashManager::PlaySplash() {
     PlaySound("05_KittenPeeks");
     co_await PlayPeekOverLogo();
     co_await Engine::Seconds{0.9};
-    PreferenceCounter::Increment(APP_LAUNCH_KEY);
+    PreferenceCounter::Increment(kAppLaunchKey);
     Next(MoveToNextBuildIndex);
 }
 
 Engine::Routine CompanySplashManager::PlayPeeking() {
     for (int i = 1; i <= 39; ++i) {
         if (i == 15) PlaySound("03_Blink");
-        ShowFrame(CAT_PEAKING, i, true);
+        ShowFrame(kCatPeaking, i, true);
         co_await Engine::Seconds{kSecondsPerFrame};
     }
 }
 
 void CompanySplashManager::StartJump() {
-    ShowFrame(CAT_JUMP, 1, false);
+    ShowFrame(kCatJump, 1, false);
     if (!catImage) return;
     auto* rect = catImage->transform();
     rect->pivot = {0.5f, 0.5f};
     rect->anchoredPosition += Engine::Vector2{rect->sizeDelta.x / 2 + 102, -35};
     // Half the screen in pixels, from wherever the cat is when the tween begins.
     const Engine::Vector3 by{-Engine::Screen::width() / 2.f, 0, 0};
-    Engine::Tweens::Move(catImage->gameObject(), rect->position() + by, JUMP_TIME).SetEase(Engine::Ease::OutExpo);
+    Engine::Tweens::Move(catImage->gameObject(), rect->position() + by, kJumpTime).SetEase(Engine::Ease::OutExpo);
 }
 
 Engine::Routine CompanySplashManager::PlayJump() {
     for (int i = 1; i <= 17; ++i) {
-        ShowFrame(CAT_JUMP, i, true);
+        ShowFrame(kCatJump, i, true);
         co_await Engine::Seconds{kSecondsPerFrame};
     }
 }
 
 Engine::Routine CompanySplashManager::PlayPeekOverLogo() {
     for (int i = 1; i <= 26; ++i) {
-        ShowFrame(CAT_PEAKS, i, true);
+        ShowFrame(kCatPeaks, i, true);
         co_await Engine::Seconds{kSecondsPerFrame};
         RunBeat(i);
     }
@@ -116,7 +116,7 @@ void CompanySplashManager::BeatFirstLetter() {
 }
 
 void CompanySplashManager::BeatPawReaches() {
-    SetPawsSprite(PAW_RIGHT);
+    SetPawsSprite(kPawRight);
     if (!catPawsImage) return;
     // Remembered even without a target: the return goes here, not to the world origin.
     pawsRestPosition_ = catPawsImage->transform()->position();
@@ -126,7 +126,7 @@ void CompanySplashManager::BeatPawReaches() {
 void CompanySplashManager::BeatSecondLetter() { LightLetter(logoLetter2Full); }
 
 void CompanySplashManager::BeatPawReturns() {
-    SetPawsSprite(PAWS);
+    SetPawsSprite(kPaws);
     if (catPawsImage) TweenPawsTo(pawsRestPosition_);
     PlaySound("TUVO_Voice_8");
 }
@@ -149,7 +149,7 @@ void CompanySplashManager::ShowFrame(const std::string& stem, int frame, bool na
 // The first peeking frame, the pose the cat comes back to, stays.
 void CompanySplashManager::ForgetShownFrame(const Engine::SpritePtr& next) const {
     const Engine::SpritePtr& shown = catImage->sprite;
-    if (!shown || shown == next || !shown->texture() || shown == catAtlas->GetSprite(FrameName(CAT_PEAKING, 1))) return;
+    if (!shown || shown == next || !shown->texture() || shown == catAtlas->GetSprite(FrameName(kCatPeaking, 1))) return;
     if (!next || shown->texture() != next->texture()) shown->texture()->Unload();
 }
 
@@ -161,11 +161,11 @@ void CompanySplashManager::SetPawsSprite(const std::string& name) {
 void CompanySplashManager::LightLetter(const Engine::Ref<Engine::GameObject>& letter) {
     auto* graphic = letter ? letter->GetComponent<Engine::Graphic>() : nullptr;
     if (graphic)
-        Engine::GraphicTweens::Color(graphic, Engine::Color::White(), LETTER_TIME).SetEase(Engine::Ease::OutExpo);
+        Engine::GraphicTweens::Color(graphic, Engine::Color::White(), kLetterTime).SetEase(Engine::Ease::OutExpo);
 }
 
 void CompanySplashManager::TweenPawsTo(Engine::Vector3 worldPosition) {
-    Engine::Tweens::Move(catPawsImage->gameObject(), worldPosition, PAWS_TIME).SetEase(Engine::Ease::OutExpo);
+    Engine::Tweens::Move(catPawsImage->gameObject(), worldPosition, kPawsTime).SetEase(Engine::Ease::OutExpo);
 }
 
 void CompanySplashManager::PlaySound(const std::string& clipName) {
@@ -183,7 +183,7 @@ void CompanySplashManager::Next(const std::function<void()>& action) {
 }
 
 void CompanySplashManager::MoveToTheNextScreen() {
-    if (Engine::PlayerPrefs::GetInt(APP_LAUNCH_KEY, 0) <= 0) return;
+    if (Engine::PlayerPrefs::GetInt(kAppLaunchKey, 0) <= 0) return;
     Next([] {
         MoveToNextBuildIndex();
         PlaySound("TUVO_Voice_8");

@@ -18,9 +18,9 @@ namespace TuvoCore {
 // completed launch and moves on to the next scene of the build order.
 class CompanySplashManager : public Engine::Component {
 public:
-    static constexpr const char* CAT_PEAKING = "cat_peaking";
-    static constexpr const char* CAT_JUMP = "cat_jump";
-    static constexpr const char* CAT_PEAKS = "cat_peaks";
+    static constexpr const char* kCatPeaking = "cat_peaking";
+    static constexpr const char* kCatJump = "cat_jump";
+    static constexpr const char* kCatPeaks = "cat_peaks";
     static constexpr float kSecondsPerFrame = 0.05f;
 
     Engine::Ref<Engine::Image> catImage;

@@ -17,7 +17,7 @@ void ForParentsButton::Awake() {
 
 void ForParentsButton::OnClick() {
     if (WindowManager* windows = WindowManager::instance().get())
-        windows->OpenWindowWithParentalControl(Constants::WindowsNames::ForParents);
+        windows->OpenWindowWithParentalControl(Constants::WindowsNames::kForParents);
 }
 
 }  // namespace TuvoCore

@@ -44,7 +44,7 @@ void LanguagesController::ReleaseBackKey() { backKey_.Release(); }
 
 void LanguagesController::Start() {
     FillAllFlags();
-    AnimationUtils::AnimatePopIn(FlagsContainer.get(), 0, kListPopTime, 0, 1);
+    AnimationUtils::AnimatePopIn(flagsContainer.get(), 0, kListPopTime, 0, 1);
     FadeIn(bg);
     FadeIn(title);
     AnimationUtils::AnimatePopIn(xButton.get(), kCloseButtonDelay, kListPopTime, 0, kCloseButtonScale);
@@ -60,7 +60,7 @@ void LanguagesController::FadeIn(const Engine::Ref<Engine::GameObject>& object) 
 
 FlagCubeController* LanguagesController::AddCube(const Country& country,
                                                  const std::vector<SupportedLanguage>& languages) {
-    FlagCubeController* cube = Engine::Instantiate<FlagCubeController>(FlagCubeTemplate, FlagsContainer.get());
+    FlagCubeController* cube = Engine::Instantiate<FlagCubeController>(flagCubeTemplate, flagsContainer.get());
     if (!cube) {
         Engine::Log::Error("LanguagesController: the flag cube template carries no FlagCubeController", gameObject());
         return nullptr;
@@ -71,7 +71,7 @@ FlagCubeController* LanguagesController::AddCube(const Country& country,
 
 void LanguagesController::FillAllFlags() {
     LocalizationManager* manager = LocalizationManager::instance().get();
-    if (!manager || !FlagsContainer) return;
+    if (!manager || !flagsContainer) return;
     for (const auto& [country, languages] : manager->supportedCountries) {
         if (languages.supportedLanguages.empty()) continue;
         FlagCubeController* cube = AddCube(country, languages.supportedLanguages);
@@ -84,8 +84,8 @@ void LanguagesController::FillAllFlags() {
 }
 
 void LanguagesController::ClearFlags() {
-    if (!FlagsContainer) return;
-    for (const auto& child : FlagsContainer->children()) Engine::Destroy(child.get());
+    if (!flagsContainer) return;
+    for (const auto& child : flagsContainer->children()) Engine::Destroy(child.get());
 }
 
 void LanguagesController::OnTapBack() {
@@ -129,6 +129,8 @@ void LanguagesController::Close() {
     UnloadChooser();
 }
 
-void LanguagesController::UnloadChooser() { Engine::SceneManager::UnloadSceneAsync(Constants::ScenesNames::Languages); }
+void LanguagesController::UnloadChooser() {
+    Engine::SceneManager::UnloadSceneAsync(Constants::ScenesNames::kLanguages);
+}
 
 }  // namespace TuvoCore

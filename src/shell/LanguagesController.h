@@ -20,8 +20,8 @@ class FlagCubeController;
 // is loaded again, so every text is made anew in the new language.
 class LanguagesController : public Engine::Component {
 public:
-    Engine::Prefab FlagCubeTemplate;
-    Engine::Ref<Engine::GameObject> FlagsContainer;
+    Engine::Prefab flagCubeTemplate;
+    Engine::Ref<Engine::GameObject> flagsContainer;
     Engine::Ref<Engine::GameObject> bg;
     Engine::Ref<Engine::GameObject> title;
     Engine::Ref<Engine::GameObject> xButton;

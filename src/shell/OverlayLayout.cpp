@@ -24,13 +24,13 @@ void OverlayLayout::SetVisible(bool visible) {
         return;
     }
     // Before the copy exists there is nothing to show; it takes this state when it is made.
-    if (canvasInstance_) canvasInstance_->SetActive(visible);
+    if (canvasInstance) canvasInstance->SetActive(visible);
 }
 
 void OverlayLayout::HideAndDestroy() {
     if (!OnIos()) {
-        if (canvasInstance_) Engine::Destroy(canvasInstance_.get());
-        canvasInstance_ = nullptr;
+        if (canvasInstance) Engine::Destroy(canvasInstance.get());
+        canvasInstance = nullptr;
     }
     Engine::Destroy(gameObject());
 }
@@ -41,8 +41,8 @@ void OverlayLayout::Open(void (*iosReportOpen)()) {
         return;
     }
     // A root object of the current scene, so the overlay ends with its screen.
-    canvasInstance_ = Engine::Instantiate(overlayTemplate, nullptr);
-    if (canvasInstance_ && !visible_) canvasInstance_->SetActive(false);
+    canvasInstance = Engine::Instantiate(overlayTemplate, nullptr);
+    if (canvasInstance && !visible_) canvasInstance->SetActive(false);
 }
 
 void OverlayLayout::ReportClose(void (*iosReportClose)()) {

@@ -13,7 +13,7 @@ namespace TuvoCore {
 class OverlayLayout : public Engine::Component {
 public:
     Engine::Prefab overlayTemplate;
-    Engine::Ref<Engine::GameObject> canvasInstance_;
+    Engine::Ref<Engine::GameObject> canvasInstance;
 
     void Show();
     void Hide();

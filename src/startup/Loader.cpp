@@ -47,7 +47,7 @@ void Loader::CreateMissingServices() const {
 }
 
 void Loader::Start() {
-    if (SettingsManager* settings = SettingsManager::instance().get(); settings && settings->extraSettings_)
+    if (SettingsManager* settings = SettingsManager::instance().get(); settings && settings->extraSettings)
         for (const Engine::Prefab& prefab : settings->ExtraSettings().persistentObjects) Engine::Instantiate(prefab);
     Engine::Scene* active = Engine::SceneManager::GetActiveScene();
     if (active && active->buildIndex() == 0) Engine::SceneManager::LoadScene(1);

@@ -51,8 +51,8 @@ Prefab SettingsManager(std::shared_ptr<const TuvoCore::GameSettings> settings,
     return Prefab("SettingsManager", [settings, extraSettings](GameObject* parent) {
         auto* go = GameObject::Create("SettingsManager", parent);
         auto* holder = go->AddComponent<TuvoCore::SettingsManager>();
-        holder->settings_ = settings;
-        holder->extraSettings_ = extraSettings;
+        holder->settings = settings;
+        holder->extraSettings = extraSettings;
         return go;
     });
 }

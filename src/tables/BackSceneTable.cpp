@@ -11,7 +11,7 @@ namespace BackSceneTable {
 // along: selection to home, play to selection, snapshot and the gallery to home. The language chooser lies
 // on top of the home screen; a plain load of Home leaves it.
 TuvoCore::BackKeyTable Rows() {
-    constexpr const char* kExitDialog = TuvoCore::WindowManager::ANDROID_DIALOG_SCENE;
+    constexpr const char* kExitDialog = TuvoCore::WindowManager::kAndroidDialogScene;
     TuvoCore::BackKeyTable table;
     table.Add("Start", {kExitDialog, false});
     table.Add("CompanySplash", {kExitDialog, false});

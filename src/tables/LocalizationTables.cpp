@@ -23,7 +23,7 @@ TuvoCore::Country CountryOf(const ArtCatalog::CountryInfo& info) {
     country.title = info.title;
     country.flagAssetName = info.flagAssetName;
     for (const char* code : info.countryCodes)
-        if (code) country.CountryCode.emplace_back(code);
+        if (code) country.countryCode.emplace_back(code);
     return country;
 }
 }  // namespace

@@ -53,15 +53,15 @@ void AndroidDialog::NegativeButtonListener::onClick(const AndroidDialog*, int) {
 void AndroidDialog::Start() { ReadTexts(); }
 
 void AndroidDialog::ReadTexts() {
-    texts_.title = Sentence(TITLE_KEY);
-    texts_.message = Sentence(MESSAGE_KEY);
+    texts_.title = Sentence(kTitleKey);
+    texts_.message = Sentence(kMessageKey);
     texts_.message.sentence = ReplaceSlot(texts_.message.sentence, ProductName());
-    texts_.yes = Sentence(YES_KEY);
-    texts_.no = Sentence(NO_KEY);
-    title_ = texts_.title.sentence;
-    message_ = texts_.message.sentence;
-    yes_ = texts_.yes.sentence;
-    no_ = texts_.no.sentence;
+    texts_.yes = Sentence(kYesKey);
+    texts_.no = Sentence(kNoKey);
+    title = texts_.title.sentence;
+    message = texts_.message.sentence;
+    yes = texts_.yes.sentence;
+    no = texts_.no.sentence;
 }
 
 void AndroidDialog::ShowDialog() {
@@ -78,8 +78,8 @@ void AndroidDialog::ShowSystemBox() {
     Engine::Log::Info("AndroidDialog: taking the current activity");
     Engine::Log::Info("AndroidDialog: building the alert dialog");
     Engine::Ref<AndroidDialog> self(this);
-    Engine::AndroidBridge::ShowAlertDialog(VisualOrder(title_), VisualOrder(message_), VisualOrder(yes_),
-                                           VisualOrder(no_), [self](bool positive) {
+    Engine::AndroidBridge::ShowAlertDialog(VisualOrder(title), VisualOrder(message), VisualOrder(yes), VisualOrder(no),
+                                           [self](bool positive) {
                                                if (positive)
                                                    PositiveButtonListener{}.onClick(self.get(), -1);
                                                else

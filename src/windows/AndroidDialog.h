@@ -15,10 +15,10 @@ namespace TuvoCore {
 // texts in visual order.
 class AndroidDialog : public Engine::Component {
 public:
-    static constexpr const char* TITLE_KEY = "android_dialog_title";
-    static constexpr const char* MESSAGE_KEY = "android_dialog_message";
-    static constexpr const char* YES_KEY = "yes";
-    static constexpr const char* NO_KEY = "no";
+    static constexpr const char* kTitleKey = "android_dialog_title";
+    static constexpr const char* kMessageKey = "android_dialog_message";
+    static constexpr const char* kYesKey = "yes";
+    static constexpr const char* kNoKey = "no";
 
     // The system calls these with the dialog and the button's value.
     class PositiveButtonListener {
@@ -27,15 +27,15 @@ public:
     };
     class NegativeButtonListener {
     public:
-        explicit NegativeButtonListener(AndroidDialog* dialog) : dialog_(dialog) {}
+        explicit NegativeButtonListener(AndroidDialog* dialog) : dialog(dialog) {}
         void onClick(const AndroidDialog* obj, int value);
-        AndroidDialog* dialog_ = nullptr;
+        AndroidDialog* dialog = nullptr;
     };
 
-    std::string title_;
-    std::string message_;
-    std::string yes_;
-    std::string no_;
+    std::string title;
+    std::string message;
+    std::string yes;
+    std::string no;
     // The in-game dialog of the popup layer; none leaves only the system box.
     Engine::Ref<ExitDialog> exitDialog;
 

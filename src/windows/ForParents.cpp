@@ -27,7 +27,7 @@ float ForParents::AboutHeight(int screenWidth, int screenHeight) {
     const float r = static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
     const float s = screenWidth < screenHeight ? r : 1.f / r;
     // Halves go to the even neighbour (the default rounding mode).
-    return std::nearbyint(s * ABOUT_HEIGHT_SLOPE + ABOUT_HEIGHT_BASE);
+    return std::nearbyint(s * kAboutHeightSlope + kAboutHeightBase);
 }
 
 bool ForParents::LandscapePadding(int screenWidth, int screenHeight, Engine::RectOffset& padding) {
@@ -55,9 +55,9 @@ void ForParents::FitContentPadding() {
     LandscapePadding(Engine::Screen::width(), Engine::Screen::height(), layout->padding);
 }
 
-void ForParents::Settings() { Open(Constants::WindowsNames::ParentsSettings); }
+void ForParents::Settings() { Open(Constants::WindowsNames::kParentsSettings); }
 
-void ForParents::SignIn() { Open(Constants::WindowsNames::SignIn); }
+void ForParents::SignIn() { Open(Constants::WindowsNames::kSignIn); }
 
 // The window stands behind the gate already; the store opens without a second one.
 void ForParents::RateApp() {
@@ -65,8 +65,8 @@ void ForParents::RateApp() {
         WindowManager::instance()->OpenLocalizedNotification(RateUs::kStoreNotOpenedKey);
 }
 
-void ForParents::PrivacyPolicy() { Open(Constants::WindowsNames::PrivacyPolicy); }
+void ForParents::PrivacyPolicy() { Open(Constants::WindowsNames::kPrivacyPolicy); }
 
-void ForParents::TermsOfUse() { Open(Constants::WindowsNames::TermsOfUse); }
+void ForParents::TermsOfUse() { Open(Constants::WindowsNames::kTermsOfUse); }
 
 }  // namespace TuvoCore

@@ -11,8 +11,8 @@ namespace TuvoCore {
 // privacy policy and terms of use. Its about block and its side margins follow the screen's shape.
 class ForParents : public InstantCloseWindow {
 public:
-    static constexpr float ABOUT_HEIGHT_SLOPE = -190.592f;
-    static constexpr float ABOUT_HEIGHT_BASE = 642.944f;
+    static constexpr float kAboutHeightSlope = -190.592f;
+    static constexpr float kAboutHeightBase = 642.944f;
 
     Engine::Ref<Engine::RectTransform> scrollContent;
     Engine::Ref<Engine::ScrollRect> scrollView;

@@ -12,20 +12,20 @@ bool IOSTuvoAPI::MayCallHost() {
     return false;
 }
 
-void IOSTuvoAPI::LogWrongPlatformError() { Engine::Log::Error(WRONG_PLATFORM_ERROR); }
+void IOSTuvoAPI::LogWrongPlatformError() { Engine::Log::Error(kWrongPlatformError); }
 
 void IOSTuvoAPI::EventHappened(const std::string& name) {
     if (!MayCallHost()) return;
     Engine::IosHost::Current().EventHappened(name);
 }
 
-void IOSTuvoAPI::OnHomeOpen() { EventHappened(HOME_OPEN_EVENT); }
+void IOSTuvoAPI::OnHomeOpen() { EventHappened(kHomeOpenEvent); }
 
-void IOSTuvoAPI::OnHomeClose() { EventHappened(HOME_CLOSE_EVENT); }
+void IOSTuvoAPI::OnHomeClose() { EventHappened(kHomeCloseEvent); }
 
-void IOSTuvoAPI::OnEndSessionOpen() { EventHappened(END_SESSION_OPEN_EVENT); }
+void IOSTuvoAPI::OnEndSessionOpen() { EventHappened(kEndSessionOpenEvent); }
 
-void IOSTuvoAPI::OnEndSessionClose() { EventHappened(END_SESSION_CLOSE_EVENT); }
+void IOSTuvoAPI::OnEndSessionClose() { EventHappened(kEndSessionCloseEvent); }
 
 void IOSTuvoAPI::ShowHUD() {
     if (!MayCallHost()) return;

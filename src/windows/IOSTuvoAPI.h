@@ -8,11 +8,11 @@ namespace TuvoCore {
 // guard and is logged as an error.
 class IOSTuvoAPI {
 public:
-    static constexpr const char* WRONG_PLATFORM_ERROR = "Current platform is not IOS!";
-    static constexpr const char* HOME_OPEN_EVENT = "OnHomeLayerOpen";
-    static constexpr const char* HOME_CLOSE_EVENT = "OnHomeLayerClose";
-    static constexpr const char* END_SESSION_OPEN_EVENT = "OnSnapshotLayerOpen";
-    static constexpr const char* END_SESSION_CLOSE_EVENT = "OnSnapshotLayerClose";
+    static constexpr const char* kWrongPlatformError = "Current platform is not IOS!";
+    static constexpr const char* kHomeOpenEvent = "OnHomeLayerOpen";
+    static constexpr const char* kHomeCloseEvent = "OnHomeLayerClose";
+    static constexpr const char* kEndSessionOpenEvent = "OnSnapshotLayerOpen";
+    static constexpr const char* kEndSessionCloseEvent = "OnSnapshotLayerClose";
 
     static void EventHappened(const std::string& name);
     static void OnHomeOpen();

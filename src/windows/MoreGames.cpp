@@ -30,12 +30,12 @@ bool MoreGames::HasGamesToShow() {
 MoreGames::BannerLayout MoreGames::LayoutFor(float aspectRatio, bool portrait) {
     const float r = aspectRatio;
     if (portrait) {
-        if (r <= Ratios::VERY_TALL_SCREEN) return Portrait({830.81f, 299.945f});
-        if (r <= Ratios::TALL_SCREEN) return Portrait({844.05f, 304.725f});
+        if (r <= Ratios::kVeryTallScreen) return Portrait({830.81f, 299.945f});
+        if (r <= Ratios::kTallScreen) return Portrait({844.05f, 304.725f});
         return Portrait({853.98f, 308.31f});
     }
-    if (r >= Ratios::VERY_WIDE_SCREEN) return {true, {822.204f, 296.838f}, {0, 15, 24, 24}, {32, 50}, 0.9f, 250.f};
-    if (r >= Ratios::WIDE_SCREEN) return {true, {695.1f, 250.95f}, {0, 13, 30, 30}, {28, 38}, 0.9f, 350.f};
+    if (r >= Ratios::kVeryWideScreen) return {true, {822.204f, 296.838f}, {0, 15, 24, 24}, {32, 50}, 0.9f, 250.f};
+    if (r >= Ratios::kWideScreen) return {true, {695.1f, 250.95f}, {0, 13, 30, 30}, {28, 38}, 0.9f, 350.f};
     return {true, {575.94f, 207.93f}, {0, 11, 36, 36}, {23, 33}, 0.6f, 400.f};
 }
 
@@ -90,14 +90,14 @@ void MoreGames::BuildBanners(float badgeScale) {
             wideBanner, game->gameID, game->GetBannerSprite(), game->gameTitle, game->androidStoreId, game->iosStoreId,
             game->urlScheme, game->isInstalled, bannerCount(), maskSprite, badgeScale, parent);
         if (!banner) continue;
-        wideBanners_.emplace_back(banner);
+        wideBanners.emplace_back(banner);
         ++bannerCount();
     }
 }
 
 void MoreGames::Update() {
     auto* animator = GetComponentInChildren<Engine::Animator>();
-    if (animator && animator->enabled() && animator->currentState() == OPENED_ANIMATOR_STATE) StopAnimator();
+    if (animator && animator->enabled() && animator->currentState() == kOpenedAnimatorState) StopAnimator();
 }
 
 void MoreGames::StopAnimator() {
@@ -113,7 +113,7 @@ void MoreGames::CloseWindow() {
 }
 
 void MoreGames::OnDestroy() {
-    for (const auto& banner : wideBanners_)
+    for (const auto& banner : wideBanners)
         if (banner) banner->ClearTextures();
 }
 

@@ -36,11 +36,11 @@ public:
     Engine::SpritePtr maskSprite;
     Engine::Ref<Engine::RectTransform> scrollContent;
     // The state that the window's open animation ends in.
-    static constexpr const char* OPENED_ANIMATOR_STATE = "Opened";
+    static constexpr const char* kOpenedAnimatorState = "Opened";
 
     // Banners made so far by the latest window.
     static int& bannerCount();
-    std::vector<Engine::Ref<WideBanner>> wideBanners_;
+    std::vector<Engine::Ref<WideBanner>> wideBanners;
 
     // False while the catalogue has no game to show: the window then refuses to open.
     static bool HasGamesToShow();

@@ -34,11 +34,11 @@ void MoreGamesButton::Awake() {
     // A fitted button slides in from where the fitting put it, not from where it was made.
     if (auto* fitting = GetComponent<UniversalRectTransformToScreen>()) {
         Engine::Ref<MoreGamesButton> self(this);
-        fitting->OnApplyCompleted = [self, earlier = std::move(fitting->OnApplyCompleted)] {
+        fitting->onApplyCompleted = [self, earlier = std::move(fitting->onApplyCompleted)] {
             if (earlier) earlier();
             if (self) self->StartCoroutine(self->Init());
         };
-        initOnStart_ = false;
+        initOnStart = false;
     }
     ButtonBase::Awake();
 }
@@ -50,12 +50,12 @@ void MoreGamesButton::OnDestroy() {
 }
 
 void MoreGamesButton::Start() {
-    if (initOnStart_) StartCoroutine(Init());
+    if (initOnStart) StartCoroutine(Init());
 }
 
 void MoreGamesButton::OnClick() {
     if (WindowManager* windows = WindowManager::instance().get())
-        windows->OpenWindow(Constants::WindowsNames::MoreGames);
+        windows->OpenWindow(Constants::WindowsNames::kMoreGames);
 }
 
 Engine::Routine MoreGamesButton::Init() {
@@ -64,7 +64,7 @@ Engine::Routine MoreGamesButton::Init() {
     rect->SetLocalPosition(rect->localPosition() + offset);
     // The catalogue may never be ready; the button then waits at its offset.
     while (!CatalogueReady()) co_await Engine::NextFrame{};
-    Engine::Tweens::MoveLocal(gameObject(), rect->localPosition() - offset, ANIMATE_IN_TIME).SetDelay(ANIMATE_IN_DELAY);
+    Engine::Tweens::MoveLocal(gameObject(), rect->localPosition() - offset, kAnimateInTime).SetDelay(kAnimateInDelay);
     ShowRandomGame();
 }
 

@@ -18,8 +18,8 @@ class MoreGamesButton : public ButtonBase {
 public:
     enum class Type { Icon = 0, Banner = 1 };
 
-    static constexpr float ANIMATE_IN_TIME = 0.25f;
-    static constexpr float ANIMATE_IN_DELAY = 0.5f;
+    static constexpr float kAnimateInTime = 0.25f;
+    static constexpr float kAnimateInDelay = 0.5f;
 
     Type type = Type::Icon;
     Engine::Ref<Engine::Image> moreGamesImage;
@@ -27,7 +27,7 @@ public:
     Engine::SpritePtr btCloudIcon;
     Engine::SpritePtr btPlayIcon;
     Engine::Vector2 animateInOffset{0, 0};
-    bool initOnStart_ = true;
+    bool initOnStart = true;
     // Draws an index from 0 to count - 1, uniformly.
     std::function<int(int count)> randomIndex;
 

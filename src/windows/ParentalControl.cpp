@@ -32,7 +32,7 @@ std::string Sentence(const std::string& key) {
 ParentalControl::ParentalControl() : randomRange(DefaultRandomRange) {}
 
 std::string ParentalControl::FormatDrill(int first, int second) {
-    std::string text = drillFormat;
+    std::string text = kDrillFormat;
     PutSlot(text, "{0}", std::to_string(first));
     PutSlot(text, "{1}", std::to_string(second));
     return text;

@@ -24,7 +24,7 @@ public:
     // Draws a whole number from `minInclusive` to `maxInclusive`.
     using RandomRange = std::function<int(int minInclusive, int maxInclusive)>;
 
-    static constexpr const char* drillFormat = "{0}x{1}=";
+    static constexpr const char* kDrillFormat = "{0}x{1}=";
     // Answers run from 4 to 25: two digits hold every one of them.
     static constexpr size_t kMaxDigits = 2;
     // The text keys of the task in words: "{0} times {1}" and the factors' names.

@@ -45,7 +45,7 @@ void ParentsSettingsWindow::BindListeners() {
 
 void ParentsSettingsWindow::OpenDataReport() {
     if (WindowManager* windows = WindowManager::instance().get())
-        windows->OpenWindow(Constants::WindowsNames::DataReport);
+        windows->OpenWindow(Constants::WindowsNames::kDataReport);
 }
 
 }  // namespace TuvoCore

@@ -2,6 +2,6 @@
 
 namespace TuvoCore {
 
-void PrivacyPolicy::Start() { ShowDocument(TEXT_PATH, DOCUMENT_KEY); }
+void PrivacyPolicy::Start() { ShowDocument(kTextPath, kDocumentKey); }
 
 }  // namespace TuvoCore

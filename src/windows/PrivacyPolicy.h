@@ -6,8 +6,8 @@ namespace TuvoCore {
 // The privacy policy, in the current language (the packaged text when no table carries it).
 class PrivacyPolicy : public TextWindow {
 public:
-    static constexpr const char* TEXT_PATH = "TuvoCore/Text/privacy";
-    static constexpr const char* DOCUMENT_KEY = "privacy_document";
+    static constexpr const char* kTextPath = "TuvoCore/Text/privacy";
+    static constexpr const char* kDocumentKey = "privacy_document";
 
     void Start() override;
 };

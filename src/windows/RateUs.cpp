@@ -19,7 +19,7 @@ void RateUs::Start() {
     // Closed before its first frame (the back key in the opening frame): no pop-in any more.
     if (closing_) return;
     window->transform()->localScale = {0, 0, 0};
-    Engine::Tweens::ScaleTo(window.get(), startScale, OPEN_TIME).SetEase(Engine::Ease::OutBack);
+    Engine::Tweens::ScaleTo(window.get(), startScale, kOpenTime).SetEase(Engine::Ease::OutBack);
 }
 
 void RateUs::RateApp() {
@@ -30,7 +30,7 @@ void RateUs::RateApp() {
 }
 
 void RateUs::HideRateUsForever() {
-    Engine::PlayerPrefs::SetInt(Constants::PreferenceKeys::HIDE_RATE_US_FOREVER, 1);
+    Engine::PlayerPrefs::SetInt(Constants::PreferenceKeys::kHideRateUsForever, 1);
     HideRateUsForeverHandler().Raise();
     CloseWindow();
 }
@@ -47,7 +47,7 @@ Engine::Routine RateUs::CloseSequence() {
     if (window) {
         // Closing during the pop-in starts from wherever the panel is now.
         Engine::Tweens::Stop(window.get());
-        Engine::Tweens::ScaleTo(window.get(), {0, 0, 1}, CLOSE_TIME).SetEase(Engine::Ease::InBack);
+        Engine::Tweens::ScaleTo(window.get(), {0, 0, 1}, kCloseTime).SetEase(Engine::Ease::InBack);
     }
     // A loop, not a wait with a capturing predicate (g++ 12 destroys such predicates twice).
     while (window && Engine::Tweens::IsTweening(window.get())) co_await Engine::NextFrame{};

@@ -12,8 +12,8 @@ namespace TuvoCore {
 // again removes every rate-us button for good. The panel scales in and out.
 class RateUs : public Window {
 public:
-    static constexpr float OPEN_TIME = 0.5f;
-    static constexpr float CLOSE_TIME = 0.5f;
+    static constexpr float kOpenTime = 0.5f;
+    static constexpr float kCloseTime = 0.5f;
     // What the parent reads when the store could not be opened (a desktop without one).
     static constexpr const char* kStoreNotOpenedKey = "store_not_opened";
 

@@ -29,11 +29,11 @@ void RateUsButton::OnDestroy() {
 
 void RateUsButton::OnClick() {
     if (WindowManager* windows = WindowManager::instance().get())
-        windows->OpenWindowWithParentalControl(Constants::WindowsNames::RateUs);
+        windows->OpenWindowWithParentalControl(Constants::WindowsNames::kRateUs);
 }
 
 bool RateUsButton::ShouldBeVisible() const {
-    return Engine::PlayerPrefs::GetInt(Constants::PreferenceKeys::HIDE_RATE_US_FOREVER, 0) != 1;
+    return Engine::PlayerPrefs::GetInt(Constants::PreferenceKeys::kHideRateUsForever, 0) != 1;
 }
 
 void RateUsButton::HideRateUsButton() {

@@ -2,6 +2,6 @@
 
 namespace TuvoCore {
 
-void TermsOfUse::Start() { ShowDocument(TEXT_PATH, DOCUMENT_KEY); }
+void TermsOfUse::Start() { ShowDocument(kTextPath, kDocumentKey); }
 
 }  // namespace TuvoCore

@@ -14,22 +14,22 @@ void TuvoNotification::OnEnable() {
     // A close animation cut short by a restart would otherwise keep pulling the panel down.
     Engine::Tweens::Stop(window.get());
     window->transform()->localScale = {0, 0, 0};
-    Engine::Tweens::ScaleTo(window.get(), startScale, OPEN_TIME).SetEase(Engine::Ease::OutBack);
+    Engine::Tweens::ScaleTo(window.get(), startScale, kOpenTime).SetEase(Engine::Ease::OutBack);
     Engine::Ref<TuvoNotification> self(this);
-    autoCloseTimer_ = Timers::SetTimer(this, AUTO_CLOSE_DELAY, [self] {
+    autoCloseTimer = Timers::SetTimer(this, kAutoCloseDelay, [self] {
         if (self) self->CloseWindow();
     });
 }
 
 void TuvoNotification::OnDisable() {
     // Routines end with the object; the handles just have to say so.
-    autoCloseTimer_ = {};
+    autoCloseTimer = {};
     closing_ = {};
 }
 
 void TuvoNotification::CloseWindow() {
-    if (autoCloseTimer_.running()) StopCoroutine(autoCloseTimer_);
-    autoCloseTimer_ = {};
+    if (autoCloseTimer.running()) StopCoroutine(autoCloseTimer);
+    autoCloseTimer = {};
     if (IsClosing() || !isActiveAndEnabled()) return;
     closing_ = StartCoroutine(CloseSequence());
 }
@@ -38,7 +38,7 @@ Engine::Routine TuvoNotification::CloseSequence() {
     if (window) {
         // Closing during the opening animation starts from wherever the panel is now.
         Engine::Tweens::Stop(window.get());
-        Engine::Tweens::ScaleTo(window.get(), {0, 0, 1}, CLOSE_TIME).SetEase(Engine::Ease::InBack);
+        Engine::Tweens::ScaleTo(window.get(), {0, 0, 1}, kCloseTime).SetEase(Engine::Ease::InBack);
     }
     // A plain loop rather than a wait with a capturing predicate: g++ 12 destroys a predicate
     // that does not fit std::function's inline buffer twice (once in the routine's frame, once

@@ -15,14 +15,14 @@ namespace TuvoCore {
 // that was pending, which is how a new message restarts a banner that is still showing.
 class TuvoNotification : public Engine::Component {
 public:
-    static constexpr float OPEN_TIME = 0.5f;
-    static constexpr float CLOSE_TIME = 0.5f;
-    static constexpr float AUTO_CLOSE_DELAY = 3.f;
+    static constexpr float kOpenTime = 0.5f;
+    static constexpr float kCloseTime = 0.5f;
+    static constexpr float kAutoCloseDelay = 3.f;
 
     Engine::Ref<Engine::GameObject> window;
     Engine::Ref<Engine::Text> message;
     Engine::Vector3 startScale{1, 1, 1};
-    Engine::RoutineHandle autoCloseTimer_;
+    Engine::RoutineHandle autoCloseTimer;
 
     void CloseWindow();
     // The close animation is running.

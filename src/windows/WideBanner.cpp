@@ -57,7 +57,7 @@ void WideBanner::SetBadge(bool isInstalled) {
 // The plate grows with the title; its height is the layout's.
 void WideBanner::FitNameTag() {
     if (!bannerNameTag || !gameTitle) return;
-    const float width = gameTitle->preferredWidth() * gameTitle->transform()->localScale.x + NAME_TAG_MARGIN;
+    const float width = gameTitle->preferredWidth() * gameTitle->transform()->localScale.x + kNameTagMargin;
     bannerNameTag->SetSizeWithCurrentAnchors(0, width);
 }
 
@@ -80,7 +80,7 @@ void WideBanner::TapOnBanner() {
 // for a grown-up to start.
 bool WideBanner::IsMakersOwnGame() const {
     const SettingsManager* holder = SettingsManager::instance().get();
-    const std::string prefix = holder && holder->settings_ ? holder->MainSettings().makerPackagePrefix : std::string();
+    const std::string prefix = holder && holder->settings ? holder->MainSettings().makerPackagePrefix : std::string();
     return StoreIdentifiers::HasPrefix(androidStoreId, prefix);
 }
 
@@ -122,7 +122,7 @@ void WideBanner::ClearTextures() {
 void WideBanner::OnApplicationPause(bool) { StartCoroutine(RefreshBadge()); }
 
 Engine::Routine WideBanner::RefreshBadge() {
-    co_await Engine::Seconds{BADGE_REFRESH_DELAY};
+    co_await Engine::Seconds{kBadgeRefreshDelay};
     const MoreGamesManager* catalogue = MoreGamesManager::instance().get();
     if (const auto game = catalogue ? catalogue->GetActivePromoGameWithID(gameId) : nullptr)
         SetBadge(game->isInstalled);

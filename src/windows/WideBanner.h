@@ -20,10 +20,10 @@ namespace TuvoCore {
 class WideBanner : public Engine::Component {
 public:
     // Extra width of the title plate beyond the title itself.
-    static constexpr float NAME_TAG_MARGIN = 58.f;
+    static constexpr float kNameTagMargin = 58.f;
     // The badge is refreshed this long after a pause or resume, once the catalogue has looked
     // at the installed games again.
-    static constexpr double BADGE_REFRESH_DELAY = 0.1;
+    static constexpr double kBadgeRefreshDelay = 0.1;
 
     Engine::Ref<Engine::Image> btnGetFreeImage;
     Engine::Ref<Engine::Text> gameTitle;

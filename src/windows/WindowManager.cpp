@@ -161,7 +161,7 @@ Engine::Component* WindowManager::GetActiveWindow() {
 void WindowManager::Update() {
     if (!Engine::Input::BackKeyDown()) return;
     if (ScreenLoader::instance() && ScreenLoader::instance()->IsLoadingScreen()) return;
-    if (!IsBackButtonEnable) return;
+    if (!isBackButtonEnable) return;
     OnBackKey();
 }
 
@@ -192,11 +192,11 @@ void WindowManager::GoBackFromScene() {
     if (!scene) return;
     const BackSceneLoadConfig* entry = nameBackScene.Find(scene->name());
     if (!entry) return;
-    if (entry->backScene == ANDROID_DIALOG_SCENE) {
+    if (entry->backScene == kAndroidDialogScene) {
         ShowAndroidDialog();
     } else if (entry->withAnimation) {
         if (ScreenLoader::instance())
-            ScreenLoader::instance()->MoveToScene(entry->backScene, ScreenTransitionDirection::Left, BACK_SLIDE_TIME,
+            ScreenLoader::instance()->MoveToScene(entry->backScene, ScreenTransitionDirection::Left, kBackSlideTime,
                                                   ScreenTransition::Slide, nullptr);
     } else {
         Engine::SceneManager::LoadScene(entry->backScene);

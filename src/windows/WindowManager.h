@@ -21,8 +21,8 @@ class Window;
 // front popup or going back a scene.
 class WindowManager : public Engine::Component {
 public:
-    static constexpr const char* ANDROID_DIALOG_SCENE = "AndroidDialog";
-    static constexpr float BACK_SLIDE_TIME = 0.5f;
+    static constexpr const char* kAndroidDialogScene = "AndroidDialog";
+    static constexpr float kBackSlideTime = 0.5f;
 
     static Engine::Ref<WindowManager>& instance();
 
@@ -33,7 +33,7 @@ public:
     Engine::Ref<AndroidDialog> androidDialog;
     std::string parentalControlPopUpSoundName;
     std::string parentalControlHideSoundName;
-    bool IsBackButtonEnable = true;
+    bool isBackButtonEnable = true;
 
     // The opened window, or none when nothing was opened.
     Window* OpenWindow(const std::string& windowName);

@@ -360,14 +360,14 @@ TEST_F(SoundManagerTest, TheEffectsVolumeScalesEveryChannelAtOnceAndChannelsMade
     EXPECT_NEAR(AudioSystem::Voices(sound->Channel(2))[0].level, 0.5f, 1.f / 128);
     sound->Play("long", 1, 1, 7, true);
     EXPECT_NEAR(AudioSystem::Voices(sound->Channel(7))[0].level, 0.5f, 1.f / 128);
-    EXPECT_FALSE(PlayerPrefs::HasKey(TuvoCore::Constants::PreferenceKeys::EFFECTS_VOLUME))
+    EXPECT_FALSE(PlayerPrefs::HasKey(TuvoCore::Constants::PreferenceKeys::kEffectsVolume))
         << "a preview stores nothing";
 }
 
 TEST_F(SoundManagerTest, AStoredEffectsVolumeIsTakenAtCreationAndABadOneReadsAsItsNearestEnd) {
     const std::pair<float, float> cases[] = {{0.3f, 0.3f}, {4.f, 1.f}, {-2.f, 0.f}};
     for (const auto& [stored, used] : cases) {
-        PlayerPrefs::SetFloat(TuvoCore::Constants::PreferenceKeys::EFFECTS_VOLUME, stored);
+        PlayerPrefs::SetFloat(TuvoCore::Constants::PreferenceKeys::kEffectsVolume, stored);
         PlayerPrefs::Save();
         RestartEngine();
         Boot(kFolders);

@@ -94,8 +94,8 @@ TEST_F(ScreenFittingFitContentTest, FirstFrameFitsItsOwnRectangleToTheScreenInEv
         for (int i = 0; i < 3; ++i) {
             fits[i] = Make<FitContentToScreen>(
                 [&](FitContentToScreen& f) {
-                    f.screen_ = canvas->transform();
-                    f.effectType_ = effects[i];
+                    f.screen = canvas->transform();
+                    f.effectType = effects[i];
                     f.transform()->sizeDelta = {1000, 500};
                 },
                 canvas);

@@ -9,18 +9,18 @@ namespace {
 
 // A distinct scale and position per preset, so the one applied can be read off the object.
 void Configure(UniversalRectTransformToScreen& u) {
-    u.scalePortrait_ = 1.1f;
-    u.positionPortrait_ = {1, 10};
-    u.scaleTall_ = 1.2f;
-    u.positionTall_ = {2, 20};
-    u.scaleVeryTall_ = 1.3f;
-    u.positionVeryTall_ = {3, 30};
-    u.scaleLandscape_ = 1.4f;
-    u.positionLandscape_ = {4, 40};
-    u.scaleWide_ = 1.5f;
-    u.positionWide_ = {5, 50};
-    u.scaleVeryWide_ = 1.6f;
-    u.positionVeryWide_ = {6, 60};
+    u.scalePortrait = 1.1f;
+    u.positionPortrait = {1, 10};
+    u.scaleTall = 1.2f;
+    u.positionTall = {2, 20};
+    u.scaleVeryTall = 1.3f;
+    u.positionVeryTall = {3, 30};
+    u.scaleLandscape = 1.4f;
+    u.positionLandscape = {4, 40};
+    u.scaleWide = 1.5f;
+    u.positionWide = {5, 50};
+    u.scaleVeryWide = 1.6f;
+    u.positionVeryWide = {6, 60};
     u.transform()->anchoredPosition = {-7, -70};
     u.transform()->localScale = {0.5f, 0.5f, 0.5f};
 }
@@ -44,7 +44,7 @@ protected:
     UniversalRectTransformToScreen* MakeCounted(int& completed) {
         return Make<UniversalRectTransformToScreen>([&completed](UniversalRectTransformToScreen& u) {
             Configure(u);
-            u.OnApplyCompleted = [&completed] { ++completed; };
+            u.onApplyCompleted = [&completed] { ++completed; };
         });
     }
 };
@@ -69,8 +69,8 @@ TEST_F(ScreenFittingPresetTest, FirstFrameAppliesThePresetOfTheScreenClassThenCo
 TEST_F(ScreenFittingPresetTest, AnUnsetScaleKeepsTheObjectsScaleButThePositionStillApplies) {
     SetScreen(1920, 1080);
     auto* u = Make<UniversalRectTransformToScreen>([](UniversalRectTransformToScreen& p) {
-        p.scaleWide_ = 0;
-        p.scaleLandscape_ = 2;
+        p.scaleWide = 0;
+        p.scaleLandscape = 2;
         p.transform()->localScale = {0.75f, 0.75f, 0.75f};
         p.transform()->anchoredPosition = {33, 44};
     });
@@ -94,11 +94,11 @@ TEST_F(ScreenFittingPresetTest, TuningToolsStoreAndApplyTheCurrentClassOneFrameL
     u->transform()->localScale = {2.5f, 9, 9};
     u->transform()->anchoredPosition = {8, 80};
     u->SaveValuesForCurrentScreen();
-    EXPECT_FLOAT_EQ(u->scaleWide_, 1.5f);  // not yet
+    EXPECT_FLOAT_EQ(u->scaleWide, 1.5f);  // not yet
     Runtime::Step();
-    EXPECT_FLOAT_EQ(u->scaleWide_, 2.5f);
-    EXPECT_EQ(u->positionWide_, Vector2(8, 80));
-    EXPECT_FLOAT_EQ(u->scaleVeryWide_, 1.6f);  // other presets untouched
+    EXPECT_FLOAT_EQ(u->scaleWide, 2.5f);
+    EXPECT_EQ(u->positionWide, Vector2(8, 80));
+    EXPECT_FLOAT_EQ(u->scaleVeryWide, 1.6f);  // other presets untouched
 
     SetScreen(2340, 1080);
     u->ApplyValuesForCurrentScreen();

@@ -36,12 +36,12 @@ TEST_F(ScreenFittingScalerTest, EveryScreenGetsExactlyOneClassTheVeryClassesFirs
 
 // Factors chosen so every product tells which ones were applied.
 void Configure(TransformScaler& s) {
-    s.scaleWide_ = 2;
-    s.scaleVeryWide_ = 3;
-    s.scaleTall_ = 5;
-    s.scaleVeryTall_ = 7;
-    s.scaleDefaultLandscape_ = 0.5f;
-    s.scaleDefaultPortrait_ = 0.25f;
+    s.scaleWide = 2;
+    s.scaleVeryWide = 3;
+    s.scaleTall = 5;
+    s.scaleVeryTall = 7;
+    s.scaleDefaultLandscape = 0.5f;
+    s.scaleDefaultPortrait = 0.25f;
     s.transform()->localScale = {0.9f, 0.9f, 0.9f};
 }
 
@@ -84,9 +84,9 @@ TEST_F(ScreenFittingScalerTest, UnsetFactorsLeaveTheScaleAlone) {
         SCOPED_TRACE(ScreenName(c.width, c.height) + " extra " + std::to_string(c.extra));
         SetScreen(c.width, c.height);
         auto* s = Make<TransformScaler>([&c](TransformScaler& t) {
-            t.scaleDefaultLandscape_ = c.defaultLandscape;
-            t.scaleDefaultPortrait_ = c.defaultPortrait;
-            t.scaleWide_ = t.scaleVeryWide_ = t.scaleTall_ = t.scaleVeryTall_ = c.extra;
+            t.scaleDefaultLandscape = c.defaultLandscape;
+            t.scaleDefaultPortrait = c.defaultPortrait;
+            t.scaleWide = t.scaleVeryWide = t.scaleTall = t.scaleVeryTall = c.extra;
             t.transform()->localScale = {0.9f, 0.9f, 0.9f};
         });
         ExpectScale(s->transform(), c.expected);

@@ -55,8 +55,8 @@ protected:
         settings->androidStore = store;
         settings->androidIdentifier = "com.tuvo.dressup";
         auto* holder = GameObject::Create("Settings")->AddComponent<SettingsManager>();
-        holder->settings_ = settings;
-        holder->extraSettings_ = std::make_shared<GameExtraSettings>();
+        holder->settings = settings;
+        holder->extraSettings = std::make_shared<GameExtraSettings>();
     }
     // The URIs the system was asked to open, with whether each opened.
     static std::vector<std::pair<std::string, bool>> Opened() {

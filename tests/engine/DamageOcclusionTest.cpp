@@ -32,13 +32,13 @@ SpritePtr Solid(int width, int height, uint8_t alpha) {
     return Sprite::FromTexture(Texture::FromBitmap(std::move(b)));
 }
 
-RectTransform* g_mover = nullptr;
+RectTransform* gMover = nullptr;
 
 void Picture(const char* name, GameObject* parent, Vector2 corner, Vector2 size, SpritePtr sprite) {
     auto* g = GameObject::Create(name, parent);
     g->transform()->Place({0, 0}, {0, 0}, corner, size);
     g->AddComponent<Image>()->sprite = std::move(sprite);
-    if (std::string(name) == "Mover") g_mover = g->transform();
+    if (std::string(name) == "Mover") gMover = g->transform();
 }
 
 void Build(Scene&) {
@@ -55,7 +55,7 @@ TEST(DamageOcclusion, ALayerHiddenWithinTheDamageIsLeftOut) {
     ASSERT_TRUE(app.Boot({{"Stage", Build}}, kW, kH));
     app.Step();
     app.Step();
-    g_mover->anchoredPosition = g_mover->anchoredPosition + Vector2{5, 3};
+    gMover->anchoredPosition = gMover->anchoredPosition + Vector2{5, 3};
     app.Step();
     const SDL_Rect drawn = Renderer::damage();
     ASSERT_GT(drawn.w, 0);
@@ -96,7 +96,7 @@ TEST(DamageOcclusion, TheClearIsLeftOutWhereOpaquePicturesCoverAll) {
         TestSupport::HeadlessApp app;
         ASSERT_TRUE(app.Boot({{"Stage", c.build}}, kW, kH)) << c.name;
         app.Step();
-        g_mover->anchoredPosition = g_mover->anchoredPosition + Vector2{5, 3};
+        gMover->anchoredPosition = gMover->anchoredPosition + Vector2{5, 3};
         app.Step();
         const SDL_Rect drawn = Renderer::damage();
         const int64_t damagePixels = static_cast<int64_t>(drawn.w) * drawn.h;

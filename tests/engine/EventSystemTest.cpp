@@ -30,7 +30,7 @@
 using namespace Engine;
 
 namespace {
-std::vector<std::string> g_log;
+std::vector<std::string> gLog;
 
 // Writes every pointer event it gets as "name.event".
 class Recorder : public Component,
@@ -39,10 +39,10 @@ class Recorder : public Component,
                  public IPointerClickHandler,
                  public IPointerCancelHandler {
 public:
-    void OnPointerDown(PointerEventData&) override { g_log.push_back(name + ".down"); }
-    void OnPointerUp(PointerEventData&) override { g_log.push_back(name + ".up"); }
-    void OnPointerClick(PointerEventData&) override { g_log.push_back(name + ".click"); }
-    void OnPointerCancel(PointerEventData&) override { g_log.push_back(name + ".cancel"); }
+    void OnPointerDown(PointerEventData&) override { gLog.push_back(name + ".down"); }
+    void OnPointerUp(PointerEventData&) override { gLog.push_back(name + ".up"); }
+    void OnPointerClick(PointerEventData&) override { gLog.push_back(name + ".click"); }
+    void OnPointerCancel(PointerEventData&) override { gLog.push_back(name + ".cancel"); }
 };
 
 class DragRecorder : public Recorder,
@@ -51,16 +51,16 @@ class DragRecorder : public Recorder,
                      public IDragHandler,
                      public IEndDragHandler {
 public:
-    void OnInitializePotentialDrag(PointerEventData&) override { g_log.push_back(name + ".init"); }
+    void OnInitializePotentialDrag(PointerEventData&) override { gLog.push_back(name + ".init"); }
     void OnBeginDrag(PointerEventData& e) override {
-        g_log.push_back(name + ".begin");
+        gLog.push_back(name + ".begin");
         beginDelta = e.delta;
     }
     void OnDrag(PointerEventData& e) override {
-        g_log.push_back(name + ".drag");
+        gLog.push_back(name + ".drag");
         EXPECT_TRUE(e.dragging);
     }
-    void OnEndDrag(PointerEventData&) override { g_log.push_back(name + ".end"); }
+    void OnEndDrag(PointerEventData&) override { gLog.push_back(name + ".end"); }
     Vector2 beginDelta;
 };
 
@@ -74,7 +74,7 @@ protected:
     void SetUp() override {
         UiTestFixture::SetUp();
         EventSystem::SetPixelDragThreshold(10);
-        g_log.clear();
+        gLog.clear();
     }
     void TearDown() override { UiTestFixture::TearDown(); }
     // An image-backed box with a component of type T, centred at `centre`.
@@ -154,15 +154,15 @@ TEST_F(EventSystemTest, APressBecomesADragOnlyPastTheThreshold) {
     Frame();
     Input::InjectPointerMove(0, {506, 507});  // 9.2 pixels away
     Frame();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"thing.down", "thing.init"}));
+    EXPECT_EQ(gLog, (std::vector<std::string>{"thing.down", "thing.init"}));
     Input::InjectPointerMove(0, {506, 508});  // exactly 10
     Frame();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"thing.down", "thing.init", "thing.begin", "thing.drag"}));
+    EXPECT_EQ(gLog, (std::vector<std::string>{"thing.down", "thing.init", "thing.begin", "thing.drag"}));
     EXPECT_EQ(r->beginDelta, (Vector2{0, 1}));
     Input::InjectPointerUp(0, {506, 508});
     Frame();
-    EXPECT_EQ(g_log.back(), "thing.end");
-    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "thing.click"), 0);  // a drag is no tap
+    EXPECT_EQ(gLog.back(), "thing.end");
+    EXPECT_EQ(std::count(gLog.begin(), gLog.end(), "thing.click"), 0);  // a drag is no tap
 }
 
 TEST_F(EventSystemTest, ATapOnTheSameObjectClicksAndAReleaseElsewhereDoesNot) {
@@ -171,13 +171,13 @@ TEST_F(EventSystemTest, ATapOnTheSameObjectClicksAndAReleaseElsewhereDoesNot) {
     Input::InjectPointerDown(0, {200, 200});
     Input::InjectPointerUp(0, {203, 201});
     Frame();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"a.down", "a.up", "a.click"}));
-    g_log.clear();
+    EXPECT_EQ(gLog, (std::vector<std::string>{"a.down", "a.up", "a.click"}));
+    gLog.clear();
     Input::InjectPointerDown(0, {200, 200});
     Frame();
     Input::InjectPointerUp(0, {800, 200});  // no drag handler anywhere: just a release
     Frame();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"a.down", "a.up"}));
+    EXPECT_EQ(gLog, (std::vector<std::string>{"a.down", "a.up"}));
 }
 
 TEST_F(EventSystemTest, AScrollViewAboveAButtonTakesTheDragAndTheButtonIsCancelled) {
@@ -212,12 +212,12 @@ TEST_F(EventSystemTest, AScrollViewAboveAButtonTakesTheDragAndTheButtonIsCancell
     Frame();
     EXPECT_FALSE(scroll->isDragging());
     EXPECT_EQ(clicks, 0);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"button.down", "button.cancel"}));
+    EXPECT_EQ(gLog, (std::vector<std::string>{"button.down", "button.cancel"}));
 }
 
 TEST_F(EventSystemTest, AHandlerHiddenOrDestroyedMidDragEndsTheGestureAndInputGoesOn) {
     for (bool destroy : {false, true}) {
-        g_log.clear();
+        gLog.clear();
         auto* r = Target<DragRecorder>("held", canvasObject, {500, 500});
         Target<Recorder>("other", canvasObject, {100, 100});
         Input::InjectPointerDown(0, {500, 500});
@@ -229,15 +229,15 @@ TEST_F(EventSystemTest, AHandlerHiddenOrDestroyedMidDragEndsTheGestureAndInputGo
         else
             r->gameObject()->SetActive(false);
         Frame();
-        EXPECT_EQ(g_log, (std::vector<std::string>{"held.down", "held.init", "held.begin", "held.drag", "held.cancel",
-                                                   "held.end"}))
+        EXPECT_EQ(gLog, (std::vector<std::string>{"held.down", "held.init", "held.begin", "held.drag", "held.cancel",
+                                                  "held.end"}))
             << (destroy ? "destroyed" : "hidden");
         Input::InjectPointerMove(0, {600, 500});
         Input::InjectPointerUp(0, {600, 500});
         Input::InjectPointerDown(1, {100, 100});
         Input::InjectPointerUp(1, {100, 100});
         Frame();
-        EXPECT_EQ(g_log.back(), "other.click");
+        EXPECT_EQ(gLog.back(), "other.click");
         EXPECT_FALSE(Input::GetMouseButton(0));
         if (!destroy) Destroy(r->gameObject());
         Frame();
@@ -255,7 +255,7 @@ TEST_F(EventSystemTest, WithMultiTouchOffOnlyTheFirstFingerCounts) {
     Input::InjectPointerUp(1, {800, 200});
     Input::InjectPointerUp(0, {200, 200});
     Frame();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"a.down", "a.up", "a.click"}));
+    EXPECT_EQ(gLog, (std::vector<std::string>{"a.down", "a.up", "a.click"}));
     Application::SetMultiTouchEnabled(true);
     Input::InjectPointerDown(0, {200, 200});
     Input::InjectPointerDown(1, {800, 200});
@@ -291,7 +291,7 @@ TEST_F(EventSystemTest, SdlEventsBecomePointersWithYUpAndTouchMouseCopiesDropped
     e.button.y = 1900;
     Input::FeedEvent(e);
     Frame();
-    EXPECT_TRUE(g_log.empty());
+    EXPECT_TRUE(gLog.empty());
     e.button.which = 0;
     Input::FeedEvent(e);
     e.type = SDL_MOUSEBUTTONUP;
@@ -301,7 +301,7 @@ TEST_F(EventSystemTest, SdlEventsBecomePointersWithYUpAndTouchMouseCopiesDropped
     key.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
     Input::FeedEvent(key);
     Frame();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"low.down", "low.up", "low.click"}));
+    EXPECT_EQ(gLog, (std::vector<std::string>{"low.down", "low.up", "low.click"}));
     EXPECT_TRUE(Input::BackKeyDown());
     SDL_Event finger{};
     finger.type = SDL_FINGERDOWN;
@@ -312,5 +312,5 @@ TEST_F(EventSystemTest, SdlEventsBecomePointersWithYUpAndTouchMouseCopiesDropped
     Frame();
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_NEAR(Input::GetTouch(0).position.y, 100, 1e-3);
-    EXPECT_EQ(g_log.back(), "low.down");
+    EXPECT_EQ(gLog.back(), "low.down");
 }

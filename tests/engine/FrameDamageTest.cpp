@@ -52,7 +52,7 @@ struct Stage {
     Text* label = nullptr;               // screen x 20..220, y 60..100
     ParticleSystem* sparkles = nullptr;  // at screen (160, 40)
 };
-Stage g_stage;
+Stage gStage;
 
 Image* Picture(const char* name, GameObject* parent, Vector2 corner, Vector2 size, SpritePtr sprite) {
     auto* g = GameObject::Create(name, parent);
@@ -63,29 +63,29 @@ Image* Picture(const char* name, GameObject* parent, Vector2 corner, Vector2 siz
 }
 
 void BuildStage(Scene&) {
-    g_stage = {};
+    gStage = {};
     auto* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
     Picture("Back", canvas, {0, 0}, {kW, kH}, Noise(37, 23, 1));  // magnified, under everything
-    g_stage.left = Picture("Left", canvas, {20, 20}, {100, 100}, Noise(30, 30, 2));
-    g_stage.right = Picture("Right", canvas, {260, 20}, {100, 100}, Noise(30, 30, 3));
-    g_stage.hidden = Picture("Hidden", canvas, {150, 50}, {50, 50}, Noise(7, 7, 4));
-    g_stage.hidden->SetEnabled(false);
-    g_stage.mask = GameObject::Create("Mask", canvas);
-    g_stage.mask->transform()->Place({0, 0}, {0, 0}, {250, 150}, {140, 140});
-    g_stage.mask->AddComponent<RectMask2D>();
-    g_stage.masked = Picture("Masked", g_stage.mask, {-5, -5}, {150, 150}, Noise(41, 29, 5));
+    gStage.left = Picture("Left", canvas, {20, 20}, {100, 100}, Noise(30, 30, 2));
+    gStage.right = Picture("Right", canvas, {260, 20}, {100, 100}, Noise(30, 30, 3));
+    gStage.hidden = Picture("Hidden", canvas, {150, 50}, {50, 50}, Noise(7, 7, 4));
+    gStage.hidden->SetEnabled(false);
+    gStage.mask = GameObject::Create("Mask", canvas);
+    gStage.mask->transform()->Place({0, 0}, {0, 0}, {250, 150}, {140, 140});
+    gStage.mask->AddComponent<RectMask2D>();
+    gStage.masked = Picture("Masked", gStage.mask, {-5, -5}, {150, 150}, Noise(41, 29, 5));
     auto* label = GameObject::Create("Label", canvas);
     label->transform()->Place({0, 0}, {0, 0}, {20, 200}, {200, 40});
-    g_stage.label = label->AddComponent<Text>();
-    g_stage.label->text = "Hello";
-    g_stage.label->fontSize = 24;
+    gStage.label = label->AddComponent<Text>();
+    gStage.label->text = "Hello";
+    gStage.label->fontSize = 24;
     auto* emitter = GameObject::Create("Sparkles", canvas);
     emitter->transform()->Place({0, 0}, {0.5f, 0.5f}, {160, 260}, {10, 10});
-    g_stage.sparkles = emitter->AddComponent<ParticleSystem>();
-    g_stage.sparkles->minSpeed = g_stage.sparkles->maxSpeed = 0;
-    g_stage.sparkles->minLifetime = g_stage.sparkles->maxLifetime = 100;
-    g_stage.sparkles->fadeOut = false;
+    gStage.sparkles = emitter->AddComponent<ParticleSystem>();
+    gStage.sparkles->minSpeed = gStage.sparkles->maxSpeed = 0;
+    gStage.sparkles->minLifetime = gStage.sparkles->maxLifetime = 100;
+    gStage.sparkles->fadeOut = false;
 }
 
 bool Holds(const SDL_Rect& outer, const SDL_Rect& inner) {
@@ -153,46 +153,46 @@ const SDL_Rect kLeft{20, 180, 100, 100}, kRight{260, 180, 100, 100}, kNone = kNo
 const DamageCase kCases[] = {
     {"ImageMoves",
      [] {
-         g_stage.left->transform()->anchoredPosition = {33.5f, 20};
+         gStage.left->transform()->anchoredPosition = {33.5f, 20};
      },
      {20, 180, 114, 100},
      kRight},
-    {"OtherTexture", [] { g_stage.left->sprite = Noise(30, 30, 9); }, kLeft, kRight},
-    {"SeeThrough", [] { g_stage.left->color = Color(1, 1, 1, 0.5f); }, kLeft, kRight},
+    {"OtherTexture", [] { gStage.left->sprite = Noise(30, 30, 9); }, kLeft, kRight},
+    {"SeeThrough", [] { gStage.left->color = Color(1, 1, 1, 0.5f); }, kLeft, kRight},
     {"Turned",
      [] {
-         g_stage.left->transform()->localEulerAngles = {0, 0, 20};
+         gStage.left->transform()->localEulerAngles = {0, 0, 20};
      },
      kLeft, kRight},
-    {"TextChanges", [] { g_stage.label->text = "Goodbye"; }, {30, 70, 40, 20}, kLeft},
-    {"ItemAppears", [] { g_stage.hidden->SetEnabled(true); }, {150, 200, 50, 50}, kLeft},
-    {"ItemGoes", [] { g_stage.left->gameObject()->SetActive(false); }, kLeft, kRight},
+    {"TextChanges", [] { gStage.label->text = "Goodbye"; }, {30, 70, 40, 20}, kLeft},
+    {"ItemAppears", [] { gStage.hidden->SetEnabled(true); }, {150, 200, 50, 50}, kLeft},
+    {"ItemGoes", [] { gStage.left->gameObject()->SetActive(false); }, kLeft, kRight},
     {"ItemCreated",
      [] {
-         Picture("New", g_stage.mask, {10, 10}, {30, 30}, Noise(5, 5, 6));
+         Picture("New", gStage.mask, {10, 10}, {30, 30}, Noise(5, 5, 6));
      },
      {260, 110, 30, 30},
      kLeft},
     {"MaskShrinks",
      [] {
-         g_stage.mask->transform()->sizeDelta = {100, 60};
+         gStage.mask->transform()->sizeDelta = {100, 60};
      },
      {250, 10, 140, 140},
      kLeft},
     {"MaskMoves",
      [] {
-         g_stage.mask->transform()->anchoredPosition = {245, 143};
+         gStage.mask->transform()->anchoredPosition = {245, 143};
      },
      {245, 10, 145, 147},
      kLeft},
     // Shown at twice its size at screen (130, 42): its one tile lands at (162, 74).
     {"ClearTexelsLeftOut",
      [] {
-         Picture("Tile", g_stage.mask->parent(), {130, 130}, {128, 128}, OneTile());
+         Picture("Tile", gStage.mask->parent(), {130, 130}, {128, 128}, OneTile());
      },
      {162, 74, 32, 32},
      {130, 42, 20, 20}},
-    {"Sparkles", [] { g_stage.sparkles->Emit(3); }, {155, 35, 10, 10}, kRight},
+    {"Sparkles", [] { gStage.sparkles->Emit(3); }, {155, 35, 10, 10}, kRight},
     {"ClearColour", [] { Renderer::clearColor = Color(0.2f, 0.1f, 0, 1); }, {0, 0, kW, kH}, kNone},
     {"Invalidated", [] { Renderer::Invalidate(); }, {0, 0, kW, kH}, kNone},
 };
@@ -234,7 +234,7 @@ TEST_F(FrameDamageTest, ASoftwareWindowDrawsOnlyItsDamage) {
     Renderer::SetPresentsToWindow(true);
     app.Step();
     EXPECT_EQ(Describe(Renderer::damage()), Describe({0, 0, kW, kH})) << "a first frame is whole";
-    g_stage.left->transform()->anchoredPosition = {25, 20};
+    gStage.left->transform()->anchoredPosition = {25, 20};
     app.Step();
     const SDL_Rect damage = Renderer::damage();
     EXPECT_TRUE(Holds(damage, {20, 180, 105, 100})) << Describe(damage);
@@ -248,7 +248,7 @@ TEST_F(FrameDamageTest, ASoftwareWindowDrawsOnlyItsDamage) {
 namespace {
 // Every way the renderer draws, under a small square that moves across them frame by frame: the
 // damage cuts each of them somewhere, and what it draws must be what the whole frame draws.
-Image* g_square = nullptr;
+Image* gSquare = nullptr;
 
 void BuildKinds(Scene&) {
     auto* canvas = GameObject::Create("Canvas");
@@ -293,7 +293,7 @@ void BuildKinds(Scene&) {
         sparkles->seed = 7 + textured;
         sparkles->Emit(40);
     }
-    g_square = Picture("Square", canvas, {0, 0}, {24, 24}, nullptr);
+    gSquare = Picture("Square", canvas, {0, 0}, {24, 24}, nullptr);
 }
 
 TEST(FrameDamageKinds, EveryWayOfDrawingComesOutAsInTheWholeFrame) {
@@ -304,9 +304,9 @@ TEST(FrameDamageKinds, EveryWayOfDrawingComesOutAsInTheWholeFrame) {
     for (int frame = 0; frame < 48; ++frame) {
         // Corner to corner, then across at the height of the filled corner.
         const float f = static_cast<float>(frame % 24);
-        g_square->transform()->anchoredPosition =
+        gSquare->transform()->anchoredPosition =
             frame < 24 ? Vector2{8.5f + 16.25f * f, 280.f - 11.75f * f} : Vector2{3.25f + 16.5f * f, 200.5f};
-        g_square->color = frame % 2 ? Color(1, 1, 0, 1) : Color(0, 1, 1, 0.5f);
+        gSquare->color = frame % 2 ? Color(1, 1, 0, 1) : Color(0, 1, 1, 0.5f);
         app.Step();
         const SDL_Rect damage = Renderer::damage();
         ASSERT_LT(damage.w * damage.h, kW * kH) << "frame " << frame << ": " << Describe(damage);

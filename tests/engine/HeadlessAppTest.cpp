@@ -13,12 +13,12 @@ using namespace Engine;
 using TestSupport::HeadlessApp;
 
 namespace {
-int g_clicks = 0;
-bool g_backSeen = false;
+int gClicks = 0;
+bool gBackSeen = false;
 
 class BackWatcher : public Component {
 public:
-    void Update() override { g_backSeen = g_backSeen || Input::BackKeyDown(); }
+    void Update() override { gBackSeen = gBackSeen || Input::BackKeyDown(); }
 };
 
 // A 100 x 100 button in the top left quarter of a 200 x 200 screen.
@@ -29,7 +29,7 @@ void Build(Scene&) {
     auto* g = GameObject::Create("Button", canvas);
     g->transform()->Place({0, 1}, {0, 1}, {0, 0}, {100, 100});
     g->AddComponent<Image>();
-    g->AddComponent<Button>()->onClick.Add([] { ++g_clicks; });
+    g->AddComponent<Button>()->onClick.Add([] { ++gClicks; });
 }
 
 struct TapCase {
@@ -40,7 +40,7 @@ struct TapCase {
 class HeadlessAppTaps : public ::testing::TestWithParam<TapCase> {};
 
 TEST_P(HeadlessAppTaps, CountTopLeftPixels) {
-    g_clicks = 0;
+    gClicks = 0;
     HeadlessApp app;
     ASSERT_TRUE(app.Boot({{"Scene", Build}}, 200, 200));
     app.Step();
@@ -48,7 +48,7 @@ TEST_P(HeadlessAppTaps, CountTopLeftPixels) {
     app.Step();
     app.Release(GetParam().x, GetParam().y);
     app.Step();
-    EXPECT_EQ(g_clicks, GetParam().clicks);
+    EXPECT_EQ(gClicks, GetParam().clicks);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HeadlessAppTaps,
@@ -60,13 +60,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, HeadlessAppTaps,
                          });
 
 TEST(HeadlessApp, BackKeyAndRunUntil) {
-    g_backSeen = false;
+    gBackSeen = false;
     HeadlessApp app;
     ASSERT_TRUE(app.Boot({{"Scene", Build}}, 200, 200));
     app.Step();
-    EXPECT_FALSE(g_backSeen);
+    EXPECT_FALSE(gBackSeen);
     app.Back();
-    EXPECT_TRUE(app.RunUntil([] { return g_backSeen; }, 3));
+    EXPECT_TRUE(app.RunUntil([] { return gBackSeen; }, 3));
     auto dump = app.Dump();
     ASSERT_EQ(dump["objects"].size(), 2u);
     EXPECT_EQ(dump["objects"][1]["screenRect"]["y"], 0.0);

@@ -13,24 +13,24 @@
 using namespace Engine;
 
 namespace {
-std::vector<std::string> g_calls;
+std::vector<std::string> gCalls;
 
 class Recorder : public Component {
 public:
     std::string id;
-    void Awake() override { g_calls.push_back(id + ".Awake"); }
-    void OnEnable() override { g_calls.push_back(id + ".OnEnable"); }
-    void Start() override { g_calls.push_back(id + ".Start"); }
-    void Update() override { g_calls.push_back(id + ".Update"); }
-    void OnDisable() override { g_calls.push_back(id + ".OnDisable"); }
-    void OnDestroy() override { g_calls.push_back(id + ".OnDestroy"); }
+    void Awake() override { gCalls.push_back(id + ".Awake"); }
+    void OnEnable() override { gCalls.push_back(id + ".OnEnable"); }
+    void Start() override { gCalls.push_back(id + ".Start"); }
+    void Update() override { gCalls.push_back(id + ".Update"); }
+    void OnDisable() override { gCalls.push_back(id + ".OnDisable"); }
+    void OnDestroy() override { gCalls.push_back(id + ".OnDestroy"); }
 };
 
 // Creates a child with its own recorder during its creation step.
 class Spawner : public Component {
 public:
     void Awake() override {
-        g_calls.push_back("spawner.Awake.begin");
+        gCalls.push_back("spawner.Awake.begin");
         Instantiate(Prefab("child",
                            [](GameObject* parent) {
                                auto* g = GameObject::Create("child", parent);
@@ -38,7 +38,7 @@ public:
                                return g;
                            }),
                     gameObject());
-        g_calls.push_back("spawner.Awake.end");
+        gCalls.push_back("spawner.Awake.end");
     }
 };
 
@@ -54,7 +54,7 @@ class LifecycleTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        g_calls.clear();
+        gCalls.clear();
     }
 };
 }  // namespace
@@ -65,14 +65,14 @@ TEST_F(LifecycleTest, BothCreationStepsOfAFrameRunBeforeEitherFirstFrame) {
     Runtime::Step();
     std::vector<std::string> expected{"a.Awake", "a.OnEnable", "b.Awake",  "b.OnEnable",
                                       "a.Start", "b.Start",    "a.Update", "b.Update"};
-    EXPECT_EQ(g_calls, expected);
+    EXPECT_EQ(gCalls, expected);
 }
 
 TEST_F(LifecycleTest, ObjectMadeInsideACreationStepRunsItsOwnCreationStepInsideThatCall) {
     auto* g = GameObject::Create("spawner");
     g->AddComponent<Spawner>();
     std::vector<std::string> expected{"spawner.Awake.begin", "child.Awake", "child.OnEnable", "spawner.Awake.end"};
-    EXPECT_EQ(g_calls, expected);
+    EXPECT_EQ(gCalls, expected);
 }
 
 TEST_F(LifecycleTest, InactiveObjectRunsCreationStepWhenFirstActivated) {
@@ -80,11 +80,11 @@ TEST_F(LifecycleTest, InactiveObjectRunsCreationStepWhenFirstActivated) {
     g->SetActive(false);
     g->AddComponent<Recorder>()->id = "r";
     Runtime::Step();
-    EXPECT_TRUE(g_calls.empty());
+    EXPECT_TRUE(gCalls.empty());
     g->SetActive(true);
     Runtime::Step();
     std::vector<std::string> expected{"r.Awake", "r.OnEnable", "r.Start", "r.Update"};
-    EXPECT_EQ(g_calls, expected);
+    EXPECT_EQ(gCalls, expected);
 }
 
 TEST_F(LifecycleTest, DestroyTakesEffectAtFrameEndAndRefsTurnNone) {
@@ -93,14 +93,14 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtFrameEndAndRefsTurnNone) {
     Ref<GameObject> pr(parent);
     Ref<Recorder> cr(child->GetComponent<Recorder>());
     Runtime::Step();
-    g_calls.clear();
+    gCalls.clear();
     Destroy(parent);
     EXPECT_TRUE(pr) << "still there until the end of the frame";
     Runtime::Step();
     EXPECT_FALSE(pr);
     EXPECT_FALSE(cr);
-    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "c.OnDestroy"), 1);
-    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "p.OnDestroy"), 1);
+    EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "c.OnDestroy"), 1);
+    EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "p.OnDestroy"), 1);
 }
 
 // Its teardown tries to grow the dying object: a component and a child made then must not
@@ -124,7 +124,7 @@ TEST_F(LifecycleTest, NothingAttachesToAnObjectBeingDestroyed) {
     Log::SetQuiet(false);
     EXPECT_TRUE(Log::Contains("is being destroyed", LogLevel::Error));
     EXPECT_LE(World::UpdateListSize(), listed);
-    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "late.Update"), 0);
+    EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "late.Update"), 0);
 }
 
 // Each one, on its way out, makes and destroys the next: a chain longer than a frame's end
@@ -158,11 +158,11 @@ TEST_F(LifecycleTest, AnEndlessDestructionChainIsCutAtTheFrameEndAndReported) {
 TEST_F(LifecycleTest, DeactivationDisablesAndStopsUpdates) {
     auto* g = Instantiate(RecorderPrefab("r"));
     Runtime::Step();
-    g_calls.clear();
+    gCalls.clear();
     g->SetActive(false);
     Runtime::Step();
     std::vector<std::string> expected{"r.OnDisable"};
-    EXPECT_EQ(g_calls, expected);
+    EXPECT_EQ(gCalls, expected);
 }
 
 TEST_F(LifecycleTest, SetParentKeepsWorldPositionWhenAsked) {

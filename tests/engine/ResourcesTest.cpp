@@ -398,17 +398,17 @@ bool Undecoded(const SpritePtr& sprite) { return !sprite->texture()->pendingPixe
 class DecodeCount {
 public:
     DecodeCount() {
-        count_ = 0;
+        count = 0;
         PendingPixels::SetDecodedListener(&Count);
     }
     ~DecodeCount() { PendingPixels::SetDecodedListener(nullptr); }
     DecodeCount(const DecodeCount&) = delete;
     DecodeCount& operator=(const DecodeCount&) = delete;
-    uint64_t operator()() const { return count_.load(); }
+    uint64_t operator()() const { return count.load(); }
 
 private:
-    static void Count() { ++count_; }
-    static inline std::atomic<uint64_t> count_{0};
+    static void Count() { ++count; }
+    static inline std::atomic<uint64_t> count{0};
 };
 
 TEST_F(ResourcesTest, PicturesAreDecodedWhenFirstNeededNotWhenLoaded) {

@@ -182,7 +182,7 @@ TEST(InputScript, ALiveScriptIsReadUpToTheNextFrameOrTheNextDump) {
     }
 }
 
-int g_clicks = 0;
+int gClicks = 0;
 
 // A full-screen canvas with a 200 x 100 button whose centre is at (100, 250) from the top
 // left of a 400 x 300 screen; a click changes its label.
@@ -200,7 +200,7 @@ void BuildButtonScene(Scene&) {
     text->text = "press me";
     Ref<Text> ref(text);
     button->onClick.Add([ref] {
-        ++g_clicks;
+        ++gClicks;
         if (ref) ref->text = "pressed";
     });
 }
@@ -217,7 +217,7 @@ protected:
 };
 
 TEST_F(RunnerRun, AScriptPressesAButtonAndTheDumpShowsTheScene) {
-    g_clicks = 0;
+    gClicks = 0;
     TempHome::WriteFile(File("script.txt"),
                         "at 2 press 100 250\n"
                         "at 3 release 100 250\n"
@@ -228,7 +228,7 @@ TEST_F(RunnerRun, AScriptPressesAButtonAndTheDumpShowsTheScene) {
     EXPECT_EQ(Run({"--headless", "--size", "400x300", "--script", File("script.txt"), "--dump", File("end.json"),
                    "--screenshot", File("end.png")}),
               0);
-    EXPECT_EQ(g_clicks, 1);
+    EXPECT_EQ(gClicks, 1);
     for (const char* name : {"mid.json", "end.json"}) {
         JsonResult doc = Json::Parse(TempHome::ReadFile(File(name)));
         ASSERT_TRUE(doc.ok) << name;
@@ -263,10 +263,10 @@ TEST_F(RunnerRun, AScriptPressesAButtonAndTheDumpShowsTheScene) {
 }
 
 TEST_F(RunnerRun, PressOutsideTheButtonDoesNotClick) {
-    g_clicks = 0;
+    gClicks = 0;
     TempHome::WriteFile(File("script.txt"), "at 2 press 300 50\nat 3 release 300 50\nat 4 quit\n");
     EXPECT_EQ(Run({"--headless", "--size", "400x300", "--script", File("script.txt")}), 0);
-    EXPECT_EQ(g_clicks, 0);
+    EXPECT_EQ(gClicks, 0);
 }
 
 TEST_F(RunnerRun, FrameLimitEndsTheRun) {

@@ -13,17 +13,17 @@
 using namespace Engine;
 
 namespace {
-std::vector<std::string> g_contacts;
+std::vector<std::string> gContacts;
 
 // Writes "self.stay(other)" and "self.exit(other)"; remembers whether the other side carried
 // an image (a tagged area is found by its image).
 class ContactLog : public Component, public ITriggerHandler {
 public:
     void OnTriggerStay2D(Collider2D* other) override {
-        g_contacts.push_back(name + ".stay(" + other->tag() + ")");
+        gContacts.push_back(name + ".stay(" + other->tag() + ")");
         sawImage = other->GetComponent<Image>() != nullptr;
     }
-    void OnTriggerExit2D(Collider2D* other) override { g_contacts.push_back(name + ".exit(" + other->tag() + ")"); }
+    void OnTriggerExit2D(Collider2D* other) override { gContacts.push_back(name + ".exit(" + other->tag() + ")"); }
     bool sawImage = false;
 };
 
@@ -31,7 +31,7 @@ class TriggerSystemTest : public UiTestFixture {
 protected:
     void SetUp() override {
         UiTestFixture::SetUp();
-        g_contacts.clear();
+        gContacts.clear();
         lips = Make("lips", "Lips", {500, 500});
         lips->gameObject()->AddComponent<Image>();
         tool = Make("tool", "Tool", {540, 500});
@@ -44,9 +44,9 @@ protected:
         return t;
     }
     std::vector<std::string> Frame() {
-        g_contacts.clear();
+        gContacts.clear();
         Runtime::Step();
-        return g_contacts;
+        return gContacts;
     }
     RectTransform* lips = nullptr;
     RectTransform* tool = nullptr;
@@ -69,9 +69,9 @@ TEST_F(TriggerSystemTest, OverlappingTriggersBothStayEveryFrameAndExitOnceWhenMo
 
 TEST_F(TriggerSystemTest, DeactivationEndsTheContactAtOnce) {
     Frame();
-    g_contacts.clear();
+    gContacts.clear();
     tool->gameObject()->SetActive(false);
-    EXPECT_EQ(g_contacts, kBothExit);
+    EXPECT_EQ(gContacts, kBothExit);
     EXPECT_TRUE(Frame().empty());
     tool->gameObject()->SetActive(true);
     EXPECT_EQ(Frame(), kBothStay);

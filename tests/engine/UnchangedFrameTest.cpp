@@ -53,29 +53,29 @@ struct Stage {
     ParticleSystem* sparkles = nullptr;
     CanvasGroup* group = nullptr;
 };
-Stage g_stage;
+Stage gStage;
 
 void BuildStage(Scene&) {
-    g_stage = {};
-    g_stage.canvas = GameObject::Create("Canvas");
-    g_stage.canvas->AddComponent<Canvas>();
-    g_stage.panel = GameObject::Create("Panel", g_stage.canvas);
-    g_stage.panel->transform()->Place({0, 0}, {0, 0}, {10, 10}, {300, 200});
-    g_stage.group = g_stage.panel->AddComponent<CanvasGroup>();
-    auto* picture = GameObject::Create("Picture", g_stage.panel);
+    gStage = {};
+    gStage.canvas = GameObject::Create("Canvas");
+    gStage.canvas->AddComponent<Canvas>();
+    gStage.panel = GameObject::Create("Panel", gStage.canvas);
+    gStage.panel->transform()->Place({0, 0}, {0, 0}, {10, 10}, {300, 200});
+    gStage.group = gStage.panel->AddComponent<CanvasGroup>();
+    auto* picture = GameObject::Create("Picture", gStage.panel);
     picture->transform()->Place({0, 0}, {0, 0}, {20, 20}, {100, 100});
-    g_stage.image = picture->AddComponent<Image>();
-    g_stage.image->sprite = Plain(255);
-    auto* label = GameObject::Create("Label", g_stage.panel);
+    gStage.image = picture->AddComponent<Image>();
+    gStage.image->sprite = Plain(255);
+    auto* label = GameObject::Create("Label", gStage.panel);
     label->transform()->Place({0, 0}, {0, 0}, {20, 140}, {250, 40});
-    g_stage.text = label->AddComponent<Text>();
-    g_stage.text->text = "Hello";
-    g_stage.text->fontSize = 24;
-    auto* emitter = GameObject::Create("Sparkles", g_stage.panel);
-    g_stage.sparkles = emitter->AddComponent<ParticleSystem>();
-    g_stage.sparkles->minSpeed = g_stage.sparkles->maxSpeed = 0;  // particles stand still
-    g_stage.sparkles->minLifetime = g_stage.sparkles->maxLifetime = 100;
-    g_stage.sparkles->fadeOut = false;
+    gStage.text = label->AddComponent<Text>();
+    gStage.text->text = "Hello";
+    gStage.text->fontSize = 24;
+    auto* emitter = GameObject::Create("Sparkles", gStage.panel);
+    gStage.sparkles = emitter->AddComponent<ParticleSystem>();
+    gStage.sparkles->minSpeed = gStage.sparkles->maxSpeed = 0;  // particles stand still
+    gStage.sparkles->minLifetime = gStage.sparkles->maxLifetime = 100;
+    gStage.sparkles->fadeOut = false;
 }
 
 class UnchangedFrameTest : public ::testing::Test {
@@ -130,65 +130,65 @@ TEST_P(UnchangedFrameChanges, DrawTheNextFrameOnlyOnce) {
 const Change kChanges[] = {
     {"ImageMoves",
      [] {
-         g_stage.image->transform()->anchoredPosition = {21, 20};
+         gStage.image->transform()->anchoredPosition = {21, 20};
      }},
     {"ParentMoves",
      [] {
-         g_stage.panel->transform()->anchoredPosition = {10, 11};
+         gStage.panel->transform()->anchoredPosition = {10, 11};
      }},
     {"ParentTurns",
      [] {
-         g_stage.panel->transform()->localScale = {1.5f, 1.5f, 1};
+         gStage.panel->transform()->localScale = {1.5f, 1.5f, 1};
      }},
     {"ImageResized",
      [] {
-         g_stage.image->transform()->sizeDelta = {100, 101};
+         gStage.image->transform()->sizeDelta = {100, 101};
      }},
-    {"Colour", [] { g_stage.image->color = Color(1, 0.5f, 1, 1); }},
-    {"OtherSpriteOfTheSameSize", [] { g_stage.image->sprite = Plain(128); }},
-    {"SpriteRemoved", [] { g_stage.image->sprite = nullptr; }},
+    {"Colour", [] { gStage.image->color = Color(1, 0.5f, 1, 1); }},
+    {"OtherSpriteOfTheSameSize", [] { gStage.image->sprite = Plain(128); }},
+    {"SpriteRemoved", [] { gStage.image->sprite = nullptr; }},
     {"Fill",
      [] {
-         g_stage.image->type = Image::Type::Filled;
-         g_stage.image->SetFillAmount(0.5f);
+         gStage.image->type = Image::Type::Filled;
+         gStage.image->SetFillAmount(0.5f);
      }},
-    {"Material", [] { g_stage.image->material = std::make_shared<Material>(); }},
-    {"GroupAlpha", [] { g_stage.group->alpha = 0.5f; }},
-    {"ImageHidden", [] { g_stage.image->SetEnabled(false); }},
-    {"ObjectDeactivated", [] { g_stage.image->gameObject()->SetActive(false); }},
-    {"ObjectCreated", [] { GameObject::Create("More", g_stage.panel)->AddComponent<Image>(); }},
-    {"TextString", [] { g_stage.text->text = "Hallo"; }},
-    {"TextSize", [] { g_stage.text->fontSize = 25; }},
-    {"TextColour", [] { g_stage.text->color = Color(0, 1, 0, 1); }},
+    {"Material", [] { gStage.image->material = std::make_shared<Material>(); }},
+    {"GroupAlpha", [] { gStage.group->alpha = 0.5f; }},
+    {"ImageHidden", [] { gStage.image->SetEnabled(false); }},
+    {"ObjectDeactivated", [] { gStage.image->gameObject()->SetActive(false); }},
+    {"ObjectCreated", [] { GameObject::Create("More", gStage.panel)->AddComponent<Image>(); }},
+    {"TextString", [] { gStage.text->text = "Hallo"; }},
+    {"TextSize", [] { gStage.text->fontSize = 25; }},
+    {"TextColour", [] { gStage.text->color = Color(0, 1, 0, 1); }},
     {"ClearColour", [] { Renderer::clearColor = Color(0.1f, 0, 0, 1); }},
-    {"OneParticle", [] { g_stage.sparkles->Emit(1); }},
+    {"OneParticle", [] { gStage.sparkles->Emit(1); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Each, UnchangedFrameChanges, ::testing::ValuesIn(kChanges),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(UnchangedFrameTest, MovingParticlesDrawEveryFrameUntilTheyAreGone) {
-    g_stage.sparkles->minLifetime = g_stage.sparkles->maxLifetime = 0.1f;
-    g_stage.sparkles->minSpeed = g_stage.sparkles->maxSpeed = 40;
-    g_stage.sparkles->Emit(1);
+    gStage.sparkles->minLifetime = gStage.sparkles->maxLifetime = 0.1f;
+    gStage.sparkles->minSpeed = gStage.sparkles->maxSpeed = 40;
+    gStage.sparkles->Emit(1);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(DrawnByStep(), 1) << "frame " << i;
     app.Step();
     EXPECT_EQ(DrawnByStep(), 0);
 }
 
 TEST_F(UnchangedFrameTest, ARunningTweenDrawsEveryFrameUntilItEnds) {
-    Tweens::MoveLocalX(g_stage.image->gameObject(), 80, 0.1f);
+    Tweens::MoveLocalX(gStage.image->gameObject(), 80, 0.1f);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(DrawnByStep(), 1) << "frame " << i;
     app.Step(2);
     EXPECT_EQ(DrawnByStep(), 0);
 }
 
 TEST_F(UnchangedFrameTest, ARoutineThatChangesSomethingLaterDrawsThen) {
-    g_stage.canvas->AddComponent<LateTint>()->image = g_stage.image;
+    gStage.canvas->AddComponent<LateTint>()->image = gStage.image;
     int drawn = 0;
     for (int i = 0; i < 60; ++i) drawn += static_cast<int>(DrawnByStep());
     EXPECT_EQ(drawn, 1);
-    EXPECT_EQ(g_stage.image->color, Color(0, 0, 1, 1));
+    EXPECT_EQ(gStage.image->color, Color(0, 0, 1, 1));
 }
 
 }  // namespace
@@ -206,12 +206,12 @@ TEST_F(UnchangedFrameTest, TwoFramesShareTheItemsAtTheBackUpToTheFirstChange) {
     const size_t items = UiDrawOrder::Collect().size();
     ASSERT_EQ(items, 3u);  // the picture, the label, the sparkles
     EXPECT_EQ(take().SharedItems(before), items);
-    g_stage.text->text = "Hallo";
+    gStage.text->text = "Hallo";
     EXPECT_EQ(take().SharedItems(before), 1u);
-    g_stage.image->color = Color(0, 1, 0, 1);
+    gStage.image->color = Color(0, 1, 0, 1);
     EXPECT_EQ(take().SharedItems(before), 0u);
-    g_stage.image->color = Color::White();
-    g_stage.text->text = "Hello";
+    gStage.image->color = Color::White();
+    gStage.text->text = "Hello";
     Renderer::clearColor = Color(0, 0, 0.5f, 1);
     EXPECT_EQ(take().SharedItems(before), 0u);
 }

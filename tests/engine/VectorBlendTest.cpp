@@ -46,9 +46,9 @@ struct Blend {
 
 class VectorBlendTest : public ::testing::TestWithParam<bool> {
 protected:
-    void SetUp() override { wasOn_ = VectorBlend::SetEnabled(GetParam()); }
-    void TearDown() override { VectorBlend::SetEnabled(wasOn_); }
-    bool wasOn_ = true;
+    void SetUp() override { wasOn = VectorBlend::SetEnabled(GetParam()); }
+    void TearDown() override { VectorBlend::SetEnabled(wasOn); }
+    bool wasOn = true;
 };
 
 TEST_P(VectorBlendTest, RowsGiveTheOnePixelBlendsBytes) {

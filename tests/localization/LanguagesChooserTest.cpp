@@ -51,8 +51,8 @@ protected:
         WritePicture("lang_en_text", 160);
         WritePicture("lang_he_text", 300);
         WritePicture("lang_fr_text", 200);
-        PlayerPrefs::SetString(Constants::PreferenceKeys::COUNTRY, "Australia");
-        PlayerPrefs::SetInt(Constants::PreferenceKeys::LANGUAGE, 10);
+        PlayerPrefs::SetString(Constants::PreferenceKeys::kCountry, "Australia");
+        PlayerPrefs::SetInt(Constants::PreferenceKeys::kLanguage, 10);
         SceneManager::SetBuildList({{"Home", BuildHomeForTest}});
         SceneManager::AddNamedScene({"Languages", SceneBuilders::BuildLanguages});
         CountryLanguages table = Table();
@@ -60,7 +60,7 @@ protected:
         table.Add({"Atlantis", "flag_at", {"XA"}}, {{Language(SystemLanguage::Greek, "el", false)}});
         table.Add({"Narnia", "flag_na", {"XN"}},
                   {{Language(SystemLanguage::Dutch, "nl", false), Language(SystemLanguage::Danish, "da", false)}});
-        manager_ = MakeManager(table);
+        manager = MakeManager(table);
         Runtime::Step();  // the service's first frame loads the texts, as at start-up
         SceneManager::LoadSceneNow(0);
         Runtime::StepFrames(2);
@@ -101,7 +101,7 @@ protected:
         Runtime::StepFrames(2);
     }
     static std::string HomeLabel() { return HomeObject("Canvas/label")->GetComponent<Text>()->text; }
-    LocalizationManager* manager_ = nullptr;
+    LocalizationManager* manager = nullptr;
 };
 
 TEST_F(LanguagesChooser, OpensOverTheScreenWithOneCubePerCountryThatHasLanguages) {
@@ -140,8 +140,8 @@ TEST_F(LanguagesChooser, ChoosingAnotherCountryStoresItAndReloadsTheScreen) {
     ASSERT_EQ(Cubes().size(), 2u);
     Tap(Cubes()[0]);
     Runtime::StepFrames(2);
-    EXPECT_EQ(PlayerPrefs::GetString(Constants::PreferenceKeys::COUNTRY), "Israel");
-    EXPECT_EQ(PlayerPrefs::GetInt(Constants::PreferenceKeys::LANGUAGE), 17);
+    EXPECT_EQ(PlayerPrefs::GetString(Constants::PreferenceKeys::kCountry), "Israel");
+    EXPECT_EQ(PlayerPrefs::GetInt(Constants::PreferenceKeys::kLanguage), 17);
     EXPECT_EQ(SceneManager::GetSceneByName("Languages"), nullptr);
     EXPECT_FALSE(before);                                // the screen was built again
     EXPECT_EQ(HomeLabel(), "\u05DD\u05D5\u05DC\u05E9");  // laid out right to left
@@ -173,7 +173,7 @@ TEST_F(LanguagesChooser, ACountryWithThreeLanguagesOpensItsOwnLevel) {
     Tap(Cube("Switzerland"));
     Tap(Cubes()[1]);  // French
     Runtime::StepFrames(2);
-    EXPECT_EQ(PlayerPrefs::GetInt(Constants::PreferenceKeys::LANGUAGE), 14);
+    EXPECT_EQ(PlayerPrefs::GetInt(Constants::PreferenceKeys::kLanguage), 14);
     EXPECT_EQ(HomeLabel(), "Bonjour");
     OpenChooser();
     Tap(Cube("Switzerland"));
@@ -209,7 +209,7 @@ TEST_F(LanguagesChooser, LanguagesNotLocalizedAreComingSoonAndCannotBeTapped) {
         }
     }
     Tap(Cube("Atlantis"));
-    EXPECT_EQ(PlayerPrefs::GetString(Constants::PreferenceKeys::COUNTRY), "Australia");
+    EXPECT_EQ(PlayerPrefs::GetString(Constants::PreferenceKeys::kCountry), "Australia");
 }
 
 TEST_F(LanguagesChooser, WideLanguageNamesAreDrawnAt180) {
@@ -236,7 +236,7 @@ TEST_F(LanguagesChooser, CloseButtonUnloadsTheChooser) {
     Runtime::StepFrames(2);
     EXPECT_EQ(SceneManager::GetSceneByName("Languages"), nullptr);
     EXPECT_EQ(FlagCubeController::OnTapLanguage().Count(), 0u);
-    EXPECT_EQ(PlayerPrefs::GetString(Constants::PreferenceKeys::COUNTRY), "Australia");
+    EXPECT_EQ(PlayerPrefs::GetString(Constants::PreferenceKeys::kCountry), "Australia");
 }
 
 }  // namespace

@@ -51,8 +51,8 @@ TEST_P(LanguageChoice, PicksAndStoresThePair) {
     const ChoiceCase& c = GetParam();
     SetDeviceLocale(c.deviceLocale);
     if (c.storedTitle) {
-        PlayerPrefs::SetString(Constants::PreferenceKeys::COUNTRY, *c.storedTitle);
-        PlayerPrefs::SetInt(Constants::PreferenceKeys::LANGUAGE, c.storedLanguage);
+        PlayerPrefs::SetString(Constants::PreferenceKeys::kCountry, *c.storedTitle);
+        PlayerPrefs::SetInt(Constants::PreferenceKeys::kLanguage, c.storedLanguage);
     }
     LocalizationManager* manager = MakeManager(Table());
     ASSERT_NE(manager, nullptr);
@@ -61,10 +61,10 @@ TEST_P(LanguageChoice, PicksAndStoresThePair) {
     EXPECT_EQ(manager->currentLanguage.languageKey, c.languageKey);
 
     Runtime::Step();  // the first frame stores the choice
-    EXPECT_EQ(PlayerPrefs::GetString(Constants::PreferenceKeys::COUNTRY), c.country);
-    EXPECT_EQ(PlayerPrefs::GetInt(Constants::PreferenceKeys::LANGUAGE, -1), c.language);
+    EXPECT_EQ(PlayerPrefs::GetString(Constants::PreferenceKeys::kCountry), c.country);
+    EXPECT_EQ(PlayerPrefs::GetInt(Constants::PreferenceKeys::kLanguage, -1), c.language);
     PlayerPrefs::Reload();  // written to storage, not only kept in memory
-    EXPECT_EQ(PlayerPrefs::GetString(Constants::PreferenceKeys::COUNTRY), c.country);
+    EXPECT_EQ(PlayerPrefs::GetString(Constants::PreferenceKeys::kCountry), c.country);
     EXPECT_FALSE(Log::Contains("LocalizationManager:"));
 }
 
@@ -117,8 +117,8 @@ TEST_P(ContentError, FailsTheChoiceWithAnErrorAndLoadsNothing) {
     const ContentErrorCase& c = GetParam();
     SetDeviceLocale(c.deviceLocale);
     if (c.storedTitle) {
-        PlayerPrefs::SetString(Constants::PreferenceKeys::COUNTRY, *c.storedTitle);
-        PlayerPrefs::SetInt(Constants::PreferenceKeys::LANGUAGE, c.storedLanguage);
+        PlayerPrefs::SetString(Constants::PreferenceKeys::kCountry, *c.storedTitle);
+        PlayerPrefs::SetInt(Constants::PreferenceKeys::kLanguage, c.storedLanguage);
     }
     WriteText("TuvoCore/Localization/localizedText_en", Items({{"yes", "Yes"}}));
     LocalizationManager* manager = MakeManager(c.table());
@@ -187,8 +187,8 @@ TEST_F(LocalizedTexts, ALaterLanguageOverlaysAndKeepsWhatItDoesNotDefine) {
     EXPECT_EQ(manager->GetLocalizedSentence("greeting").sentence, "Hello");
     // Neither English nor German defines it: the Hebrew text stays.
     EXPECT_EQ(manager->GetLocalizedSentence("twice").sentence, "second");
-    EXPECT_EQ(PlayerPrefs::GetString(Constants::PreferenceKeys::COUNTRY), "Switzerland");
-    EXPECT_EQ(PlayerPrefs::GetInt(Constants::PreferenceKeys::LANGUAGE), 15);
+    EXPECT_EQ(PlayerPrefs::GetString(Constants::PreferenceKeys::kCountry), "Switzerland");
+    EXPECT_EQ(PlayerPrefs::GetInt(Constants::PreferenceKeys::kLanguage), 15);
 }
 
 TEST_F(LocalizedTexts, ADamagedFileIsLoggedAndEarlierEntriesStay) {

@@ -27,7 +27,7 @@ protected:
         WriteText("TuvoCore/Localization/localizedText_en", Items({{"hello", "Hello there"}}));
         WriteText("TuvoCore/Localization/localizedText_he", Items({{"hello", H1 H2 " ab"}}));
         SetDeviceLocale("he_IL.UTF-8");
-        manager_ = MakeManager(Table());
+        manager = MakeManager(Table());
         Runtime::Step();  // the service loads the Hebrew texts at its first frame
     }
     GameObject* MakeHiddenLabel(bool withRefresh) {
@@ -45,11 +45,11 @@ protected:
     static std::string Shown(GameObject* label) { return label->GetComponent<Text>()->text; }
     // The first language of the country with that title.
     void SwitchTo(const std::string& title) {
-        for (const auto& [country, languages] : manager_->supportedCountries)
-            if (country.title == title) manager_->SetLanguage(country, languages.supportedLanguages.front());
+        for (const auto& [country, languages] : manager->supportedCountries)
+            if (country.title == title) manager->SetLanguage(country, languages.supportedLanguages.front());
     }
 
-    LocalizationManager* manager_ = nullptr;
+    LocalizationManager* manager = nullptr;
 };
 
 struct RefreshCase {

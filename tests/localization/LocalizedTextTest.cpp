@@ -33,9 +33,9 @@ protected:
         WriteText("TuvoCore/Localization/localizedText_en", Items({{"hello", "Hello there"}}));
         WriteText("TuvoCore/Localization/localizedText_he", Items({{"hello", H1 H2 " ab"}}));
         SetDeviceLocale("he_IL.UTF-8");
-        manager_ = MakeManager(Table());
-        hebrewFont_ = FontLibrary::Get("Noto Sans Hebrew");
-        manager_->localizationFonts()->push_back({LocalizationFontType::Hebrew, hebrewFont_, FontStyle::Italic});
+        manager = MakeManager(Table());
+        hebrewFont = FontLibrary::Get("Noto Sans Hebrew");
+        manager->localizationFonts()->push_back({LocalizationFontType::Hebrew, hebrewFont, FontStyle::Italic});
     }
     // A text element with its component, made as a screen's template makes it.
     LocalizedText* MakeLabel(const LabelSpec& spec) {
@@ -53,8 +53,8 @@ protected:
         });
         return Instantiate<LocalizedText>(prefab);
     }
-    LocalizationManager* manager_ = nullptr;
-    FontPtr hebrewFont_;
+    LocalizationManager* manager = nullptr;
+    FontPtr hebrewFont;
 };
 
 TEST_F(LocalizedTextTest, BeforeTheServicesFirstFrameShowsItsKey) {
@@ -78,7 +78,7 @@ TEST_F(LocalizedTextTest, HebrewSentenceTakesTheHebrewFontAndIsReordered) {
     for (const HebrewCase& c : cases) {
         LabelSpec spec{"hello", c.templateStyle, TextAnchor::MiddleLeft, false, true};
         LocalizedText* label = MakeLabel(spec);
-        EXPECT_EQ(label->text->font, hebrewFont_) << c.name;
+        EXPECT_EQ(label->text->font, hebrewFont) << c.name;
         EXPECT_EQ(label->text->fontStyle, c.styleAfter) << c.name;
         EXPECT_EQ(label->text->text, "ab " H2 H1) << c.name;
         EXPECT_EQ(label->text->alignment, TextAnchor::MiddleRight) << c.name;
@@ -88,7 +88,7 @@ TEST_F(LocalizedTextTest, HebrewSentenceTakesTheHebrewFontAndIsReordered) {
 }
 
 TEST_F(LocalizedTextTest, EnglishSentenceKeepsTheTemplatesFont) {
-    manager_->SetLanguage(manager_->projectDefaultCountry, manager_->projectDefaultLanguage);
+    manager->SetLanguage(manager->projectDefaultCountry, manager->projectDefaultLanguage);
     LocalizedText* label = MakeLabel({"hello", FontStyle::Normal, TextAnchor::UpperRight, false, true});
     EXPECT_EQ(label->text->font, nullptr);
     EXPECT_EQ(label->text->fontStyle, FontStyle::Normal);
@@ -99,7 +99,7 @@ TEST_F(LocalizedTextTest, EnglishSentenceKeepsTheTemplatesFont) {
 TEST_F(LocalizedTextTest, TheSameFontTypeTwiceChangesTheFontOnce) {
     Runtime::Step();
     LocalizedText* label = MakeLabel({"hello"});
-    ASSERT_EQ(label->text->font, hebrewFont_);
+    ASSERT_EQ(label->text->font, hebrewFont);
     const FontPtr other = FontLibrary::Get("Andika");
     label->text->font = other;
     label->ChangeText(H1, LocalizationFontType::Hebrew);
@@ -112,7 +112,7 @@ TEST_F(LocalizedTextTest, ANewFontTypeResetsTheStyleFirst) {
     LocalizedText* label = MakeLabel({"hello"});
     ASSERT_EQ(label->text->fontStyle, FontStyle::Italic);
     label->ChangeText("plain", LocalizationFontType::Thai);  // no Thai font configured
-    EXPECT_EQ(label->text->font, hebrewFont_);
+    EXPECT_EQ(label->text->font, hebrewFont);
     EXPECT_EQ(label->text->fontStyle, FontStyle::Normal);
 }
 
@@ -134,7 +134,7 @@ TEST_F(LocalizedTextTest, IgnoringRightToLeftStillFlipsAlignmentByLanguage) {
         {"English centred", SystemLanguage::English, TextAnchor::UpperCenter, TextAnchor::UpperCenter},
     };
     for (const IgnoreCase& c : cases) {
-        manager_->currentLanguage.systemLanguage = c.language;
+        manager->currentLanguage.systemLanguage = c.language;
         LocalizedText* label = MakeLabel({"hello", FontStyle::Normal, c.before, true, true});
         EXPECT_EQ(label->text->text, H1 H2 " ab") << c.name;  // as written
         EXPECT_EQ(label->text->alignment, c.after) << c.name;

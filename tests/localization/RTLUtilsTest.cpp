@@ -88,25 +88,25 @@ class RTLInABox : public LocalizationTestWorld {
 protected:
     void SetUp() override {
         LocalizationTestWorld::SetUp();
-        text_ = GameObject::Create("label")->AddComponent<Text>();
+        text = GameObject::Create("label")->AddComponent<Text>();
         // Every glyph of a monospaced font advances the same, so widths count characters.
-        text_->font = FontLibrary::Get("DejaVu Sans Mono");
-        text_->fontSize = 20;
-        advance_ = text_->GetCharacterAdvance(U'a').value_or(0);
-        text_->transform()->sizeDelta = {10.f * advance_, 100};
+        text->font = FontLibrary::Get("DejaVu Sans Mono");
+        text->fontSize = 20;
+        advance = text->GetCharacterAdvance(U'a').value_or(0);
+        text->transform()->sizeDelta = {10.f * advance, 100};
     }
     int Width(const std::string& utf8) const {
         int width = 0;
-        for (char32_t c : Utf8::Decode(utf8)) width += text_->GetCharacterAdvance(c).value_or(0);
+        for (char32_t c : Utf8::Decode(utf8)) width += text->GetCharacterAdvance(c).value_or(0);
         return width;
     }
-    Text* text_ = nullptr;
-    int advance_ = 0;
+    Text* text = nullptr;
+    int advance = 0;
 };
 
 TEST_F(RTLInABox, TheFontIsMonospacedForLatinHebrewAndSpace) {
-    ASSERT_GT(advance_, 0);
-    for (char32_t c : {U'b', U'c', U' ', U'1'}) EXPECT_EQ(text_->GetCharacterAdvance(c), advance_);
+    ASSERT_GT(advance, 0);
+    for (char32_t c : {U'b', U'c', U' ', U'1'}) EXPECT_EQ(text->GetCharacterAdvance(c), advance);
 }
 
 struct LineCase {
@@ -143,8 +143,8 @@ TEST_P(LineBreaking, ByGlyphAdvances) {
     if (c.widthOf)
         data.fixedLineSize = Width(c.widthOf);
     else
-        data.fixedLineSize = c.glyphs >= 0 ? c.glyphs * advance_ : (c.glyphs + 1) * advance_ - 1;
-    EXPECT_EQ(RTLUtils::GetRTLText(c.input, &data, text_), c.expected);
+        data.fixedLineSize = c.glyphs >= 0 ? c.glyphs * advance : (c.glyphs + 1) * advance - 1;
+    EXPECT_EQ(RTLUtils::GetRTLText(c.input, &data, text), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LineBreaking, ::testing::ValuesIn(kLineCases),
@@ -152,29 +152,29 @@ INSTANTIATE_TEST_SUITE_P(Table, LineBreaking, ::testing::ValuesIn(kLineCases),
 
 TEST_F(RTLInABox, MeasuresAtTheFixedFontSize) {
     RTLUtils::RTLData data;
-    data.fixedLineSize = 10 * advance_;
+    data.fixedLineSize = 10 * advance;
     data.fixedFontSize = 10.9f;  // half the box's size: twice the glyphs fit
-    EXPECT_EQ(RTLUtils::GetRTLText("aaa bbb ccc ddd", &data, text_), "aaa bbb ccc ddd");
+    EXPECT_EQ(RTLUtils::GetRTLText("aaa bbb ccc ddd", &data, text), "aaa bbb ccc ddd");
 }
 
 TEST_F(RTLInABox, WithoutLineBreakingLineBreaksCanBecomeSpaces) {
     RTLUtils::RTLData data;
     data.lines = false;
-    EXPECT_EQ(RTLUtils::GetRTLText("a\nb", &data, text_), "a\nb");
+    EXPECT_EQ(RTLUtils::GetRTLText("a\nb", &data, text), "a\nb");
     data.removeLines = true;
-    EXPECT_EQ(RTLUtils::GetRTLText("a\nb", &data, text_), "a b");
+    EXPECT_EQ(RTLUtils::GetRTLText("a\nb", &data, text), "a b");
     EXPECT_EQ(RTLUtils::GetRTLText("a\nb", &data, nullptr), "a\nb");  // no box, no box steps
 }
 
 TEST_F(RTLInABox, BestFitBoxesBreakOnlyInRightToLeftLanguages) {
-    text_->resizeTextForBestFit = true;
+    text->resizeTextForBestFit = true;
     RTLUtils::RTLData data;
-    data.fixedLineSize = 10 * advance_;
-    EXPECT_EQ(RTLUtils::GetRTLText("aaa bbb ccc", &data, text_), "aaa bbb ccc");  // no service: not RTL
+    data.fixedLineSize = 10 * advance;
+    EXPECT_EQ(RTLUtils::GetRTLText("aaa bbb ccc", &data, text), "aaa bbb ccc");  // no service: not RTL
     LocalizationManager* manager = MakeManager(Table());
-    EXPECT_EQ(RTLUtils::GetRTLText("aaa bbb ccc", &data, text_), "aaa bbb ccc");
+    EXPECT_EQ(RTLUtils::GetRTLText("aaa bbb ccc", &data, text), "aaa bbb ccc");
     manager->currentLanguage.isRTL = true;
-    EXPECT_EQ(RTLUtils::GetRTLText("aaa bbb ccc", &data, text_), "aaa bbb \nccc");
+    EXPECT_EQ(RTLUtils::GetRTLText("aaa bbb ccc", &data, text), "aaa bbb \nccc");
 }
 
 struct AlignCase {
@@ -193,9 +193,9 @@ TEST_F(RTLInABox, FixAlignmentMovesSidesToTheAnchor) {
         {true, A::LowerCenter, A::LowerCenter}, {true, A::UpperLeft, A::UpperLeft},
     };
     for (const AlignCase& c : cases) {
-        text_->alignment = c.before;
-        RTLUtils::FixAlignment(text_, c.anchorLtr);
-        EXPECT_EQ(text_->alignment, c.after) << static_cast<int>(c.before) << " ltr " << c.anchorLtr;
+        text->alignment = c.before;
+        RTLUtils::FixAlignment(text, c.anchorLtr);
+        EXPECT_EQ(text->alignment, c.after) << static_cast<int>(c.before) << " ltr " << c.anchorLtr;
     }
     auto* image = GameObject::Create("picture")->AddComponent<Image>();
     RTLUtils::FixAlignment(image, false);  // not a text element: nothing to flip, nothing breaks
@@ -204,23 +204,23 @@ TEST_F(RTLInABox, FixAlignmentMovesSidesToTheAnchor) {
 TEST_F(RTLInABox, AlignFollowsTheTextsDirectionAndEmptyTextLeavesIt) {
     RTLUtils::RTLData data;
     data.align = true;
-    text_->alignment = TextAnchor::UpperRight;
-    EXPECT_EQ(RTLUtils::GetRTLText("", &data, text_), "");
-    EXPECT_EQ(text_->alignment, TextAnchor::UpperRight);
-    RTLUtils::GetRTLText("ab", &data, text_);
-    EXPECT_EQ(text_->alignment, TextAnchor::UpperLeft);
-    RTLUtils::GetRTLText(H1 H2, &data, text_);
-    EXPECT_EQ(text_->alignment, TextAnchor::UpperRight);
+    text->alignment = TextAnchor::UpperRight;
+    EXPECT_EQ(RTLUtils::GetRTLText("", &data, text), "");
+    EXPECT_EQ(text->alignment, TextAnchor::UpperRight);
+    RTLUtils::GetRTLText("ab", &data, text);
+    EXPECT_EQ(text->alignment, TextAnchor::UpperLeft);
+    RTLUtils::GetRTLText(H1 H2, &data, text);
+    EXPECT_EQ(text->alignment, TextAnchor::UpperRight);
 }
 
 TEST_F(RTLInABox, SetRTLTextKeepsThePreviousTextWhenTheMarkupIsBroken) {
-    text_->text = "before";
+    text->text = "before";
     RTLUtils::RTLData rtl;
     rtl.forceRTL = true;
-    RTLUtils::SetRTLText("~<b>~" H1, &rtl, text_);
-    EXPECT_EQ(text_->text, "before");
-    RTLUtils::SetRTLText(H1 H2, nullptr, text_);
-    EXPECT_EQ(text_->text, H2 H1);
+    RTLUtils::SetRTLText("~<b>~" H1, &rtl, text);
+    EXPECT_EQ(text->text, "before");
+    RTLUtils::SetRTLText(H1 H2, nullptr, text);
+    EXPECT_EQ(text->text, H2 H1);
 }
 
 }  // namespace

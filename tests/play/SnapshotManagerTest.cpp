@@ -103,7 +103,7 @@ TEST_F(SnapshotManagerTest, VisitsCountAndTheMoreGamesWindowIsAskedForOnTheSecon
         const int requestsBefore = LogCount(kMoreGamesRequest);
         ASSERT_NE(Visit(), nullptr) << "visit " << visit;
         EXPECT_EQ(LogCount(kMoreGamesRequest) - requestsBefore, row.moreGames ? 1 : 0) << "visit " << visit;
-        EXPECT_EQ(Engine::PlayerPrefs::GetInt(SnapshotManager::SESSIONS_PLAYED_KEY), row.sessionsAfter)
+        EXPECT_EQ(Engine::PlayerPrefs::GetInt(SnapshotManager::kSessionsPlayedKey), row.sessionsAfter)
             << "visit " << visit;
         EXPECT_EQ(Engine::PlayerPrefs::GetInt("tuvocore_finish_game"), visit);
     }
@@ -156,7 +156,7 @@ TEST_F(SnapshotManagerTest, AGalleryFailureIsLoggedWithAFailureCueAndNoTick) {
     EXPECT_EQ(played(snapshot->vSoundName), 0);
     EXPECT_EQ(played(ArtCatalog::Sounds::kGateHide), 1);
     EXPECT_TRUE(overlay->visible());
-    EXPECT_TRUE(overlay->canvasInstance_->activeSelf());
+    EXPECT_TRUE(overlay->canvasInstance->activeSelf());
     // The picture button stays, pressable, for another try.
     EXPECT_TRUE(snapshot->snapshotButton->activeInHierarchy());
     EXPECT_TRUE(snapshot->snapshotButton->GetComponent<Engine::Button>()->interactable());

@@ -294,7 +294,7 @@ protected:
         Engine::PlayerPrefs::Reload();
         Engine::SystemDialog::ClearScript();
         Engine::SystemDialog::ClearShown();
-        Engine::AndroidBridge::SetRunner(GameScenario::BrowserOnlyDesktop(&launches_));
+        Engine::AndroidBridge::SetRunner(GameScenario::BrowserOnlyDesktop(&launches));
     }
     void TearDown() override {
         Engine::AndroidBridge::SetRunner(Engine::AndroidSystemRunner{});
@@ -319,7 +319,7 @@ protected:
                     NoteGateAnswer(frame, {x, y});
                 }
             }
-            script_.push_back(line.str());
+            script.push_back(line.str());
         }
     }
 
@@ -329,7 +329,7 @@ protected:
         auto* windows = TuvoCore::WindowManager::instance().get();
         TuvoCore::ParentalControl* gate = windows ? windows->parentalControl.get() : nullptr;
         if (!gate || !gate->IsShown() || !gate->submitButton) return;
-        if (Contains(gate->submitButton->gameObject(), at)) watch_.answerFrame = frame;
+        if (Contains(gate->submitButton->gameObject(), at)) watch.answerFrame = frame;
     }
 
     // The first broken invariant after `frame`, or "".
@@ -358,8 +358,8 @@ protected:
 
     std::string CheckLog() {
         const auto& log = Engine::Log::Captured();
-        for (; logSeen_ < log.size(); ++logSeen_)
-            if (log[logSeen_].level == Engine::LogLevel::Error) return "error logged: " + log[logSeen_].message;
+        for (; logSeen < log.size(); ++logSeen)
+            if (log[logSeen].level == Engine::LogLevel::Error) return "error logged: " + log[logSeen].message;
         return "";
     }
 
@@ -378,24 +378,24 @@ protected:
 
     std::string CheckFace() {
         GamePlayManager* play = GamePlayManager::instance().get();
-        if (play != watch_.play) watch_ = {play, false, false, {}, watch_.answerFrame, watch_.forParentsOpen};
+        if (play != watch.play) watch = {play, false, false, {}, watch.answerFrame, watch.forParentsOpen};
         if (!play || !play->screen || !play->faceZoomTarget) return "";
         if (play->lastZoomMode != ZoomMode::Face) {
-            watch_.faceZoomPending = true;
+            watch.faceZoomPending = true;
             return "";
         }
-        if (!watch_.faceZoomPending || Engine::Tweens::IsTweening(play->screen.get()) || Changing()) return "";
-        watch_.faceZoomPending = false;
+        if (!watch.faceZoomPending || Engine::Tweens::IsTweening(play->screen.get()) || Changing()) return "";
+        watch.faceZoomPending = false;
         const Vector2 face = ScreenPoint(play->faceZoomTarget->transform()->position());
-        if (!watch_.facePointKnown) {
-            watch_.facePointKnown = true;
-            watch_.facePoint = face;
+        if (!watch.facePointKnown) {
+            watch.facePointKnown = true;
+            watch.facePoint = face;
             return "";
         }
-        if (Vector2::Distance(face, watch_.facePoint) <= kFaceTolerance) return "";
+        if (Vector2::Distance(face, watch.facePoint) <= kFaceTolerance) return "";
         std::ostringstream out;
-        out << "the face landed at (" << face.x << ", " << face.y << "), not at (" << watch_.facePoint.x << ", "
-            << watch_.facePoint.y << ")";
+        out << "the face landed at (" << face.x << ", " << face.y << "), not at (" << watch.facePoint.x << ", "
+            << watch.facePoint.y << ")";
         return out.str();
     }
 
@@ -407,8 +407,8 @@ protected:
         const std::optional<Look> kept = LookStore::Get(keeper->character());
         const Look shown = keeper->Capture();
         const bool same = shown == kept.value_or(Look{});
-        watch_.lookUnkeptFrames = same ? 0 : watch_.lookUnkeptFrames + 1;
-        if (watch_.lookUnkeptFrames > 1) {
+        watch.lookUnkeptFrames = same ? 0 : watch.lookUnkeptFrames + 1;
+        if (watch.lookUnkeptFrames > 1) {
             std::string e = "the kept look is not the one she shows:";
             for (const auto& [part, p] : shown.parts) e += " " + part + "=" + std::to_string(p.item);
             e += " kept:";
@@ -443,9 +443,9 @@ protected:
         bool open = false;
         for (const auto& child : windows->gameObject()->children())
             open |= child->name == "ForParents" && !child->destroyRequested();
-        const bool opened = open && !watch_.forParentsOpen;
-        watch_.forParentsOpen = open;
-        if (opened && frame - watch_.answerFrame > kAnswerWindow)
+        const bool opened = open && !watch.forParentsOpen;
+        watch.forParentsOpen = open;
+        if (opened && frame - watch.answerFrame > kAnswerWindow)
             return "the parents' window opened without an answer at the gate";
         return "";
     }
@@ -456,7 +456,7 @@ protected:
         out << "# The child of seed " << seed << "; broke an invariant at frame " << frame << ".\n";
         out << "# HOME=$(mktemp -d) build/release/bin/tuvo --headless --size " << kWidth << "x" << kHeight << " --seed "
             << seed << " --script " << path << "\n";
-        for (const std::string& line : script_) out << line << "\n";
+        for (const std::string& line : script) out << line << "\n";
         out << "at " << frame << " screenshot child-seed-" << seed << ".png\n";
         out << "at " << frame << " quit\n";
         return path;
@@ -465,10 +465,10 @@ protected:
     TestSupport::TempHome home;
     TestSupport::HeadlessApp app;
 
-    std::vector<std::string> script_;
-    size_t logSeen_ = 0;
-    Watch watch_;
-    std::vector<std::vector<std::string>> launches_;
+    std::vector<std::string> script;
+    size_t logSeen = 0;
+    Watch watch;
+    std::vector<std::vector<std::string>> launches;
 };
 
 int FramesPerSeed() {
@@ -515,7 +515,7 @@ protected:
         Engine::Runtime::AddHook(Engine::FramePhase::Render, [this] {
             if (difference_.differing > 0) return;
             damage_ = Engine::Renderer::damage();
-            partial_ += damage_.w * damage_.h < kWidth * kHeight;
+            partial += damage_.w * damage_.h < kWidth * kHeight;
             drawn_ = Engine::Renderer::CaptureScreen();
             Engine::Renderer::Invalidate();
             Engine::Renderer::DrawFrame();
@@ -525,7 +525,7 @@ protected:
     }
     // Steps `frames` frames, or until one differs.
     void Frames(int frames) {
-        for (int i = 0; i < frames && difference_.differing == 0; ++i, ++frame_) app.Step();
+        for (int i = 0; i < frames && difference_.differing == 0; ++i, ++frame) app.Step();
     }
     bool Differs() const { return difference_.differing > 0; }
     // What went wrong, with the two pictures written for a look.
@@ -534,14 +534,14 @@ protected:
         Pictures::Save(drawn_, shots + "-drawn.png");
         Pictures::Save(whole_, shots + "-whole.png");
         std::ostringstream out;
-        out << run << ", frame " << frame_ << " (" << ActiveScene() << "): the damage (" << damage_.x << ", "
+        out << run << ", frame " << frame << " (" << ActiveScene() << "): the damage (" << damage_.x << ", "
             << damage_.y << ") " << damage_.w << "x" << damage_.h << " drew " << difference_.Describe()
             << " unlike the whole frame\npictures: " << shots << "-drawn.png, -whole.png";
         return out.str();
     }
 
-    int frame_ = 0;
-    int partial_ = 0;
+    int frame = 0;
+    int partial = 0;
 
 private:
     SDL_Rect damage_{};
@@ -576,7 +576,7 @@ TEST_F(DamageScenario, RubbingAtTheCloseUpDrawsOnlyTheDamageAsAWholeFrameWould) 
     Frames(20);
     ASSERT_FALSE(Differs()) << Failure("rub");
     EXPECT_GT(blush->color.a, 0.f) << "the blush went on";
-    EXPECT_GT(partial_, frame_ / 5) << "hardly a frame drew less than the whole screen";
+    EXPECT_GT(partial, frame / 5) << "hardly a frame drew less than the whole screen";
 }
 
 // The seeded child from the play screen on.
@@ -592,8 +592,8 @@ TEST_P(DamageScenario, DrawsOnlyTheDamageAsAWholeFrameWould) {
         Feed(frame, child.InputsFor(frame));
         Frames(1);
     }
-    if (Differs()) FAIL() << Failure("seed-" + std::to_string(seed)) << "\ninputs: " << WriteScript(seed, frame_);
-    EXPECT_GT(partial_, frames / 10) << "hardly a frame drew less than the whole screen";
+    if (Differs()) FAIL() << Failure("seed-" + std::to_string(seed)) << "\ninputs: " << WriteScript(seed, frame);
+    EXPECT_GT(partial, frames / 10) << "hardly a frame drew less than the whole screen";
 }
 
 // Seeds 1 to 3, or the comma-separated list of TUVO_CHILD_SEEDS.

@@ -169,17 +169,17 @@ TEST_F(MoreGamesScenario, TheHomeButtonOpensTheCatalogueAndAStorePageWaitsForThe
     MoreGames* window = OpenWindow();
     ASSERT_NE(window, nullptr);
     app.Step(30);
-    ASSERT_EQ(window->wideBanners_.size(), games.size());
+    ASSERT_EQ(window->wideBanners.size(), games.size());
     for (size_t i = 0; i < games.size(); ++i) {
-        WideBanner* banner = window->wideBanners_[i].get();
+        WideBanner* banner = window->wideBanners[i].get();
         EXPECT_EQ(banner->gameId, games[i]->gameID);
         EXPECT_EQ(banner->gameTitle->text, games[i]->gameTitle);
         ASSERT_TRUE(banner->bannerImage->sprite);
         EXPECT_EQ(banner->bannerImage->sprite->rect(), games[i]->GetBannerSprite()->rect());
     }
-    ExpectRoundCorners(*window->wideBanners_[0], *games[0]->GetBannerSprite());
+    ExpectRoundCorners(*window->wideBanners[0], *games[0]->GetBannerSprite());
 
-    WideBanner* first = window->wideBanners_[0].get();
+    WideBanner* first = window->wideBanners[0].get();
     Tap(first->bannerImage->gameObject());
     app.Step(2);
     ASSERT_TRUE(Gate()->IsShown());
@@ -223,7 +223,7 @@ TEST_F(MoreGamesScenario, TheBannerOfAnInstalledGameStartsItStraightAway) {
     app.Step(30);
     // The last banner is below the screen's edge: the finger pulls the list up.
     PullUp(kHeight * 0.7f);
-    WideBanner* installed = window->wideBanners_.back().get();
+    WideBanner* installed = window->wideBanners.back().get();
     const Engine::Vector2 centre = Centre(installed->bannerImage->gameObject());
     ASSERT_GT(centre.y, 0);
     ASSERT_LT(centre.y, kHeight);
@@ -245,7 +245,7 @@ TEST_F(MoreGamesScenario, TheSecondSnapshotVisitOpensTheWindowUnlessTheCatalogue
     app.Step(3);
     MoreGames* window = OpenWindow();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->wideBanners_.size(), count);
+    EXPECT_EQ(window->wideBanners.size(), count);
     app.Step(30);  // past the pop-in
     Tap(window->gameObject()->FindDescendant("Close"));
     app.Step(2);
@@ -253,7 +253,7 @@ TEST_F(MoreGamesScenario, TheSecondSnapshotVisitOpensTheWindowUnlessTheCatalogue
 
     // Nothing left to promote: the 5th visit asks for the window and none opens; the home
     // button asks too, in vain.
-    Catalogue()->activePromoGames_.clear();
+    Catalogue()->activePromoGames.clear();
     Engine::PlayerPrefs::SetInt("sessions played", 4);
     Engine::SceneManager::LoadScene("Snapshot");
     app.Step(3);

@@ -247,7 +247,7 @@ TEST_F(ParentsSettingsScenario, AfterClearingCachedImagesTheOtherGamesStillShowT
     app->Step(30);
     GameObject* window = OpenWindow("MoreGames");
     ASSERT_NE(window, nullptr);
-    const auto& banners = window->GetComponent<TuvoCore::MoreGames>()->wideBanners_;
+    const auto& banners = window->GetComponent<TuvoCore::MoreGames>()->wideBanners;
     ASSERT_FALSE(banners.empty());
     for (const auto& banner : banners) EXPECT_TRUE(banner->bannerImage->sprite) << banner->gameId << " is blank";
     EXPECT_GT(cache->StoredImagesCount(), 0) << "the pictures were fetched again";
@@ -294,7 +294,7 @@ TEST_P(OtherGamesPopup, TheSecondVisitOpensTheCatalogueOnlyWhenSwitchedOn) {
     {
         Engine::EngineContext context(TuvoCore::GameSession::AddTo);
         Engine::PlayerPrefs::SetInt(kOtherGamesKey, GetParam().show ? 1 : 0);
-        Engine::PlayerPrefs::SetInt(SnapshotManager::SESSIONS_PLAYED_KEY, 1);
+        Engine::PlayerPrefs::SetInt(SnapshotManager::kSessionsPlayedKey, 1);
         Engine::PlayerPrefs::Save();
     }
     ASSERT_NO_FATAL_FAILURE(Start());

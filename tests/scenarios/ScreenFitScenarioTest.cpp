@@ -124,10 +124,10 @@ TEST_P(ScreenFit, PlayBackgroundCoversTheScreenAtBothBodyZooms) {
     GamePlayManager* manager = GamePlayManager::instance().get();
     ASSERT_NE(manager, nullptr);
     manager->ZoomToMode(ZoomMode::FullBody);
-    app.Step(static_cast<int>(GamePlayManager::ZOOM_TIME * 60) + 5);
+    app.Step(static_cast<int>(GamePlayManager::kZoomTime * 60) + 5);
     ExpectCoversScreen("Canvas/PlayScreen/screen/bg");
     manager->ZoomToMode(ZoomMode::HalfBody);
-    app.Step(static_cast<int>(GamePlayManager::ZOOM_TIME * 60) + 5);
+    app.Step(static_cast<int>(GamePlayManager::kZoomTime * 60) + 5);
     ExpectCoversScreen("Canvas/PlayScreen/screen/bg");
 }
 
@@ -164,8 +164,8 @@ protected:
     void SetUp() override {
         Engine::AppPaths::SetIdentity(GameIdentity::kCompanyName, GameIdentity::kProductName);
         Engine::PlayerPrefs::Reload();
-        Engine::PlayerPrefs::SetString(TuvoCore::Constants::PreferenceKeys::COUNTRY, GetParam().country);
-        Engine::PlayerPrefs::SetInt(TuvoCore::Constants::PreferenceKeys::LANGUAGE, GetParam().language);
+        Engine::PlayerPrefs::SetString(TuvoCore::Constants::PreferenceKeys::kCountry, GetParam().country);
+        Engine::PlayerPrefs::SetInt(TuvoCore::Constants::PreferenceKeys::kLanguage, GetParam().language);
         Engine::PlayerPrefs::Save();
         Start(720, 1280);
     }

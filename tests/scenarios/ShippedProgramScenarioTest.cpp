@@ -21,10 +21,10 @@ using TestSupport::TempHome;
 // comes from.
 std::set<std::string> ScenesLoadedByName() {
     using Names = TuvoCore::Constants::ScenesNames;
-    std::set<std::string> names{Names::Start, Names::CompanySplash, Names::Home, Names::Languages};
+    std::set<std::string> names{Names::kStart, Names::kCompanySplash, Names::kHome, Names::kLanguages};
     for (const auto& [scene, back] : BackSceneTable::Rows()) {
         names.insert(scene);
-        if (back.backScene != TuvoCore::WindowManager::ANDROID_DIALOG_SCENE) names.insert(back.backScene);
+        if (back.backScene != TuvoCore::WindowManager::kAndroidDialogScene) names.insert(back.backScene);
     }
     return names;
 }

@@ -240,7 +240,7 @@ TEST_F(SnapshotScenario, TheGirlArrivesFramedTheSameWhenTheCameraInterruptsAZoom
     for (const Case c : {Case{"at rest", -1}, Case{"just after the zoom tap", 1}, Case{"mid-zoom", 12}}) {
         SCOPED_TRACE(c.how);
         // A visit that asks for the more-games window would cover the play-again button.
-        Engine::PlayerPrefs::SetInt(SnapshotManager::SESSIONS_PLAYED_KEY, 2);
+        Engine::PlayerPrefs::SetInt(SnapshotManager::kSessionsPlayedKey, 2);
         GameObject* character = DressedCharacterInPlay();
         ASSERT_NE(character, nullptr);
         Engine::Ref<GameObject> carried(character);
@@ -315,7 +315,7 @@ TEST_F(SnapshotScenario, ThePictureHoldsTheScreenWithoutButtonsOrOverlayAndOnlyO
     ASSERT_NE(DressedCharacterInPlay(), nullptr);
     SnapshotManager* snapshot = EnterSnapshotFromPlay();
     ASSERT_NE(snapshot, nullptr);
-    GameObject* overlay = TuvoCore::EndSessionLayout::instance()->canvasInstance_.get();
+    GameObject* overlay = TuvoCore::EndSessionLayout::instance()->canvasInstance.get();
     ASSERT_NE(overlay, nullptr);
     GameObject* forParents = overlay->Find(OverlayTemplates::kForParentsButtonName);
     ASSERT_NE(forParents, nullptr);
@@ -371,7 +371,7 @@ TEST_F(SnapshotScenario, PlayAgainSlidesHomeAndTheHomeOverlayWaitsForTheSlideToE
     Engine::Scene* home = Engine::SceneManager::GetActiveScene();
     EXPECT_EQ(home->name(), "Home");
     ASSERT_NE(home->Find(OverlayTemplates::kHomeOverlayName), nullptr);
-    EXPECT_EQ(TuvoCore::HomeLayout::instance()->canvasInstance_.get(), home->Find(OverlayTemplates::kHomeOverlayName));
+    EXPECT_EQ(TuvoCore::HomeLayout::instance()->canvasInstance.get(), home->Find(OverlayTemplates::kHomeOverlayName));
 }
 
 TEST_F(SnapshotScenario, EveryVisitCountsAndPicturesOfTwoVisitsGetTwoNames) {

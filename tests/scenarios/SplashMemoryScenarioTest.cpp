@@ -61,12 +61,12 @@ TEST_F(SplashMemory, TheFirstFrameDecodesOnlyThePicturesItShows) {
     app.Step();  // the splash's first frame on screen
     // The cat's first frame, its paws and the dim and lit letters; nothing of what comes later.
     EXPECT_GE(CountUndecoded(), atlas->spriteCount() - 10) << "of " << atlas->spriteCount();
-    EXPECT_FALSE(Undecoded(Frame(CompanySplashManager::CAT_PEAKING, 1)));
-    EXPECT_TRUE(Undecoded(Frame(CompanySplashManager::CAT_PEAKING, 2)));
+    EXPECT_FALSE(Undecoded(Frame(CompanySplashManager::kCatPeaking, 1)));
+    EXPECT_TRUE(Undecoded(Frame(CompanySplashManager::kCatPeaking, 2)));
 }
 
 TEST_F(SplashMemory, EachCatFrameGivesItsMemoryBackOnceTheNextShows) {
-    ASSERT_TRUE(app.RunUntil([this] { return !Undecoded(Frame(CompanySplashManager::CAT_PEAKING, 20)); }, 300));
-    for (int i = 2; i < 19; ++i) EXPECT_TRUE(Undecoded(Frame(CompanySplashManager::CAT_PEAKING, i))) << i;
-    EXPECT_FALSE(Undecoded(Frame(CompanySplashManager::CAT_PEAKING, 1))) << "the pose the cat comes back to stays";
+    ASSERT_TRUE(app.RunUntil([this] { return !Undecoded(Frame(CompanySplashManager::kCatPeaking, 20)); }, 300));
+    for (int i = 2; i < 19; ++i) EXPECT_TRUE(Undecoded(Frame(CompanySplashManager::kCatPeaking, i))) << i;
+    EXPECT_FALSE(Undecoded(Frame(CompanySplashManager::kCatPeaking, 1))) << "the pose the cat comes back to stays";
 }

@@ -11,7 +11,7 @@ namespace {
 class TapOption : public DressUpScenario {
 protected:
     void OpenWithOption(bool on) {
-        if (on) Engine::PlayerPrefs::SetInt(TuvoCore::Constants::PreferenceKeys::TAP_PUTS_ITEM_ON, 1);
+        if (on) Engine::PlayerPrefs::SetInt(TuvoCore::Constants::PreferenceKeys::kTapPutsItemOn, 1);
         OpenPlay();
     }
     void TapThumbnail(int i) {

@@ -27,7 +27,7 @@ TEST_F(PlayScenario, ZoomButtonTogglesTheBodyZoomAndItsPicture) {
         app.Step();
         EXPECT_EQ(m->originalZoom, step.expected);
         EXPECT_EQ(picture->sprite, m->zoomButtonSprites[step.target]);
-        Wait(GamePlayManager::ZOOM_TIME + 0.05);
+        Wait(GamePlayManager::kZoomTime + 0.05);
         const Vector3 c = m->character->transform()->position();
         const Vector3 t = m->characterTargets[step.target]->transform()->position();
         EXPECT_NEAR(c.x, t.x, 0.01f);
@@ -51,17 +51,17 @@ TEST_P(FaceZoom, ShowsTheFaceAtScale3Point7WhereTheStagePivotWas) {
     OpenPlay(c.width, c.height);
     GamePlayManager* m = manager();
     m->ZoomToMode(c.body);
-    Wait(GamePlayManager::ZOOM_TIME + 0.05);
+    Wait(GamePlayManager::kZoomTime + 0.05);
     const Vector3 pivot = m->screen->transform()->position();
     m->ZoomToMode(ZoomMode::Face);
-    Wait(GamePlayManager::ZOOM_TIME + 0.05);
+    Wait(GamePlayManager::kZoomTime + 0.05);
     EXPECT_NEAR(m->screen->transform()->localScale.x * m->character->transform()->localScale.x, 3.7f, 1e-4f);
     const Vector3 face = m->faceZoomTarget->transform()->position();
     EXPECT_NEAR(face.x, pivot.x, 0.05f);
     EXPECT_NEAR(face.y, pivot.y, 0.05f);
 
     m->ZoomToMode(ZoomMode::Original);
-    Wait(GamePlayManager::ZOOM_TIME + 0.05);
+    Wait(GamePlayManager::kZoomTime + 0.05);
     EXPECT_EQ(m->screen->transform()->position(), m->screenStartPos);
     EXPECT_EQ(m->screen->transform()->localScale, Vector3(1, 1, 1));
 }
@@ -85,7 +85,7 @@ TEST_F(PlayScenario, OriginalDuringARunningFaceZoomReturnsFromWhereTheStageIs) {
     app.Step();
     // Cut short: the scale heads back down at once instead of finishing the close-up first.
     EXPECT_LT(m->screen->transform()->localScale.x, midScale);
-    Wait(GamePlayManager::ZOOM_TIME);
+    Wait(GamePlayManager::kZoomTime);
     EXPECT_EQ(m->screen->transform()->position(), m->screenStartPos);
     EXPECT_EQ(m->screen->transform()->localScale, Vector3(1, 1, 1));
 }
@@ -95,7 +95,7 @@ TEST_F(PlayScenario, TheFaceLandsOnTheSamePointHoweverSoonTheNextToolComes) {
     OpenPlay();
     GamePlayManager* m = manager();
     m->ZoomToMode(ZoomMode::Face);
-    Wait(GamePlayManager::ZOOM_TIME + 0.05);
+    Wait(GamePlayManager::kZoomTime + 0.05);
     const Vector3 settled = m->faceZoomTarget->transform()->position();
     const float closeUp = m->screen->transform()->localScale.x;
     for (int framesHome : {1, 6, 12, 20, 29}) {
@@ -103,7 +103,7 @@ TEST_F(PlayScenario, TheFaceLandsOnTheSamePointHoweverSoonTheNextToolComes) {
         m->ZoomToMode(ZoomMode::Original);
         app.Step(framesHome);
         m->ZoomToMode(ZoomMode::Face);
-        Wait(GamePlayManager::ZOOM_TIME + 0.05);
+        Wait(GamePlayManager::kZoomTime + 0.05);
         const Vector3 face = m->faceZoomTarget->transform()->position();
         EXPECT_NEAR(face.x, settled.x, 0.5f);
         EXPECT_NEAR(face.y, settled.y, 0.5f);
@@ -121,13 +121,13 @@ TEST_F(PlayScenario, AFaceZoomDuringABodyZoomLandsTheFaceOnThePivotToo) {
         m->ZoomToModeFromButton();
         app.Step(framesOfBodyZoom);
         m->ZoomToMode(ZoomMode::Face);
-        Wait(GamePlayManager::ZOOM_TIME + 0.05);
+        Wait(GamePlayManager::kZoomTime + 0.05);
         const Vector3 face = m->faceZoomTarget->transform()->position();
         EXPECT_NEAR(face.x, pivot.x, 0.5f);
         EXPECT_NEAR(face.y, pivot.y, 0.5f);
         EXPECT_NEAR(m->screen->transform()->localScale.x * m->character->transform()->localScale.x, 3.7f, 1e-3f);
         m->ZoomToMode(ZoomMode::Original);
-        Wait(GamePlayManager::ZOOM_TIME + 0.05);
+        Wait(GamePlayManager::kZoomTime + 0.05);
     }
 }
 

@@ -124,7 +124,7 @@ TEST_F(DataReportTest, ClearingCachedImagesEmptiesTheFolderAndTheNameListButKeep
     cache->SaveTexture("banner_b", MakeTexture(16, 8));
     // An image left behind without being listed, and the looks file of another part.
     ASSERT_TRUE(Engine::DataFiles::WriteAllBytes("orphan.png", PngBytes(4, 4, 3).data(), 40));
-    ASSERT_TRUE(Engine::DataFiles::WriteAllBytes(DataReport::LOOKS_FILE_NAME, "{}", 2));
+    ASSERT_TRUE(Engine::DataFiles::WriteAllBytes(DataReport::kLooksFileName, "{}", 2));
 
     DataReport before = DataReport::Gather();
     EXPECT_EQ(before.cachedImages, 3);
@@ -134,7 +134,7 @@ TEST_F(DataReportTest, ClearingCachedImagesEmptiesTheFolderAndTheNameListButKeep
     EXPECT_EQ(cache->GetFilesList().size(), 2u);
 
     EXPECT_EQ(cache->DeleteStoredImages(), 3);
-    EXPECT_EQ(DataFolderFiles(), (std::vector<std::string>{FileManager::kNameListFile, DataReport::LOOKS_FILE_NAME}));
+    EXPECT_EQ(DataFolderFiles(), (std::vector<std::string>{FileManager::kNameListFile, DataReport::kLooksFileName}));
     EXPECT_TRUE(cache->GetFilesList().empty());
     EXPECT_EQ(TestSupport::TempHome::ReadFile(DataPath(FileManager::kNameListFile)), "{\"list\":[]}");
     EXPECT_FALSE(cache->TextureExists("icon_a"));

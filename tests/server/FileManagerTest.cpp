@@ -237,12 +237,12 @@ TEST_F(FileManagerTest, TheStoredListIsReadOnTheFirstFrame) {
         {"{\"list\":[[[[[[[[[[\"deep\"]]]]]]]]]]}", {}, true},
     };
     for (const bool inPreferences : {false, true}) {
-        const std::string from = inPreferences ? FileManager::PREFERENCES_KEY : FileManager::kNameListFile;
+        const std::string from = inPreferences ? FileManager::kPreferencesKey : FileManager::kNameListFile;
         for (const Case& c : cases) {
             SCOPED_TRACE(from + ": " + c.stored);
             Engine::DataFiles::Delete(FileManager::kNameListFile);
             if (inPreferences)
-                PlayerPrefs::SetString(FileManager::PREFERENCES_KEY, c.stored);
+                PlayerPrefs::SetString(FileManager::kPreferencesKey, c.stored);
             else
                 TempHome::WriteFile(DataPath(FileManager::kNameListFile), c.stored);
             PlayerPrefs::Save();
@@ -255,7 +255,7 @@ TEST_F(FileManagerTest, TheStoredListIsReadOnTheFirstFrame) {
             EXPECT_TRUE(fresh->IsReady());
             EXPECT_EQ(fresh->GetFilesList(), c.list);
             EXPECT_EQ(Log::Contains(from, LogLevel::Error), c.logged);
-            EXPECT_FALSE(PlayerPrefs::HasKey(FileManager::PREFERENCES_KEY));
+            EXPECT_FALSE(PlayerPrefs::HasKey(FileManager::kPreferencesKey));
             if (!inPreferences) continue;
             FileManager::NameList moved;
             std::string error;
@@ -271,14 +271,14 @@ TEST_F(FileManagerTest, TheListFileDecidesAndKeepsAListOfAnySize) {
     std::vector<std::string> names;
     for (int i = 0; i < 3000; ++i) names.push_back(TextHash::CalculateMD5Hash("http://127.0.0.1/" + std::to_string(i)));
     TempHome::WriteFile(DataPath(FileManager::kNameListFile), Engine::Json::Dump({{"list", names}}));
-    PlayerPrefs::SetString(FileManager::PREFERENCES_KEY, "{\"list\":[\"OLD\"]}");
+    PlayerPrefs::SetString(FileManager::kPreferencesKey, "{\"list\":[\"OLD\"]}");
     PlayerPrefs::Save();
     for (int start = 0; start < 2; ++start) {
         SCOPED_TRACE(start);
         RestartEngine();
         Engine::Runtime::Boot({{"Empty", [](Engine::Scene&) {}}});
         cache = MakeFileManager();
-        EXPECT_FALSE(PlayerPrefs::HasKey(FileManager::PREFERENCES_KEY));
+        EXPECT_FALSE(PlayerPrefs::HasKey(FileManager::kPreferencesKey));
         EXPECT_EQ(cache->GetFilesList(), names);
         if (start == 0) {
             cache->SaveTexture("NEW", MakeTexture(2, 2));

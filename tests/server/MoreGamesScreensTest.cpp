@@ -140,7 +140,7 @@ protected:
         auto* holder = MakeSettings(server.Url("/content"));
         auto extra = std::make_shared<TuvoCore::GameExtraSettings>();
         extra->defaultCloseWindowSound = ArtCatalog::Sounds::kWindowClose;
-        holder->extraSettings_ = extra;
+        holder->extraSettings = extra;
         MakeFileManager();
         Engine::GameObject::Create("SoundManager")->AddComponent<TuvoCore::SoundManager>();
         Engine::Instantiate(WindowManagerTemplate::Template(), nullptr);
@@ -200,7 +200,7 @@ TEST_F(MoreGamesScreensTest, TheWindowShowsEveryGameOfTheCatalogueInItsOrderWith
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(sounds, std::vector<std::string>{ArtCatalog::Sounds::kWindowOpen});
     Frames(2);
-    ASSERT_EQ(window->wideBanners_.size(), 3u);
+    ASSERT_EQ(window->wideBanners.size(), 3u);
     EXPECT_EQ(MoreGames::bannerCount(), 3);
     EXPECT_EQ(window->scrollContent.get(), window->scrollView->content.get());
     EXPECT_EQ(window->contentLayoutGroup->padding.top, 239);
@@ -213,7 +213,7 @@ TEST_F(MoreGamesScreensTest, TheWindowShowsEveryGameOfTheCatalogueInItsOrderWith
                                       Engine::Resources::LoadSprite(ArtCatalog::Ui::kBadgePlay).get()};
     for (size_t i = 0; i < games.size(); ++i) {
         SCOPED_TRACE(i);
-        WideBanner* banner = window->wideBanners_[i].get();
+        WideBanner* banner = window->wideBanners[i].get();
         ASSERT_NE(banner, nullptr);
         EXPECT_EQ(banner->gameObject()->parent(), window->bannerGridLayoutGroup->gameObject());
         EXPECT_EQ(banner->gameObject()->GetSiblingIndex(), static_cast<int>(i));
@@ -237,7 +237,7 @@ TEST_F(MoreGamesScreensTest, TheWindowShowsEveryGameOfTheCatalogueInItsOrderWith
         // The denser mask sprite keeps the sliced frame of the packaged one.
         EXPECT_FLOAT_EQ(window->maskSprite->border().left, 40);
         EXPECT_EQ(banner->maskImage->type, Engine::Image::Type::Sliced);
-        const float width = banner->gameTitle->preferredWidth() + WideBanner::NAME_TAG_MARGIN;
+        const float width = banner->gameTitle->preferredWidth() + WideBanner::kNameTagMargin;
         EXPECT_GT(banner->gameTitle->preferredWidth(), 0);
         EXPECT_NEAR(banner->bannerNameTag->size().x, width, 0.01);
         EXPECT_FLOAT_EQ(banner->bannerNameTag->size().y, 64);
@@ -255,10 +255,10 @@ TEST_F(MoreGamesScreensTest, ALandscapeTabletGetsTwoColumnsOfSmallCellsAndSmalle
     EXPECT_EQ(window->bannerGridLayoutGroup->constraintCount, 2);
     EXPECT_EQ(window->contentLayoutGroup->padding.top, 212);
     EXPECT_FLOAT_EQ(window->maskSprite->pixelsPerUnit(), 400);
-    ASSERT_EQ(window->wideBanners_.size(), 3u);
-    const GameObject* first = window->wideBanners_[0]->gameObject();
-    const GameObject* second = window->wideBanners_[1]->gameObject();
-    const GameObject* third = window->wideBanners_[2]->gameObject();
+    ASSERT_EQ(window->wideBanners.size(), 3u);
+    const GameObject* first = window->wideBanners[0]->gameObject();
+    const GameObject* second = window->wideBanners[1]->gameObject();
+    const GameObject* third = window->wideBanners[2]->gameObject();
     EXPECT_NEAR(first->transform()->size().x, 575.94, 0.01);
     EXPECT_FLOAT_EQ(first->GetComponent<WideBanner>()->btnGetFreeImage->transform()->localScale.x, 0.6f);
     EXPECT_NEAR(first->transform()->localPosition().y, second->transform()->localPosition().y, 0.01) << "one row";
@@ -272,7 +272,7 @@ TEST_F(MoreGamesScreensTest, AnInstalledGamesBannerStartsItWithoutTheGate) {
     MoreGames* window = Open();
     ASSERT_NE(window, nullptr);
     Frames(30);  // past the pop-in
-    WideBanner* installed = window->wideBanners_[1].get();
+    WideBanner* installed = window->wideBanners[1].get();
     ASSERT_EQ(installed->gameId, "2");
     launches.clear();
     Tap(Centre(installed->bannerImage->gameObject()));
@@ -290,11 +290,11 @@ TEST_F(MoreGamesScreensTest, AnInstalledProgramOfAnotherMakerStartsOnlyAfterTheR
     ASSERT_NO_FATAL_FAILURE(Start());
     auto settings = std::make_shared<TuvoCore::GameSettings>(TuvoCore::SettingsManager::instance()->MainSettings());
     settings->makerPackagePrefix = "com.tuvo.";
-    TuvoCore::SettingsManager::instance()->settings_ = settings;
+    TuvoCore::SettingsManager::instance()->settings = settings;
     MoreGames* window = Open();
     ASSERT_NE(window, nullptr);
     Frames(30);
-    WideBanner* installed = window->wideBanners_[1].get();
+    WideBanner* installed = window->wideBanners[1].get();
     ASSERT_EQ(installed->gameId, "2");
     const Engine::Vector2 centre = Centre(installed->bannerImage->gameObject());
     launches.clear();
@@ -319,7 +319,7 @@ TEST_F(MoreGamesScreensTest, AGameNotInstalledOpensItsStorePageOnlyAfterTheRight
     MoreGames* window = Open();
     ASSERT_NE(window, nullptr);
     Frames(30);
-    WideBanner* banner = window->wideBanners_[0].get();
+    WideBanner* banner = window->wideBanners[0].get();
     const Engine::Vector2 centre = Centre(banner->bannerImage->gameObject());
 
     // A wrong answer first: the gate goes, nothing opens; then the right one.
@@ -354,7 +354,7 @@ TEST_F(MoreGamesScreensTest, AGameInstalledFromTheStoreShowsThePlayBadgeAfterThe
     MoreGames* window = Open();
     ASSERT_NE(window, nullptr);
     Frames(2);
-    WideBanner* banner = window->wideBanners_[0].get();
+    WideBanner* banner = window->wideBanners[0].get();
     const auto play = Engine::Resources::LoadSprite(ArtCatalog::Ui::kBadgePlay);
     ASSERT_NE(banner->btnGetFreeImage->sprite, play);
     Install(banner->androidStoreId);
@@ -366,7 +366,7 @@ TEST_F(MoreGamesScreensTest, AGameInstalledFromTheStoreShowsThePlayBadgeAfterThe
     EXPECT_EQ(banner->btnGetFreeImage->sprite, play);
     // The catalogue sorted it last; the window keeps its own order.
     EXPECT_EQ(catalogue->GetActivePromoGames().back()->gameID, banner->gameId);
-    EXPECT_EQ(window->wideBanners_[0].get(), banner);
+    EXPECT_EQ(window->wideBanners[0].get(), banner);
 }
 
 TEST_F(MoreGamesScreensTest, AnEmptyCatalogueKeepsTheWindowShutAndTheButtonWaitingAtItsOffset) {
@@ -461,7 +461,7 @@ TEST_F(MoreGamesScreensTest, ClosingDestroysTheWindowAtOnceAndBannersLetGoOfThei
     MoreGames* window = Open();
     ASSERT_NE(window, nullptr);
     Frames(2);
-    WideBanner* banner = window->wideBanners_[0].get();
+    WideBanner* banner = window->wideBanners[0].get();
     std::weak_ptr<Engine::Sprite> picture = banner->bannerImage->sprite;
     banner->ClearTextures();
     EXPECT_EQ(banner->bannerImage->sprite, nullptr);

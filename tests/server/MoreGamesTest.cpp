@@ -118,7 +118,7 @@ TEST_F(MoreGamesTest, TheCatalogueTakesThisStoresGamesButNotThisGame) {
         EXPECT_EQ(game->iosStoreId, "94");
         EXPECT_EQ(game->ribbonTitle, GameParams::RibbonTitle::New);
         const std::string iconName = TuvoCore::TextHash::CalculateMD5Hash(server.Url(PathOf("4", "icons")));
-        EXPECT_EQ(game->IconTextureName, iconName);
+        EXPECT_EQ(game->iconTextureName, iconName);
         EXPECT_TRUE(std::filesystem::exists(DataPath(iconName + ".png")));
         ASSERT_TRUE(game->GetBannerSprite());
         EXPECT_EQ(game->GetBannerSprite()->rect().width, 8);
@@ -481,7 +481,7 @@ TEST_F(MoreGamesTest, AResumeRefreshesAnOldPortfolioAndWithdrawnGamesGo) {
     EXPECT_EQ(server.RequestCount(), requests) << "a fresh answer is not asked for again";
     EXPECT_EQ(CatalogueIds(), (std::vector<std::string>{"A", "B"}));
 
-    Engine::Runtime::StepFrames(int(MoreGamesManager::REFRESH_INTERVAL_SECONDS * 60) + 1);
+    Engine::Runtime::StepFrames(int(MoreGamesManager::kRefreshIntervalSeconds * 60) + 1);
     ASSERT_TRUE(resume());
     Engine::Runtime::StepFrames(3);
     EXPECT_EQ(CatalogueIds(), (std::vector<std::string>{"B", "C"}));

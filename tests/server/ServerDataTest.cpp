@@ -39,7 +39,7 @@ protected:
     }
     static std::vector<std::string> RecordNames(const TuvoServerDataManager* service) {
         std::vector<std::string> names;
-        for (const auto& [name, record] : service->cachedServerImages_) names.push_back(name);
+        for (const auto& [name, record] : service->cachedServerImages) names.push_back(name);
         return names;
     }
     // A "general" table of images, keyed by name, with the given addresses.
@@ -56,7 +56,7 @@ TEST_F(ServerDataTest, ThePackagedImagesArePrefetchedFromThePackagedFolder) {
     EXPECT_EQ(RecordNames(service), kPackagedImages);
     EXPECT_EQ(service->downloadFailCount, 0);
     for (const auto& name : kPackagedImages) EXPECT_TRUE(std::filesystem::exists(DataPath(name + ".png"))) << name;
-    EXPECT_EQ(service->cachedServerImages_.at("more_games_header.png").Size(), std::make_pair(830, 200));
+    EXPECT_EQ(service->cachedServerImages.at("more_games_header.png").Size(), std::make_pair(830, 200));
     ASSERT_TRUE(service->GetSettings());
     EXPECT_TRUE(service->GetSettings()->contains("moreGamesEnabled"));
     EXPECT_TRUE(TuvoCore::FileManager::instance()->GetSprite("promo_star.png"));
@@ -67,9 +67,9 @@ TEST_F(ServerDataTest, CachedImagesAreRecordedOnePerFrameWithoutRequests) {
     for (const auto& name : kPackagedImages) TempHome::WriteFile(DataPath(name + ".png"), PngBytes(2, 2, 5));
     auto* service = MakeService();
     Engine::Runtime::Step();
-    EXPECT_EQ(service->cachedServerImages_.size(), 1u) << "the first image at the first frame";
+    EXPECT_EQ(service->cachedServerImages.size(), 1u) << "the first image at the first frame";
     Engine::Runtime::Step();
-    EXPECT_EQ(service->cachedServerImages_.size(), 2u);
+    EXPECT_EQ(service->cachedServerImages.size(), 2u);
     ASSERT_TRUE(Settled(service));
     EXPECT_EQ(server.RequestCount(), 0);
 }
@@ -87,7 +87,7 @@ TEST_F(ServerDataTest, AtMostFourDownloadsRunAndTheFifthWaitsForOneToEnd) {
     }
     auto* service = MakeService();
     ASSERT_TRUE(Settled(service));
-    service->tuvoPortfolioJson_ = Document(images);
+    service->tuvoPortfolioJson = Document(images);
     service->StartCoroutine(service->DownloadGeneralImages());
     int mostRunning = 0;
     int failedWhenFifthAsked = -1;
@@ -102,7 +102,7 @@ TEST_F(ServerDataTest, AtMostFourDownloadsRunAndTheFifthWaitsForOneToEnd) {
     Engine::WebRequests::SetOptions(Engine::WebOptions{});
     EXPECT_EQ(mostRunning, 4);
     EXPECT_GE(failedWhenFifthAsked, 1) << "the fifth starts only after one of the four ended";
-    EXPECT_TRUE(service->cachedServerImages_.size() == 2u);
+    EXPECT_TRUE(service->cachedServerImages.size() == 2u);
 }
 
 TEST_F(ServerDataTest, HostileNamesAndAddressesAreRefusedAndCounted) {
@@ -110,17 +110,17 @@ TEST_F(ServerDataTest, HostileNamesAndAddressesAreRefusedAndCounted) {
     auto* service = MakeService();
     ASSERT_TRUE(Settled(service));
     const std::string embedded = ContentServer::EmbeddedFolderUrl();
-    service->tuvoPortfolioJson_ = Document({{"../escape", server.Url("/ok.png")},
-                                            {"sub/dir", server.Url("/ok.png")},
-                                            {".hidden", server.Url("/ok.png")},
-                                            {"passwd", "file:///etc/passwd"},
-                                            {"updir", embedded + "/../TuvoCore/default_portfolio.json"},
-                                            {"gopher", "gopher://127.0.0.1/x"},
-                                            {"spaces", "http://127.0.0.1/a b.png"},
-                                            {"good", server.Url("/ok.png")}});
+    service->tuvoPortfolioJson = Document({{"../escape", server.Url("/ok.png")},
+                                           {"sub/dir", server.Url("/ok.png")},
+                                           {".hidden", server.Url("/ok.png")},
+                                           {"passwd", "file:///etc/passwd"},
+                                           {"updir", embedded + "/../TuvoCore/default_portfolio.json"},
+                                           {"gopher", "gopher://127.0.0.1/x"},
+                                           {"spaces", "http://127.0.0.1/a b.png"},
+                                           {"good", server.Url("/ok.png")}});
     Log::ClearCaptured();
     service->StartCoroutine(service->DownloadGeneralImages());
-    ASSERT_TRUE(StepUntil([service] { return service->cachedServerImages_.count("good") == 1; }));
+    ASSERT_TRUE(StepUntil([service] { return service->cachedServerImages.count("good") == 1; }));
     Engine::Runtime::StepFrames(10);
     EXPECT_EQ(service->downloadFailCount, 7);
     EXPECT_TRUE(Log::Contains("Server data: refused image \"../escape\"", LogLevel::Error));
@@ -154,7 +154,7 @@ TEST_F(ServerDataTest, ABrokenPackagedPortfolioMakesNoRecords) {
         Log::ClearCaptured();
         auto* service = MakeService();
         ASSERT_TRUE(Settled(service));
-        EXPECT_TRUE(service->cachedServerImages_.empty());
+        EXPECT_TRUE(service->cachedServerImages.empty());
         EXPECT_TRUE(Log::Contains(c.log, LogLevel::Error));
     }
 }
@@ -174,7 +174,7 @@ TEST_F(ServerDataTest, TheRemoteDocumentReplacesTheHeldOneOnlyWhenItIsAnObject) 
                           {"{}", 500, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
-        service->tuvoPortfolioJson_ = nlohmann::ordered_json{{"old", true}};
+        service->tuvoPortfolioJson = nlohmann::ordered_json{{"old", true}};
         server.Route("/cdn/TuvoPortfolioV2.json", Text(c.body, c.status));
         bool done = false;
         auto fetch = [](TuvoServerDataManager* s, bool* flag) -> Engine::Routine {
@@ -184,9 +184,9 @@ TEST_F(ServerDataTest, TheRemoteDocumentReplacesTheHeldOneOnlyWhenItIsAnObject) 
         };
         service->StartCoroutine(fetch(service, &done));
         ASSERT_TRUE(StepUntil([&done] { return done; }));
-        EXPECT_EQ(!service->tuvoPortfolioJson_->contains("old"), c.replaced);
+        EXPECT_EQ(!service->tuvoPortfolioJson->contains("old"), c.replaced);
         if (c.replaced) {
-            EXPECT_EQ((*service->tuvoPortfolioJson_)["common"]["x"], server.Url("/cdn") + "/a.png");
+            EXPECT_EQ((*service->tuvoPortfolioJson)["common"]["x"], server.Url("/cdn") + "/a.png");
         }
     }
 }

@@ -63,8 +63,8 @@ protected:
         settings->makerPackagePrefix = "com.test.";
         settings->contentServerUrl = contentServerUrl;
         auto* holder = Engine::GameObject::Create("SettingsManager")->AddComponent<TuvoCore::SettingsManager>();
-        holder->settings_ = settings;
-        holder->extraSettings_ = std::make_shared<TuvoCore::GameExtraSettings>();
+        holder->settings = settings;
+        holder->extraSettings = std::make_shared<TuvoCore::GameExtraSettings>();
         return holder;
     }
 

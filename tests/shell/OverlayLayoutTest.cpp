@@ -61,8 +61,8 @@ TEST_F(OverlayLayoutTest, WithoutASceneChangeBothOverlaysAppearInTheFirstFrame) 
     ASSERT_TRUE(EndSessionLayout::instance());
     EXPECT_EQ(scene()->Find(OverlayTemplates::kHomeOverlayName), nullptr);  // nothing before the first frame
     app.Step();
-    EXPECT_EQ(HomeLayout::instance()->canvasInstance_.get(), scene()->Find(OverlayTemplates::kHomeOverlayName));
-    EXPECT_EQ(EndSessionLayout::instance()->canvasInstance_.get(),
+    EXPECT_EQ(HomeLayout::instance()->canvasInstance.get(), scene()->Find(OverlayTemplates::kHomeOverlayName));
+    EXPECT_EQ(EndSessionLayout::instance()->canvasInstance.get(),
               scene()->Find(OverlayTemplates::kEndSessionOverlayName));
     EXPECT_TRUE(host->calls.empty());
 }
@@ -71,7 +71,7 @@ TEST_F(OverlayLayoutTest, HideThenShowBringsBackTheSameButtonsInTheSameState) {
     Boot(Engine::RuntimePlatform::Android);
     app.Step();
     EndSessionLayout* end = EndSessionLayout::instance().get();
-    GameObject* copy = end->canvasInstance_.get();
+    GameObject* copy = end->canvasInstance.get();
     GameObject* button = copy->Find(OverlayTemplates::kForParentsButtonName);
     ASSERT_NE(button, nullptr);
     button->GetComponent<Engine::Button>()->SetInteractable(false);
@@ -80,7 +80,7 @@ TEST_F(OverlayLayoutTest, HideThenShowBringsBackTheSameButtonsInTheSameState) {
     EXPECT_FALSE(copy->activeSelf());
     end->Show();
     app.Step();
-    EXPECT_EQ(end->canvasInstance_.get(), copy);
+    EXPECT_EQ(end->canvasInstance.get(), copy);
     EXPECT_TRUE(copy->activeInHierarchy());
     EXPECT_EQ(copy->Find(OverlayTemplates::kForParentsButtonName), button);
     EXPECT_FALSE(button->GetComponent<Engine::Button>()->interactable());
@@ -89,7 +89,7 @@ TEST_F(OverlayLayoutTest, HideThenShowBringsBackTheSameButtonsInTheSameState) {
 TEST_F(OverlayLayoutTest, ShowBeforeTheFirstFrameHasNothingToShow) {
     Boot(Engine::RuntimePlatform::Android);
     EndSessionLayout::instance()->Show();
-    EXPECT_FALSE(EndSessionLayout::instance()->canvasInstance_);
+    EXPECT_FALSE(EndSessionLayout::instance()->canvasInstance);
     EXPECT_EQ(scene()->Find(OverlayTemplates::kEndSessionOverlayName), nullptr);
 }
 

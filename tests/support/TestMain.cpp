@@ -7,22 +7,22 @@
 #include <unistd.h>
 
 namespace {
-std::string g_home;
-pid_t g_owner = 0;
+std::string gHome;
+pid_t gOwner = 0;
 
 // Only the process that made the home removes it; forked children of a test leave it alone.
 void RemoveFreshHome() {
-    if (g_home.empty() || getpid() != g_owner) return;
+    if (gHome.empty() || getpid() != gOwner) return;
     std::error_code ignored;
-    std::filesystem::remove_all(g_home, ignored);
+    std::filesystem::remove_all(gHome, ignored);
 }
 
 // Every test process gets its own home, so no test reads or writes the real user's folders.
 void UseFreshHome() {
     std::string base = std::filesystem::temp_directory_path().string() + "/tuvo-test-XXXXXX";
     if (!mkdtemp(base.data())) return;
-    g_home = base;
-    g_owner = getpid();
+    gHome = base;
+    gOwner = getpid();
     std::atexit(RemoveFreshHome);
     for (const char* sub : {"/config", "/data", "/cache", "/Pictures"}) std::filesystem::create_directories(base + sub);
     setenv("HOME", base.c_str(), 1);

@@ -46,7 +46,7 @@ TEST_P(IosHostCalls, ReachTheHostOnIosOnly) {
     Engine::Application::SetPlatform(Engine::RuntimePlatform::IPhonePlayer);
     GetParam().call();
     EXPECT_EQ(host->calls, std::vector<RecordingIosHost::Call>{GetParam().reaches});
-    EXPECT_FALSE(Engine::Log::Contains(IOSTuvoAPI::WRONG_PLATFORM_ERROR));
+    EXPECT_FALSE(Engine::Log::Contains(IOSTuvoAPI::kWrongPlatformError));
 
     host->calls.clear();
     Engine::Application::SetPlatform(Engine::RuntimePlatform::Android);

@@ -22,7 +22,7 @@ class NoticeWindowsTest : public PopupLayerTest {
 protected:
     void SetUp() override {
         PopupLayerTest::SetUp();
-        Engine::PlayerPrefs::DeleteKey(TuvoCore::Constants::PreferenceKeys::HIDE_RATE_US_FOREVER);
+        Engine::PlayerPrefs::DeleteKey(TuvoCore::Constants::PreferenceKeys::kHideRateUsForever);
         Engine::AndroidBridge::ClearCalls();
         Engine::AndroidSystemRunner runner;
         runner.capture = [this](const std::vector<std::string>& argv) {
@@ -41,7 +41,7 @@ protected:
     void TearDown() override {
         Engine::AndroidBridge::SetRunner(Engine::AndroidSystemRunner{});
         Engine::AndroidBridge::ClearCalls();
-        Engine::PlayerPrefs::DeleteKey(TuvoCore::Constants::PreferenceKeys::HIDE_RATE_US_FOREVER);
+        Engine::PlayerPrefs::DeleteKey(TuvoCore::Constants::PreferenceKeys::kHideRateUsForever);
         PopupLayerTest::TearDown();
     }
     void MakeServices() override {

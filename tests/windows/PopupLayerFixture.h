@@ -83,8 +83,8 @@ protected:
         auto extra = std::make_shared<TuvoCore::GameExtraSettings>();
         extra->defaultCloseWindowSound = kDefaultClose;
         auto* holder = Engine::GameObject::Create("SettingsManager")->AddComponent<TuvoCore::SettingsManager>();
-        holder->settings_ = GameSettingsValues::MainSettings();
-        holder->extraSettings_ = extra;
+        holder->settings = GameSettingsValues::MainSettings();
+        holder->extraSettings = extra;
         Engine::Instantiate(WindowManagerTemplate::Template(), nullptr);
     }
 

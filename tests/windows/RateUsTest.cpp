@@ -34,7 +34,7 @@ protected:
             if (g->destroyRequested()) return true;
         return false;
     }
-    RateUs* OpenRateUs() { return Open<RateUs>(TuvoCore::Constants::WindowsNames::RateUs); }
+    RateUs* OpenRateUs() { return Open<RateUs>(TuvoCore::Constants::WindowsNames::kRateUs); }
     Engine::Vector3 PanelScale(RateUs* w) const { return w->window->transform()->localScale; }
 };
 

@@ -232,10 +232,10 @@ TEST_F(PopupLayerTest, TheBackKeyIsIgnoredWhileSwitchedOffOrWhileAScreenChangeRu
     Boot();
     AddWindows({"RateUs"});
     manager()->OpenWindow("RateUs");
-    manager()->IsBackButtonEnable = false;
+    manager()->isBackButtonEnable = false;
     BackKey();
     EXPECT_NE(OpenChild("RateUs"), nullptr);
-    manager()->IsBackButtonEnable = true;
+    manager()->isBackButtonEnable = true;
     Engine::GameObject::Create("ScreenLoader")->AddComponent<TuvoCore::ScreenLoader>();
     TuvoCore::ScreenLoader::instance()->MoveToScene("CharacterSelect", TuvoCore::ScreenTransitionDirection::Right, 0.5f,
                                                     TuvoCore::ScreenTransition::Slide);

@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-AudioSource::AudioSource() { wantsUpdate_ = false; }
+AudioSource::AudioSource() { wantsUpdate = false; }
 
 AudioSource::~AudioSource() { AudioSystem::StopAll(this); }
 

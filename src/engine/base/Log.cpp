@@ -15,7 +15,7 @@ std::vector<LogEntry>& Entries() {
     static std::vector<LogEntry> entries;
     return entries;
 }
-bool g_quiet = false;
+bool gQuiet = false;
 const char* LevelName(LogLevel level) {
     switch (level) {
         case LogLevel::Info: return "info";
@@ -34,7 +34,7 @@ void Log::Error(const std::string& m, const Object* c) { Write(LogLevel::Error, 
 void Log::Write(LogLevel level, const std::string& message, const Object* context) {
     std::string ctx = context ? context->name : std::string();
     std::lock_guard lock(LogMutex());
-    if (!g_quiet) {
+    if (!gQuiet) {
         if (ctx.empty())
             std::fprintf(stderr, "[%s] %s\n", LevelName(level), message.c_str());
         else
@@ -66,6 +66,6 @@ bool Log::Contains(const std::string& fragment) {
     return false;
 }
 
-void Log::SetQuiet(bool quiet) { g_quiet = quiet; }
+void Log::SetQuiet(bool quiet) { gQuiet = quiet; }
 
 }  // namespace Engine

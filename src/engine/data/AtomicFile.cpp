@@ -15,10 +15,10 @@
 namespace Engine {
 namespace {
 
-std::atomic<AtomicFile::StepObserver*> g_observer{nullptr};
+std::atomic<AtomicFile::StepObserver*> gObserver{nullptr};
 
 void RunHook(AtomicFile::Step step) {
-    if (AtomicFile::StepObserver* observer = g_observer.load()) observer->BeforeStep(step);
+    if (AtomicFile::StepObserver* observer = gObserver.load()) observer->BeforeStep(step);
 }
 
 std::string Describe(const char* what, const std::string& path) {
@@ -37,7 +37,7 @@ std::string TemporaryName(const std::string& path) {
 
 bool WriteFully(int fd, const char* data, size_t size) {
     // Watched, the data goes in small chunks so that a crash drill can stop between any two.
-    const size_t chunk = g_observer.load() ? 256 : size;
+    const size_t chunk = gObserver.load() ? 256 : size;
     size_t done = 0;
     while (done < size) {
         RunHook(AtomicFile::Step::Write);
@@ -142,6 +142,6 @@ std::string AtomicFile::MoveAside(const std::string& path) {
     return std::string();
 }
 
-void AtomicFile::SetStepObserver(StepObserver* observer) { g_observer = observer; }
+void AtomicFile::SetStepObserver(StepObserver* observer) { gObserver = observer; }
 
 }  // namespace Engine

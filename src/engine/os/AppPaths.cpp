@@ -10,8 +10,8 @@
 namespace Engine {
 namespace {
 
-std::string g_company;
-std::string g_product;
+std::string gCompany;
+std::string gProduct;
 
 // A folder name must stay one path element.
 std::string FolderName(const std::string& name) {
@@ -28,7 +28,7 @@ std::string StripTrailingSlashes(std::string path) {
 
 std::string GameDir(const std::string& base) {
     if (!AppPaths::HasIdentity()) return std::string();
-    return base + "/" + FolderName(g_company) + "/" + FolderName(g_product);
+    return base + "/" + FolderName(gCompany) + "/" + FolderName(gProduct);
 }
 
 std::string Unquote(const std::string& value) {
@@ -58,13 +58,13 @@ std::string PicturesFromUserDirs(const std::string& file) {
 }  // namespace
 
 void AppPaths::SetIdentity(const std::string& company, const std::string& product) {
-    g_company = company;
-    g_product = product;
+    gCompany = company;
+    gProduct = product;
 }
 
-bool AppPaths::HasIdentity() { return !g_company.empty() && !g_product.empty(); }
-const std::string& AppPaths::Company() { return g_company; }
-const std::string& AppPaths::Product() { return g_product; }
+bool AppPaths::HasIdentity() { return !gCompany.empty() && !gProduct.empty(); }
+const std::string& AppPaths::Company() { return gCompany; }
+const std::string& AppPaths::Product() { return gProduct; }
 
 std::string AppPaths::HomeDir() {
     const char* home = std::getenv("HOME");

@@ -32,10 +32,10 @@ bool DetectHeadless() {
 }
 
 DialogChoice ShowBox(const DialogRecord& r) {
-    enum { kNo = 0, kYes = 1 };
+    enum { KNo = 0, KYes = 1 };
     const SDL_MessageBoxButtonData buttons[] = {
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kNo, r.noText.c_str()},
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kYes, r.yesText.c_str()},
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, KNo, r.noText.c_str()},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, KYes, r.yesText.c_str()},
     };
     SDL_MessageBoxData data{};
     data.flags = SDL_MESSAGEBOX_INFORMATION;
@@ -49,7 +49,7 @@ DialogChoice ShowBox(const DialogRecord& r) {
         Log::Error(std::string("Cannot show the message box: ") + SDL_GetError());
         return DialogChoice::Closed;
     }
-    return pressed == kYes ? DialogChoice::Yes : pressed == kNo ? DialogChoice::No : DialogChoice::Closed;
+    return pressed == KYes ? DialogChoice::Yes : pressed == KNo ? DialogChoice::No : DialogChoice::Closed;
 }
 
 }  // namespace

@@ -16,15 +16,15 @@ struct Modulation {
 struct PixelBlend {
     // The scaling blitter: modulate, then blend as "source over".
     static uint32_t Over(const uint8_t* s, uint32_t dst, const Modulation& m) {
-        constexpr auto div = SoftwareStretch::DivideBy255;
+        constexpr auto kDiv = SoftwareStretch::DivideBy255;
         uint32_t sr = s[0], sg = s[1], sb = s[2], sa = s[3];
-        if (m.colour) sr = div(sr * m.r), sg = div(sg * m.g), sb = div(sb * m.b);
-        if (m.alpha) sa = div(sa * m.a);
-        if (sa < 255) sr = div(sr * sa), sg = div(sg * sa), sb = div(sb * sa);
+        if (m.colour) sr = kDiv(sr * m.r), sg = kDiv(sg * m.g), sb = kDiv(sb * m.b);
+        if (m.alpha) sa = kDiv(sa * m.a);
+        if (sa < 255) sr = kDiv(sr * sa), sg = kDiv(sg * sa), sb = kDiv(sb * sa);
         const uint32_t da = dst >> 24, dr = (dst >> 16) & 0xff, dg = (dst >> 8) & 0xff, db = dst & 0xff;
         const uint32_t keep = 255 - sa;
-        return ((sa + div(keep * da)) << 24) | ((sr + div(keep * dr)) << 16) | ((sg + div(keep * dg)) << 8) |
-               (sb + div(keep * db));
+        return ((sa + kDiv(keep * da)) << 24) | ((sr + kDiv(keep * dr)) << 16) | ((sg + kDiv(keep * dg)) << 8) |
+               (sb + kDiv(keep * db));
     }
 
     // The plain blit of an unmodulated picture (how SDL copies the temporary surface of a scaled

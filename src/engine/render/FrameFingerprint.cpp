@@ -13,7 +13,7 @@
 
 namespace Engine {
 namespace {
-enum Kind : uint32_t { kImage = 1, kText, kParticles };
+enum Kind : uint32_t { KImage = 1, KText, KParticles };
 }
 
 void FrameFingerprint::Add(float v) { words_.push_back(std::bit_cast<uint32_t>(v)); }
@@ -67,7 +67,7 @@ void FrameFingerprint::AddItem(const UiDrawItem& item) {
     Add(item.Alpha());
     Add(item.component->transform()->LocalToWorld());
     if (auto* image = dynamic_cast<const Image*>(item.component)) {
-        words_.push_back(kImage);
+        words_.push_back(KImage);
         Add(image->color), Add(image->DrawRect());
         Add(static_cast<int>(image->type)), Add(static_cast<int>(image->fillMethod)), Add(image->fillOrigin);
         Add(image->fillClockwise), Add(image->fillAmount());
@@ -76,7 +76,7 @@ void FrameFingerprint::AddItem(const UiDrawItem& item) {
         Add(image->material != nullptr);
         if (image->material) Add(image->material->tint), Add(image->material->desaturate);
     } else if (auto* text = dynamic_cast<const Text*>(item.component)) {
-        words_.push_back(kText);
+        words_.push_back(KText);
         Add(text->color), Add(text->transform()->rect());
         Add(static_cast<uint64_t>(std::hash<std::string>{}(text->text)));
         Add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(text->ResolvedFont().get())));
@@ -85,7 +85,7 @@ void FrameFingerprint::AddItem(const UiDrawItem& item) {
         Add(text->resizeTextForBestFit), Add(text->resizeTextMinSize), Add(text->resizeTextMaxSize);
         Add(text->lineSpacing), Add(text->supportRichText);
     } else if (auto* system = dynamic_cast<const ParticleSystem*>(item.component)) {
-        words_.push_back(kParticles);
+        words_.push_back(KParticles);
         Add(system->sprite && system->sprite->texture() ? system->sprite->texture()->id() : uint64_t{0});
         if (system->sprite) Add(system->sprite->rect());
         Add(static_cast<int>(system->particles().size()));

@@ -54,18 +54,18 @@ struct RendererState {
     std::vector<SDL_Vertex> vertices;         // reused for fills and plain rectangles
     std::vector<int> indices;
 };
-RendererState g_state;
+RendererState gState;
 
-constexpr float kRadToDeg = 180.f / Mathf::PI;
+constexpr float kRadToDeg = 180.f / Mathf::kPi;
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.f)); }
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
-SDL_FPoint ToScreen(Vector2 world) { return {world.x, static_cast<float>(g_state.height) - world.y}; }
+SDL_FPoint ToScreen(Vector2 world) { return {world.x, static_cast<float>(gState.height) - world.y}; }
 
 // Whether the renderer pays for every pixel it shades and blends (a GPU or llvmpipe), so that
 // drawing by tiles, drawing opaque pixels without blending and leaving out hidden ones pay off.
 // The software renderer draws every layer as it always has: its pictures stay exactly the same.
-bool Accelerated() { return g_state.likeAccelerated || !SoftwareStretch::IsSoftware(g_state.renderer); }
+bool Accelerated() { return gState.likeAccelerated || !SoftwareStretch::IsSoftware(gState.renderer); }
 
 // Where a quad of `local` under `m` lands on the screen: SDL's destination rectangle and the
 // turn and mirror about its centre. False when it is too thin to see or off the screen.
@@ -83,7 +83,7 @@ bool Place(const Affine2& m, const Rect& local, Placement& out) {
     if (w < 0.01f || h < 0.01f) return false;
     SDL_FPoint c = ToScreen(p0 + (u + v) * 0.5f);
     float reach = (w + h) * 0.5f;
-    if (c.x + reach < 0 || c.y + reach < 0 || c.x - reach > g_state.width || c.y - reach > g_state.height) return false;
+    if (c.x + reach < 0 || c.y + reach < 0 || c.x - reach > gState.width || c.y - reach > gState.height) return false;
     out.dst = {c.x - w / 2, c.y - h / 2, w, h};
     // A negative determinant is a mirror; SDL mirrors before it rotates about the centre.
     out.mirrored = u.x * v.y - u.y * v.x < 0;
@@ -101,8 +101,8 @@ SDL_Rect SourceRect(const Rect& source) {
 SDL_Rect ScreenClip(const Rect& worldClip) {
     int x0 = static_cast<int>(std::floor(worldClip.x));
     int x1 = static_cast<int>(std::ceil(worldClip.x + worldClip.width));
-    int top = static_cast<int>(std::floor(g_state.height - (worldClip.y + worldClip.height)));
-    int bottom = static_cast<int>(std::ceil(g_state.height - worldClip.y));
+    int top = static_cast<int>(std::floor(gState.height - (worldClip.y + worldClip.height)));
+    int bottom = static_cast<int>(std::ceil(gState.height - worldClip.y));
     return {x0, top, x1 - x0, bottom - top};
 }
 
@@ -182,7 +182,7 @@ constexpr int kStepMargin = 3;
 // damage while only the damage is drawn.
 SDL_Rect DrawnPart(const Image& image) {
     SDL_Rect r = OuterPixels(image.transform()->LocalToWorld(), image.DrawRect());
-    if (g_state.limited && !SDL_IntersectRect(&r, &g_state.damage, &r)) return {0, 0, 0, 0};
+    if (gState.limited && !SDL_IntersectRect(&r, &gState.damage, &r)) return {0, 0, 0, 0};
     return r;
 }
 
@@ -233,7 +233,7 @@ void AddArea(TileQuads& quads, const Texture& pixels, const AlphaCoverage::Area&
 // Sets how `texture` mixes with what is under it; counts the draws made without blending.
 void SetBlend(SDL_Texture* texture, bool opaque) {
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    g_state.unblended += opaque;
+    gState.unblended += opaque;
 }
 
 // On an accelerated renderer, a big copy of a mostly clear picture draws as the quads of its
@@ -256,7 +256,7 @@ bool DrawCovered(const Texture& pixels, SDL_Texture* texture, const SDL_Rect& so
         if (quads.vertices[opaque].empty()) continue;
         SetBlend(texture, opaque == 1);
         SoftwareStretch::DrawQueued();
-        SDL_RenderGeometry(g_state.renderer, texture, quads.vertices[opaque].data(),
+        SDL_RenderGeometry(gState.renderer, texture, quads.vertices[opaque].data(),
                            static_cast<int>(quads.vertices[opaque].size()), quads.indices[opaque].data(),
                            static_cast<int>(quads.indices[opaque].size()));
     }
@@ -323,76 +323,76 @@ void RadialFrame(const Image& image, const Rect& r, Vector2& centre, float& star
 Color Renderer::clearColor = Color::Black();
 
 void Renderer::Attach(SDL_Renderer* renderer) {
-    g_state.renderer = renderer;
-    g_state.frames = 0;
-    g_state.presentedSinceDraw = false;
-    g_state.clipOn = false;
-    g_state.invalid = true;
-    g_state.layers.Drop();
+    gState.renderer = renderer;
+    gState.frames = 0;
+    gState.presentedSinceDraw = false;
+    gState.clipOn = false;
+    gState.invalid = true;
+    gState.layers.Drop();
 }
 
-SDL_Renderer* Renderer::sdlRenderer() { return g_state.renderer; }
-void Renderer::SetPresentsToWindow(bool window) { g_state.toWindow = window; }
-int64_t Renderer::framesDrawn() { return g_state.frames; }
-int Renderer::drawCalls() { return g_state.drawCalls; }
-int Renderer::unblendedDrawCalls() { return g_state.unblended; }
-int64_t Renderer::clearedPixels() { return g_state.cleared; }
+SDL_Renderer* Renderer::sdlRenderer() { return gState.renderer; }
+void Renderer::SetPresentsToWindow(bool window) { gState.toWindow = window; }
+int64_t Renderer::framesDrawn() { return gState.frames; }
+int Renderer::drawCalls() { return gState.drawCalls; }
+int Renderer::unblendedDrawCalls() { return gState.unblended; }
+int64_t Renderer::clearedPixels() { return gState.cleared; }
 void Renderer::SetDrawsLikeAccelerated(bool like) {
-    g_state.likeAccelerated = like;
-    g_state.invalid = true;
+    gState.likeAccelerated = like;
+    gState.invalid = true;
 }
-bool Renderer::skippedLastFrame() { return g_state.skipped; }
-void Renderer::Invalidate() { g_state.invalid = true; }
-SDL_Rect Renderer::damage() { return g_state.damage; }
+bool Renderer::skippedLastFrame() { return gState.skipped; }
+void Renderer::Invalidate() { gState.invalid = true; }
+SDL_Rect Renderer::damage() { return gState.damage; }
 
 void Renderer::SetTargetKeepsPixels(bool keeps) {
-    if (keeps != g_state.keepsPixels) g_state.invalid = true;
-    g_state.keepsPixels = keeps;
+    if (keeps != gState.keepsPixels) gState.invalid = true;
+    gState.keepsPixels = keeps;
 }
 
 // Drawing only the damage needs a target that keeps its pixels and the engine's own scaled
 // copies, which stay exact when the damage cuts them.
 bool Renderer::DrawsDamage() {
-    return g_state.keepsPixels && !g_state.likeAccelerated && SoftwareStretch::DrawsDirectly(g_state.renderer);
+    return gState.keepsPixels && !gState.likeAccelerated && SoftwareStretch::DrawsDirectly(gState.renderer);
 }
 
 void Renderer::SetSkipsUnchangedFrames(bool skip) {
-    g_state.skipsUnchanged = skip;
-    g_state.invalid = true;
+    gState.skipsUnchanged = skip;
+    gState.invalid = true;
 }
 
 // Clips to the item's masks and, while only the damage is drawn, to the damage; false when that
 // leaves nothing (SDL would read an empty clip as none).
 bool Renderer::SetClip(bool clipped, const Rect& worldClip) {
-    g_state.maskOn = clipped;
+    gState.maskOn = clipped;
     SDL_Rect r{0, 0, 0, 0};
-    if (clipped) r = g_state.mask = ScreenClip(worldClip);
-    if (g_state.limited) {
+    if (clipped) r = gState.mask = ScreenClip(worldClip);
+    if (gState.limited) {
         if (!clipped)
-            r = g_state.damage;
-        else if (!SDL_IntersectRect(&g_state.mask, &g_state.damage, &r))
+            r = gState.damage;
+        else if (!SDL_IntersectRect(&gState.mask, &gState.damage, &r))
             return false;
     } else if (!clipped) {
-        if (g_state.clipOn) SDL_RenderSetClipRect(g_state.renderer, nullptr);
-        g_state.clipOn = false;
+        if (gState.clipOn) SDL_RenderSetClipRect(gState.renderer, nullptr);
+        gState.clipOn = false;
         return true;
     }
-    if (g_state.clipOn && SDL_RectEquals(&r, &g_state.clip)) return true;
-    SDL_RenderSetClipRect(g_state.renderer, &r);
-    g_state.clip = r;
-    g_state.clipOn = true;
+    if (gState.clipOn && SDL_RectEquals(&r, &gState.clip)) return true;
+    SDL_RenderSetClipRect(gState.renderer, &r);
+    gState.clip = r;
+    gState.clipOn = true;
     return true;
 }
 
 void Renderer::DrawFrame() {
-    g_state.skipped = false;
-    g_state.limited = false;
-    g_state.damage = {0, 0, 0, 0};
-    if (!g_state.renderer) return;
-    if (SDL_GetRendererOutputSize(g_state.renderer, &g_state.width, &g_state.height) != 0) return;
-    UiDrawOrder::CollectInto(g_state.items);
+    gState.skipped = false;
+    gState.limited = false;
+    gState.damage = {0, 0, 0, 0};
+    if (!gState.renderer) return;
+    if (SDL_GetRendererOutputSize(gState.renderer, &gState.width, &gState.height) != 0) return;
+    UiDrawOrder::CollectInto(gState.items);
     if (FrameUnchanged()) {
-        g_state.skipped = true;
+        gState.skipped = true;
         return;
     }
     DrawItems();
@@ -402,33 +402,33 @@ void Renderer::DrawFrame() {
 // items at the back are as they were and keeps it as the shown one; true when the frame may be
 // skipped.
 bool Renderer::FrameUnchanged() {
-    g_state.stable = 0;
-    const SDL_Rect screen{0, 0, g_state.width, g_state.height};
-    g_state.damage = screen;
+    gState.stable = 0;
+    const SDL_Rect screen{0, 0, gState.width, gState.height};
+    gState.damage = screen;
     const bool damageOnly = DrawsDamage();
-    if (!g_state.skipsUnchanged && !damageOnly && SoftwareStretch::IsSoftware(g_state.renderer)) return false;
-    g_state.next.Take(g_state.items, g_state.width, g_state.height, clearColor);
-    const bool same = !g_state.invalid && g_state.next == g_state.shown;
-    g_state.stable = g_state.next.SharedItems(g_state.shown);
+    if (!gState.skipsUnchanged && !damageOnly && SoftwareStretch::IsSoftware(gState.renderer)) return false;
+    gState.next.Take(gState.items, gState.width, gState.height, clearColor);
+    const bool same = !gState.invalid && gState.next == gState.shown;
+    gState.stable = gState.next.SharedItems(gState.shown);
     if (damageOnly) {
         TakeBounds();
-        g_state.damage = g_state.frameDamage.Take(g_state.shown, g_state.next, g_state.bounds, screen, g_state.invalid);
-        g_state.limited = !SDL_RectEquals(&g_state.damage, &screen);
+        gState.damage = gState.frameDamage.Take(gState.shown, gState.next, gState.bounds, screen, gState.invalid);
+        gState.limited = !SDL_RectEquals(&gState.damage, &screen);
     }
-    g_state.shown.swap(g_state.next);
-    g_state.invalid = false;
-    if (same && g_state.skipsUnchanged) g_state.damage = {0, 0, 0, 0};
-    return same && g_state.skipsUnchanged;
+    gState.shown.swap(gState.next);
+    gState.invalid = false;
+    if (same && gState.skipsUnchanged) gState.damage = {0, 0, 0, 0};
+    return same && gState.skipsUnchanged;
 }
 
 // The pixels every item of this frame may touch (taken after the frame's fingerprint: a text
 // lays itself out here as it would to draw).
 void Renderer::TakeBounds() {
-    auto& bounds = g_state.bounds;
-    bounds.resize(g_state.items.size());
-    for (size_t i = 0; i < g_state.items.size(); ++i) {
+    auto& bounds = gState.bounds;
+    bounds.resize(gState.items.size());
+    for (size_t i = 0; i < gState.items.size(); ++i) {
         bool whole = false;
-        bounds[i].rect = ItemPixels(g_state.items[i], whole);
+        bounds[i].rect = ItemPixels(gState.items[i], whole);
         bounds[i].whole = whole;
     }
 }
@@ -452,7 +452,7 @@ SDL_Rect Renderer::ItemPixels(const UiDrawItem& item, bool& whole) {
     } else if (auto* particles = dynamic_cast<ParticleSystem*>(item.component)) {
         r = ParticlePixels(*particles);
     }
-    const SDL_Rect screen{0, 0, g_state.width, g_state.height};
+    const SDL_Rect screen{0, 0, gState.width, gState.height};
     SDL_Rect cut{0, 0, 0, 0};
     if (item.clipped) {
         const SDL_Rect mask = ScreenClip(item.clip);
@@ -508,53 +508,53 @@ SDL_Rect Renderer::ParticlePixels(const ParticleSystem& system) {
 }
 
 void Renderer::DrawItems() {
-    g_state.drawCalls = 0;
-    g_state.unblended = 0;
-    if (g_state.limited) {
-        if (SDL_RectEmpty(&g_state.damage)) return;  // nothing changed: the target shows it all
-        DrawRange(0, g_state.items.size(), false);
-        ++g_state.frames;
-        g_state.presentedSinceDraw = false;
+    gState.drawCalls = 0;
+    gState.unblended = 0;
+    if (gState.limited) {
+        if (SDL_RectEmpty(&gState.damage)) return;  // nothing changed: the target shows it all
+        DrawRange(0, gState.items.size(), false);
+        ++gState.frames;
+        gState.presentedSinceDraw = false;
         return;
     }
-    const size_t cached = g_state.layers.Prepare(g_state.renderer, g_state.width, g_state.height, g_state.stable,
-                                                 [](size_t count) { DrawRange(0, count, false); });
-    DrawRange(cached, g_state.items.size(), cached > 0);
-    ++g_state.frames;
-    g_state.presentedSinceDraw = false;
+    const size_t cached = gState.layers.Prepare(gState.renderer, gState.width, gState.height, gState.stable,
+                                                [](size_t count) { DrawRange(0, count, false); });
+    DrawRange(cached, gState.items.size(), cached > 0);
+    ++gState.frames;
+    gState.presentedSinceDraw = false;
 }
 
 // Clears the target (or, `onCache`, copies the cached back of the frame over it) and draws items
 // [begin, end).
 void Renderer::DrawRange(size_t begin, size_t end, bool onCache) {
-    SDL_Renderer* r = g_state.renderer;
+    SDL_Renderer* r = gState.renderer;
     SDL_RenderSetClipRect(r, nullptr);
-    g_state.clipOn = false;
+    gState.clipOn = false;
     MarkOpaque(begin, end);
-    g_state.cleared = 0;
-    const SDL_Rect area = g_state.limited ? g_state.damage : SDL_Rect{0, 0, g_state.width, g_state.height};
+    gState.cleared = 0;
+    const SDL_Rect area = gState.limited ? gState.damage : SDL_Rect{0, 0, gState.width, gState.height};
     if (onCache) {
-        g_state.layers.CopyToScreen();
+        gState.layers.CopyToScreen();
     } else if (!ClearIsCovered(area)) {
         SDL_Color c = ToSdl(clearColor);
         SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-        g_state.cleared = static_cast<int64_t>(area.w) * area.h;
-        if (g_state.limited) {
+        gState.cleared = static_cast<int64_t>(area.w) * area.h;
+        if (gState.limited) {
             // The clear of the damage only: SDL fills unblended with the colour it clears with.
             SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-            SDL_RenderFillRect(r, &g_state.damage);
+            SDL_RenderFillRect(r, &gState.damage);
         } else {
             SDL_RenderClear(r);
         }
     }
     for (size_t i = begin; i < end; ++i) {
-        const UiDrawItem& item = g_state.items[i];
+        const UiDrawItem& item = gState.items[i];
         const float alpha = VisibleAlpha(item);
         if (alpha <= 0.f) continue;
-        if (g_state.limited && !SDL_HasIntersection(&g_state.bounds[i].rect, &g_state.damage)) continue;
+        if (gState.limited && !SDL_HasIntersection(&gState.bounds[i].rect, &gState.damage)) continue;
         auto* image = dynamic_cast<Image*>(item.component);
-        g_state.item = static_cast<int>(i);
-        if (image && !g_state.hidden.empty() && g_state.hidden.Hides(DrawnPart(*image), g_state.item))
+        gState.item = static_cast<int>(i);
+        if (image && !gState.hidden.empty() && gState.hidden.Hides(DrawnPart(*image), gState.item))
             continue;  // wholly under opaque images in front
         if (!SetClip(item.clipped, item.clip)) continue;
         if (image)
@@ -566,14 +566,14 @@ void Renderer::DrawRange(size_t begin, size_t end, bool onCache) {
     }
     SoftwareStretch::DrawQueued();
     SDL_RenderSetClipRect(r, nullptr);
-    g_state.clipOn = false;
+    gState.clipOn = false;
 }
 
 // Whether opaque pictures cover every pixel of `area`, the part of the screen the frame draws,
 // so that no clear shows: a software target then skips it (their pixels do not depend on what is
 // under them). An accelerated one always clears, as GPUs take a clear as a hint.
 bool Renderer::ClearIsCovered(const SDL_Rect& area) {
-    return DrawsDamage() && !g_state.hidden.empty() && g_state.hidden.Hides(area, -1);
+    return DrawsDamage() && !gState.hidden.empty() && gState.hidden.Hides(area, -1);
 }
 
 float Renderer::VisibleAlpha(const UiDrawItem& item) {
@@ -588,13 +588,13 @@ float Renderer::VisibleAlpha(const UiDrawItem& item) {
 // While only the damage is drawn, only what hides parts of it matters: covers are noted within a
 // margin of two cells round it, so that the grid's eroded edge falls outside the damage.
 void Renderer::MarkOpaque(size_t begin, size_t end) {
-    g_state.hidden.Reset(g_state.width, g_state.height);
+    gState.hidden.Reset(gState.width, gState.height);
     constexpr int kMargin = 2 * OcclusionGrid::kCell;
-    const SDL_Rect& d = g_state.damage;
+    const SDL_Rect& d = gState.damage;
     const SDL_Rect coverWithin{d.x - kMargin, d.y - kMargin, d.w + 2 * kMargin, d.h + 2 * kMargin};
     static std::vector<AlphaCoverage::Area> areas;
     for (size_t i = begin; i < end; ++i) {
-        const UiDrawItem& item = g_state.items[i];
+        const UiDrawItem& item = gState.items[i];
         auto* image = dynamic_cast<Image*>(item.component);
         if (!image || image->type != Image::Type::Simple || image->material || !image->sprite ||
             !image->sprite->texture() || ToByte(VisibleAlpha(item)) != 255)
@@ -607,48 +607,48 @@ void Renderer::MarkOpaque(size_t begin, size_t end) {
         const SDL_Rect whole{0, 0, texture.width(), texture.height()}, wanted = SourceRect(image->sprite->rect());
         SDL_Rect src{};
         if (!SDL_IntersectRect(&wanted, &whole, &src)) continue;
-        SDL_Rect c = item.clipped ? ScreenClip(item.clip) : SDL_Rect{0, 0, g_state.width, g_state.height};
-        if (g_state.limited && !SDL_IntersectRect(&c, &coverWithin, &c)) continue;
+        SDL_Rect c = item.clipped ? ScreenClip(item.clip) : SDL_Rect{0, 0, gState.width, gState.height};
+        if (gState.limited && !SDL_IntersectRect(&c, &coverWithin, &c)) continue;
         const SDL_FRect clip{static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.w),
                              static_cast<float>(c.h)};
         texture.coverage().CoverOpaque({src.x, src.y, src.x + src.w, src.y + src.h}, areas);
         for (const AlphaCoverage::Area& a : areas) {
             const SDL_FRect part = TexelArea(a, src, at.dst);
             SDL_FRect shown{};
-            if (SDL_IntersectFRect(&part, &clip, &shown)) g_state.hidden.AddOpaque(shown);
+            if (SDL_IntersectFRect(&part, &clip, &shown)) gState.hidden.AddOpaque(shown);
         }
-        g_state.hidden.EndItem(static_cast<int>(i));
+        gState.hidden.EndItem(static_cast<int>(i));
     }
 }
 
 void Renderer::Present() {
-    if (!g_state.renderer || g_state.skipped) return;
-    SDL_Window* window = g_state.toWindow ? SDL_RenderGetWindow(g_state.renderer) : nullptr;
-    if (window && SoftwareStretch::IsSoftware(g_state.renderer)) {
+    if (!gState.renderer || gState.skipped) return;
+    SDL_Window* window = gState.toWindow ? SDL_RenderGetWindow(gState.renderer) : nullptr;
+    if (window && SoftwareStretch::IsSoftware(gState.renderer)) {
         // The software renderer draws into the window's own surface, which keeps its pixels:
         // only the damage goes to the screen (SDL_RenderPresent would send all of it).
         SoftwareStretch::DrawQueued();
-        SDL_RenderFlush(g_state.renderer);
-        if (!SDL_RectEmpty(&g_state.damage)) SDL_UpdateWindowSurfaceRects(window, &g_state.damage, 1);
-    } else if (g_state.toWindow) {
-        SDL_RenderPresent(g_state.renderer);
+        SDL_RenderFlush(gState.renderer);
+        if (!SDL_RectEmpty(&gState.damage)) SDL_UpdateWindowSurfaceRects(window, &gState.damage, 1);
+    } else if (gState.toWindow) {
+        SDL_RenderPresent(gState.renderer);
     }
-    g_state.presentedSinceDraw = true;
+    gState.presentedSinceDraw = true;
 }
 
 Bitmap Renderer::CaptureScreen() {
     Bitmap out;
-    SDL_Renderer* r = g_state.renderer;
+    SDL_Renderer* r = gState.renderer;
     if (!r) {
         Log::Error("Screen capture: nothing is being drawn");
         return out;
     }
     // A window's back buffer is undefined after presenting (or skipping): draw the frame again.
     // A target that keeps its pixels holds the whole last frame.
-    if (g_state.toWindow && (g_state.presentedSinceDraw || g_state.skipped) && !DrawsDamage()) {
-        UiDrawOrder::CollectInto(g_state.items);
+    if (gState.toWindow && (gState.presentedSinceDraw || gState.skipped) && !DrawsDamage()) {
+        UiDrawOrder::CollectInto(gState.items);
         DrawItems();
-        g_state.skipped = false;
+        gState.skipped = false;
     }
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(r, &w, &h) != 0 || w <= 0 || h <= 0) {
@@ -676,43 +676,43 @@ void Renderer::DrawTexturedQuad(const Texture& pixels, SDL_Texture* texture, con
     SDL_SetTextureColorMod(texture, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(texture, col.a);
     const SDL_Rect src = SourceRect(source);
-    ++g_state.drawCalls;
+    ++gState.drawCalls;
     if (at.plain() && DrawCovered(pixels, texture, src, at.dst, col)) return;
     // Opaque texels at full opacity replace what is under them: no need to blend them.
     const bool opaque =
         col.a == 255 && Accelerated() && pixels.coverage().Opaque({src.x, src.y, src.x + src.w, src.y + src.h});
     if (opaque) SetBlend(texture, true);
     if (!at.plain()) {
-        if (!SoftwareStretch::DrawTurned(g_state.renderer, pixels, texture, src, at.dst, at.angle, at.mirrored,
-                                         g_state.maskOn ? &g_state.mask : nullptr,
-                                         g_state.limited ? &g_state.damage : nullptr)) {
+        if (!SoftwareStretch::DrawTurned(gState.renderer, pixels, texture, src, at.dst, at.angle, at.mirrored,
+                                         gState.maskOn ? &gState.mask : nullptr,
+                                         gState.limited ? &gState.damage : nullptr)) {
             SoftwareStretch::DrawQueued();
-            SDL_RenderCopyExF(g_state.renderer, texture, &src, &at.dst, at.angle, nullptr,
+            SDL_RenderCopyExF(gState.renderer, texture, &src, &at.dst, at.angle, nullptr,
                               at.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
         }
-    } else if (!SoftwareStretch::Draw(g_state.renderer, pixels, texture, src, at.dst,
-                                      g_state.maskOn ? &g_state.mask : nullptr,
-                                      g_state.limited ? &g_state.damage : nullptr)) {
+    } else if (!SoftwareStretch::Draw(gState.renderer, pixels, texture, src, at.dst,
+                                      gState.maskOn ? &gState.mask : nullptr,
+                                      gState.limited ? &gState.damage : nullptr)) {
         SoftwareStretch::DrawQueued();
-        SDL_RenderCopyF(g_state.renderer, texture, &src, &at.dst);
+        SDL_RenderCopyF(gState.renderer, texture, &src, &at.dst);
     }
     if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::DrawSolidQuad(const Affine2& m, const Rect& local, Color tint) {
     SDL_Color col = ToSdl(tint);
-    auto& v = g_state.vertices;
+    auto& v = gState.vertices;
     v.clear();
     for (Vector2 p :
          {local.min(), Vector2{local.x + local.width, local.y}, local.max(), Vector2{local.x, local.y + local.height}})
         v.push_back({ToScreen(m.Apply(p)), col, {0, 0}});
     static const int kQuad[] = {0, 1, 2, 0, 2, 3};
-    ++g_state.drawCalls;
+    ++gState.drawCalls;
     const bool opaque = col.a == 255 && Accelerated();
-    SDL_SetRenderDrawBlendMode(g_state.renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    g_state.unblended += opaque;
+    SDL_SetRenderDrawBlendMode(gState.renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    gState.unblended += opaque;
     SoftwareStretch::DrawQueued();
-    SDL_RenderGeometry(g_state.renderer, nullptr, v.data(), 4, kQuad, 6);
+    SDL_RenderGeometry(gState.renderer, nullptr, v.data(), 4, kQuad, 6);
 }
 
 void Renderer::DrawImage(Image& image, float alpha) {
@@ -732,7 +732,7 @@ void Renderer::DrawImage(Image& image, float alpha) {
     TexturePtr texture = sprite.texture();
     float desaturate = image.material ? Mathf::Clamp01(image.material->desaturate) : 0.f;
     if (desaturate >= 0.99f) texture = GreyVersion(texture);
-    SDL_Texture* sdl = texture->GetSdlTexture(g_state.renderer);
+    SDL_Texture* sdl = texture->GetSdlTexture(gState.renderer);
     if (!sdl) return;
     Rect src = sprite.rect();
     bool radial = image.type == Image::Type::Filled && image.fillMethod != Image::FillMethod::Horizontal &&
@@ -765,7 +765,7 @@ void Renderer::DrawImage(Image& image, float alpha) {
     DrawTexturedQuad(*texture, sdl, src, m, local, tint);
     if (desaturate > 0.f && desaturate < 0.99f) {
         TexturePtr greyTexture = GreyVersion(texture);
-        SDL_Texture* grey = greyTexture->GetSdlTexture(g_state.renderer);
+        SDL_Texture* grey = greyTexture->GetSdlTexture(gState.renderer);
         Color over = tint;
         over.a *= desaturate;
         if (grey) DrawTexturedQuad(*greyTexture, grey, src, m, local, over);
@@ -830,16 +830,16 @@ void Renderer::DrawRadial(const Image& image, SDL_Texture* texture, const Affine
         SDL_FPoint uv{(src.x + s * src.width) / tw, (src.y + (1 - t) * src.height) / th};
         return SDL_Vertex{ToScreen(m.Apply(p)), col, uv};
     };
-    auto& v = g_state.vertices;
-    auto& idx = g_state.indices;
+    auto& v = gState.vertices;
+    auto& idx = gState.indices;
     v.clear();
     idx.clear();
     v.push_back(vertex(centre));
     for (float a : angles) v.push_back(vertex(RayToEdge(centre, a / kRadToDeg, local)));
     for (int i = 1; i + 1 < static_cast<int>(v.size()); ++i) idx.insert(idx.end(), {0, i, i + 1});
-    ++g_state.drawCalls;
+    ++gState.drawCalls;
     SoftwareStretch::DrawQueued();
-    SDL_RenderGeometry(g_state.renderer, texture, v.data(), static_cast<int>(v.size()), idx.data(),
+    SDL_RenderGeometry(gState.renderer, texture, v.data(), static_cast<int>(v.size()), idx.data(),
                        static_cast<int>(idx.size()));
 }
 
@@ -849,7 +849,7 @@ void Renderer::DrawParticles(const ParticleSystem& system, float alpha) {
     SDL_Texture* texture = nullptr;
     Rect src;
     if (system.sprite && system.sprite->texture()) {
-        texture = system.sprite->texture()->GetSdlTexture(g_state.renderer);
+        texture = system.sprite->texture()->GetSdlTexture(gState.renderer);
         src = system.sprite->rect();
     }
     const Rect unitSquare(-0.5f, -0.5f, 1, 1);
@@ -877,7 +877,7 @@ void Renderer::DrawText(Text& text, float alpha) {
     tint.a = alpha;
     for (const auto& line : text.PrepareForDrawing(pixelsPerUnit)) {
         if (!line.texture) continue;
-        SDL_Texture* sdl = line.texture->GetSdlTexture(g_state.renderer);
+        SDL_Texture* sdl = line.texture->GetSdlTexture(gState.renderer);
         if (!sdl) continue;
         Rect src(0, 0, static_cast<float>(line.texture->width()), static_cast<float>(line.texture->height()));
         DrawTexturedQuad(*line.texture, sdl, src, m, line.localRect, tint);

@@ -34,7 +34,7 @@ AnimationClip AnimationClip::Bounce(float duration, float amount) {
     c.duration = duration;
     c.sample = [duration, amount](float t) {
         const float u = duration > 0 ? Mathf::Clamp01(t / duration) : 1;
-        const float s = 1 - amount * std::sin(2 * Mathf::PI * u) * (1 - u);
+        const float s = 1 - amount * std::sin(2 * Mathf::kPi * u) * (1 - u);
         AnimationPose p;
         p.scale = {s, s};
         return p;
@@ -49,7 +49,7 @@ AnimationClip AnimationClip::Wiggle(float period, float degrees) {
     c.loop = true;
     c.sample = [period, degrees](float t) {
         AnimationPose p;
-        p.rotation = period > 0 ? degrees * std::sin(2 * Mathf::PI * t / period) : 0;
+        p.rotation = period > 0 ? degrees * std::sin(2 * Mathf::kPi * t / period) : 0;
         return p;
     };
     return c;

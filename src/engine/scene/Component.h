@@ -57,7 +57,7 @@ public:
 
 protected:
     // Components that never update (transforms, images) leave the update list.
-    bool wantsUpdate_ = true;
+    bool wantsUpdate = true;
 
 private:
     friend class GameObject;

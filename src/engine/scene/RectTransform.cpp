@@ -6,10 +6,10 @@
 
 namespace Engine {
 namespace {
-constexpr float kDegToRad = Mathf::PI / 180.f;
+constexpr float kDegToRad = Mathf::kPi / 180.f;
 }
 
-RectTransform::RectTransform() { wantsUpdate_ = false; }
+RectTransform::RectTransform() { wantsUpdate = false; }
 
 RectTransform* RectTransform::parentRect() const {
     GameObject* p = gameObject() ? gameObject()->parent() : nullptr;

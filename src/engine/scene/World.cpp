@@ -70,7 +70,7 @@ void World::OnAttached(Component* c) {
 void World::Awaken(Component* c) {
     if (c->awoken_) return;
     c->awoken_ = true;
-    if (c->wantsUpdate_) {
+    if (c->wantsUpdate) {
         c->updateSlot_ = static_cast<int>(W().updateList.size());
         W().updateList.push_back(c);
     }

@@ -18,7 +18,7 @@ ComponentRegistry<Animator>& Live() { return slot.Get(); }
 std::unique_ptr<OwnedState> UiStates::NewAnimators() { return slot.Fill(); }
 
 Animator::Animator() {
-    wantsUpdate_ = false;
+    wantsUpdate = false;
     UiSystems::MarkUsed();
 }
 

@@ -25,7 +25,7 @@ Canvas* EnabledCanvasAbove(const GameObject* g) {
 std::unique_ptr<OwnedState> UiStates::NewCanvases() { return slot.Fill(); }
 
 Canvas::Canvas() {
-    wantsUpdate_ = false;
+    wantsUpdate = false;
     UiSystems::MarkUsed();
 }
 

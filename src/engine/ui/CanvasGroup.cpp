@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-CanvasGroup::CanvasGroup() { wantsUpdate_ = false; }
+CanvasGroup::CanvasGroup() { wantsUpdate = false; }
 
 bool CanvasGroup::IsRaycastLocationValid(Vector2) const { return blocksRaycasts; }
 

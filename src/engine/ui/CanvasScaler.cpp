@@ -19,7 +19,7 @@ float UnitsPerInch(CanvasScaler::Unit unit) {
 }
 }  // namespace
 
-CanvasScaler::CanvasScaler() { wantsUpdate_ = false; }
+CanvasScaler::CanvasScaler() { wantsUpdate = false; }
 
 float CanvasScaler::ComputeScaleFactor(float w, float h, float screenDpi) const {
     switch (uiScaleMode) {

@@ -9,7 +9,7 @@
 namespace Engine {
 
 Collider2D::Collider2D() {
-    wantsUpdate_ = false;
+    wantsUpdate = false;
     UiSystems::MarkUsed();
 }
 

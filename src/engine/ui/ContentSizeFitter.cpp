@@ -8,7 +8,7 @@
 namespace Engine {
 
 ContentSizeFitter::ContentSizeFitter() {
-    wantsUpdate_ = false;
+    wantsUpdate = false;
     UiSystems::MarkUsed();
 }
 

@@ -9,7 +9,7 @@ namespace Engine {
 // focus ring. Controls (every Selectable) and submit handlers are stops without it.
 class Focusable : public Component {
 public:
-    Focusable() { wantsUpdate_ = false; }
+    Focusable() { wantsUpdate = false; }
 
     // For an object that lets taps through (one that is looked at, not touched): what a tap on
     // it reaches, so that it counts as reachable while nothing else covers it.

@@ -36,7 +36,7 @@ bool FiltersAccept(const GameObject* g, Vector2 point) {
 }
 }  // namespace
 
-Graphic::Graphic() { wantsUpdate_ = false; }
+Graphic::Graphic() { wantsUpdate = false; }
 
 Canvas* Graphic::canvas() const {
     for (GameObject* g = gameObject(); g; g = g->parent())

@@ -73,13 +73,13 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     }
     float pos = axis == 0 ? padding.left : padding.top;
     float flexibleMultiplier = 0;
-    const float totalPreferred = totalPreferred_[axis], totalMin = totalMin_[axis];
+    const float totalPreferred = preferredSizes[axis], totalMin = minSizes[axis];
     const float surplus = size - totalPreferred;
     if (surplus > 0) {
-        if (totalFlexible_[axis] == 0)
+        if (flexibleSizes[axis] == 0)
             pos = GetStartOffset(axis, totalPreferred - (axis == 0 ? padding.horizontal() : padding.vertical()));
         else
-            flexibleMultiplier = surplus / totalFlexible_[axis];
+            flexibleMultiplier = surplus / flexibleSizes[axis];
     }
     float minMaxLerp = 0;
     if (totalMin != totalPreferred) minMaxLerp = Mathf::Clamp01((size - totalMin) / (totalPreferred - totalMin));

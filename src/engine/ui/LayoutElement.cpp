@@ -2,6 +2,6 @@
 
 namespace Engine {
 
-LayoutElement::LayoutElement() { wantsUpdate_ = false; }
+LayoutElement::LayoutElement() { wantsUpdate = false; }
 
 }  // namespace Engine

@@ -9,7 +9,7 @@
 namespace Engine {
 
 LayoutGroup::LayoutGroup() {
-    wantsUpdate_ = false;
+    wantsUpdate = false;
     UiSystems::MarkUsed();
 }
 
@@ -64,9 +64,9 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos) {
 }
 
 void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexible, int axis) {
-    totalMin_[axis] = min;
-    totalPreferred_[axis] = preferred;
-    totalFlexible_[axis] = flexible;
+    minSizes[axis] = min;
+    preferredSizes[axis] = preferred;
+    flexibleSizes[axis] = flexible;
 }
 
 }  // namespace Engine

@@ -26,12 +26,12 @@ public:
     // Top down: positions (and maybe sizes) of the children along `axis`.
     virtual void SetLayout(int axis) = 0;
 
-    float minWidth() const override { return totalMin_[0]; }
-    float preferredWidth() const override { return totalPreferred_[0]; }
-    float flexibleWidth() const override { return totalFlexible_[0]; }
-    float minHeight() const override { return totalMin_[1]; }
-    float preferredHeight() const override { return totalPreferred_[1]; }
-    float flexibleHeight() const override { return totalFlexible_[1]; }
+    float minWidth() const override { return minSizes[0]; }
+    float preferredWidth() const override { return preferredSizes[0]; }
+    float flexibleWidth() const override { return flexibleSizes[0]; }
+    float minHeight() const override { return minSizes[1]; }
+    float preferredHeight() const override { return preferredSizes[1]; }
+    float flexibleHeight() const override { return flexibleSizes[1]; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -48,9 +48,9 @@ protected:
     void SetLayoutInputForAxis(float min, float preferred, float flexible, int axis);
     float InnerSize(int axis) const;
 
-    float totalMin_[2] = {0, 0};
-    float totalPreferred_[2] = {0, 0};
-    float totalFlexible_[2] = {0, 0};
+    float minSizes[2] = {0, 0};
+    float preferredSizes[2] = {0, 0};
+    float flexibleSizes[2] = {0, 0};
 };
 
 }  // namespace Engine

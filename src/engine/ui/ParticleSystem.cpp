@@ -16,13 +16,13 @@ namespace {
 StateSlot<ComponentRegistry<ParticleSystem>> slot{"ParticleSystem"};
 
 ComponentRegistry<ParticleSystem>& Live() { return slot.Get(); }
-constexpr float kDegToRad = Mathf::PI / 180.f;
+constexpr float kDegToRad = Mathf::kPi / 180.f;
 }  // namespace
 
 std::unique_ptr<OwnedState> UiStates::NewParticleSystems() { return slot.Fill(); }
 
 ParticleSystem::ParticleSystem() {
-    wantsUpdate_ = false;
+    wantsUpdate = false;
     UiSystems::MarkUsed();
 }
 
@@ -82,7 +82,7 @@ void ParticleSystem::EmitOne() {
     const float speed = Range(minSpeed, maxSpeed) * scale;
     p.velocity = {std::cos(a) * speed, std::sin(a) * speed};
     const float r = shapeRadius * scale * std::sqrt(Random01());
-    const float b = Random01() * 2 * Mathf::PI;
+    const float b = Random01() * 2 * Mathf::kPi;
     p.position = {origin.x + std::cos(b) * r, origin.y + std::sin(b) * r};
     p.size = Range(minSize, maxSize) * scale;
     p.startColor = p.color = Color::Lerp(minColor, maxColor, Random01());

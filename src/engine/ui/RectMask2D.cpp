@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-RectMask2D::RectMask2D() { wantsUpdate_ = false; }
+RectMask2D::RectMask2D() { wantsUpdate = false; }
 
 Rect RectMask2D::ClipRect() const { return transform()->WorldRect(); }
 

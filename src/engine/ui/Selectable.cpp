@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-Selectable::Selectable() { wantsUpdate_ = false; }
+Selectable::Selectable() { wantsUpdate = false; }
 
 void Selectable::SetInteractable(bool value) {
     interactable_ = value;

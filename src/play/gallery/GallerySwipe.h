@@ -17,7 +17,7 @@ public:
     float minimumDistance = 80;  // screen pixels
     Engine::Event<int> onSwipe;
 
-    GallerySwipe() { wantsUpdate_ = false; }
+    GallerySwipe() { wantsUpdate = false; }
     void OnBeginDrag(Engine::PointerEventData& eventData) override;
     void OnDrag(Engine::PointerEventData&) override {}
     void OnEndDrag(Engine::PointerEventData& eventData) override;

@@ -9,7 +9,7 @@ namespace TuvoCore {
 // it comes off).
 class GirlFocus : public Engine::Component, public Engine::ISubmitHandler {
 public:
-    GirlFocus() { wantsUpdate_ = false; }
+    GirlFocus() { wantsUpdate = false; }
     void OnSubmit() override;
 };
 

@@ -9,7 +9,7 @@ namespace {
 constexpr const char* kDropAreaTag = "DropArea";
 }
 
-DragDropItem::DragDropItem() { wantsUpdate_ = false; }
+DragDropItem::DragDropItem() { wantsUpdate = false; }
 
 void DragDropItem::OnEnable() {
     if (!rect_) rect_ = transform();

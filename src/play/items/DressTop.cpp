@@ -24,7 +24,7 @@ void DressTop::ShowHandsFor(int itemNumber) {
     const int current = handsOnly ? 2 : 0;
     if (play->lastHands != current) return;
     play->lastHands = handsOnly ? 0 : 2;
-    const std::string format = std::string(GamePlayManager::characterHandsPath) + (handsOnly ? "" : "2");
+    const std::string format = std::string(GamePlayManager::kCharacterHandsPath) + (handsOnly ? "" : "2");
     if (auto* hands = play->characterHandsImage.get())
         hands->sprite = Engine::Resources::Load<Engine::Sprite>(GamePlayManager::FormatPath(format, character));
 }

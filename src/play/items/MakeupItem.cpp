@@ -35,24 +35,24 @@ using Config = MakeupItem::Config;
 // Per face area, in the order of MakeupKind: its tool, then its sponge.
 const std::array<std::array<Config, 2>, kMakeupKindCount> kMakeup = {{
     {{{.area = BodyArea::Eyelashes,
-       .colorArtPath = GamePlayManager::mascaraItemsPath,
+       .colorArtPath = GamePlayManager::kMascaraItemsPath,
        .fadeAmountOnDrag = 0.007f,
        .showsChosenColor = true,
        .mirrorsOnLeftHalf = true},
       {.kind = Kind::Sponge, .area = BodyArea::Eyelashes, .fadeAmountOnDrag = 0.007f}}},
     {{{.area = BodyArea::Lips,
-       .colorArtPath = GamePlayManager::lipstickSmallItemsPath,
-       .bigLipsColorArtPath = GamePlayManager::lipstickBigItemsPath,
+       .colorArtPath = GamePlayManager::kLipstickSmallItemsPath,
+       .bigLipsColorArtPath = GamePlayManager::kLipstickBigItemsPath,
        .showsChosenColor = true},
       {.kind = Kind::Sponge, .area = BodyArea::Lips, .fadeAmountOnDrag = 0.007f}}},
     {{{.area = BodyArea::Cheek,
-       .colorArtPath = GamePlayManager::blushItemsPath,
+       .colorArtPath = GamePlayManager::kBlushItemsPath,
        .rubsWithAnimator = true,
        .showsChosenColor = true},
       // The blush sponge cuts its sound the moment it leaves the cheek.
       {.kind = Kind::Sponge, .area = BodyArea::Cheek, .fadeAmountOnDrag = 0.007f, .stopsSoundOnExit = true}}},
     {{{.area = BodyArea::EyeShadow,
-       .colorArtPath = GamePlayManager::eyeShadowItemsPath,
+       .colorArtPath = GamePlayManager::kEyeShadowItemsPath,
        .rubsWithAnimator = true,
        .showsChosenColor = true},
       {.kind = Kind::Sponge, .area = BodyArea::EyeShadow, .fadeAmountOnDrag = 0.007f}}},
@@ -70,7 +70,7 @@ MakeupItem::MakeupItem(MakeupKind area, Kind kind) : config_(ConfigOf(area, kind
 
 void MakeupItem::Start() {
     if (IsTool() && glitter) glitter->Stop();
-    if (config_.rubsWithAnimator) animator = GetComponent<Engine::Animator>();
+    if (config_.rubsWithAnimator) animator_ = GetComponent<Engine::Animator>();
     ZoomTo(ZoomMode::Face);
 }
 
@@ -89,7 +89,7 @@ void MakeupItem::OnTriggerStay2D(Engine::Collider2D* other) {
 
 void MakeupItem::TakeLayer(Engine::Collider2D* other) {
     isInsideCol = true;
-    layerImage = other->GetComponent<Engine::Image>();
+    layerImage_ = other->GetComponent<Engine::Image>();
 }
 
 std::string MakeupItem::ColorArtFormat() const {
@@ -116,7 +116,7 @@ void MakeupItem::LoadColorUnlessOn() {
 
 bool MakeupItem::PutOnAtOnce() {
     Engine::GameObject* area = CharacterArea(config_.area);
-    layerImage = area ? area->GetComponent<Engine::Image>() : nullptr;
+    layerImage_ = area ? area->GetComponent<Engine::Image>() : nullptr;
     Engine::Image* face = layer();
     if (!face || !thumbnailItem) return false;
     if (!IsTool()) {
@@ -179,7 +179,7 @@ void MakeupItem::Rub(Engine::Vector2 pointer) {
     if (glitter) glitter->Play();
     PlayUseSoundIfIdle();
     if (config_.rubsWithAnimator) {
-        lastDragPos = pointer;
+        lastDragPos_ = pointer;
         rubbedAtFrame_ = Engine::Time::frameCount();
     }
     if (Engine::Image* face = layer()) {
@@ -202,11 +202,11 @@ void MakeupItem::PlayUseSoundIfIdle() {
 }
 
 void MakeupItem::SetIdle(bool resting) {
-    if (config_.rubsWithAnimator && animator) animator->SetBool("idle", resting);
+    if (config_.rubsWithAnimator && animator_) animator_->SetBool("idle", resting);
 }
 
 void MakeupItem::CheckStopMove() {
-    if (Engine::Vector2::Distance(Engine::Input::mousePosition(), lastDragPos) > 0.01f) return;
+    if (Engine::Vector2::Distance(Engine::Input::mousePosition(), lastDragPos_) > 0.01f) return;
     if (Sound()) Sound()->Stop(0);
     SetIdle(true);
     rubbedAtFrame_ = -1;

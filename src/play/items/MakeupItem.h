@@ -51,7 +51,7 @@ public:
 
     const Config& config() const { return config_; }
     // The face layer being worked on, or none before the first touch of the area.
-    Engine::Image* layer() const { return layerImage.get(); }
+    Engine::Image* layer() const { return layerImage_.get(); }
 
     // The tap option: a tool puts its colour on its face layer at full opacity, a sponge wipes
     // the layer clean, each with its sound; a tool also sparkles there. False without a layer.
@@ -86,9 +86,9 @@ private:
     static constexpr int kTapSparkles = 16;
 
     Config config_;
-    Engine::Ref<Engine::Image> layerImage;
-    Engine::Ref<Engine::Animator> animator;
-    Engine::Vector2 lastDragPos{0, 0};
+    Engine::Ref<Engine::Image> layerImage_;
+    Engine::Ref<Engine::Animator> animator_;
+    Engine::Vector2 lastDragPos_{0, 0};
     // Frame of the last rubbing step while the rubbing has not come to rest yet; -1 at rest.
     int64_t rubbedAtFrame_ = -1;
     // Set on release: the contacts that end because the item goes away are no moves of the finger.

@@ -4,7 +4,7 @@
 
 namespace TuvoCore {
 
-ClickSound::ClickSound() { wantsUpdate_ = false; }
+ClickSound::ClickSound() { wantsUpdate = false; }
 
 void ClickSound::OnPointerDown(Engine::PointerEventData&) {
     if (TuvoCore::SoundManager* sound = TuvoCore::SoundManager::instance().get()) sound->Play(clipName, volume);

@@ -4,7 +4,7 @@
 
 namespace TuvoCore {
 
-HomeManager::HomeManager() { wantsUpdate_ = false; }
+HomeManager::HomeManager() { wantsUpdate = false; }
 
 void HomeManager::PressPlayButton() { SceneMoves::SlideBy(+1); }
 

@@ -15,7 +15,7 @@ public:
     Engine::SpritePtr onSprite;
     Engine::SpritePtr offSprite;
 
-    MusicButton() { wantsUpdate_ = false; }
+    MusicButton() { wantsUpdate = false; }
     void Start() override;
     void OnDestroy() override;
 

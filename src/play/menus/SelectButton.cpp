@@ -5,12 +5,12 @@
 
 namespace TuvoCore {
 
-void SelectButton::SetManager(SelectManager* manager) { manager_ = manager; }
+void SelectButton::SetManager(SelectManager* value) { manager = value; }
 
 void SelectButton::OnClick() {
     // A tap while a scene change runs is ignored.
     if (SceneMoves::IsLoadingScreen()) return;
-    if (SelectManager* manager = manager_.get()) manager->SelectCharacter(characterIndex_);
+    if (SelectManager* select = manager.get()) select->SelectCharacter(characterIndex);
 }
 
 }  // namespace TuvoCore

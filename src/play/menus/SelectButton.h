@@ -9,8 +9,8 @@ class SelectManager;
 // One character's button on the selection screen.
 class SelectButton : public TuvoCore::ButtonBase {
 public:
-    int characterIndex_ = 1;  // 1-based
-    Engine::Ref<SelectManager> manager_;
+    int characterIndex = 1;  // 1-based
+    Engine::Ref<SelectManager> manager;
 
     void SetManager(SelectManager* manager);
     void OnClick() override;

@@ -7,10 +7,10 @@
 
 namespace TuvoCore {
 
-SelectManager::SelectManager() { wantsUpdate_ = false; }
+SelectManager::SelectManager() { wantsUpdate = false; }
 
 void SelectManager::Awake() {
-    for (const Engine::Ref<SelectButton>& button : selectButtons_)
+    for (const Engine::Ref<SelectButton>& button : selectButtons)
         if (SelectButton* b = button.get()) b->SetManager(this);
 }
 

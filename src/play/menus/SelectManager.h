@@ -15,7 +15,7 @@ public:
     SelectManager();
 
     std::string clickSoundName;
-    std::vector<Engine::Ref<SelectButton>> selectButtons_;
+    std::vector<Engine::Ref<SelectButton>> selectButtons;
 
     void Awake() override;
     void SelectCharacter(int index);

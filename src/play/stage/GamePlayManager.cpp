@@ -72,13 +72,13 @@ float GamePlayManager::StripStartPosition() { return TuvoCore::FlipLayout::IsRig
 
 void GamePlayManager::DressStage(int c) {
     const CharacterParams p = chosenCharacterParams();
-    if (characterImage) characterImage->sprite = Engine::Resources::LoadSprite(FormatPath(characterPath, c));
-    if (hairImage) hairImage->sprite = Engine::Resources::LoadSprite(FormatPath(hairColorItemsPath, p.defaultHair, c));
+    if (characterImage) characterImage->sprite = Engine::Resources::LoadSprite(FormatPath(kCharacterPath, c));
+    if (hairImage) hairImage->sprite = Engine::Resources::LoadSprite(FormatPath(kHairColorItemsPath, p.defaultHair, c));
     if (defaultEyelashesImage)
-        defaultEyelashesImage->sprite = Engine::Resources::LoadSprite(FormatPath(defaultEyelashesPath, c));
+        defaultEyelashesImage->sprite = Engine::Resources::LoadSprite(FormatPath(kDefaultEyelashesPath, c));
     if (characterHandsImage)
         characterHandsImage->sprite =
-            Engine::Resources::LoadSprite(FormatPath(std::string(characterHandsPath) + "2", c));
+            Engine::Resources::LoadSprite(FormatPath(std::string(kCharacterHandsPath) + "2", c));
     if (hairImage) AddLocalOffset(hairImage->transform(), p.hairOffset);
     if (lipsImage) AddLocalOffset(lipsImage->transform(), p.lipsOffset);
 }
@@ -105,21 +105,21 @@ void GamePlayManager::BuildPanel(int panelIndex) {
         return;
     }
     currentCategory = panelIndex;
-    const PanelParams& P = panelParams[panelIndex];
-    Engine::SpriteAtlasPtr atlas = Engine::Resources::LoadAtlas(P.thumbsAtlasPath);
-    const int N = atlas ? atlas->spriteCount() : 0;
+    const PanelParams& panel = panelParams[panelIndex];
+    Engine::SpriteAtlasPtr atlas = Engine::Resources::LoadAtlas(panel.thumbsAtlasPath);
+    const int count = atlas ? atlas->spriteCount() : 0;
     Engine::Vector2 pos = FirstItemPosition();
-    const int s = P.haveSponge ? 1 : 0;
+    const int s = panel.haveSponge ? 1 : 0;
     if (Engine::RectTransform* content = itemsContent.get())
-        content->SetSizeWithCurrentAnchors(0, pos.x + P.spacingX * static_cast<float>(N + s));
-    if (P.haveSponge) {
-        CreateScrollerItem(pos, spongeThumb, 0, P.eraserItem, 1.f);
-        pos.x += P.spacingX;
+        content->SetSizeWithCurrentAnchors(0, pos.x + panel.spacingX * static_cast<float>(count + s));
+    if (panel.haveSponge) {
+        CreateScrollerItem(pos, spongeThumb, 0, panel.eraserItem, 1.f);
+        pos.x += panel.spacingX;
     }
-    for (int n = 1; n <= N; ++n) {
-        Engine::SpritePtr sprite = atlas->GetSprite(FormatPath(P.thumbsNamesPrefix, n));
-        CreateScrollerItem(pos, sprite, n, P.addingItem, P.itemScale);
-        pos.x += P.spacingX;
+    for (int n = 1; n <= count; ++n) {
+        Engine::SpritePtr sprite = atlas->GetSprite(FormatPath(panel.thumbsNamesPrefix, n));
+        CreateScrollerItem(pos, sprite, n, panel.addingItem, panel.itemScale);
+        pos.x += panel.spacingX;
     }
 }
 
@@ -211,9 +211,9 @@ void GamePlayManager::ZoomBody(int m) {
     // In the stage's own space: a face zoom that scales the stage meanwhile does not move the goal.
     auto tweenTo = [](const Engine::Ref<Engine::GameObject>& node, const Engine::Ref<Engine::GameObject>& target) {
         if (!node || !target) return;
-        Engine::Tweens::MoveLocal(node.get(), target->transform()->localPosition(), ZOOM_TIME)
+        Engine::Tweens::MoveLocal(node.get(), target->transform()->localPosition(), kZoomTime)
             .SetEase(Engine::Ease::Linear);
-        Engine::Tweens::ScaleTo(node.get(), target->transform()->localScale, ZOOM_TIME).SetEase(Engine::Ease::Linear);
+        Engine::Tweens::ScaleTo(node.get(), target->transform()->localScale, kZoomTime).SetEase(Engine::Ease::Linear);
     };
     tweenTo(bg, bgTargets[m]);
     tweenTo(character, characterTargets[m]);
@@ -247,8 +247,8 @@ void GamePlayManager::ZoomFace() {
     Engine::RectTransform* parent = stage->parentRect();
     const Engine::Vector3 rest = parent ? parent->InverseTransformPoint(screenStartPos) : screenStartPos;
     const Engine::Vector3 target = rest - face * k;
-    Engine::Tweens::MoveLocal(screen.get(), {target.x, target.y, rest.z}, ZOOM_TIME).SetEase(Engine::Ease::Linear);
-    Engine::Tweens::ScaleTo(screen.get(), {k, k, 1}, ZOOM_TIME).SetEase(Engine::Ease::Linear);
+    Engine::Tweens::MoveLocal(screen.get(), {target.x, target.y, rest.z}, kZoomTime).SetEase(Engine::Ease::Linear);
+    Engine::Tweens::ScaleTo(screen.get(), {k, k, 1}, kZoomTime).SetEase(Engine::Ease::Linear);
 }
 
 void GamePlayManager::ZoomOriginal() {
@@ -256,10 +256,10 @@ void GamePlayManager::ZoomOriginal() {
     Engine::Ref<Engine::GameObject> stage = screen;
     const Engine::Vector3 rest = screenStartPos;
     // Lands on the rest position itself, not on where the eased arithmetic rounds to.
-    Engine::Tweens::Move(stage.get(), rest, ZOOM_TIME).SetEase(Engine::Ease::Linear).OnComplete([stage, rest] {
+    Engine::Tweens::Move(stage.get(), rest, kZoomTime).SetEase(Engine::Ease::Linear).OnComplete([stage, rest] {
         if (stage) stage->transform()->SetPosition(rest);
     });
-    Engine::Tweens::ScaleTo(stage.get(), {1, 1, 1}, ZOOM_TIME).SetEase(Engine::Ease::Linear);
+    Engine::Tweens::ScaleTo(stage.get(), {1, 1, 1}, kZoomTime).SetEase(Engine::Ease::Linear);
 }
 
 void GamePlayManager::StopLastZoom(ZoomMode last, ZoomMode mode) {
@@ -282,10 +282,10 @@ Engine::Routine GamePlayManager::syncCharacterPositionAndScale(bool displayBanne
     // expression, can be destroyed twice by GCC 12's coroutine lowering.
     while (character && Engine::Tweens::IsTweening(character.get())) co_await Engine::NextFrame{};
     const int b = displayBanner ? 1 : 0;
-    constexpr float halfScale[2] = {1.1111112f, 0.9f};
-    constexpr float halfShift[2] = {120.f, -120.f};
-    constexpr float fullScale[2] = {1.1627907f, 0.86f};
-    constexpr float fullShift[2] = {170.f, -170.f};
+    constexpr float kHalfScale[2] = {1.1111112f, 0.9f};
+    constexpr float kHalfShift[2] = {120.f, -120.f};
+    constexpr float kFullScale[2] = {1.1627907f, 0.86f};
+    constexpr float kFullShift[2] = {170.f, -170.f};
     auto adjust = [](const Engine::Ref<Engine::GameObject>& target, float factor, float shift) {
         if (!target) return;
         Engine::RectTransform* t = target->transform();
@@ -294,8 +294,8 @@ Engine::Routine GamePlayManager::syncCharacterPositionAndScale(bool displayBanne
         p.y += shift;
         t->SetLocalPosition(p);
     };
-    adjust(characterTargets[1], halfScale[b], halfShift[b]);
-    adjust(characterTargets[0], fullScale[b], fullShift[b]);
+    adjust(characterTargets[1], kHalfScale[b], kHalfShift[b]);
+    adjust(characterTargets[0], kFullScale[b], kFullShift[b]);
     const Engine::Ref<Engine::GameObject>& rest =
         originalZoom == ZoomMode::HalfBody ? characterTargets[1] : characterTargets[0];
     if (character && rest) {

@@ -2,7 +2,7 @@
 
 namespace TuvoCore {
 
-GraphicIgnoreRaycast::GraphicIgnoreRaycast() { wantsUpdate_ = false; }
+GraphicIgnoreRaycast::GraphicIgnoreRaycast() { wantsUpdate = false; }
 
 bool GraphicIgnoreRaycast::IsRaycastLocationValid(Engine::Vector2) const { return false; }
 

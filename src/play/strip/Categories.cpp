@@ -9,10 +9,10 @@
 namespace TuvoCore {
 
 std::string Categories::IconName(int categoryIndex, bool highlighted) {
-    std::string name = iconsNamesPrefix;
+    std::string name = kIconsNamesPrefix;
     const std::string slot = "{0}";
     name.replace(name.find(slot), slot.size(), std::to_string(categoryIndex));
-    if (highlighted) name += HIGHLIGHT_SUFFIX;
+    if (highlighted) name += kHighlightSuffix;
     return name;
 }
 
@@ -26,7 +26,7 @@ void Categories::Start() {
     const int current = GamePlayManager::instance() ? GamePlayManager::instance()->currentCategory : -1;
     for (int i = 0; i < categoryCount; ++i) AddEntry(iconGrid.get(), i, current);
     window->transform()->localScale = {0, 0, 0};
-    Engine::Tweens::ScaleTo(window.get(), startScale, OPEN_TIME).SetEase(Engine::Ease::OutBack);
+    Engine::Tweens::ScaleTo(window.get(), startScale, kOpenTime).SetEase(Engine::Ease::OutBack);
 }
 
 void Categories::AddEntry(Engine::GameObject* container, int categoryIndex, int currentCategory) {

@@ -14,9 +14,9 @@ namespace TuvoCore {
 // category, the current one highlighted. A tap reloads the strip and closes the window.
 class Categories : public TuvoCore::Window {
 public:
-    static constexpr const char* iconsNamesPrefix = "category_icon_{0}";
-    static constexpr const char* HIGHLIGHT_SUFFIX = "b";
-    static constexpr float OPEN_TIME = 0.5f;
+    static constexpr const char* kIconsNamesPrefix = "category_icon_{0}";
+    static constexpr const char* kHighlightSuffix = "b";
+    static constexpr float kOpenTime = 0.5f;
 
     Engine::Ref<Engine::GameObject> window;
     // Where the icons go, and how many: the template sets both.

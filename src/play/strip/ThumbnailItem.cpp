@@ -24,7 +24,7 @@ Engine::Vector2 GirlCentre() {
 }
 }  // namespace
 
-ThumbnailItem::ThumbnailItem() { wantsUpdate_ = false; }
+ThumbnailItem::ThumbnailItem() { wantsUpdate = false; }
 
 void ThumbnailItem::OnEnable() {
     if (!partsTaken_) TakeParts();

@@ -55,7 +55,7 @@ int64_t LocalTicksNow() {
 
 void OpenMoreGames() {
     if (TuvoCore::WindowManager::instance())
-        TuvoCore::WindowManager::instance()->OpenWindow(TuvoCore::Constants::WindowsNames::MoreGames);
+        TuvoCore::WindowManager::instance()->OpenWindow(TuvoCore::Constants::WindowsNames::kMoreGames);
 }
 
 void PlaySound(const std::string& clipName) {
@@ -66,7 +66,7 @@ void PlaySound(const std::string& clipName) {
 void Wobble(const Engine::Ref<Engine::GameObject>& target) {
     Engine::Tweens::Custom(target.get(), kWobbleTime, nullptr, [target](float p) {
         if (!target) return;
-        const float swing = kWobbleDegrees * (1 - p) * std::sin(p * kWobbleTurns * 2 * Engine::Mathf::PI);
+        const float swing = kWobbleDegrees * (1 - p) * std::sin(p * kWobbleTurns * 2 * Engine::Mathf::kPi);
         target->transform()->localEulerAngles = {0, 0, swing};
     });
 }
@@ -94,7 +94,7 @@ void SnapshotManager::Awake() {
             if (self) self->OnEndLoadingScreen(moved);
         });
     listening_ = true;
-    TuvoCore::PreferenceCounter::Increment(TuvoCore::Constants::PreferenceKeys::FINISH_GAME);
+    TuvoCore::PreferenceCounter::Increment(TuvoCore::Constants::PreferenceKeys::kFinishGame);
 }
 
 void SnapshotManager::Start() {
@@ -114,12 +114,12 @@ void SnapshotManager::OnDestroy() {
 }
 
 void SnapshotManager::PopUp() {
-    const int played = Engine::PlayerPrefs::GetInt(SESSIONS_PLAYED_KEY, 0);
-    Engine::PlayerPrefs::SetInt(SESSIONS_PLAYED_KEY, played + 1);
+    const int played = Engine::PlayerPrefs::GetInt(kSessionsPlayedKey, 0);
+    Engine::PlayerPrefs::SetInt(kSessionsPlayedKey, played + 1);
     if (played == 1 || played == 4) {
         OpenMoreGames();
     } else if (played == 7) {
-        Engine::PlayerPrefs::SetInt(SESSIONS_PLAYED_KEY, 0);
+        Engine::PlayerPrefs::SetInt(kSessionsPlayedKey, 0);
         OpenMoreGames();
     }
 }

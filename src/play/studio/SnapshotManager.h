@@ -25,7 +25,7 @@ namespace TuvoCore {
 // finished sessions and now and then asks for the more-games window.
 class SnapshotManager : public Engine::Component {
 public:
-    static constexpr const char* SESSIONS_PLAYED_KEY = "sessions played";
+    static constexpr const char* kSessionsPlayedKey = "sessions played";
 
     Engine::Ref<Engine::GameObject> snapshotButton;
     Engine::Ref<Engine::GameObject> playAgainButton;

@@ -19,7 +19,7 @@ class StickerHandle : public Engine::Component,
 public:
     Engine::Ref<StickerPiece> sticker;
 
-    StickerHandle() { wantsUpdate_ = false; }
+    StickerHandle() { wantsUpdate = false; }
     void OnBeginDrag(Engine::PointerEventData& eventData) override;
     void OnDrag(Engine::PointerEventData& eventData) override;
     void OnEndDrag(Engine::PointerEventData& eventData) override;

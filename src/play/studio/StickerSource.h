@@ -23,7 +23,7 @@ public:
     Engine::Ref<StudioManager> studio;
     Engine::Ref<Engine::ScrollRect> scroll;
 
-    StickerSource() { wantsUpdate_ = false; }
+    StickerSource() { wantsUpdate = false; }
     void OnBeginDrag(Engine::PointerEventData& eventData) override;
     void OnDrag(Engine::PointerEventData& eventData) override;
     void OnEndDrag(Engine::PointerEventData& eventData) override;

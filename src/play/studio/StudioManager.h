@@ -35,7 +35,7 @@ public:
     float stickerSize = 140;
     int character = 1;
 
-    StudioManager() { wantsUpdate_ = false; }
+    StudioManager() { wantsUpdate = false; }
     void Start() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
