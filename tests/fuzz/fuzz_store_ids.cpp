@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "core/GameSession.h"
 #include "core/StoreLinks.h"
+#include "engine/app/EngineContext.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/QuietLog.h"
 #include "server/StoreIdentifiers.h"
@@ -54,6 +56,8 @@ void CheckAddress(const std::string& address, const std::string& id) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // The store links read the run's settings, which live in its session.
+    static Engine::EngineContext context(TuvoCore::GameSession::AddTo);
     QuietLog quiet;
     using TuvoCore::StoreIdentifiers;
     const std::string id(reinterpret_cast<const char*>(data), size);
