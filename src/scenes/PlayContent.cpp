@@ -62,25 +62,25 @@ std::vector<GamePlayManager::CharacterParams> MakeCharacterParams() {
 
 std::vector<LookKeeper::PartParams> MakeLookParts(bool bigLips) {
     using Kind = LookKeeper::PartKind;
-    using G = GamePlayManager;
     // Node names of the play scene's character; categories as in ArtCatalog::kCategories.
     return {
-        {"wings", Kind::Slot, G::kWingsItemsPath, true, 6},
-        {"bottom", Kind::Slot, G::kDressesBottomItemsPath, true, 8},
-        {"top", Kind::Slot, G::kDressesTopItemsPath, true, 7, true},
-        {"waist", Kind::Slot, G::kWaistItemsPath, true, 14},
-        {"necklace", Kind::Slot, G::kNecklacesItemsPath, true, 11},
-        {"eyeColor", Kind::Slot, G::kEyeColorItemsPath, false, 10},
-        {"eyeShadow", Kind::FaceLayer, G::kEyeShadowItemsPath, false, 3},
-        {"mascara", Kind::FaceLayer, G::kMascaraItemsPath, false, 0},
-        {"blush", Kind::FaceLayer, G::kBlushItemsPath, false, 2},
-        {"lipstick", Kind::FaceLayer, bigLips ? G::kLipstickBigItemsPath : G::kLipstickSmallItemsPath, false, 1},
-        {"hair", Kind::Hair, G::kHairColorItemsPath, false, 4},
-        {"earrings", Kind::Slot, G::kEarringsItemsPath, false, 9},
-        {"hairAccessory", Kind::Slot, G::kHairAccessoriesItemsPath, false, -1},
-        {"hat", Kind::Placed, G::kHatsItemsPath, true, 5},
-        {"sikot", Kind::Placed, G::kHairClipItemsPath, true, 13},
-        {"sunglasses", Kind::Placed, G::kSunglassesItemsPath, true, 12},
+        {"wings", Kind::Slot, ArtCatalog::kWingsPath, true, 6},
+        {"bottom", Kind::Slot, ArtCatalog::kBottomsPath, true, 8},
+        {"top", Kind::Slot, ArtCatalog::kTopsPath, true, 7, true},
+        {"waist", Kind::Slot, ArtCatalog::kWaistPath, true, 14},
+        {"necklace", Kind::Slot, ArtCatalog::kNecklacesPath, true, 11},
+        {"eyeColor", Kind::Slot, ArtCatalog::kEyeColorPath, false, 10},
+        {"eyeShadow", Kind::FaceLayer, ArtCatalog::kEyeShadowPath, false, 3},
+        {"mascara", Kind::FaceLayer, ArtCatalog::kMascaraPath, false, 0},
+        {"blush", Kind::FaceLayer, ArtCatalog::kBlushPath, false, 2},
+        {"lipstick", Kind::FaceLayer, bigLips ? ArtCatalog::kLipstickBigPath : ArtCatalog::kLipstickSmallPath, false,
+         1},
+        {"hair", Kind::Hair, ArtCatalog::kHairItemsPath, false, 4},
+        {"earrings", Kind::Slot, ArtCatalog::kEarringsPath, false, 9},
+        {"hairAccessory", Kind::Slot, ArtCatalog::kHairAccessoriesPath, false, -1},
+        {"hat", Kind::Placed, ArtCatalog::kHatsPath, true, 5},
+        {"sikot", Kind::Placed, ArtCatalog::kHairClipPath, true, 13},
+        {"sunglasses", Kind::Placed, ArtCatalog::kSunglassesPath, true, 12},
     };
 }
 

@@ -14,6 +14,7 @@
 #include "play/stage/GamePlayManager.h"
 #include "play/stage/GraphicIgnoreRaycast.h"
 #include "support/CaseName.h"
+#include "tables/ArtCatalog.h"
 
 using namespace TuvoCore;
 
@@ -34,9 +35,8 @@ TEST_P(FormatPath, ReplacesBothPlaceholders) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, FormatPath,
-    ::testing::Values(FormatCase{GamePlayManager::kHairColorItemsPath, 3, 6, "GamePlay/panel8_Hair/Items/item_8_3_6"},
-                      FormatCase{GamePlayManager::kLipstickBigItemsPath, 12, 0,
-                                 "GamePlay/panel1_Lipstick/B/item_1_12b"},
+    ::testing::Values(FormatCase{ArtCatalog::kHairItemsPath, 3, 6, "GamePlay/panel8_Hair/Items/item_8_3_6"},
+                      FormatCase{ArtCatalog::kLipstickBigPath, 12, 0, "GamePlay/panel1_Lipstick/B/item_1_12b"},
                       FormatCase{"girl{0}_hand2", 4, 0, "girl4_hand2"}, FormatCase{"{1}{0}{1}", 1, 2, "212"},
                       FormatCase{"no {2} {x} {0", 7, 8, "no {2} {x} {0"}, FormatCase{"", 1, 1, ""}),
     [](const auto& info) { return TestSupport::CaseName(info.param.expected); });

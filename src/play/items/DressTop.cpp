@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "play/stage/GamePlayManager.h"
+#include "tables/ArtCatalog.h"
 
 namespace TuvoCore {
 
@@ -24,7 +25,7 @@ void DressTop::ShowHandsFor(int itemNumber) {
     const int current = handsOnly ? 2 : 0;
     if (play->lastHands != current) return;
     play->lastHands = handsOnly ? 0 : 2;
-    const std::string format = std::string(GamePlayManager::kCharacterHandsPath) + (handsOnly ? "" : "2");
+    const std::string format = std::string(ArtCatalog::kCharacterHandsPath) + (handsOnly ? "" : "2");
     if (auto* hands = play->characterHandsImage.get())
         hands->sprite = Engine::Resources::Load<Engine::Sprite>(GamePlayManager::FormatPath(format, character));
 }

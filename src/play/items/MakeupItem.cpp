@@ -13,6 +13,7 @@
 #include "play/items/UseSound.h"
 #include "play/stage/GamePlayManager.h"
 #include "play/strip/ThumbnailItem.h"
+#include "tables/ArtCatalog.h"
 
 namespace TuvoCore {
 
@@ -35,24 +36,24 @@ using Config = MakeupItem::Config;
 // Per face area, in the order of MakeupKind: its tool, then its sponge.
 const std::array<std::array<Config, 2>, kMakeupKindCount> kMakeup = {{
     {{{.area = BodyArea::Eyelashes,
-       .colorArtPath = GamePlayManager::kMascaraItemsPath,
+       .colorArtPath = ArtCatalog::kMascaraPath,
        .fadeAmountOnDrag = 0.007f,
        .showsChosenColor = true,
        .mirrorsOnLeftHalf = true},
       {.kind = Kind::Sponge, .area = BodyArea::Eyelashes, .fadeAmountOnDrag = 0.007f}}},
     {{{.area = BodyArea::Lips,
-       .colorArtPath = GamePlayManager::kLipstickSmallItemsPath,
-       .bigLipsColorArtPath = GamePlayManager::kLipstickBigItemsPath,
+       .colorArtPath = ArtCatalog::kLipstickSmallPath,
+       .bigLipsColorArtPath = ArtCatalog::kLipstickBigPath,
        .showsChosenColor = true},
       {.kind = Kind::Sponge, .area = BodyArea::Lips, .fadeAmountOnDrag = 0.007f}}},
     {{{.area = BodyArea::Cheek,
-       .colorArtPath = GamePlayManager::kBlushItemsPath,
+       .colorArtPath = ArtCatalog::kBlushPath,
        .rubsWithAnimator = true,
        .showsChosenColor = true},
       // The blush sponge cuts its sound the moment it leaves the cheek.
       {.kind = Kind::Sponge, .area = BodyArea::Cheek, .fadeAmountOnDrag = 0.007f, .stopsSoundOnExit = true}}},
     {{{.area = BodyArea::EyeShadow,
-       .colorArtPath = GamePlayManager::kEyeShadowItemsPath,
+       .colorArtPath = ArtCatalog::kEyeShadowPath,
        .rubsWithAnimator = true,
        .showsChosenColor = true},
       {.kind = Kind::Sponge, .area = BodyArea::EyeShadow, .fadeAmountOnDrag = 0.007f}}},

@@ -14,6 +14,7 @@
 #include "play/items/UseSound.h"
 #include "play/looks/LookKeeper.h"
 #include "play/stage/GamePlayManager.h"
+#include "tables/ArtCatalog.h"
 
 namespace TuvoCore {
 
@@ -32,7 +33,7 @@ constexpr std::array<Config, kWearKindCount> kWearables = {{
      .area = BodyArea::Hair},
     {.kind = WearKind::Hat,
      .variant = Variant::Placed,
-     .artPath = GamePlayManager::kHatsItemsPath,
+     .artPath = ArtCatalog::kHatsPath,
      .nativeSizeAtSetUp = true,
      .zoomAtSetUp = ZoomMode::HalfBody,
      .area = BodyArea::DropArea,
@@ -40,28 +41,28 @@ constexpr std::array<Config, kWearKindCount> kWearables = {{
      .nativeSizeInSlot = true},
     {.kind = WearKind::Wings,
      .variant = Variant::Slot,
-     .artPath = GamePlayManager::kWingsItemsPath,
+     .artPath = ArtCatalog::kWingsPath,
      .nativeSizeAtSetUp = true,
      .zoomAtSetUp = ZoomMode::FullBody,
      .area = BodyArea::Wings,
      .nativeSizeInSlot = true},
     {.kind = WearKind::Top,
      .variant = Variant::Slot,
-     .artPath = GamePlayManager::kDressesTopItemsPath,
+     .artPath = ArtCatalog::kTopsPath,
      .nativeSizeAtSetUp = true,
      .zoomAtSetUp = std::nullopt,
      .area = BodyArea::Top,
      .nativeSizeInSlot = true},
     {.kind = WearKind::Bottom,
      .variant = Variant::Slot,
-     .artPath = GamePlayManager::kDressesBottomItemsPath,
+     .artPath = ArtCatalog::kBottomsPath,
      .nativeSizeAtSetUp = true,
      .zoomAtSetUp = ZoomMode::FullBody,
      .area = BodyArea::Bottom,
      .nativeSizeInSlot = true},
     {.kind = WearKind::Earrings,
      .variant = Variant::Slot,
-     .artPath = GamePlayManager::kEarringsItemsPath,
+     .artPath = ArtCatalog::kEarringsPath,
      .nativeSizeAtSetUp = false,
      .zoomAtSetUp = ZoomMode::HalfBody,
      .area = BodyArea::Earrings,
@@ -69,7 +70,7 @@ constexpr std::array<Config, kWearKindCount> kWearables = {{
      .heldAsThumbnail = true},
     {.kind = WearKind::EyeColor,
      .variant = Variant::Slot,
-     .artPath = GamePlayManager::kEyeColorItemsPath,
+     .artPath = ArtCatalog::kEyeColorPath,
      .nativeSizeAtSetUp = false,
      .zoomAtSetUp = ZoomMode::Face,
      .area = BodyArea::Eyes,
@@ -77,14 +78,14 @@ constexpr std::array<Config, kWearKindCount> kWearables = {{
      .zoomToOriginalOnRelease = true},
     {.kind = WearKind::Necklace,
      .variant = Variant::Slot,
-     .artPath = GamePlayManager::kNecklacesItemsPath,
+     .artPath = ArtCatalog::kNecklacesPath,
      .nativeSizeAtSetUp = true,
      .zoomAtSetUp = ZoomMode::HalfBody,
      .area = BodyArea::Necklace,
      .nativeSizeInSlot = true},
     {.kind = WearKind::Sunglasses,
      .variant = Variant::Placed,
-     .artPath = GamePlayManager::kSunglassesItemsPath,
+     .artPath = ArtCatalog::kSunglassesPath,
      .nativeSizeAtSetUp = true,
      .zoomAtSetUp = ZoomMode::HalfBody,
      .area = BodyArea::DropArea,
@@ -93,7 +94,7 @@ constexpr std::array<Config, kWearKindCount> kWearables = {{
     // Lands wherever it is released.
     {.kind = WearKind::HairClip,
      .variant = Variant::Placed,
-     .artPath = GamePlayManager::kHairClipItemsPath,
+     .artPath = ArtCatalog::kHairClipPath,
      .nativeSizeAtSetUp = true,
      .zoomAtSetUp = std::nullopt,
      .area = std::nullopt,
@@ -101,14 +102,14 @@ constexpr std::array<Config, kWearKindCount> kWearables = {{
      .nativeSizeInSlot = true},
     {.kind = WearKind::Waist,
      .variant = Variant::Slot,
-     .artPath = GamePlayManager::kWaistItemsPath,
+     .artPath = ArtCatalog::kWaistPath,
      .nativeSizeAtSetUp = true,
      .zoomAtSetUp = ZoomMode::FullBody,
      .area = BodyArea::Waist,
      .nativeSizeInSlot = true},
     {.kind = WearKind::HairAccessory,
      .variant = Variant::Slot,
-     .artPath = GamePlayManager::kHairAccessoriesItemsPath,
+     .artPath = ArtCatalog::kHairAccessoriesPath,
      .nativeSizeAtSetUp = false,
      .zoomAtSetUp = ZoomMode::HalfBody,
      .area = BodyArea::HairAccessory,
@@ -277,7 +278,7 @@ void WearableItem::ReleaseHairColor() {
     const GamePlayManager* play = GamePlayManager::instance().get();
     const int character = play ? play->characterIndex() : ChosenGirl::kDefault;
     hair->sprite = Engine::Resources::Load<Engine::Sprite>(
-        GamePlayManager::FormatPath(GamePlayManager::kHairColorItemsPath, thumbnailItem->ItemNumber(), character));
+        GamePlayManager::FormatPath(ArtCatalog::kHairItemsPath, thumbnailItem->ItemNumber(), character));
     RememberWornThumbnail();
     GirlReaction::Cheer();
 }

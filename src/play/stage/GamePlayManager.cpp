@@ -10,6 +10,7 @@
 #include "play/girl/ChosenGirl.h"
 #include "play/menus/SceneMoves.h"
 #include "play/strip/ThumbnailItem.h"
+#include "tables/ArtCatalog.h"
 #include "windows/WindowManager.h"
 
 namespace TuvoCore {
@@ -72,13 +73,15 @@ float GamePlayManager::StripStartPosition() { return TuvoCore::FlipLayout::IsRig
 
 void GamePlayManager::DressStage(int c) {
     const CharacterParams p = chosenCharacterParams();
-    if (characterImage) characterImage->sprite = Engine::Resources::LoadSprite(FormatPath(kCharacterPath, c));
-    if (hairImage) hairImage->sprite = Engine::Resources::LoadSprite(FormatPath(kHairColorItemsPath, p.defaultHair, c));
+    if (characterImage)
+        characterImage->sprite = Engine::Resources::LoadSprite(FormatPath(ArtCatalog::kCharacterPath, c));
+    if (hairImage)
+        hairImage->sprite = Engine::Resources::LoadSprite(FormatPath(ArtCatalog::kHairItemsPath, p.defaultHair, c));
     if (defaultEyelashesImage)
-        defaultEyelashesImage->sprite = Engine::Resources::LoadSprite(FormatPath(kDefaultEyelashesPath, c));
+        defaultEyelashesImage->sprite = Engine::Resources::LoadSprite(FormatPath(ArtCatalog::kDefaultEyelashesPath, c));
     if (characterHandsImage)
         characterHandsImage->sprite =
-            Engine::Resources::LoadSprite(FormatPath(std::string(kCharacterHandsPath) + "2", c));
+            Engine::Resources::LoadSprite(FormatPath(std::string(ArtCatalog::kCharacterHandsPath) + "2", c));
     if (hairImage) AddLocalOffset(hairImage->transform(), p.hairOffset);
     if (lipsImage) AddLocalOffset(lipsImage->transform(), p.lipsOffset);
 }

@@ -43,30 +43,6 @@ public:
         bool bigLips = false;  // fuller lips, with lipstick art of their own
     };
 
-private:
-    static constexpr const char* kCharacterPath = "Gameplay/Characters/girl{0}";
-    static constexpr const char* kDefaultEyelashesPath = "Gameplay/Characters/eye_lashes_{0}";
-
-public:
-    static constexpr const char* kCharacterHandsPath = "Gameplay/Characters/girl{0}_hand";
-    static constexpr const char* kBlushItemsPath = "GamePlay/panel2_Blush/Items/item_2_{0}";
-    static constexpr const char* kEyeShadowItemsPath = "GamePlay/panel3_EyeShadow/Items/item_3_{0}";
-    static constexpr const char* kMascaraItemsPath = "GamePlay/panel0_Mascara/Items/item_0_{0}";
-    static constexpr const char* kEyeColorItemsPath = "GamePlay/panel10_EyeColor/Items/item_10_{0}";
-    static constexpr const char* kLipstickSmallItemsPath = "GamePlay/panel1_Lipstick/A/item_1_{0}a";
-    static constexpr const char* kLipstickBigItemsPath = "GamePlay/panel1_Lipstick/B/item_1_{0}b";
-    static constexpr const char* kHairColorItemsPath = "GamePlay/panel8_Hair/Items/item_8_{0}_{1}";
-    static constexpr const char* kHairAccessoriesItemsPath = "GamePlay/panel_HairAccessories/Items/item_5_{0}";
-    static constexpr const char* kEarringsItemsPath = "GamePlay/panel7_Earrings/Items/item_7_{0}";
-    static constexpr const char* kDressesTopItemsPath = "GamePlay/panel_DressesTops/Items/shirt_{0}";
-    static constexpr const char* kDressesBottomItemsPath = "GamePlay/panel_DressesBottoms/Items/dress_bottom_{0}";
-    static constexpr const char* kNecklacesItemsPath = "GamePlay/panel15_Necklesses/Items/item_15_{0}";
-    static constexpr const char* kWaistItemsPath = "GamePlay/panel_WaistAccessories/Items/waist_{0}";
-    static constexpr const char* kHatsItemsPath = "GamePlay/panel5_Hats/Items/item_5_{0}";
-    static constexpr const char* kWingsItemsPath = "GamePlay/panel6_Wings/Items/item_6_{0}";
-    static constexpr const char* kSunglassesItemsPath = "GamePlay/panel16_Sunglasses/Items/item_16_{0}";
-    static constexpr const char* kHairClipItemsPath = "GamePlay/panel17_Sikot/Items/item_17_{0}";
-
     static constexpr float kZoomTime = 0.5f;
 
     // "{0}" and "{1}" replaced by the decimal numbers, as the resource paths are written.
