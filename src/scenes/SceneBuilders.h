@@ -17,7 +17,7 @@ void BuildSnapshot(Engine::Scene& scene);
 void BuildGallery(Engine::Scene& scene);
 void BuildLanguages(Engine::Scene& scene);
 
-// Build indices 0 to 5: Start, CompanySplash, Home, CharacterSelect, Play, Snapshot.
+// Build indices 0 to 6: Start, CompanySplash, Home, CharacterSelect, Play, Snapshot, Gallery.
 std::vector<Engine::SceneEntry> BuildList();
 // The build list and the scenes loaded by name only ("Languages"): what the runner registers
 // inside its engine context.
